@@ -1,0 +1,24 @@
+src/tellvane_core_autogen/timestamp: \
+  /work/main/src/CMakeLists.txt \
+  /work/main/src/app/app_state.cpp \
+  /work/main/src/app/app_state.h \
+  /work/main/src/app/settings_store.cpp \
+  /work/main/src/app/settings_store.h \
+  /work/main/src/app/version.h.in \
+  /work/main/src/catalogue/catalogue_loader.cpp \
+  /work/main/src/catalogue/catalogue_loader.h \
+  /work/main/src/catalogue/cipher.cpp \
+  /work/main/src/catalogue/cipher.h \
+  /work/main/src/catalogue/entries.cpp \
+  /work/main/src/catalogue/entries.h \
+  /work/main/src/catalogue/explode.cpp \
+  /work/main/src/catalogue/explode.h \
+  /work/main/src/catalogue/memory_zip.cpp \
+  /work/main/src/catalogue/memory_zip.h \
+  /work/main/src/catalogue/model.cpp \
+  /work/main/src/catalogue/model.h \
+  /work/main/src/catalogue/text_codec.cpp \
+  /work/main/src/catalogue/text_codec.h \
+  /work/main/src/catalogue/user_files.cpp \
+  /work/main/src/catalogue/user_files.h \
+  /usr/bin/cmake

@@ -1,0 +1,30 @@
+#pragma once
+
+// Process-wide state of the running program: the catalogue model with its companion lists,
+// the data folder and the outdated flag. Lives for the whole run.
+
+#include "catalogue/model.h"
+
+#include <QString>
+
+struct AppState {
+  CatalogueModel model;       // `info` and its companions
+  QString app_data_path;      // the XDG data folder, without a trailing separator
+  bool list_outdated = false;
+  // Sorting state shared by every sort of the channel array.
+  int sort_column = 0;
+  bool sort_toggle = false;
+};
+
+AppState& appState();
+inline TInfo& info() { return appState().model.info; }
+
+// The folder holding channels.dat, favorites.dat and userdef.dat.
+QString DataFolder(const AppState& state);
+
+// Asks the program to end: honoured as soon as the event loop runs (a zero-timer quit),
+// so a request made during start-up lets start-up finish and then ends the loop at once.
+void RequestProgramEnd();
+bool ProgramEndRequested();
+// Tests clear the request between cases.
+void ClearProgramEndRequest();

@@ -1,0 +1,52 @@
+#pragma once
+
+// The load sequences of the running program: the start-up load, the outdated offer on
+// activation, the reload after a download and the save at exit.
+
+#include "app/app_state.h"
+#include "app/settings_store.h"
+
+// What the sequences need from the main window.
+class MainWindowHooks {
+ public:
+  virtual ~MainWindowHooks() = default;
+  // Sorts the whole channel array by name in the direction sort_toggle gives.
+  virtual void SortByName() = 0;
+  virtual void RefreshChannelList() = 0;
+  // Shows the download dialog modally; 1 when a download completed, else 2.
+  virtual int ShowDownloadDialog() = 0;
+};
+
+enum class ReloadVariant { Activation, Command };
+
+// Catalogues more than this many whole days away from now are outdated.
+inline constexpr int kMaxCatalogueAgeDays = 14;
+bool IsCatalogueOutdated(TDateTime catalogue, TDateTime now);
+
+inline const QString kOutdatedQuestion =
+    QStringLiteral("List of channels is outdated. Would you like to download the new one now?");
+inline const QString kRestartMessage = QStringLiteral("Please, restart application");
+inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
+
+class DataSequences {
+ public:
+  DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks);
+
+  void GetData();
+  void FormActivate();
+  void ReloadData(ReloadVariant variant);
+  // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
+  bool FormCloseQuery();
+
+  QString dataFolder() const { return DataFolder(state_); }
+  QString cataloguePath() const;
+
+ private:
+  void loadUserFiles(bool withFavorites);
+  void loadCatalogue();
+
+  AppState& state_;
+  const SettingsStore& settings_;
+  MainWindowHooks& hooks_;
+  bool activating_ = false;
+};

@@ -1,0 +1,120 @@
+#include "app/settings_store.h"
+
+#include <QSettings>
+#include <stdexcept>
+
+namespace {
+
+// "\SOFTWARE\Tellvane\" -> "SOFTWARE/Tellvane"
+QString GroupOf(const QString& keyPath) {
+  QString group = keyPath;
+  group.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (group.startsWith(QLatin1Char('/'))) group.remove(0, 1);
+  while (group.endsWith(QLatin1Char('/'))) group.chop(1);
+  return group;
+}
+
+QString KeyOf(const QString& keyPath, const QString& name) { return GroupOf(keyPath) + QLatin1Char('/') + name; }
+
+}  // namespace
+
+SettingsStore::SettingsStore(QString iniPath) : iniPath_(std::move(iniPath)) {}
+
+std::unique_ptr<QSettings> SettingsStore::open() const {
+  if (iniPath_.isEmpty()) {
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tellvane"),
+                                       QStringLiteral("Tellvane"));
+#endif
+  }
+  return std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
+}
+
+void SettingsStore::write_reg_string(const QString& keyPath, const QString& name, const QString& value) const {
+  auto settings = open();
+  if (!settings->isWritable())
+    throw std::runtime_error(QStringLiteral("Failed to create key %1").arg(keyPath).toStdString());
+  settings->setValue(KeyOf(keyPath, name), value);
+  settings->sync();
+  if (settings->status() != QSettings::NoError)
+    throw std::runtime_error(QStringLiteral("Failed to set data for '%1'").arg(name).toStdString());
+}
+
+void SettingsStore::write_reg_integer(const QString& keyPath, const QString& name, int32_t value) const {
+  write_reg_string(keyPath, name, QString::number(value));
+}
+
+void SettingsStore::delete_reg(const QString& keyPath, const QString& name) const {
+  auto settings = open();
+  const QString key = KeyOf(keyPath, name);
+  if (!settings->contains(key)) return;
+  settings->remove(key);
+  settings->sync();
+}
+
+bool SettingsStore::keyExists(const QString& keyPath) const {
+  auto settings = open();
+  settings->beginGroup(GroupOf(keyPath));
+  return !settings->childKeys().isEmpty() || !settings->childGroups().isEmpty();
+}
+
+QString SettingsStore::readString(const QString& keyPath, const QString& name) const {
+  return readStringOr(keyPath, name, QString());
+}
+
+QString SettingsStore::readStringOr(const QString& keyPath, const QString& name, const QString& fallback) const {
+  const QVariant value = open()->value(KeyOf(keyPath, name));
+  if (!value.isValid()) return fallback;
+  // Every value the program writes is text; anything else (a hand-edited list) is unreadable.
+  if (value.typeId() != QMetaType::QString) return QString();
+  return value.toString();
+}
+
+int32_t SettingsStore::readInteger(const QString& keyPath, const QString& name) const {
+  bool ok = false;
+  const int32_t value = readString(keyPath, name).toInt(&ok, 10);
+  return ok ? value : 0;
+}
+
+CatalogueKeys SettingsStore::catalogueKeys() const {
+  const CatalogueKeys defaults;
+  return {readStringOr(kCatalogueKeyPath, QStringLiteral("key"), defaults.key),
+          readStringOr(kCatalogueKeyPath, QStringLiteral("iv"), defaults.iv)};
+}
+
+void LoadSettings(TFilter& filter, const SettingsStore& store) {
+  if (!store.keyExists(kViewKeyPath)) {
+    filter.group_id = kGroupTv;
+    filter.favorited = 0;
+    filter.country_id = 0;
+    return;
+  }
+  auto read = [&store](const char* name) { return store.readInteger(kViewKeyPath, QLatin1String(name)); };
+  auto apply16 = [&read](const char* name, uint16_t& field) {
+    if (const int32_t v = read(name); v > 0) field = static_cast<uint16_t>(v);
+  };
+  auto applyBool = [&read](const char* name, bool& field) {
+    if (const int32_t v = read(name); v > 0) field = (v & 0xFF) != 0;
+  };
+  apply16("selected", filter.group_id);
+  apply16("favorited", filter.favorited);
+  if (const int32_t nameFlag = read("name_f"); nameFlag > 0) {
+    filter.name_flag = (nameFlag & 0xFF) != 0;
+    filter.name = store.readString(kViewKeyPath, QStringLiteral("name"));
+  }
+  applyBool("country_f", filter.country_flag);
+  apply16("country", filter.country_id);
+  applyBool("genre_f", filter.genre_flag);
+  apply16("genre", filter.genre_id);
+  applyBool("bitrate_f", filter.bitrate_flag);
+  if (const int32_t v = read("bitrate"); v > 0) filter.bitrate = v;
+  applyBool("flag_f", filter.flag_flag);
+  applyBool("workfine", filter.workfine);
+  applyBool("notworking", filter.notworking);
+  applyBool("new", filter.new_);
+  applyBool("wrong", filter.wrong);
+  applyBool("duplicate", filter.duplicate);
+  applyBool("spam", filter.spam);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// Field splitting shared by every "|"-separated line of the catalogue and the user files.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+using TDynStringArray = QStringList;
+
+// Splits text at each occurrence of separator. A separator at the very end adds no empty
+// element; a U+0000 ends the text; limit > 0 caps the number of elements, limit < 0 gives none.
+TDynStringArray Explode(QStringView separator, QStringView text, int limit = 0);
+
+// The same rule over bytes; the views point into text.
+QList<QByteArrayView> ExplodeBytes(QByteArrayView separator, QByteArrayView text, int limit = 0);
+
+// Lines end at CR LF, lone CR or lone LF; a final line end adds no empty line; NUL ends the text.
+QList<QByteArrayView> SplitLines(QByteArrayView text);
+
+// Base64 (RFC 4648 alphabet) with every character outside the alphabet and "=" skipped.
+QByteArray DecodeBase64Text(QByteArrayView text);
+inline QByteArray DecodeBase64Text(QStringView text) { return DecodeBase64Text(QByteArrayView(text.toLatin1())); }

@@ -1,0 +1,84 @@
+#include "catalogue/memory_zip.h"
+
+#include <unzip.h>
+
+#include <cstring>
+
+namespace {
+
+using Stream = MemoryZip::Stream;
+
+voidpf ZCALLBACK OpenStream(voidpf opaque, const void* /*filename*/, int /*mode*/) { return opaque; }
+
+uLong ZCALLBACK ReadStream(voidpf /*opaque*/, voidpf s, void* buf, uLong size) {
+  auto* stream = static_cast<Stream*>(s);
+  const quint64 total = static_cast<quint64>(stream->data.size());
+  if (stream->pos >= total) return 0;
+  const quint64 n = std::min<quint64>(size, total - stream->pos);
+  std::memcpy(buf, stream->data.data() + stream->pos, n);
+  stream->pos += n;
+  return static_cast<uLong>(n);
+}
+
+uLong ZCALLBACK WriteStream(voidpf, voidpf, const void*, uLong) { return 0; }
+
+ZPOS64_T ZCALLBACK TellStream(voidpf /*opaque*/, voidpf s) { return static_cast<Stream*>(s)->pos; }
+
+long ZCALLBACK SeekStream(voidpf /*opaque*/, voidpf s, ZPOS64_T offset, int origin) {
+  auto* stream = static_cast<Stream*>(s);
+  const quint64 total = static_cast<quint64>(stream->data.size());
+  quint64 base = 0;
+  switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = stream->pos; break;
+    case ZLIB_FILEFUNC_SEEK_END: base = total; break;
+    default: return -1;
+  }
+  const quint64 target = base + offset;
+  if (target > total || target < base) return -1;
+  stream->pos = target;
+  return 0;
+}
+
+int ZCALLBACK CloseStream(voidpf, voidpf) { return 0; }
+int ZCALLBACK ErrorStream(voidpf, voidpf) { return 0; }
+
+}  // namespace
+
+MemoryZip::MemoryZip(QByteArrayView data) : stream_{data, 0} {
+  zlib_filefunc64_def funcs{};
+  funcs.zopen64_file = OpenStream;
+  funcs.zread_file = ReadStream;
+  funcs.zwrite_file = WriteStream;
+  funcs.ztell64_file = TellStream;
+  funcs.zseek64_file = SeekStream;
+  funcs.zclose_file = CloseStream;
+  funcs.zerror_file = ErrorStream;
+  funcs.opaque = &stream_;
+  handle_ = unzOpen2_64("memory", &funcs);
+}
+
+MemoryZip::~MemoryZip() {
+  if (handle_) unzClose(static_cast<unzFile>(handle_));
+}
+
+bool MemoryZip::locate(const char* name) {
+  // Case sensitivity 2: ASCII letters compare without regard to case.
+  return handle_ && unzLocateFile(static_cast<unzFile>(handle_), name, 2) == UNZ_OK;
+}
+
+QByteArray MemoryZip::ReadEntryText() {
+  if (!handle_) return {};
+  auto* uf = static_cast<unzFile>(handle_);
+  unz_file_info64 fileInfo{};
+  if (unzGetCurrentFileInfo64(uf, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return {};
+  const quint64 size = fileInfo.uncompressed_size;
+  if (size > kMaxEntryBytes) return {};
+  if (unzOpenCurrentFile(uf) != UNZ_OK) return {};
+  QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
+  const int read = size == 0 ? 0 : unzReadCurrentFile(uf, text.data(), static_cast<unsigned>(size));
+  unzCloseCurrentFile(uf);  // a CRC mismatch reported here is ignored
+  if (read != static_cast<int>(size)) return {};  // damaged or truncated data reads as empty
+  return text;
+}

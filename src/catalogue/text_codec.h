@@ -1,0 +1,15 @@
+#pragma once
+
+// The one code-page rule: bytes that are valid UTF-8 decode as UTF-8, any other bytes as
+// Windows-1252 (the code page of legacy catalogues). Text the user types is stored as UTF-8.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+QString DecodeText(QByteArrayView bytes);
+QByteArray EncodeText(QStringView text);
+
+// Cuts to at most maxBytes, never inside a UTF-8 character of valid UTF-8 text.
+QByteArray CutBounded(QByteArray bytes, int maxBytes);
