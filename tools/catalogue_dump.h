@@ -1,0 +1,20 @@
+#pragma once
+
+// The model as JSON, after the program's own load sequence.
+
+#include "catalogue/model.h"
+
+#include <QJsonObject>
+#include <QString>
+
+struct DumpOptions {
+  QString cataloguePath;
+  QString favoritesPath;  // optional
+  QString userdefPath;    // optional
+};
+
+// Runs ResetModel, favourites, user channels and LoadCatalogue; returns the JSON document
+// (stVersion, dtVersion, countries, genres, ud_max, channels, error). ok is false when a
+// load step failed.
+QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok);
+QJsonObject ModelToJson(const CatalogueModel& model);
