@@ -2,6 +2,7 @@
 
 // The model as JSON, after the program's own load sequence.
 
+#include "catalogue/cipher.h"
 #include "catalogue/model.h"
 
 #include <QJsonObject>
@@ -11,6 +12,7 @@ struct DumpOptions {
   QString cataloguePath;
   QString favoritesPath;  // optional
   QString userdefPath;    // optional
+  CatalogueKeys keys;
 };
 
 // Runs ResetModel, favourites, user channels and LoadCatalogue; returns the JSON document

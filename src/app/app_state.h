@@ -3,6 +3,7 @@
 // Process-wide state of the running program: the catalogue model with its companion lists,
 // the data folder and the outdated flag. Lives for the whole run.
 
+#include "browse/sorting.h"
 #include "catalogue/model.h"
 
 #include <QString>
@@ -11,9 +12,7 @@ struct AppState {
   CatalogueModel model;       // `info` and its companions
   QString app_data_path;      // the XDG data folder, without a trailing separator
   bool list_outdated = false;
-  // Sorting state shared by every sort of the channel array.
-  int sort_column = 0;
-  bool sort_toggle = false;
+  SortState sort;              // shared by every sort of the channel array
 };
 
 AppState& appState();

@@ -77,7 +77,7 @@ void DataSequences::ReloadData(ReloadVariant variant) {
   loadUserFiles(false);
   loadCatalogue();
   LoadSettings(state_.model.info.filter, settings_);
-  if (variant == ReloadVariant::Command) state_.sort_toggle = !state_.sort_toggle;
+  if (variant == ReloadVariant::Command) state_.sort.sort_toggle = !state_.sort.sort_toggle;
   hooks_.SortByName();
   hooks_.RefreshChannelList();
 }

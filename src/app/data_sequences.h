@@ -25,8 +25,6 @@ bool IsCatalogueOutdated(TDateTime catalogue, TDateTime now);
 
 inline const QString kOutdatedQuestion =
     QStringLiteral("List of channels is outdated. Would you like to download the new one now?");
-inline const QString kRestartMessage = QStringLiteral("Please, restart application");
-inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
 
 class DataSequences {
  public:

@@ -12,6 +12,10 @@ inline constexpr char kCatalogueFileName[] = "channels.dat";
 inline constexpr char kFavoritesFileName[] = "favorites.dat";
 inline constexpr char kUserDefFileName[] = "userdef.dat";
 
+// Messages shown when a user file cannot be read.
+inline const QString kRestartMessage = QStringLiteral("Please, restart application");
+inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
+
 // Fills favorite_ids. On an unreadable or malformed file the file is deleted and false returned.
 bool LoadFavorites(CatalogueModel& model, const QString& dataDir);
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path);

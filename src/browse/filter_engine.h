@@ -1,0 +1,15 @@
+#pragma once
+
+// Which channels the list shows.
+
+#include "catalogue/model.h"
+
+// The filter predicate; reads only the filter and the channel.
+bool PassesFilter(const TFilter& filter, const TItem& channel);
+
+// Sizes model.visible_index to the channel count and stores, in position order, the position
+// of every channel that passes; returns how many passed (the list's row count).
+int BuildVisibleIndex(CatalogueModel& model);
+
+// True when any of the five on-flags is on (the "Clear Filter" link shows).
+bool AnyFilterOn(const TFilter& filter);

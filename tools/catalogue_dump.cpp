@@ -1,0 +1,81 @@
+#include "catalogue_dump.h"
+
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/text_codec.h"
+#include "catalogue/user_files.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QJsonArray NamedListJson(const QList<Tcountry>& list) {
+  QJsonArray out;
+  for (const Tcountry& entry : list) out.append(QJsonObject{{"id", entry.id}, {"name", DecodeText(entry.name)}});
+  return out;
+}
+
+QJsonObject ChannelJson(const TItem& c) {
+  return QJsonObject{
+      {"id", c.id},
+      {"favorited", c.favorited},
+      {"group_id", c.group_id},
+      {"sent", c.sent},
+      {"name", DecodeText(c.name)},
+      {"url", DecodeText(c.url)},
+      {"bitrate", c.bitrate},
+      {"type_id", c.type_id},
+      {"homepage", DecodeText(c.homepage)},
+      {"country_id", c.country_id},
+      {"genre_id", c.genre_id},
+      {"genre", DecodeText(c.genre)},
+      {"comment", DecodeText(c.comment)},
+      {"rating", c.rating},
+      {"rated", c.rated},
+      {"rt", c.rt},
+      {"workfine", c.workfine},
+      {"notworking", c.notworking},
+      {"wrong", c.wrong},
+      {"duplicate", c.duplicate},
+      {"spam", c.spam},
+      {"status", c.status},
+      {"usdef", c.usdef},
+  };
+}
+
+}  // namespace
+
+QJsonObject ModelToJson(const CatalogueModel& model) {
+  const TInfo& info = model.info;
+  QJsonArray channels;
+  for (const TItem& c : info.channels) channels.append(ChannelJson(c));
+  return QJsonObject{
+      {"stVersion", DecodeText(info.stVersion)},
+      {"dtVersion", FromTDateTime(info.dtVersion).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
+      {"countries", NamedListJson(info.countries)},
+      {"genres", NamedListJson(info.genres)},
+      {"ud_max", info.ud_max},
+      {"channels", channels},
+  };
+}
+
+QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
+  CatalogueModel model;
+  ResetModel(model);
+  QJsonValue error = QJsonValue::Null;
+  if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath))
+    error = kRestartMessage;
+  if (error.isNull() && !options.userdefPath.isEmpty()) {
+    if (const auto code = LoadUserChannelsFile(model, options.userdefPath))
+      error = kUserDefErrorPrefix + QString::number(*code);
+  }
+  bool opened = false;
+  if (error.isNull()) {
+    const CatalogueLoadResult result = LoadCatalogue(model, options.cataloguePath, options.keys);
+    opened = result.archiveOpened;
+    if (result.error) error = CatalogueErrorText(*result.error);
+  }
+  QJsonObject json = ModelToJson(model);
+  json.insert(QStringLiteral("error"), error);
+  if (ok) *ok = error.isNull() && opened;
+  return json;
+}

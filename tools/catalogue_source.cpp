@@ -1,0 +1,207 @@
+#include "catalogue_source.h"
+
+#include "catalogue/explode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <zip.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr const char* kEntryOrder[] = {"version.dat", "countries.dat", "genres.dat",
+                                       "tv.dat",      "radio.dat",     "video.dat"};
+
+QByteArray Number(double value) { return QByteArray::number(value, 'g', QLocale::FloatingPointShortest); }
+QByteArray Int(const QJsonValue& value) { return QByteArray::number(value.toInteger()); }
+
+QByteArray NamedListText(const QJsonArray& list) {
+  QByteArray text;
+  for (const QJsonValue& v : list) {
+    const QJsonObject o = v.toObject();
+    text += Int(o["id"]) + '|' + o["name"].toString().toUtf8() + "\r\n";
+  }
+  return text;
+}
+
+QByteArray ChannelLine(const QJsonObject& c) {
+  QList<QByteArray> f = {Int(c["id"]),
+                         c["name"].toString().toUtf8().toBase64(),
+                         c["url"].toString().toUtf8(),
+                         Int(c["bitrate"]),
+                         Int(c["type_id"]),
+                         c["homepage"].toString().toUtf8(),
+                         Int(c["country_id"]),
+                         Int(c["genre_id"]),
+                         c["comment"].toString().toUtf8().toBase64(),
+                         Number(c["rating"].toDouble()),
+                         Int(c["rated"]),
+                         Int(c["workfine"]),
+                         Int(c["notworking"]),
+                         Int(c["wrong"]),
+                         Int(c["duplicate"]),
+                         Int(c["spam"])};
+  return f.join('|');
+}
+
+QByteArray ChannelListText(const QJsonArray& list) {
+  QByteArray text;
+  for (const QJsonValue& v : list) text += ChannelLine(v.toObject()) + "\r\n";
+  return text;
+}
+
+// Folder form: fields 1 (name) and 8 (comment) of each channel line are plain text.
+QByteArray EncodeChannelFolderText(const QByteArray& plain) {
+  QByteArray text;
+  for (QByteArrayView line : SplitLines(plain)) {
+    QList<QByteArray> fields;
+    for (QByteArrayView f : ExplodeBytes("|", line)) fields.append(f.toByteArray());
+    if (fields.size() > 1) fields[1] = fields[1].toBase64();
+    if (fields.size() > 8) fields[8] = fields[8].toBase64();
+    text += fields.join('|') + "\r\n";
+  }
+  return text;
+}
+
+// minizip write/read functions over a growable in-memory buffer.
+struct WriteStream {
+  QByteArray data;
+  quint64 pos = 0;
+};
+
+voidpf ZCALLBACK OpenW(voidpf opaque, const void*, int) { return opaque; }
+uLong ZCALLBACK ReadW(voidpf, voidpf s, void* buf, uLong size) {
+  auto* w = static_cast<WriteStream*>(s);
+  const quint64 avail = w->pos < quint64(w->data.size()) ? quint64(w->data.size()) - w->pos : 0;
+  const quint64 n = std::min<quint64>(size, avail);
+  std::memcpy(buf, w->data.constData() + w->pos, n);
+  w->pos += n;
+  return uLong(n);
+}
+uLong ZCALLBACK WriteW(voidpf, voidpf s, const void* buf, uLong size) {
+  auto* w = static_cast<WriteStream*>(s);
+  const quint64 end = w->pos + size;
+  if (end > quint64(w->data.size())) w->data.resize(qsizetype(end));
+  std::memcpy(w->data.data() + w->pos, buf, size);
+  w->pos = end;
+  return size;
+}
+ZPOS64_T ZCALLBACK TellW(voidpf, voidpf s) { return static_cast<WriteStream*>(s)->pos; }
+long ZCALLBACK SeekW(voidpf, voidpf s, ZPOS64_T offset, int origin) {
+  auto* w = static_cast<WriteStream*>(s);
+  const quint64 base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0
+                       : origin == ZLIB_FILEFUNC_SEEK_CUR ? w->pos
+                                                          : quint64(w->data.size());
+  w->pos = base + offset;
+  return 0;
+}
+int ZCALLBACK CloseW(voidpf, voidpf) { return 0; }
+int ZCALLBACK ErrorW(voidpf, voidpf) { return 0; }
+
+}  // namespace
+
+std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, QString* error) {
+  CatalogueSource source;
+  const QJsonObject raw = json["raw"].toObject();
+  const QJsonObject rawBase64 = json["raw_base64"].toObject();
+  const QJsonObject names = json["names"].toObject();
+  for (const char* entry : kEntryOrder) {
+    const QString name = QString::fromLatin1(entry);
+    const QString key = name.chopped(4);  // "tv.dat" -> "tv"
+    QByteArray text;
+    if (raw.contains(name)) {
+      text = raw[name].toString().toUtf8();
+    } else if (rawBase64.contains(name)) {
+      text = QByteArray::fromBase64(rawBase64[name].toString().toLatin1());
+    } else if (!json.contains(key)) {
+      continue;
+    } else if (key == QLatin1String("version")) {
+      text = json[key].toString().toUtf8() + "\r\n";
+    } else if (key == QLatin1String("countries") || key == QLatin1String("genres")) {
+      if (!json[key].isArray()) {
+        if (error) *error = QStringLiteral("\"%1\" must be an array").arg(key);
+        return std::nullopt;
+      }
+      text = NamedListText(json[key].toArray());
+    } else {
+      if (!json[key].isArray()) {
+        if (error) *error = QStringLiteral("\"%1\" must be an array").arg(key);
+        return std::nullopt;
+      }
+      text = ChannelListText(json[key].toArray());
+    }
+    source.entries.append({names[name].toString(name), text});
+  }
+  return source;
+}
+
+std::optional<CatalogueSource> CatalogueSourceFromFolder(const QString& folder, QString* error) {
+  CatalogueSource source;
+  const QDir dir(folder);
+  for (const char* entry : kEntryOrder) {
+    const QString name = QString::fromLatin1(entry);
+    QFile file(dir.filePath(name));
+    if (!file.exists()) continue;
+    if (!file.open(QIODevice::ReadOnly)) {
+      if (error) *error = QStringLiteral("cannot read %1").arg(file.fileName());
+      return std::nullopt;
+    }
+    QByteArray text = file.readAll();
+    const bool channels = name == QLatin1String("tv.dat") || name == QLatin1String("radio.dat") ||
+                          name == QLatin1String("video.dat");
+    source.entries.append({name, channels ? EncodeChannelFolderText(text) : text});
+  }
+  return source;
+}
+
+std::optional<CatalogueSource> ReadCatalogueSource(const QString& path, QString* error) {
+  const QFileInfo info(path);
+  if (info.isDir()) return CatalogueSourceFromFolder(path, error);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = QStringLiteral("cannot read %1").arg(path);
+    return std::nullopt;
+  }
+  QJsonParseError parseError;
+  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+  if (!doc.isObject()) {
+    if (error) *error = QStringLiteral("%1: not a JSON object (%2)").arg(path, parseError.errorString());
+    return std::nullopt;
+  }
+  return CatalogueSourceFromJson(doc.object(), error);
+}
+
+QByteArray BuildCatalogueZip(const CatalogueSource& source) {
+  WriteStream stream;
+  zlib_filefunc64_def funcs{};
+  funcs.zopen64_file = OpenW;
+  funcs.zread_file = ReadW;
+  funcs.zwrite_file = WriteW;
+  funcs.ztell64_file = TellW;
+  funcs.zseek64_file = SeekW;
+  funcs.zclose_file = CloseW;
+  funcs.zerror_file = ErrorW;
+  funcs.opaque = &stream;
+  zipFile zf = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &funcs);
+  if (!zf) return {};
+  for (const CatalogueEntry& entry : source.entries) {
+    zip_fileinfo info{};
+    const QByteArray name = entry.name.toUtf8();
+    zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_DEFAULT_COMPRESSION, entry.text.size() > 0xFFFFFFFFLL ? 1 : 0);
+    zipWriteInFileInZip(zf, entry.text.constData(), static_cast<unsigned>(entry.text.size()));
+    zipCloseFileInZip(zf);
+  }
+  zipClose(zf, nullptr);
+  return stream.data;
+}
+
+QByteArray PackCatalogue(const CatalogueSource& source, const CatalogueKeys& keys) {
+  QByteArray data = BuildCatalogueZip(source);
+  EncryptCatalogue(data, keys);
+  return data;
+}

@@ -1,0 +1,102 @@
+// tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
+
+#include "catalogue_dump.h"
+#include "catalogue_generate.h"
+#include "catalogue_source.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& text) {
+  std::fprintf(stderr, "tellvane-catalog: %s\n", qPrintable(text));
+  return 2;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void AddKeyOptions(QCommandLineParser& parser) {
+  parser.addOption({"key", "Catalogue key text (default: the service's).", "text"});
+  parser.addOption({"iv", "Catalogue IV text (default: the service's).", "text"});
+}
+
+CatalogueKeys KeysFrom(const QCommandLineParser& parser) {
+  CatalogueKeys keys;
+  if (parser.isSet("key")) keys.key = parser.value("key");
+  if (parser.isSet("iv")) keys.iv = parser.value("iv");
+  return keys;
+}
+
+int Pack(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.addPositionalArgument("source", "A folder of the six entry texts, or a JSON file.");
+  parser.addOption({{"o", "output"}, "The channels.dat to write.", "file"});
+  AddKeyOptions(parser);
+  parser.process(args);
+  if (parser.positionalArguments().size() != 1 || !parser.isSet("output"))
+    return Fail("usage: pack SOURCE -o channels.dat");
+  QString error;
+  const auto source = ReadCatalogueSource(parser.positionalArguments().first(), &error);
+  if (!source) return Fail(error);
+  if (!WriteFile(parser.value("output"), PackCatalogue(*source, KeysFrom(parser))))
+    return Fail("cannot write " + parser.value("output"));
+  return 0;
+}
+
+int Dump(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.addPositionalArgument("catalogue", "The channels.dat to load.");
+  parser.addOption({"favorites", "A favorites.dat to load first.", "file"});
+  parser.addOption({"userdef", "A userdef.dat to load first.", "file"});
+  AddKeyOptions(parser);
+  parser.process(args);
+  if (parser.positionalArguments().size() != 1) return Fail("usage: dump channels.dat [--favorites F] [--userdef U]");
+  DumpOptions options;
+  options.cataloguePath = parser.positionalArguments().first();
+  options.favoritesPath = parser.value("favorites");
+  options.userdefPath = parser.value("userdef");
+  options.keys = KeysFrom(parser);
+  bool ok = false;
+  const QJsonObject json = DumpCatalogue(options, &ok);
+  const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
+  std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+  return ok ? 0 : 1;
+}
+
+int Generate(const QStringList& args) {
+  QCommandLineParser parser;
+  parser.addOption({"channels", "Number of channels.", "N"});
+  parser.addOption({"seed", "Random seed.", "S", "1"});
+  parser.addOption({{"o", "output"}, "The JSON source to write.", "file"});
+  parser.process(args);
+  bool ok = false, seedOk = false;
+  const int channels = parser.value("channels").toInt(&ok);
+  const uint seed = parser.value("seed").toUInt(&seedOk);
+  if (!ok || channels < 0 || !seedOk || !parser.isSet("output"))
+    return Fail("usage: generate --channels N [--seed S] -o SOURCE.json");
+  const QJsonObject source = GenerateCatalogueSource(channels, seed);
+  if (!WriteFile(parser.value("output"), QJsonDocument(source).toJson(QJsonDocument::Compact)))
+    return Fail("cannot write " + parser.value("output"));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QStringList args = QCoreApplication::arguments();
+  if (args.size() < 2) return Fail("usage: tellvane-catalog pack|dump|generate ...");
+  const QString command = args.takeAt(1);
+  if (command == QLatin1String("pack")) return Pack(args);
+  if (command == QLatin1String("dump")) return Dump(args);
+  if (command == QLatin1String("generate")) return Generate(args);
+  return Fail("unknown command " + command);
+}
