@@ -1,0 +1,56 @@
+#include "service/service_urls.h"
+
+QByteArray EncodeQueryValue(QByteArrayView value) {
+  // toPercentEncoding keeps exactly ALPHA, DIGIT, "-", ".", "_" and "~".
+  return value.toByteArray().toPercentEncoding();
+}
+
+namespace {
+
+QByteArray Number(int32_t value) { return QByteArray::number(value); }
+
+}  // namespace
+
+QByteArray RatingQuery(QByteArrayView rating, int32_t id) {
+  return "/service/rate.php?rating=" + EncodeQueryValue(rating) + "&id=" + Number(id);
+}
+
+QByteArray FlagQuery(QByteArrayView word, int32_t id) {
+  return "/service/flag.php?flag=" + EncodeQueryValue(word) + "&id=" + Number(id);
+}
+
+QByteArray BadChannelQuery(int32_t id) { return "/service/bad.php?channel_id=" + Number(id); }
+
+QByteArray NewChannelQuery(const TItem& channel) {
+  QByteArray query = "/service/new2.php?";
+  auto add = [&query](const char* name, QByteArrayView value) {
+    query += '&';
+    query += name;
+    query += '=';
+    query += EncodeQueryValue(value);
+  };
+  add("group", Number(channel.group_id));
+  add("name", channel.name);
+  add("url", channel.url);
+  add("bitrate", Number(channel.bitrate));
+  add("type", Number(channel.type_id));
+  add("homepage", channel.homepage);
+  add("country", Number(channel.country_id));
+  add("genre", Number(channel.genre_id));
+  add("comment", channel.comment);
+  return query;
+}
+
+QByteArray DatePart(QByteArrayView stVersion) {
+  if (stVersion.isEmpty()) return {};
+  return "&date=" + EncodeQueryValue(stVersion.first(std::min<qsizetype>(stVersion.size(), kMaxVersionBytes)));
+}
+
+QByteArray DownloadQuery(QByteArrayView key, QByteArrayView stVersion) {
+  return "/service/get.php?key=" + EncodeQueryValue(key) + DatePart(stVersion);
+}
+
+QUrl ServiceUrl(const QString& address, const QByteArray& pathAndQuery) {
+  const QByteArray base = QUrl(address.trimmed(), QUrl::TolerantMode).toEncoded();
+  return QUrl::fromEncoded(base + pathAndQuery, QUrl::StrictMode);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// Paths and queries of the service requests, and the full request address. Every parameter
+// value is percent-encoded (RFC 3986 unreserved characters stay, a blank becomes "%20"), so
+// user text holding "&", "#" or "=" reaches the service as one parameter.
+
+#include "catalogue/model.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QUrl>
+
+QByteArray EncodeQueryValue(QByteArrayView value);
+
+// "/service/rate.php?rating=<rating>&id=<id>"
+QByteArray RatingQuery(QByteArrayView rating, int32_t id);
+// "/service/flag.php?flag=<word>&id=<id>"
+QByteArray FlagQuery(QByteArrayView word, int32_t id);
+// "/service/bad.php?channel_id=<id>"
+QByteArray BadChannelQuery(int32_t id);
+// "/service/new2.php?&group=..&name=..&url=..&bitrate=..&type=..&homepage=..&country=..&genre=..&comment=.."
+QByteArray NewChannelQuery(const TItem& channel);
+
+// "&date=" + stVersion (at most 12 bytes of it); empty when stVersion is empty.
+QByteArray DatePart(QByteArrayView stVersion);
+// "/service/get.php?key=<key>" + the date part.
+QByteArray DownloadQuery(QByteArrayView key, QByteArrayView stVersion);
+
+// The service's base address followed by an encoded path and query.
+QUrl ServiceUrl(const QString& address, const QByteArray& pathAndQuery);
