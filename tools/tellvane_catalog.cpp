@@ -1,5 +1,6 @@
 // tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
 
+#include "catalog_build.h"
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
@@ -93,10 +94,12 @@ int Generate(const QStringList& args) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2) return Fail("usage: tellvane-catalog pack|dump|generate ...");
+  if (args.size() < 2) return Fail("usage: tellvane-catalog pack|dump|generate|build|submissions ...");
   const QString command = args.takeAt(1);
   if (command == QLatin1String("pack")) return Pack(args);
   if (command == QLatin1String("dump")) return Dump(args);
   if (command == QLatin1String("generate")) return Generate(args);
+  if (command == QLatin1String("build")) return RunCatalogBuild(args);
+  if (command == QLatin1String("submissions")) return RunCatalogSubmissions(args);
   return Fail("unknown command " + command);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// tellvane-catalog build: the next channels.dat from a JSON source plus the notices the
+// reference service recorded. tellvane-catalog submissions: the channels users submitted.
+
+#include "notice_store.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <map>
+
+// The source with every channel's rating total and count and its five flag counters raised
+// by the recorded notices, and its version set to the stamp of `now` ("yyyyMMddHHmm", local
+// time, as the program reads it). Sums beyond the 32-bit fields of the catalogue stop at
+// their largest value.
+struct FoldedSource {
+  QJsonObject source;
+  int channelsChanged = 0;
+  int unknownIds = 0;  // channels with notices that the source does not hold
+};
+FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
+                         const QDateTime& now);
+
+// Command-line entry points; args start with the program name, as QCoreApplication gives them.
+int RunCatalogBuild(const QStringList& args);
+int RunCatalogSubmissions(const QStringList& args);
