@@ -1,13 +1,33 @@
 #pragma once
 
-// The main window.
+// The main window: its controls and their places, the browsing handlers (filters, sort, list,
+// channel menu, search) and the window-level input (header presses, Ctrl+F, screen saver).
 
 #include "app/app_state.h"
 #include "app/data_sequences.h"
 #include "app/settings_store.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
+
+class ChannelListModel;
+class FindDialog;
+class GlowButton;
+class LinkLabel;
+class PlayerPort;
+class QAction;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QSlider;
+class QTableView;
+class ScreenSaverInhibitor;
+class T_filterForm;
 
 class T_mainForm : public QMainWindow, public MainWindowHooks {
   Q_OBJECT
@@ -29,17 +49,147 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void RefreshChannelList() override;
   int ShowDownloadDialog() override;
 
+  // A dialog's country and genre drop-downs, refilled by every RefreshChannelList after the main
+  // window's own list, in the order of registration.
+  void registerDialogCombos(QComboBox* countries, QComboBox* genres);
+
+  // The media player. Not owned; nullptr (the default) means no player, and every player
+  // operation is then skipped. The video surface belongs inside videoHost().
+  void setPlayer(PlayerPort* player) { player_ = player; }
+  PlayerPort* player() const { return player_; }
+  QWidget* videoHost() const;
+
+  // Filters and category.
+  void BuildVisibleIndex();
+  void FavoritesAdvGlowButtonClick();
+  void CountryALComboBoxChange();
+  void ClearFilterLabelClick();
+  void FilterAdvGlowButtonClick();
+
+  // Sorting by a list column; nothing while the list has no rows.
+  void MainAdvListViewColumnClick(int column);
+
+  // The list and its rows. A row is an index into visible_index; the current row is the
+  // selected row, -1 when none.
+  int currentRow() const;
+  void MainAdvListViewSelectItem(int row, bool selected);
+  void MainAdvListViewDblClick();
+  // Sets the channel menu's items for a right-click on row (-1 below the last row).
+  void MainAdvListViewRightClickCell(int row, int column);
+  void Watch1Click();
+  void Homepage1Click();
+  QString get_homepage(int row) const;
+  QString get_name(int row) const;
+  bool is_favorited(int row) const;
+  void set_favorited(int row, bool flag);
+
+  // Menu items and buttons whose work belongs to the service and the channel editor.
+  void AddtoFavorites1Click();
+  void RemovefromFavorites1Click();
+  void RemoveChannel1Click();
+  void Update1Click();
+  void N5stars1Click();
+  void N4stars1Click();
+  void N3stars1Click();
+  void N2stars1Click();
+  void N1star1Click();
+  void Workfine1Click();
+  void Notworking1Click();
+  void Wronginfo1Click();
+  void Duplicate1Click();
+  void Spam1Click();
+  void UpdateAdvGlowButtonClick();
+  void AddAdvGlowButtonClick();
+
+  // Search.
+  void SearchAdvGlowButtonClick();
+  void FindDialogFind();
+  int searchPos() const { return search_pos; }
+
+  // Window-level input and layout.
+  void FormResize();
+  // True when the press was taken as a header click (it then goes no further).
+  bool MouseHandler(QObject* receiver, QMouseEvent* event);
+  void FormKeyDown(QKeyEvent* event);
+  void SiteLabelClick();
+  void TvAdvGlowButtonMouseLeave();
+
   const SettingsStore& settings() const { return settings_; }
   AppState& state() { return appState(); }
+  ChannelListModel* channelModel() const { return channelModel_; }
+  QTableView* channelList() const { return MainAdvListView; }
+  QMenu* channelMenu() const { return AdvPopupMenu; }
+  FindDialog* findDialog() const { return FindDialog_; }
+  T_filterForm* filterForm() const { return filterForm_; }
+  ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
+
+  // The label texts of the channel over the player.
+  static QString channelLabelText(const QString& name);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
+  void createControls();
+  void createChannelList();
+  void createChannelMenu();
+  void connectHandlers();
   void onFocusWindowChanged(QWindow* focusWindow);
+  void setChannelLabel(const QString& name);  // empty: "No channel"
+  void setStartCaption(const QString& caption);
+  void refillCountriesAndGenres();
+  QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (T_mainForm::*handler)());
 
   SettingsStore settings_;
   DataSequences sequences_;
   QWindow* lastFocusWindow_ = nullptr;
+  PlayerPort* player_ = nullptr;
+  int32_t search_pos = 0;
+
+  struct DialogCombos {
+    QPointer<QComboBox> countries;
+    QPointer<QComboBox> genres;
+  };
+  QList<DialogCombos> dialogCombos_;
+
+  // Controls, named as in the window's layout.
+  QFrame* MainPanel = nullptr;
+  GlowButton* FavoritesAdvGlowButton = nullptr;
+  GlowButton* SearchAdvGlowButton = nullptr;
+  GlowButton* FilterAdvGlowButton = nullptr;
+  GlowButton* UpdateAdvGlowButton = nullptr;
+  GlowButton* AddAdvGlowButton = nullptr;
+  QComboBox* CountriesAdvComboBox = nullptr;
+  QTableView* MainAdvListView = nullptr;
+  QLabel* RightClickLabel = nullptr;
+  LinkLabel* ClearFilterLabel = nullptr;
+  QFrame* PlayerAdvPanel = nullptr;
+  QLabel* StatusHTMLabel = nullptr;
+  QLabel* ChannelHTMLabel = nullptr;
+  LinkLabel* SiteLabel = nullptr;
+  QFrame* PlayerInsideAdvPanel = nullptr;
+  GlowButton* FullscreenAdvGlowButton = nullptr;
+  GlowButton* StartAdvGlowButton = nullptr;
+  QSlider* VolumeAdvTrackBar = nullptr;
+  GlowButton* MuteAdvGlowButton = nullptr;
+
+  QMenu* AdvPopupMenu = nullptr;
+  QAction* Watch1 = nullptr;
+  QAction* AddtoFavorites1 = nullptr;
+  QAction* RemovefromFavorites1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Homepage1 = nullptr;
+  QAction* N2 = nullptr;
+  QMenu* Rate1 = nullptr;
+  QMenu* Flag1 = nullptr;
+  QAction* Update1 = nullptr;
+  QAction* RemoveChannel1 = nullptr;
+
+  ChannelListModel* channelModel_ = nullptr;
+  FindDialog* FindDialog_ = nullptr;
+  T_filterForm* filterForm_ = nullptr;
+  ScreenSaverInhibitor* inhibitor_ = nullptr;
 };

@@ -1,0 +1,56 @@
+#pragma once
+
+// The channel list's rows, read on demand from the catalogue through visible_index: the list
+// keeps no copy of channel data, only the number of rows the last rebuild produced.
+
+#include "catalogue/model.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
+#include <QList>
+
+class ChannelListModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum Column { kChannel = 0, kGenre, kRating, kBitrate, kComments, kColumnCount };
+  static constexpr int kStateImageCount = 6;
+
+  explicit ChannelListModel(const CatalogueModel& catalogue, QObject* parent = nullptr);
+
+  // Header caption and initial width in pixels of each column.
+  static QString caption(int column);
+  static int initialWidth(int column);
+  // Background of a user-defined channel's row.
+  static QColor userChannelColor() { return QColor(192, 220, 192); }
+
+  // Six images indexed by the channel's flag state.
+  void setStateImages(const QList<QIcon>& images);
+
+  // Rows shown; the first rows entries of visible_index are valid.
+  void setRowCount(int rows);
+  int rows() const { return rows_; }
+
+  // Bulk updates nest; the views learn of all changes once, when the outermost one closes.
+  void beginBulkUpdate();
+  void endBulkUpdate();
+
+  // Position in info.channels of a row; -1 for a row that is not shown.
+  int position(int row) const;
+  const TItem* channel(int row) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // The text of a cell as the list shows it.
+  QString cellText(const TItem& channel, int column) const;
+
+ private:
+  const CatalogueModel& catalogue_;
+  QList<QIcon> stateImages_;
+  int rows_ = 0;
+  int bulkDepth_ = 0;
+};

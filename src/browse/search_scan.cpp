@@ -1,0 +1,42 @@
+#include "browse/search_scan.h"
+
+#include "catalogue/text_codec.h"
+
+#include <algorithm>
+
+QString AsciiUpper(QStringView text) {
+  QString result = text.toString();
+  for (QChar& c : result) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') c = QChar(static_cast<char16_t>(u - (u'a' - u'A')));
+  }
+  return result;
+}
+
+bool RowTextMatches(QStringView rowText, QStringView text, bool matchCase) {
+  if (matchCase) return rowText.contains(text, Qt::CaseSensitive);
+  return AsciiUpper(rowText).contains(AsciiUpper(text), Qt::CaseSensitive);
+}
+
+int FindChannelRow(const CatalogueModel& model, int rowCount, int start, QStringView text, bool matchCase,
+                   bool downOption) {
+  // Never read past the rows the index holds, whatever count the caller passes.
+  const int rows = std::min<int>(rowCount, static_cast<int>(model.visible_index.size()));
+  const QString wanted = matchCase ? text.toString() : AsciiUpper(text);
+  auto matches = [&](int row) {
+    const int position = model.visible_index[static_cast<size_t>(row)];
+    if (position < 0 || position >= static_cast<int>(model.info.channels.size())) return false;
+    const QString name = DecodeText(model.info.channels[static_cast<size_t>(position)].name);
+    return matchCase ? name.contains(wanted, Qt::CaseSensitive)
+                     : AsciiUpper(name).contains(wanted, Qt::CaseSensitive);
+  };
+  start = std::max(start, 0);
+  if (!downOption) {
+    for (int row = start; row < rows; ++row)
+      if (matches(row)) return row;
+  } else {
+    for (int row = std::min(start, rows - 1); row >= 0; --row)
+      if (matches(row)) return row;
+  }
+  return -1;
+}

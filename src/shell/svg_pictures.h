@@ -1,0 +1,14 @@
+#pragma once
+
+// The program's pictures: SVG drawings compiled in as resources, rendered with Qt SVG.
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+// Renders the drawing ":/pictures/<name>.svg" at the given square size (and twice that for
+// high-density screens). A missing drawing gives a null icon.
+QIcon SvgPicture(const QString& name, int size);
+
+// The six state images of the channel list, indexed by the channel's flag state.
+QList<QIcon> StatusImageList();
