@@ -11,7 +11,9 @@
 class RecordingPrompts : public Prompts {
  public:
   RecordingPrompts() { setPrompts(this); }
-  ~RecordingPrompts() override { setPrompts(nullptr); }
+  ~RecordingPrompts() override {
+    if (&prompts() == this) setPrompts(nullptr);
+  }
 
   void tell(PromptIcon icon, const QString& text) override {
     icons.append(icon);

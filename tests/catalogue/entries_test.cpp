@@ -1,0 +1,155 @@
+#include "catalogue/entries.h"
+#include "catalogue/explode.h"
+
+#include <gtest/gtest.h>
+
+TEST(Explode, SplitsAsTheLineFormatsNeed) {
+  struct Case {
+    QString sep, text;
+    int limit;
+    QStringList expected;
+  } cases[] = {
+      {"|", "a|b|c", 0, {"a", "b", "c"}},
+      {"|", "a||c", 0, {"a", "", "c"}},
+      {"|", "|a", 0, {"", "a"}},
+      {"|", "a|b|", 0, {"a", "b"}},  // a final separator adds no element
+      {"|", "a|b|c", 2, {"a", "b|c"}},
+      {"|", "", 0, {}},
+      {"|", "a|b", -1, {}},
+      {"", "a|b", 0, {"a|b"}},
+      {"::", "a::b:c", 0, {"a", "b:c"}},
+      {"|", QString("a|b") + QChar(0) + "|c", 0, {"a", "b"}},  // NUL ends the text
+  };
+  for (const Case& c : cases) EXPECT_EQ(Explode(c.sep, c.text, c.limit), c.expected) << c.text.toStdString();
+  // The byte form follows the same rule.
+  QList<QByteArrayView> bytes = ExplodeBytes("|", "1|x||");
+  ASSERT_EQ(bytes.size(), 3);
+  EXPECT_EQ(bytes[2], "");
+}
+
+TEST(SplitLines, AllThreeLineEndsAndNoTrailingEmptyLine) {
+  const QList<QByteArrayView> lines = SplitLines("a\r\nb\rc\nd\r\n");
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "a");
+  EXPECT_EQ(lines[1], "b");
+  EXPECT_EQ(lines[2], "c");
+  EXPECT_EQ(lines[3], "d");
+  EXPECT_EQ(SplitLines("x\n\ny").size(), 3);  // an empty line in the middle is a line
+  EXPECT_EQ(SplitLines("").size(), 0);
+  EXPECT_EQ(SplitLines(QByteArrayView("a\nb\0c\n", 6)).size(), 2);
+}
+
+TEST(DecodeBase64Text, GroupsOfFourWithPaddingAndSkippedCharacters) {
+  struct Case {
+    const char* in;
+    QByteArray out;
+  } cases[] = {{"QUJD", "ABC"}, {"QUI=", "AB"}, {"QQ==", "A"}, {"QU JD", "ABC"},
+               {"QUJD\r\nREVG", "ABCDEF"}, {"", ""}, {"w6k=", "\xC3\xA9"}};
+  for (const Case& c : cases) EXPECT_EQ(DecodeBase64Text(QByteArrayView(c.in)), c.out) << c.in;
+}
+
+TEST(ParseNumbers, StrictDecimal) {
+  EXPECT_EQ(ParseInt32("-42"), -42);
+  EXPECT_EQ(ParseInt32("+7"), 7);
+  EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
+  for (const char* bad : {"", "+", "-", "2147483648", "12a", " 1", "+-1", "0x10"})
+    EXPECT_FALSE(ParseInt32(bad).has_value()) << bad;
+  EXPECT_EQ(ParseDouble("13.5"), 13.5);
+  EXPECT_FALSE(ParseDouble("13,5").has_value());
+}
+
+TEST(VersionEntry, TwelveDigitsGiveStampAndMinute) {
+  TInfo info;
+  ASSERT_TRUE(ParseVersionEntry("202612121530\r\n", info));
+  EXPECT_EQ(info.stVersion, "202612121530");
+  EXPECT_EQ(FromTDateTime(info.dtVersion), QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
+
+  ASSERT_TRUE(ParseVersionEntry("20261212153099999", info));
+  EXPECT_EQ(info.stVersion, "202612121530");
+
+  for (const char* bad : {"202613121530", "2026121215", "20261212x530", "202602301200", "000001010000"}) {
+    TInfo other;
+    EXPECT_FALSE(ParseVersionEntry(bad, other)) << bad;
+  }
+}
+
+TEST(NamedListEntry, IdAndNameFurtherFieldsIgnored) {
+  QList<Tcountry> list;
+  EXPECT_FALSE(ParseNamedListEntry("7|Germany|x\r\n8|France\r\n", list).has_value());
+  ASSERT_EQ(list.size(), 2);
+  EXPECT_EQ(list[0].id, 7);
+  EXPECT_EQ(list[0].name, "Germany");
+  EXPECT_EQ(ParseNamedListEntry("1|A\r\nnope|B\r\n", list), 2);
+  EXPECT_EQ(list.size(), 1);  // what was parsed before stays
+}
+
+namespace {
+
+// Fields: id|name64|url|bitrate|type|homepage|country|genre|comment64|rating|rated|wf|nw|wr|du|sp
+QByteArray Line(int id, const char* name64, const char* rating = "13.5", const char* rated = "3") {
+  return QByteArray::number(id) + "|" + name64 + "|http://s/" + QByteArray::number(id) +
+         "|128|1|http://home|5|7|Y29tbWVudA==|" + rating + "|" + rated + "|0|2|0|0|0";
+}
+
+}  // namespace
+
+TEST(ChannelEntry, FieldsAndDerivedValues) {
+  CatalogueModel model;
+  ResetModel(model);
+  model.favorite_ids = {2};
+  model.info.genres = {{7, "News"}};
+  const QByteArray text = Line(1, "QUJD") + "\r\n" + Line(2, "QUI=", "9", "0") + "|extra|\r\n";
+  EXPECT_FALSE(ParseChannelEntry(text, kGroupRadio, model).has_value());
+  ASSERT_EQ(model.info.channels.size(), 2u);
+  const TItem& a = model.info.channels[0];
+  EXPECT_EQ(a.name, "ABC");
+  EXPECT_EQ(a.url, "http://s/1");
+  EXPECT_EQ(a.comment, "comment");
+  EXPECT_EQ(a.group_id, kGroupRadio);
+  EXPECT_EQ(a.genre, "News");
+  EXPECT_EQ(a.rt, 4.5);
+  EXPECT_EQ(a.status, kStatusNotWorking);
+  EXPECT_EQ(a.favorited, 0);
+  EXPECT_EQ(a.usdef, 0);
+  const TItem& b = model.info.channels[1];
+  EXPECT_EQ(b.name, "AB");
+  EXPECT_EQ(b.rt, 0.0);
+  EXPECT_EQ(b.favorited, 1);
+}
+
+TEST(ChannelEntry, AppendsAfterChannelsAlreadyLoaded) {
+  CatalogueModel model;
+  ResetModel(model);
+  model.info.channels.resize(2);  // two user channels first
+  EXPECT_FALSE(ParseChannelEntry("", kGroupTv, model).has_value());
+  EXPECT_FALSE(ParseChannelEntry(Line(5, "QQ=="), kGroupRadio, model).has_value());
+  ASSERT_EQ(model.info.channels.size(), 3u);
+  EXPECT_EQ(model.info.channels[2].id, 5);
+}
+
+TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
+  const QByteArray bad[] = {
+      "",                                              // an empty line
+      "1|QQ==|u|128|1|h|5|7|Yw==|1.0|1|0|0|0|0",       // 15 fields
+      "1|QQ==|u|fast|1|h|5|7|Yw==|1.0|1|0|0|0|0|0",    // bitrate not a number
+      "1|QQ==|u|128|1|h|5|7|Yw==|1,5|1|0|0|0|0|0",     // decimal comma
+  };
+  for (const QByteArray& line : bad) {
+    CatalogueModel model;
+    ResetModel(model);
+    const QByteArray text = Line(1, "QQ==") + "\r\n" + line + "\r\n" + Line(3, "QQ==") + "\r\n";
+    EXPECT_EQ(ParseChannelEntry(text, kGroupTv, model), 2) << line.constData();
+    ASSERT_EQ(model.info.channels.size(), 1u);
+    EXPECT_EQ(model.info.channels[0].id, 1);
+  }
+}
+
+TEST(GenresEntry, RefreshesTheGenreOfChannelsAlreadyLoaded) {
+  TInfo info;
+  info.channels.resize(2);
+  info.channels[0].genre_id = 7;
+  info.channels[1].genre_id = 8;
+  EXPECT_FALSE(ParseGenresEntry("7|News\r\n", info).has_value());
+  EXPECT_EQ(info.channels[0].genre, "News");
+  EXPECT_EQ(info.channels[1].genre, "");
+}

@@ -1,0 +1,116 @@
+#include "catalogue/model.h"
+#include "catalogue/text_codec.h"
+
+#include <gtest/gtest.h>
+
+TEST(ComputeStatus, LargestCounterWinsWithTheTieRules) {
+  struct Case {
+    int wf, nw, wr, du, sp, expected;
+  } cases[] = {
+      {0, 0, 0, 0, 0, kStatusNew},       {3, 3, 0, 0, 0, kStatusWorkFine},
+      {1, 2, 2, 0, 0, kStatusNotWorking}, {0, 0, 1, 1, 0, kStatusWrong},
+      {0, 0, 0, 2, 2, kStatusDuplicate}, {0, 0, 0, 1, 2, kStatusSpam},
+      {5, 0, 0, 0, 6, kStatusSpam},      {0, 0, 0, 0, -1, kStatusWorkFine},
+      {2, 1, 0, 0, 0, kStatusWorkFine},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ComputeStatus(c.wf, c.nw, c.wr, c.du, c.sp), c.expected)
+        << c.wf << "," << c.nw << "," << c.wr << "," << c.du << "," << c.sp;
+}
+
+TEST(MeanRating, ZeroOrNegativeCountGivesZero) {
+  EXPECT_EQ(MeanRating(9, 2), 4.5);
+  EXPECT_EQ(MeanRating(13.5, 3), 4.5);
+  EXPECT_EQ(MeanRating(7, 0), 0.0);
+  EXPECT_EQ(MeanRating(7, -3), 0.0);
+}
+
+TEST(ResetModel, SetsTheLoadStateAndKeepsFilterValues) {
+  CatalogueModel model;
+  model.info.stVersion = "202601010000";
+  model.info.dtVersion = 5;
+  model.info.filter.group_id = kGroupFavorites;
+  model.info.filter.favorited = 1;
+  model.info.filter.name_flag = model.info.filter.flag_flag = true;
+  model.info.filter.name = "abc";
+  model.info.filter.country_id = 7;
+  model.info.filter.spam = true;
+  model.info.channels.resize(3);
+  model.info.countries.append({1, "X"});
+  model.favorite_ids = {4};
+  model.rated_indexes = {1};
+  model.flagged_indexes = {2};
+  model.visible_index = {0, 1};
+
+  ResetModel(model);
+
+  EXPECT_TRUE(model.info.stVersion.isEmpty());
+  EXPECT_EQ(model.info.dtVersion, 0.0);
+  EXPECT_EQ(model.info.filter.group_id, kGroupTv);
+  EXPECT_EQ(model.info.filter.favorited, 0);
+  EXPECT_FALSE(model.info.filter.name_flag || model.info.filter.flag_flag);
+  EXPECT_EQ(model.info.ud_max, 100000);
+  EXPECT_TRUE(model.info.channels.empty() && model.info.countries.isEmpty());
+  EXPECT_TRUE(model.rated_indexes.empty() && model.flagged_indexes.empty());
+  // Kept for the settings load.
+  EXPECT_EQ(model.info.filter.name, "abc");
+  EXPECT_EQ(model.info.filter.country_id, 7);
+  EXPECT_TRUE(model.info.filter.spam);
+  EXPECT_EQ(model.favorite_ids, std::vector<int32_t>{4});
+  EXPECT_EQ(model.visible_index.size(), 2u);
+}
+
+TEST(Lookups, FindTheFirstMatchAndReportNone) {
+  TInfo info;
+  info.genres = {{7, "News"}, {9, "Jazz"}, {7, "Second news"}};
+  info.countries = {{3, "Deutschland"}, {5, "Österreich"}};
+  info.channels.resize(3);
+  info.channels[0].id = 10;
+  info.channels[1].id = 20;
+  info.channels[2].id = 20;
+
+  EXPECT_EQ(ChannelIndexById(info, 20), 1);
+  EXPECT_EQ(ChannelIndexById(info, 99), 0);
+  EXPECT_EQ(NameById(7, info.genres), "News");
+  EXPECT_EQ(NameById(8, info.genres), "");
+  EXPECT_EQ(NameById(7, {}), "");
+  EXPECT_EQ(GenreIndexById(info, 9), 1);
+  EXPECT_EQ(GenreIndexById(info, 8), kNoIndex);
+  EXPECT_EQ(CountryIndexById(info, 5), 1);
+  EXPECT_EQ(CountryIndexById(TInfo{}, 5), kNoIndex);
+  EXPECT_EQ(GenreIdByName(info, u"Jazz"), 9);
+  EXPECT_EQ(GenreIdByName(info, u"jazz"), 0);  // case-sensitive
+  EXPECT_EQ(CountryIdByName(info, u"Österreich"), 5);
+
+  CatalogueModel model;
+  model.favorite_ids = {12, 7, 12};
+  EXPECT_EQ(IsFavorite(model, 7), 1);
+  EXPECT_EQ(IsFavorite(model, 8), 0);
+}
+
+TEST(TextCodec, Utf8OrWindows1252) {
+  EXPECT_EQ(DecodeText("plain"), u"plain");
+  EXPECT_EQ(DecodeText("Caf\xC3\xA9"), u"Café");         // valid UTF-8
+  EXPECT_EQ(DecodeText("Caf\xE9"), u"Café");             // cp1252
+  EXPECT_EQ(DecodeText("\x80 \x9F"), u"\u20AC \u0178");  // cp1252 specials
+  EXPECT_EQ(EncodeText(u"Café"), "Caf\xC3\xA9");
+}
+
+TEST(TextCodec, CutBoundedNeverSplitsAUtf8Character) {
+  const QByteArray ascii(300, 'a');
+  EXPECT_EQ(CutBounded(ascii, 255).size(), 255);
+  EXPECT_EQ(CutBounded("202612121530EXTRA", 12), "202612121530");
+  // 254 ASCII bytes then a two-byte character: the character does not fit and is dropped whole.
+  const QByteArray utf8 = QByteArray(254, 'a') + "\xC3\xA9" + "b";
+  EXPECT_EQ(CutBounded(utf8, 255), QByteArray(254, 'a'));
+  // Legacy cp1252 bytes are cut at the byte bound.
+  const QByteArray legacy = QByteArray(254, 'a') + "\xE9\xE9";
+  EXPECT_EQ(CutBounded(legacy, 255).size(), 255);
+}
+
+TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
+  EXPECT_EQ(ToTDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+  EXPECT_DOUBLE_EQ(ToTDateTime(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+  const QDateTime when(QDate(2026, 12, 12), QTime(15, 30));
+  EXPECT_EQ(FromTDateTime(ToTDateTime(when)), when);
+}
