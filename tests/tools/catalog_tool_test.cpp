@@ -1,0 +1,100 @@
+#include "support/temp_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  QByteArray out;
+};
+
+ToolRun Tool(const QStringList& args) {
+  QProcess process;
+  process.start(QStringLiteral(TELLVANE_CATALOG_BIN), args);
+  process.waitForFinished(120000);
+  return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+TEST(CatalogTool, GeneratePackDumpRoundTrip) {
+  TempData data;
+  const QString source = data.path("source.json"), packed = data.path("channels.dat");
+  ASSERT_EQ(Tool({"generate", "--channels", "300", "--seed", "7", "-o", source}).exitCode, 0);
+  ASSERT_EQ(Tool({"pack", source, "-o", packed}).exitCode, 0);
+  const ToolRun dump = Tool({"dump", packed});
+  ASSERT_EQ(dump.exitCode, 0);
+
+  const QJsonObject model = QJsonDocument::fromJson(dump.out).object();
+  QFile file(source);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject src = QJsonDocument::fromJson(file.readAll()).object();
+  const QJsonArray channels = model["channels"].toArray();
+  const qsizetype expected = src["tv"].toArray().size() + src["radio"].toArray().size() + src["video"].toArray().size();
+  ASSERT_EQ(channels.size(), expected);
+  EXPECT_TRUE(model["error"].isNull());
+  EXPECT_EQ(model["stVersion"].toString(), src["version"].toString());
+  EXPECT_EQ(model["countries"].toArray().size(), src["countries"].toArray().size());
+
+  // The first TV channel comes back field for field, names decoded.
+  const QJsonObject first = channels[0].toObject(), firstSrc = src["tv"].toArray()[0].toObject();
+  for (const char* field : {"id", "name", "url", "bitrate", "type_id", "homepage", "country_id", "genre_id",
+                            "comment", "rated", "workfine", "notworking", "wrong", "duplicate", "spam"})
+    EXPECT_EQ(first[field], firstSrc[field]) << field;
+  EXPECT_DOUBLE_EQ(first["rating"].toDouble(), firstSrc["rating"].toDouble());
+  for (const char* derived : {"rt", "status", "genre", "favorited", "group_id", "sent", "usdef"})
+    EXPECT_TRUE(first.contains(derived)) << derived;
+  // A dtVersion with seconds, local time.
+  EXPECT_EQ(model["dtVersion"].toString().size(), 19);
+}
+
+TEST(CatalogTool, FolderSourceWithUserFiles) {
+  TempData data;
+  const QString folder = data.path("src");
+  QDir().mkpath(folder);
+  Write(folder + "/version.dat", "202612011200\r\n");
+  Write(folder + "/genres.dat", "7|News\r\n");
+  Write(folder + "/tv.dat", "5|Caf\xC3\xA9 TV|http://a|300|1|http://h|1|7|plain comment|9|2|0|0|0|0|0\r\n");
+  Write(data.path("favorites.dat"), "5\r\n");
+  Write(data.path("userdef.dat"), "100007|1|0|Mine|http://m|0|1||1|7|\r\n");
+  ASSERT_EQ(Tool({"pack", folder, "-o", data.path("channels.dat")}).exitCode, 0);
+
+  const ToolRun dump = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat"),
+                         "--userdef", data.path("userdef.dat")});
+  ASSERT_EQ(dump.exitCode, 0);
+  const QJsonObject model = QJsonDocument::fromJson(dump.out).object();
+  const QJsonArray channels = model["channels"].toArray();
+  ASSERT_EQ(channels.size(), 2);
+  EXPECT_EQ(channels[0].toObject()["name"].toString(), "Mine");
+  EXPECT_EQ(channels[0].toObject()["genre"].toString(), "News");  // filled once genres load
+  EXPECT_EQ(channels[1].toObject()["name"].toString(), QString::fromUtf8("Café TV"));
+  EXPECT_EQ(channels[1].toObject()["comment"].toString(), "plain comment");
+  EXPECT_EQ(channels[1].toObject()["favorited"].toInt(), 1);
+  EXPECT_EQ(channels[1].toObject()["rt"].toDouble(), 4.5);
+  EXPECT_EQ(model["ud_max"].toInt(), 100007);
+}
+
+TEST(CatalogTool, DumpReportsWhatTheProgramWouldShow) {
+  TempData data;
+  Write(data.path("channels.dat"), "not a catalogue");
+  Write(data.path("favorites.dat"), "x\r\n");
+  const ToolRun bad = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat")});
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(QJsonDocument::fromJson(bad.out).object()["error"].toString(), "Please, restart application");
+
+  const ToolRun undecryptable = Tool({"dump", data.path("channels.dat")});
+  EXPECT_EQ(undecryptable.exitCode, 1);
+  EXPECT_TRUE(QJsonDocument::fromJson(undecryptable.out).object()["channels"].toArray().isEmpty());
+}
