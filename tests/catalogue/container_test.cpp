@@ -151,12 +151,17 @@ TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
 
 TEST(LoadCatalogue, FindsEntriesWithoutRegardToCaseAndSkipsMissingOnes) {
   QJsonObject json{{"version", "202612010930"}, {"radio", QJsonArray{Channel(3, "Three")}}};
-  json["names"] = QJsonObject{{"radio.dat", "RADIO.DAT"}};
   CatalogueModel model;
   Load(Encrypt(Zip(json)), model);
   ASSERT_EQ(model.info.channels.size(), 1u);
   EXPECT_EQ(model.info.channels[0].group_id, kGroupRadio);
   EXPECT_TRUE(model.info.genres.isEmpty());
+
+  json["tv"] = QJsonArray{Channel(1, "One")};
+  json["names"] = QJsonObject{{"tv.dat", "TV.DAT"}, {"radio.dat", "Radio.Dat"}};
+  Load(Encrypt(Zip(json)), model);
+  ASSERT_EQ(model.info.channels.size(), 2u);
+  EXPECT_EQ(model.info.channels[0].group_id, kGroupTv);
 }
 
 TEST(LoadCatalogue, OpensWithJunkInFrontOfTheArchive) {
