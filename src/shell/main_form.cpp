@@ -29,6 +29,7 @@
 #include <QSlider>
 #include <QTableView>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -41,6 +42,17 @@ QFont TahomaFont(int pixelHeight) {
   font.setPixelSize(pixelHeight);
   return font;
 }
+
+// The application-wide hook: sees every event of the program before its receiver does.
+class ApplicationHook : public QObject {
+ public:
+  using Filter = std::function<bool(QObject*, QEvent*)>;
+  ApplicationHook(Filter filter, QObject* parent) : QObject(parent), filter_(std::move(filter)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override { return filter_(watched, event); }
+
+ private:
+  Filter filter_;
+};
 
 void SetForeground(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
@@ -59,9 +71,7 @@ T_mainForm::T_mainForm(const QString& settingsPath, QWidget* parent)
   FormCreate();
 }
 
-T_mainForm::~T_mainForm() {
-  if (qApp) qApp->removeEventFilter(this);
-}
+T_mainForm::~T_mainForm() = default;
 
 void T_mainForm::FormCreate() {
   // Number texts use "." whatever the user's locale.
@@ -70,7 +80,17 @@ void T_mainForm::FormCreate() {
                                                 QLatin1String(tellvane::kProductVersion)));
   // The player joins here through setPlayer(); until then every player operation is skipped.
   // The window-level input hook: header presses become sorts, Ctrl+F opens the search.
-  qApp->installEventFilter(this);
+  qApp->installEventFilter(new ApplicationHook(
+      [this](QObject* receiver, QEvent* event) {
+        // Only what the platform delivers to this window: presses and keys of other windows
+        // (dialogs, the country drop-down) are theirs.
+        if (receiver != windowHandle()) return false;
+        if (event->type() == QEvent::MouseButtonPress) return MouseHandler(receiver, static_cast<QMouseEvent*>(event));
+        // The window sees every key before the focused control, which then gets it as usual.
+        if (event->type() == QEvent::KeyPress) RunHandler([&] { FormKeyDown(static_cast<QKeyEvent*>(event)); });
+        return false;
+      },
+      this));
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &T_mainForm::onFocusWindowChanged);
@@ -458,7 +478,6 @@ void T_mainForm::TvAdvGlowButtonMouseLeave() {
 bool T_mainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (watched == windowHandle()) return MouseHandler(watched, static_cast<QMouseEvent*>(event));
       if (watched == MainAdvListView->viewport()) {
         // A press below the last row leaves no row selected, as in a native list.
         const auto* press = static_cast<QMouseEvent*>(event);
@@ -469,10 +488,6 @@ bool T_mainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
       if (watched == MainAdvListView->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         RunHandler([this] { MainAdvListViewDblClick(); });
-      break;
-    case QEvent::KeyPress:
-      // The window sees every key before the focused control, which then gets it as usual.
-      if (watched == windowHandle()) RunHandler([&] { FormKeyDown(static_cast<QKeyEvent*>(event)); });
       break;
     case QEvent::Resize:
       if (watched == MainPanel) RunHandler([this] { FormResize(); });

@@ -1,0 +1,143 @@
+#pragma once
+
+// The real main window over a temporary data folder, a real settings file and a packed
+// catalogue, started the way the program starts it (dialogs, data load, show).
+
+#include "app/app_state.h"
+#include "browse/channel_list_model.h"
+#include "catalogue/user_files.h"
+#include "shell/main_form.h"
+#include "shell/player_port.h"
+#include "support/recording_prompts.h"
+#include "support/temp_data.h"
+
+#include <QJsonArray>
+#include <QSettings>
+#include <QStringList>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+// The player as the window sees it; records every operation asked of it.
+class RecordingPlayer : public PlayerPort {
+ public:
+  void setUrl(const QString& url) override { calls << QStringLiteral("url:") + url; }
+  void fitVideo() override { ++fits; }
+  void PlayAdvToolButtonClick() override { calls << QStringLiteral("play"); }
+  void StartAdvGlowButtonClick() override { calls << QStringLiteral("start"); }
+  void FullscreenAdvGlowButtonClick() override { calls << QStringLiteral("fullscreen"); }
+  void VolumeAdvTrackBarChange(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
+  void MuteAdvGlowButtonClick() override { calls << QStringLiteral("mute"); }
+  QStringList calls;
+  int fits = 0;
+};
+
+// A catalogue channel of the JSON source form with its rating and flag counters.
+inline QJsonObject RatedChannel(int id, const QString& name, int bitrate, int genreId, int countryId, double rating,
+                                int rated, int notWorking = 0, const QString& homepage = QStringLiteral("http://example.org/")) {
+  QJsonObject channel = ChannelJson(id, name, bitrate, genreId, countryId);
+  channel["rating"] = rating;
+  channel["rated"] = rated;
+  channel["notworking"] = notWorking;
+  channel["homepage"] = homepage;
+  return channel;
+}
+
+// Three countries, three genres, five TV channels and two radio channels.
+inline QJsonObject SmallCatalogue() {
+  return QJsonObject{
+      {"version", VersionStampDaysAgo(1)},
+      {"countries", QJsonArray{QJsonObject{{"id", 10}, {"name", "Austria"}}, QJsonObject{{"id", 20}, {"name", "Brazil"}},
+                               QJsonObject{{"id", 30}, {"name", "Chile"}}}},
+      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}, QJsonObject{{"id", 2}, {"name", "Music"}},
+                            QJsonObject{{"id", 3}, {"name", "Sport"}}}},
+      {"tv", QJsonArray{RatedChannel(1, "Delta News", 300, 1, 10, 7.0, 2),
+                        RatedChannel(2, "alpha tv", 128, 2, 20, 0.0, 0),
+                        RatedChannel(3, "Charlie Sport", 512, 3, 10, 10.0, 2, 5),
+                        RatedChannel(4, "Bravo Music", 64, 2, 30, 4.0, 1, 0, QString()),
+                        RatedChannel(5, "TV Polska", 256, 1, 20, 9.0, 3, 0, "file:///etc/passwd")}},
+      {"radio", QJsonArray{RatedChannel(6, "Echo Radio", 96, 2, 10, 3.0, 1),
+                           RatedChannel(7, "Foxtrot FM", 128, 2, 20, 5.0, 1)}}};
+}
+
+// A user-defined TV channel as the add dialog stores it.
+inline TItem UserChannel(int32_t id, const QByteArray& name) {
+  TItem item;
+  item.id = id;
+  item.group_id = kGroupTv;
+  item.name = name;
+  item.url = "http://127.0.0.1/user";
+  item.bitrate = 200;
+  item.type_id = kTypeMediaPlayer;
+  item.homepage = "https://user.example.org/";
+  item.country_id = 30;
+  item.genre_id = 1;
+  item.genre = "News";
+  item.comment = "mine";
+  item.usdef = 1;
+  return item;
+}
+
+class MainWindowFixture {
+ public:
+  TempData data;
+  RecordingPrompts prompts;
+  RecordingPlayer player;
+  std::unique_ptr<T_mainForm> form;
+
+  // Writes the files, then creates, loads and shows the window as the program does.
+  void start(const QJsonObject& catalogue = SmallCatalogue(), const std::vector<TItem>& userChannels = {}) {
+    appState() = AppState{};
+    ClearProgramEndRequest();
+    data.writeCatalogue(catalogue);
+    if (!userChannels.empty()) {
+      CatalogueModel user;
+      ResetModel(user);
+      user.info.channels = userChannels;
+      QString error;
+      if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
+    }
+    form = std::make_unique<T_mainForm>(data.settingsPath());
+    form->setPlayer(&player);
+    form->CreateDialogs();
+    form->GetData();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
+  }
+
+  template <class T = QWidget>
+  T* control(const char* name) const {
+    T* found = form->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+
+  QTableView* list() const { return form->channelList(); }
+  int rows() const { return form->channelModel()->rowCount(); }
+  QString cell(int row, int column) const {
+    return form->channelModel()->data(form->channelModel()->index(row, column), Qt::DisplayRole).toString();
+  }
+  QStringList names() const {
+    QStringList result;
+    for (int row = 0; row < rows(); ++row) result << cell(row, ChannelListModel::kChannel);
+    return result;
+  }
+  int rowOf(const QString& name) const { return names().indexOf(name); }
+
+  // A value of the settings file as stored ("" when missing).
+  QString stored(const QString& name) const {
+    QSettings file(data.settingsPath(), QSettings::IniFormat);
+    return file.value(QStringLiteral("SOFTWARE/Tellvane/") + name).toString();
+  }
+  bool isStored(const QString& name) const {
+    QSettings file(data.settingsPath(), QSettings::IniFormat);
+    return file.contains(QStringLiteral("SOFTWARE/Tellvane/") + name);
+  }
+
+  // The window's own QWindow: presses and keys travel the way the platform delivers them.
+  QWindow* window() const { return form->windowHandle(); }
+  QPoint inWindow(QWidget* widget, QPoint at) const { return widget->mapTo(form.get(), at); }
+
+  void selectRow(int row) const { list()->selectRow(row); }
+};
