@@ -1,0 +1,62 @@
+#pragma once
+
+// The media player as the rest of the program sees it: one address, three controls, a volume,
+// a status text, full screen, the latest error, and two events. The libmpv implementation is
+// MpvPlayer (player/mpv_player.h); the controller (player/player_controller.h) drives it.
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Status texts the controller depends on; the implementation's other texts are only shown.
+inline const QString kPlayerStatusReady = QStringLiteral("Ready");
+inline const QString kPlayerStatusStopped = QStringLiteral("Stopped");
+inline const QString kPlayerStatusPaused = QStringLiteral("Paused");
+
+class MediaPlayer : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  ~MediaPlayer() override = default;
+
+  // Loads an address without playing it; an empty address ends playback and leaves nothing
+  // loaded. Never blocks: whatever played is stopped asynchronously.
+  virtual void setURL(const QString& address) = 0;
+  // Empty when nothing is loaded.
+  virtual QString URL() const = 0;
+
+  // The three controls of the loaded address. Nothing happens without one.
+  virtual void play() = 0;
+  virtual void stop() = 0;
+  virtual void pause() = 0;
+
+  // Output level 0 to 100 (clamped).
+  virtual void setVolume(int volume) = 0;
+  virtual int volume() const = 0;
+
+  // Present when an address is loaded.
+  virtual bool hasCurrentMedia() const = 0;
+  virtual QString status() const = 0;
+
+  // The video fills the screen; Esc or a double-click on it leaves. Without a video surface
+  // (audio-only platforms) nothing happens.
+  virtual void setFullScreen(bool on) = 0;
+  virtual bool fullScreen() const = 0;
+
+  // Text of the latest error (the first entry of the error queue).
+  virtual QString errorDescription() const = 0;
+
+  // Places the video surface in panel, filling it and following its size from then on.
+  virtual void attachVideo(QWidget* panel) = 0;
+  // Brings the video surface back to its panel's bounds (after the window's own layout ran).
+  virtual void fitVideo() = 0;
+  // The video surface; nullptr where none is created.
+  virtual QWidget* videoWidget() const = 0;
+
+ signals:
+  // status() has changed; fired only when the text differs from the last one reported.
+  void OnStatusChange();
+  // Playback failed; errorDescription() says why.
+  void OnError();
+};

@@ -1,0 +1,67 @@
+#include "player/mpv_library.h"
+
+#include <dlfcn.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <memory>
+
+namespace {
+
+template <typename Fn>
+bool Resolve(void* library, const char* name, Fn& target) {
+  target = reinterpret_cast<Fn>(dlsym(library, name));
+  return target != nullptr;
+}
+
+std::unique_ptr<MpvApi> ResolveAll(void* library) {
+  auto api = std::make_unique<MpvApi>();
+  const bool complete =
+      Resolve(library, "mpv_client_api_version", api->client_api_version) &&
+      Resolve(library, "mpv_error_string", api->error_string) &&
+      Resolve(library, "mpv_free", api->free) &&
+      Resolve(library, "mpv_create", api->create) &&
+      Resolve(library, "mpv_initialize", api->initialize) &&
+      Resolve(library, "mpv_terminate_destroy", api->terminate_destroy) &&
+      Resolve(library, "mpv_set_option_string", api->set_option_string) &&
+      Resolve(library, "mpv_set_property_async", api->set_property_async) &&
+      Resolve(library, "mpv_get_property", api->get_property) &&
+      Resolve(library, "mpv_get_property_string", api->get_property_string) &&
+      Resolve(library, "mpv_command_async", api->command_async) &&
+      Resolve(library, "mpv_observe_property", api->observe_property) &&
+      Resolve(library, "mpv_request_log_messages", api->request_log_messages) &&
+      Resolve(library, "mpv_wait_event", api->wait_event) &&
+      Resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback) &&
+      Resolve(library, "mpv_render_context_create", api->render_context_create) &&
+      Resolve(library, "mpv_render_context_free", api->render_context_free) &&
+      Resolve(library, "mpv_render_context_render", api->render_context_render) &&
+      Resolve(library, "mpv_render_context_set_update_callback",
+              api->render_context_set_update_callback) &&
+      Resolve(library, "mpv_render_context_report_swap", api->render_context_report_swap);
+  if (!complete) return nullptr;
+  const unsigned long version = api->client_api_version();
+  if (version < kMinimumMpvClientApi || (version >> 16) > kMaximumMpvClientMajor) return nullptr;
+  return api;
+}
+
+}  // namespace
+
+const MpvApi* LoadMpvApi(const QString& libraryName) {
+  static QMutex mutex;
+  static QHash<QString, const MpvApi*> loaded;  // never freed: see the header
+  QMutexLocker lock(&mutex);
+  if (const auto it = loaded.constFind(libraryName); it != loaded.constEnd()) return it.value();
+
+  void* library = dlopen(QFile::encodeName(libraryName).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  std::unique_ptr<MpvApi> api = ResolveAll(library);
+  if (!api) {
+    dlclose(library);
+    return nullptr;
+  }
+  const MpvApi* result = api.release();
+  loaded.insert(libraryName, result);
+  return result;
+}

@@ -1,0 +1,379 @@
+#include "player/mpv_player.h"
+
+#include "player/mpv_library.h"
+#include "player/mpv_video_widget.h"
+#include "player/player_version.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <clocale>
+#include <cstring>
+
+namespace {
+
+// reply_userdata of our loadfile commands; other commands use 0.
+constexpr uint64_t kLoadTagBit = uint64_t{1} << 62;
+constexpr uint64_t kObservePausedForCache = 1;
+constexpr uint64_t kObserveBufferingState = 2;
+
+const QStringList kNetworkSchemes = {
+    QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("mms"),
+    QStringLiteral("mmsh"),  QStringLiteral("mmst"),  QStringLiteral("rtsp"),
+    QStringLiteral("rtsps"), QStringLiteral("rtmp"),  QStringLiteral("rtmps"),
+    QStringLiteral("rtp"),   QStringLiteral("srt"),   QStringLiteral("udp"),
+};
+
+bool PlatformShowsVideo() {
+  if (!qGuiApp) return false;
+  // A visible QOpenGLWidget crashes Qt 6.4 on these two.
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QString LogText(const char* text) { return QString::fromUtf8(text).trimmed(); }
+
+// FFmpeg's protocol layer says what went wrong on the wire ("HTTP error 404 Not Found",
+// "Connection refused"), often only as a warning before mpv's own "Failed to open".
+bool IsNetworkLayerPrefix(const char* prefix) {
+  return std::strcmp(prefix, "ffmpeg") == 0 || std::strncmp(prefix, "ffmpeg/", 7) == 0;
+}
+
+}  // namespace
+
+bool IsNetworkStreamAddress(const QString& address) {
+  const int colon = address.indexOf(QLatin1Char(':'));
+  if (colon <= 0) return false;
+  if (!address.mid(colon + 1).startsWith(QLatin1String("//"))) return false;
+  return kNetworkSchemes.contains(address.left(colon), Qt::CaseInsensitive);
+}
+
+std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QObject* parent) {
+  const MpvApi* api = LoadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
+  if (!api) return nullptr;
+
+  // mpv_create refuses any numeric locale but "C"; the program uses "." everywhere anyway.
+  if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr); !numeric || std::strcmp(numeric, "C") != 0)
+    std::setlocale(LC_NUMERIC, "C");
+
+  mpv_handle* handle = api->create();
+  if (!handle) return nullptr;
+
+  const bool withVideo = options.video && PlatformShowsVideo();
+  auto set = [&](const char* name, const QString& value) {
+    // Options a given mpv build does not know are not worth failing over.
+    api->set_option_string(handle, name, value.toUtf8().constData());
+  };
+  set("vo", withVideo ? QStringLiteral("libmpv") : QStringLiteral("null"));
+  if (!options.audioOutput.isEmpty()) set("ao", options.audioOutput);
+  set("audio-fallback-to-null", QStringLiteral("yes"));  // no sound device is no failure
+  set("ytdl", QStringLiteral("no"));  // else every failed load also runs an external downloader
+  set("network-timeout", QString::number(options.networkTimeoutSeconds));
+  set("idle", QStringLiteral("yes"));
+  set("keep-open", QStringLiteral("no"));
+  set("audio-display", QStringLiteral("no"));
+  set("input-default-bindings", QStringLiteral("no"));
+  set("input-vo-keyboard", QStringLiteral("no"));
+  set("osc", QStringLiteral("no"));
+  set("load-scripts", QStringLiteral("no"));
+  set("load-stats-overlay", QStringLiteral("no"));
+  set("load-osd-console", QStringLiteral("no"));
+  set("load-auto-profiles", QStringLiteral("no"));
+  // Rendering must not wait for a frame's display time on the GUI thread.
+  set("video-timing-offset", QStringLiteral("0"));
+
+  if (api->initialize(handle) < 0) {
+    api->terminate_destroy(handle);
+    return nullptr;
+  }
+  api->request_log_messages(handle, "warn");
+  api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
+  api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
+
+  std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, parent));
+  if (withVideo) {
+    player->video_ = new MpvVideoWidget(*api, handle);
+    player->videoGuard_ = player->video_;
+  }
+  api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
+  return player;
+}
+
+MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle, QObject* parent)
+    : MediaPlayer(parent), api_(api), handle_(handle), publishedStatus_(kPlayerStatusStopped) {}
+
+MpvPlayer::~MpvPlayer() {
+  // No callback may reach this object once the handle goes; a drain already queued finds
+  // handle_ null (and is dropped with the object anyway).
+  api_.set_wakeup_callback(handle_, nullptr, nullptr);
+  delete videoGuard_.data();  // frees mpv's renderer, which must go before the core
+  mpv_handle* handle = handle_;
+  handle_ = nullptr;
+  api_.terminate_destroy(handle);
+}
+
+void MpvPlayer::onWakeup(void* self) {
+  auto* player = static_cast<MpvPlayer*>(self);
+  if (player->drainQueued_.exchange(true)) return;
+  QMetaObject::invokeMethod(player, &MpvPlayer::drainEvents, Qt::QueuedConnection);
+}
+
+void MpvPlayer::drainEvents() {
+  drainQueued_ = false;  // a wakeup from here on queues another drain
+  if (!handle_) return;
+  while (handle_) {
+    const mpv_event* event = api_.wait_event(handle_, 0);
+    if (!event || event->event_id == MPV_EVENT_NONE) break;
+    handleEvent(*event);  // reads the event fully; emits nothing
+  }
+  // Reported after the loop: an error's log lines come after its END_FILE.
+  QPointer<MpvPlayer> alive(this);
+  publishStatus();
+  if (alive) publishError();
+}
+
+bool MpvPlayer::isOurs(int64_t entryId) const {
+  return loadActive_ && loadEntryId_ > 0 && entryId >= loadEntryId_;
+}
+
+void MpvPlayer::handleEvent(const mpv_event& event) {
+  switch (event.event_id) {
+    case MPV_EVENT_COMMAND_REPLY: {
+      if (!loadActive_ || event.reply_userdata != loadTag_) break;
+      if (event.error < 0) {
+        endLoad(event.error);
+        break;
+      }
+      const auto* reply = static_cast<const mpv_event_command*>(event.data);
+      if (reply && reply->result.format == MPV_FORMAT_NODE_MAP) {
+        const mpv_node_list* map = reply->result.u.list;
+        for (int i = 0; i < map->num; ++i) {
+          if (std::strcmp(map->keys[i], "playlist_entry_id") == 0 &&
+              map->values[i].format == MPV_FORMAT_INT64)
+            loadEntryId_ = map->values[i].u.int64;
+        }
+      }
+      if (loadEntryId_ <= 0) endLoad(MPV_ERROR_GENERIC);  // cannot follow this load
+      break;
+    }
+    case MPV_EVENT_START_FILE:
+      mpvEntryId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+      break;
+    case MPV_EVENT_FILE_LOADED:
+      if (isOurs(mpvEntryId_) && stage_ == Stage::Opening) stage_ = Stage::Buffering;
+      break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+      if (isOurs(mpvEntryId_)) stage_ = Stage::Playing;
+      break;
+    case MPV_EVENT_END_FILE: {
+      const auto* end = static_cast<const mpv_event_end_file*>(event.data);
+      mpvEntryId_ = 0;
+      if (!isOurs(end->playlist_entry_id)) break;
+      if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
+        stage_ = Stage::Opening;  // a playlist: mpv goes on with its first entry
+      } else {
+        endLoad(end->reason == MPV_END_FILE_REASON_ERROR ? end->error : 0);
+      }
+      break;
+    }
+    case MPV_EVENT_PROPERTY_CHANGE: {
+      const auto* property = static_cast<const mpv_event_property*>(event.data);
+      if (!property->data) break;
+      if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
+        cacheWait_ = *static_cast<const int*>(property->data) != 0;
+      else if (event.reply_userdata == kObserveBufferingState && property->format == MPV_FORMAT_INT64)
+        bufferPercent_ = static_cast<int>(std::clamp<int64_t>(*static_cast<const int64_t*>(property->data), 0, 100));
+      break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+      const auto* message = static_cast<const mpv_event_log_message*>(event.data);
+      const bool isError = message->log_level <= MPV_LOG_LEVEL_ERROR;
+      if (isError) lastErrorLine_ = LogText(message->text);
+      if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void MpvPlayer::setPauseProperty(bool paused) {
+  int flag = paused ? 1 : 0;
+  api_.set_property_async(handle_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvPlayer::startLoad() {
+  lastErrorLine_.clear();
+  lastNetworkLine_.clear();
+  stage_ = Stage::Opening;
+  paused_ = false;
+  cacheWait_ = false;
+  bufferPercent_ = 0;
+  loadTag_ = kLoadTagBit | ++loadCounter_;
+  loadEntryId_ = 0;
+  loadActive_ = true;
+  mode_ = Mode::Active;
+
+  setPauseProperty(false);  // mpv keeps "pause" from one file to the next
+  const QByteArray address = url_.toUtf8();
+  const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
+  if (const int result = api_.command_async(handle_, loadTag_, command); result < 0) {
+    endLoad(result);
+    QTimer::singleShot(0, this, &MpvPlayer::publishError);
+  }
+}
+
+void MpvPlayer::cancelLoad() {
+  if (!loadActive_) return;
+  // Its END_FILE (reason stop) then belongs to no active load and is ignored.
+  loadActive_ = false;
+  const char* command[] = {"stop", nullptr};
+  api_.command_async(handle_, 0, command);
+}
+
+void MpvPlayer::endLoad(int mpvError) {
+  const bool wasActive = loadActive_;
+  cancelLoad();  // a playlist would otherwise go on with its next entry
+  if (!wasActive) return;
+  mode_ = Mode::Stopped;
+  paused_ = false;
+  cacheWait_ = false;
+  if (mpvError < 0) {
+    errorPending_ = true;
+    pendingMpvError_ = mpvError;
+  }
+}
+
+QString MpvPlayer::describeFailure(int mpvError) const {
+  QString description = lastErrorLine_;
+  if (description.endsWith(QLatin1Char('.'))) description.chop(1);
+  if (description.isEmpty()) {
+    QString reason = QString::fromUtf8(api_.error_string(mpvError));
+    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+    description = QStringLiteral("%1: %2").arg(reason, url_);
+  }
+  if (!lastNetworkLine_.isEmpty() && !description.contains(lastNetworkLine_))
+    description += QStringLiteral(" (%1)").arg(lastNetworkLine_);
+  return description;
+}
+
+void MpvPlayer::failWithoutEngine(const QString& description) {
+  mode_ = Mode::Stopped;
+  paused_ = false;
+  errorPending_ = true;
+  pendingMpvError_ = 0;
+  errorDescription_ = description;
+  publishStatus();
+  // Reported like a stream failure, after the call that caused it has returned.
+  QTimer::singleShot(0, this, &MpvPlayer::publishError);
+}
+
+void MpvPlayer::publishError() {
+  if (!errorPending_) return;
+  errorPending_ = false;
+  if (pendingMpvError_ < 0) errorDescription_ = describeFailure(pendingMpvError_);
+  pendingMpvError_ = 0;
+  emit OnError();
+}
+
+void MpvPlayer::publishStatus() {
+  const QString text = status();
+  if (text == publishedStatus_) return;
+  publishedStatus_ = text;  // before emitting: a handler's own change compares with this
+  emit OnStatusChange();
+}
+
+QString MpvPlayer::status() const {
+  switch (mode_) {
+    case Mode::Empty:
+    case Mode::Stopped:
+      return kPlayerStatusStopped;
+    case Mode::Ready:
+      return kPlayerStatusReady;
+    case Mode::Active:
+      break;
+  }
+  if (paused_) return kPlayerStatusPaused;
+  if (stage_ == Stage::Opening) return QStringLiteral("Opening media");
+  if (stage_ == Stage::Buffering || cacheWait_)
+    return QStringLiteral("Buffering (%1%)").arg(bufferPercent_);
+  return QStringLiteral("Playing");
+}
+
+void MpvPlayer::setURL(const QString& address) {
+  cancelLoad();
+  url_ = address;
+  mode_ = url_.isEmpty() ? Mode::Empty : Mode::Ready;
+  paused_ = false;
+  publishStatus();
+}
+
+void MpvPlayer::play() {
+  if (url_.isEmpty()) return;
+  if (mode_ == Mode::Active) {
+    if (paused_) {
+      paused_ = false;
+      setPauseProperty(false);
+      publishStatus();
+    }
+    return;
+  }
+  if (!IsNetworkStreamAddress(url_)) {
+    failWithoutEngine(
+        QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
+            .arg(url_, kNetworkSchemes.join(QStringLiteral(", "))));
+    return;
+  }
+  startLoad();
+  publishStatus();
+}
+
+void MpvPlayer::stop() {
+  if (url_.isEmpty()) return;
+  cancelLoad();
+  mode_ = Mode::Stopped;
+  paused_ = false;
+  publishStatus();
+}
+
+void MpvPlayer::pause() {
+  if (mode_ != Mode::Active || paused_) return;
+  paused_ = true;
+  setPauseProperty(true);
+  publishStatus();
+}
+
+void MpvPlayer::setVolume(int volume) {
+  volume_ = qBound(0, volume, 100);
+  double level = volume_;
+  api_.set_property_async(handle_, 0, "volume", MPV_FORMAT_DOUBLE, &level);
+}
+
+void MpvPlayer::setFullScreen(bool on) {
+  if (!videoGuard_) return;
+  if (on)
+    videoGuard_->enterFullScreen();
+  else
+    videoGuard_->leaveFullScreen();
+}
+
+bool MpvPlayer::fullScreen() const { return videoGuard_ && videoGuard_->isFullScreen(); }
+
+void MpvPlayer::attachVideo(QWidget* panel) {
+  if (videoGuard_) videoGuard_->attachTo(panel);
+}
+
+void MpvPlayer::fitVideo() {
+  if (videoGuard_) videoGuard_->fitToPanel();
+}
+
+QWidget* MpvPlayer::videoWidget() const { return videoGuard_.data(); }
+
+QString MpvPlayer::engineProperty(const char* name) const {
+  char* value = api_.get_property_string(handle_, name);
+  if (!value) return {};
+  QString text = QString::fromUtf8(value);
+  api_.free(value);
+  return text;
+}

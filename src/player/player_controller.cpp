@@ -1,0 +1,139 @@
+#include "player/player_controller.h"
+
+#include "app/app_state.h"
+#include "app/prompts.h"
+#include "player/player_version.h"
+
+#include <QUrl>
+#include <stdexcept>
+
+namespace {
+
+// Upper case of the letters a to z only.
+QString AsciiUpper(QString text) {
+  for (QChar& c : text)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return text;
+}
+
+}  // namespace
+
+PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& settings,
+                                   PlayerHost& host, QObject* parent)
+    : QObject(parent), model_(model), settings_(settings), host_(host) {}
+
+PlayerController::~PlayerController() = default;
+
+QString PlayerController::downloadPage() const {
+  return settings_.readStringOr(kServiceKeyPath, kPlayerDownloadValue, kDefaultPlayerDownloadUrl);
+}
+
+void PlayerController::offerDownload() {
+  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion))
+    prompts().openUrl(QUrl(downloadPage()));
+}
+
+bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
+  const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
+  if (get_player_version(library) >= kMinimumPlayerVersion) player_ = MpvPlayer::create(options);
+  if (!player_) {
+    // An engine that loads but will not start is as unusable as a missing one.
+    offerDownload();
+    RequestProgramEnd();
+    return false;
+  }
+  player_->attachVideo(videoPanel);
+  player_->setVolume(kInitialPlayerVolume);
+  connect(player_.get(), &MediaPlayer::OnStatusChange, this, &PlayerController::StatusChange);
+  connect(player_.get(), &MediaPlayer::OnError, this, &PlayerController::OnError);
+  // Auto start is off by design of MediaPlayer: setURL only loads.
+  player_->stop();
+  return true;
+}
+
+TItem* PlayerController::channelAtRow(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= model_.visible_index.size()) return nullptr;
+  const int32_t position = model_.visible_index[static_cast<size_t>(row)];
+  if (position < 0 || static_cast<size_t>(position) >= model_.info.channels.size()) return nullptr;
+  return &model_.info.channels[static_cast<size_t>(position)];
+}
+
+void PlayerController::setUrl(const QString& address) {
+  if (player_) player_->setURL(address);
+}
+
+void PlayerController::fitVideo() {
+  if (player_) player_->fitVideo();
+}
+
+void PlayerController::StartAdvGlowButtonClick() {
+  if (!player_) return;
+  if (host_.startCaption() == kStopChannelCaption)
+    PauseAdvToolButtonClick();
+  else
+    PlayAdvToolButtonClick();
+}
+
+void PlayerController::PlayAdvToolButtonClick() {
+  if (!player_) return;
+  host_.setStartCaption(kStopChannelCaption);
+  player_->play();
+}
+
+void PlayerController::PauseAdvToolButtonClick() {
+  if (!player_) return;
+  try {
+    if (!player_->URL().isEmpty()) {
+      host_.setStartCaption(kStartChannelCaption);
+      if (model_.info.filter.group_id == kGroupVideo)
+        player_->pause();
+      else
+        player_->stop();
+    }
+  } catch (const std::exception&) {
+    offerDownload();
+  }
+}
+
+void PlayerController::StatusChange() {
+  if (!player_) return;
+  const QString status = player_->status();
+  host_.setStatusText(status);
+  if (status == kPlayerStatusPaused || status == kPlayerStatusStopped) PauseAdvToolButtonClick();
+
+  if (!AsciiUpper(status).contains(QLatin1String("PLAYING"))) return;
+  const TItem* channel = channelAtRow(host_.currentRow());
+  if (!channel || channel->usdef != 1 || channel->sent != 0) return;
+  // The submission runs a nested event loop; a second "Playing" of the same channel in the
+  // meantime must not send it twice.
+  const int32_t id = channel->id;
+  if (submitting_.contains(id)) return;
+  submitting_.insert(id);
+  host_.submitNewChannel(host_.currentRow());
+  submitting_.remove(id);
+  // Marked whatever the outcome, on the channel current now (the list may have moved).
+  if (TItem* current = channelAtRow(host_.currentRow())) current->sent = 1;
+}
+
+void PlayerController::OnError() {
+  if (!player_) return;
+  prompts().tell(PromptIcon::Error, player_->errorDescription());
+  if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
+}
+
+void PlayerController::FullscreenAdvGlowButtonClick() {
+  if (!player_ || !player_->hasCurrentMedia()) return;
+  const QString status = player_->status();
+  if (status == kPlayerStatusReady || status == kPlayerStatusStopped) return;
+  player_->setFullScreen(true);
+}
+
+void PlayerController::VolumeAdvTrackBarChange(int position) {
+  if (player_) player_->setVolume(5 * position);
+}
+
+void PlayerController::MuteAdvGlowButtonClick() {
+  if (!player_) return;
+  player_->setVolume(0);
+  host_.setVolumePosition(0);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+// The player controller: the installation check and creation of the one player, the Start,
+// play and stop/pause operations, the status and error events (with the new-channel submission
+// and the bad-channel report they trigger), full screen, volume and mute.
+//
+// It knows the main window only through PlayerHost, so the window (or a test) plugs in its
+// controls and the two service notices. While the player is absent (the check failed) every
+// operation here does nothing.
+
+#include "app/settings_store.h"
+#include "catalogue/model.h"
+#include "player/media_player.h"
+#include "player/mpv_player.h"
+#include "shell/player_port.h"
+
+#include <QObject>
+#include <QSet>
+#include <memory>
+
+class QWidget;
+
+inline const QString kStartChannelCaption = QStringLiteral("START CHANNEL");
+inline const QString kStopChannelCaption = QStringLiteral("STOP CHANNEL");
+inline const QString kPlayerRequiredQuestion = QStringLiteral(
+    "Windows Media Player 7+ required. Would you like to download and install it now?");
+// Settings value (in kServiceKeyPath) naming the media engine's install page.
+inline const QString kPlayerDownloadValue = QStringLiteral("player_download_url");
+inline const QString kDefaultPlayerDownloadUrl = QStringLiteral("https://mpv.io/installation/");
+inline constexpr int kInitialPlayerVolume = 30;
+
+// What the controller needs from the main window.
+class PlayerHost {
+ public:
+  virtual ~PlayerHost() = default;
+  // StartAdvGlowButton's caption: "STOP CHANNEL" means the next press stops.
+  virtual QString startCaption() const = 0;
+  virtual void setStartCaption(const QString& caption) = 0;
+  // StatusHTMLabel.
+  virtual void setStatusText(const QString& text) = 0;
+  // VolumeAdvTrackBar's position (0 to 20); its change event calls VolumeAdvTrackBarChange.
+  virtual void setVolumePosition(int position) = 0;
+  // The channel list's selected row, -1 when none.
+  virtual int currentRow() const = 0;
+  // The service notices for a list row; they swallow their own failures.
+  virtual void submitNewChannel(int row) = 0;
+  virtual void reportBadChannel(int row) = 0;
+};
+
+class PlayerController : public QObject, public PlayerPort {
+  Q_OBJECT
+ public:
+  PlayerController(CatalogueModel& model, const SettingsStore& settings, PlayerHost& host,
+                   QObject* parent = nullptr);
+  ~PlayerController() override;
+
+  // The creation step of the main window. When no usable media engine is found: the
+  // download question (Yes opens the install page), then the program is asked to end and the
+  // player stays absent; false. Otherwise the player is created with its video in videoPanel
+  // (PlayerInsideAdvPanel; may be null), volume 30, events connected, nothing playing; true.
+  bool CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
+
+  // nullptr while absent.
+  MediaPlayer* player() const { return player_.get(); }
+
+  // PlayerPort, the main window's side. setUrl serves the selection and RefreshChannelList
+  // (empty: ends playback); fitVideo the resize (the video follows PlayerInsideAdvPanel).
+  void setUrl(const QString& address) override;
+  void fitVideo() override;
+  void StartAdvGlowButtonClick() override;
+  void PlayAdvToolButtonClick() override;
+  void FullscreenAdvGlowButtonClick() override;
+  void VolumeAdvTrackBarChange(int position) override;
+  void MuteAdvGlowButtonClick() override;
+
+  // Stop, or pause in the Video category; also the Start button's stop branch.
+  void PauseAdvToolButtonClick();
+
+  // Handlers of the player's two events (connected by CreatePlayer).
+  void StatusChange();
+  void OnError();
+
+  QString downloadPage() const;
+
+ private:
+  void offerDownload();
+  TItem* channelAtRow(int row);
+
+  CatalogueModel& model_;
+  const SettingsStore& settings_;
+  PlayerHost& host_;
+  std::unique_ptr<MpvPlayer> player_;
+  QSet<int32_t> submitting_;  // ids whose submission is under way
+};

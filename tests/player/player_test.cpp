@@ -1,0 +1,352 @@
+// The player controller over the real libmpv (vo=null, ao=null) playing media generated here
+// and served from a loopback HTTP server.
+
+#include "app/app_state.h"
+#include "app/settings_store.h"
+#include "catalogue/text_codec.h"
+#include "catalogue/user_files.h"
+#include "player/mpv_player.h"
+#include "player/player_controller.h"
+#include "player/player_version.h"
+#include "support/recording_prompts.h"
+#include "loopback_media.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kWait = 10000;  // ms; generous for loaded machines
+
+// The main window as the controller sees it; the slider's change calls back like the real one.
+class TestHost : public PlayerHost {
+ public:
+  QString startCaption() const override { return caption; }
+  void setStartCaption(const QString& text) override { caption = text; }
+  void setStatusText(const QString& text) override { statusTexts.append(text); }
+  void setVolumePosition(int position) override {
+    volumePosition = position;
+    if (controller) controller->VolumeAdvTrackBarChange(position);
+  }
+  int currentRow() const override { return row; }
+  void submitNewChannel(int r) override { submitted.append(r); }
+  void reportBadChannel(int r) override { reported.append(r); }
+
+  QString caption = kStopChannelCaption;
+  QStringList statusTexts;
+  int volumePosition = 6;
+  int row = -1;
+  QList<int> submitted;
+  QList<int> reported;
+  PlayerController* controller = nullptr;
+};
+
+TItem Channel(int32_t id, const std::string& url, uint16_t usdef = 0) {
+  TItem item;
+  item.id = id;
+  item.group_id = kGroupRadio;
+  item.name = QByteArray("Channel ") + QByteArray::number(id);
+  item.url = QByteArray::fromStdString(url);
+  item.usdef = usdef;
+  return item;
+}
+
+}  // namespace
+
+class PlayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void installationCheck_data();
+  void installationCheck();
+  void missingEngineAsksForDownloadAndLeavesPlayerAbsent();
+
+  void startPlaysAndStartAgainStops();
+  void selectingAnotherRowEndsTheStream();
+  void videoCategoryPausesAndResumes();
+  void failingStreamReportsErrorAndBadChannel_data();
+  void failingStreamReportsErrorAndBadChannel();
+  void userChannelIsSubmittedOnceAndStaysSent();
+  void volumeFollowsSliderAndMuteZeroesBoth();
+  void fullScreenIsRefusedWithoutPlayback();
+
+ private:
+  void createController();
+  MpvPlayer* player() const { return static_cast<MpvPlayer*>(controller_->player()); }
+  // What the channel list's selection does with the player (label aside).
+  void select(int row);
+
+  std::unique_ptr<LoopbackMediaServer> server_;
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<RecordingPrompts> prompts_;
+  CatalogueModel model_;
+  TestHost host_;
+  std::unique_ptr<PlayerController> controller_;
+};
+
+void PlayerTest::init() {
+  server_ = std::make_unique<LoopbackMediaServer>();
+  server_->serve("/radio.wav", MakeWav(120), "audio/wav");
+  dir_ = std::make_unique<QTemporaryDir>();
+  settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
+  prompts_ = std::make_unique<RecordingPrompts>();
+  ClearProgramEndRequest();
+
+  model_ = CatalogueModel{};
+  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/radio.wav";
+  model_.info.channels = {
+      Channel(1, server_->url("/radio.wav")),                 // row 0: catalogue channel
+      Channel(100001, server_->url("/radio.wav"), 1),         // row 1: user channel, not sent
+      Channel(2, server_->url("/missing.wav")),               // row 2: 404
+      Channel(3, closed),                                     // row 3: nobody listens
+      Channel(4, "file:///etc/hostname"),                     // row 4: not a network stream
+  };
+  model_.visible_index = {0, 1, 2, 3, 4};
+  model_.info.filter.group_id = kGroupRadio;
+  host_ = TestHost{};
+}
+
+void PlayerTest::cleanup() {
+  controller_.reset();
+  prompts_.reset();
+  settings_.reset();
+  dir_.reset();
+  server_.reset();
+  ClearProgramEndRequest();
+}
+
+void PlayerTest::createController() {
+  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
+  host_.controller = controller_.get();
+  MpvPlayerOptions options;
+  options.audioOutput = QStringLiteral("null");
+  options.networkTimeoutSeconds = 5;
+  QVERIFY(controller_->CreatePlayer(nullptr, options));
+  QVERIFY(player());
+}
+
+void PlayerTest::select(int row) {
+  host_.row = row;
+  const TItem& channel = model_.info.channels[static_cast<size_t>(model_.visible_index[static_cast<size_t>(row)])];
+  controller_->setUrl(DecodeText(channel.url));
+  host_.caption = kStartChannelCaption;
+}
+
+void PlayerTest::installationCheck_data() {
+  QTest::addColumn<QString>("library");
+  QTest::addColumn<bool>("usable");
+  QTest::newRow("installed libmpv") << kDefaultPlayerLibrary << true;
+  QTest::newRow("no such library") << QStringLiteral("libmpv-not-installed.so.2") << false;
+  QTest::newRow("library without mpv's entry points") << QStringLiteral("libz.so.1") << false;
+}
+
+void PlayerTest::installationCheck() {
+  QFETCH(QString, library);
+  QFETCH(bool, usable);
+  const int32_t version = get_player_version(library);
+  if (usable)
+    QVERIFY2(version >= kMinimumPlayerVersion, qPrintable(QString::number(version)));
+  else
+    QCOMPARE(version, 0);
+}
+
+void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
+  const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
+  settings_->write_reg_string(kServiceKeyPath, kPlayerDownloadValue, page);
+  prompts_->answers = {true};
+  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
+  MpvPlayerOptions options;
+  options.library = QStringLiteral("libmpv-not-installed.so.2");
+
+  QVERIFY(!controller_->CreatePlayer(nullptr, options));
+  QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
+  QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
+  QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
+  QVERIFY(ProgramEndRequested());
+  QVERIFY(!controller_->player());
+
+  // Absent: every operation is skipped, controls included.
+  host_.row = 0;
+  controller_->setUrl(QString::fromStdString(server_->url("/radio.wav")));
+  controller_->StartAdvGlowButtonClick();
+  controller_->PlayAdvToolButtonClick();
+  controller_->MuteAdvGlowButtonClick();
+  controller_->FullscreenAdvGlowButtonClick();
+  QCOMPARE(host_.caption, kStopChannelCaption);
+  QCOMPARE(host_.volumePosition, 6);
+  QCOMPARE(prompts_->texts.size(), 1);
+
+  // Without a stored page the compiled-in install guide is offered.
+  settings_->delete_reg(kServiceKeyPath, kPlayerDownloadValue);
+  QCOMPARE(controller_->downloadPage(), kDefaultPlayerDownloadUrl);
+}
+
+void PlayerTest::startPlaysAndStartAgainStops() {
+  createController();
+  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  select(0);
+  QCOMPARE(player()->status(), kPlayerStatusReady);
+  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
+
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(host_.caption, kStopChannelCaption);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QCOMPARE(host_.statusTexts.last(), QStringLiteral("Playing"));
+  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));
+
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  QCOMPARE(host_.statusTexts.last(), kPlayerStatusStopped);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
+  // The repeated stop on "Stopped" raised no further event.
+  QCOMPARE(host_.statusTexts.count(kPlayerStatusStopped), 1);
+  QVERIFY(prompts_->texts.isEmpty());
+}
+
+void PlayerTest::selectingAnotherRowEndsTheStream() {
+  createController();
+  select(0);
+  controller_->StartAdvGlowButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+
+  select(1);
+  QCOMPARE(player()->status(), kPlayerStatusReady);
+  QCOMPARE(host_.caption, kStartChannelCaption);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
+  // The old stream's late end does not disturb the new channel's state.
+  QTest::qWait(200);
+  QCOMPARE(player()->status(), kPlayerStatusReady);
+
+  // Selection lost: nothing loaded, a Start press finds no address.
+  host_.row = -1;
+  controller_->setUrl(QString());
+  host_.caption = kStopChannelCaption;
+  QVERIFY(!player()->hasCurrentMedia());
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  QCOMPARE(host_.caption, kStopChannelCaption);
+}
+
+void PlayerTest::videoCategoryPausesAndResumes() {
+  model_.info.filter.group_id = kGroupVideo;
+  createController();
+  select(0);
+  controller_->StartAdvGlowButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(player()->status(), kPlayerStatusPaused);
+  QCOMPARE(host_.caption, kStartChannelCaption);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("yes"), kWait);
+  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
+
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(host_.caption, kStopChannelCaption);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("no"), kWait);
+  QCOMPARE(host_.statusTexts.count(kPlayerStatusPaused), 1);
+}
+
+void PlayerTest::failingStreamReportsErrorAndBadChannel_data() {
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("detail");
+  QTest::newRow("404") << 2 << QStringLiteral("404");
+  QTest::newRow("closed port") << 3 << QStringLiteral("Connection refused");
+  QTest::newRow("local file refused") << 4 << QStringLiteral("only network streams");
+}
+
+void PlayerTest::failingStreamReportsErrorAndBadChannel() {
+  QFETCH(int, row);
+  QFETCH(QString, detail);
+  createController();
+  QSignalSpy errors(player(), &MediaPlayer::OnError);
+  select(row);
+  controller_->StartAdvGlowButtonClick();
+
+  QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+  QCOMPARE(prompts_->texts.size(), 1);
+  QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
+  QVERIFY2(prompts_->texts.value(0).contains(detail), qPrintable(prompts_->texts.value(0)));
+  QCOMPARE(prompts_->texts.value(0), player()->errorDescription());
+  QCOMPARE(host_.reported, QList<int>{row});
+  // Playback ended by itself: status and caption are back in line.
+  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));
+  QVERIFY(host_.submitted.isEmpty());
+
+  // With no row current the message still shows, but no report goes out.
+  host_.row = -1;
+  controller_->PlayAdvToolButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, kWait);
+  QCOMPARE(prompts_->texts.size(), 2);
+  QCOMPARE(host_.reported, QList<int>{row});
+}
+
+void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
+  createController();
+  // A catalogue channel that plays is never submitted.
+  select(0);
+  controller_->StartAdvGlowButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QVERIFY(host_.submitted.isEmpty());
+
+  select(1);
+  controller_->StartAdvGlowButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QCOMPARE(host_.submitted, QList<int>{1});
+  QCOMPARE(model_.info.channels[1].sent, 1);
+
+  // Playing it again sends nothing more.
+  controller_->StartAdvGlowButtonClick();
+  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  controller_->StartAdvGlowButtonClick();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QCOMPARE(host_.submitted, QList<int>{1});
+
+  // The mark survives a restart through userdef.dat.
+  QString error;
+  CatalogueModel saved;
+  saved.info.channels = {model_.info.channels[1]};
+  QVERIFY2(SaveUserChannels(saved, dir_->path(), &error), qPrintable(error));
+  CatalogueModel reloaded;
+  QVERIFY(!LoadUserChannels(reloaded, dir_->path()).has_value());
+  QCOMPARE(reloaded.info.channels.size(), size_t{1});
+  QCOMPARE(reloaded.info.channels[0].sent, 1);
+}
+
+void PlayerTest::volumeFollowsSliderAndMuteZeroesBoth() {
+  createController();
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 30.0, kWait);
+
+  for (const int position : {0, 7, 20}) {
+    controller_->VolumeAdvTrackBarChange(position);
+    QCOMPARE(player()->volume(), 5 * position);
+    QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 5.0 * position, kWait);
+  }
+
+  controller_->MuteAdvGlowButtonClick();
+  QCOMPARE(host_.volumePosition, 0);
+  QCOMPARE(player()->volume(), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 0.0, kWait);
+}
+
+void PlayerTest::fullScreenIsRefusedWithoutPlayback() {
+  createController();
+  // No video surface on this platform: audio only, and full screen never turns on.
+  QVERIFY(!player()->videoWidget());
+  controller_->FullscreenAdvGlowButtonClick();  // nothing loaded
+  select(0);
+  controller_->FullscreenAdvGlowButtonClick();  // "Ready"
+  QVERIFY(!player()->fullScreen());
+}
+
+QTEST_MAIN(PlayerTest)
+#include "player_test.moc"
