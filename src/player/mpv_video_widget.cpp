@@ -24,7 +24,11 @@ MpvVideoWidget::MpvVideoWidget(const MpvApi& api, mpv_handle* handle, QWidget* p
 }
 
 MpvVideoWidget::~MpvVideoWidget() {
-  if (fullScreen_) leaveFullScreen();
+  // Our window may itself be going away (we are its child while full screen): leave its
+  // state and our place alone.
+  if (fullScreen_ && window() != this) window()->removeEventFilter(this);
+  // QOpenGLWidget's own destructor destroys the context; this part of us is gone by then.
+  if (context()) disconnect(context(), nullptr, this, nullptr);
   if (renderContext_) {
     makeCurrent();
     freeRenderer();

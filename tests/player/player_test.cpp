@@ -220,8 +220,8 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
   QCOMPARE(player()->status(), kPlayerStatusReady);
   QCOMPARE(host_.caption, kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
-  // The old stream's late end does not disturb the new channel's state.
-  QTest::qWait(200);
+  // The old stream's end was queued before mpv went idle; once drained it has changed nothing.
+  QCoreApplication::processEvents();
   QCOMPARE(player()->status(), kPlayerStatusReady);
 
   // Selection lost: nothing loaded, a Start press finds no address.

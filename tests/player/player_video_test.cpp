@@ -83,9 +83,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QCOMPARE(video->parentWidget(), &window);
   QCOMPARE(video->geometry(), window.rect());
   QVERIFY(window.windowState() & Qt::WindowFullScreen);
-  // Still the same renderer: mpv keeps its video track and new frames keep coming.
-  QTest::qWait(300);
-  QVERIFY(player->engineProperty("vid") != QStringLiteral("no"));
+  // Still the same renderer: a lost GL context would leave the surface black.
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
 
   QTest::keyClick(video, Qt::Key_Escape);

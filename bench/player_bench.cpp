@@ -1,0 +1,192 @@
+// Start to "Playing" for a WAV served on loopback, through our player layer (the controller's
+// Start button, mpv's events drained on the GUI thread, status texts) next to bare libmpv's
+// loadfile -> PLAYBACK_RESTART on a handle of its own, same stream, same run. Target: <= 1.2x.
+// BM_Paired times the two back to back in every iteration; the median ratio is printed last.
+
+#include "app/settings_store.h"
+#include "player/mpv_library.h"
+#include "player/mpv_player.h"
+#include "player/player_controller.h"
+#include "player/player_version.h"
+#include "../tests/player/loopback_media.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class BenchHost : public PlayerHost {
+ public:
+  QString startCaption() const override { return caption; }
+  void setStartCaption(const QString& text) override { caption = text; }
+  void setStatusText(const QString&) override {}
+  void setVolumePosition(int) override {}
+  int currentRow() const override { return -1; }
+  void submitNewChannel(int) override {}
+  void reportBadChannel(int) override {}
+  QString caption = kStopChannelCaption;
+};
+
+struct Fixture {
+  LoopbackMediaServer server;
+  std::string url;
+  QTemporaryDir dir;
+  std::unique_ptr<SettingsStore> settings;
+  CatalogueModel model;
+  BenchHost host;
+  std::unique_ptr<PlayerController> controller;
+  const MpvApi* api = nullptr;
+  mpv_handle* bare = nullptr;
+};
+
+Fixture* fixture = nullptr;
+
+void Fail(const char* what) {
+  std::fprintf(stderr, "player_bench: %s\n", what);
+  std::exit(1);
+}
+
+MpvPlayer& Player() { return *static_cast<MpvPlayer*>(fixture->controller->player()); }
+
+void WaitUntil(const std::function<bool()>& done) {
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    QCoreApplication::processEvents();
+    if (Clock::now() > deadline) Fail("timed out");
+    QThread::usleep(200);
+  }
+}
+
+double OurStartToPlaying() {
+  Fixture& f = *fixture;
+  f.controller->setUrl(QString::fromStdString(f.url));  // what selecting the row does
+  f.host.caption = kStartChannelCaption;
+  const auto start = Clock::now();
+  f.controller->StartAdvGlowButtonClick();
+  while (!Player().status().contains(QLatin1String("Playing")))
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  f.controller->StartAdvGlowButtonClick();  // stop; wait until mpv is idle again (untimed)
+  WaitUntil([] { return Player().engineProperty("idle-active") == QLatin1String("yes"); });
+  return seconds;
+}
+
+mpv_event_id WaitBareEvent(mpv_event_id wanted) {
+  for (;;) {
+    const mpv_event* event = fixture->api->wait_event(fixture->bare, 10);
+    if (event->event_id == MPV_EVENT_NONE) Fail("bare libmpv timed out");
+    if (event->event_id == wanted) return wanted;
+    if (event->event_id == MPV_EVENT_END_FILE && wanted == MPV_EVENT_PLAYBACK_RESTART)
+      Fail("bare libmpv could not play the stream");
+  }
+}
+
+double BareLoadToRestart() {
+  Fixture& f = *fixture;
+  const char* load[] = {"loadfile", f.url.c_str(), "replace", nullptr};
+  const auto start = Clock::now();
+  f.api->command_async(f.bare, 0, load);
+  WaitBareEvent(MPV_EVENT_PLAYBACK_RESTART);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const char* stop[] = {"stop", nullptr};
+  f.api->command_async(f.bare, 0, stop);
+  WaitBareEvent(MPV_EVENT_END_FILE);
+  WaitUntil([&f] {
+    char* idle = f.api->get_property_string(f.bare, "idle-active");
+    const bool yes = idle && std::string(idle) == "yes";
+    f.api->free(idle);
+    return yes;
+  });
+  return seconds;
+}
+
+void BM_OurLayer_StartToPlaying(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(OurStartToPlaying());
+}
+
+void BM_BareLibmpv_LoadfileToRestart(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(BareLoadToRestart());
+}
+
+std::vector<double> pairedRatios;
+
+void BM_Paired(benchmark::State& state) {
+  bool oursFirst = true;
+  for (auto _ : state) {
+    double ours, bare;
+    if (oursFirst) {
+      ours = OurStartToPlaying();
+      bare = BareLoadToRestart();
+    } else {
+      bare = BareLoadToRestart();
+      ours = OurStartToPlaying();
+    }
+    oursFirst = !oursFirst;
+    pairedRatios.push_back(ours / bare);
+    state.SetIterationTime(ours + bare);
+  }
+}
+
+BENCHMARK(BM_OurLayer_StartToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_BareLibmpv_LoadfileToRestart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_Paired)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No window is shown: audio only, as in the tests.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  benchmark::Initialize(&argc, argv);
+
+  Fixture f;
+  fixture = &f;
+  f.server.serve("/radio.wav", MakeWav(120), "audio/wav");
+  f.url = f.server.url("/radio.wav");
+  f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
+  f.model.info.filter.group_id = kGroupRadio;
+  f.controller = std::make_unique<PlayerController>(f.model, *f.settings, f.host);
+  MpvPlayerOptions options;
+  options.audioOutput = QStringLiteral("null");
+  if (!f.controller->CreatePlayer(nullptr, options)) Fail("no usable libmpv");
+
+  // The bare handle gets the options that matter for a load, as ours has them.
+  f.api = LoadMpvApi(kDefaultPlayerLibrary);
+  f.bare = f.api->create();
+  for (const auto& [name, value] : {std::pair{"vo", "null"}, {"ao", "null"}, {"ytdl", "no"},
+                                    {"idle", "yes"}, {"audio-fallback-to-null", "yes"},
+                                    {"network-timeout", "20"}, {"load-scripts", "no"}})
+    f.api->set_option_string(f.bare, name, value);
+  if (f.api->initialize(f.bare) < 0) Fail("bare libmpv did not start");
+
+  for (int i = 0; i < 5; ++i) {  // warm both up: first loads initialise FFmpeg's demuxers
+    OurStartToPlaying();
+    BareLoadToRestart();
+  }
+  benchmark::RunSpecifiedBenchmarks();
+
+  if (!pairedRatios.empty()) {
+    std::sort(pairedRatios.begin(), pairedRatios.end());
+    std::printf("\nStart to Playing, our layer / bare libmpv (median of %zu paired runs): %.3fx "
+                "(target <= 1.2x)\n",
+                pairedRatios.size(), pairedRatios[pairedRatios.size() / 2]);
+  }
+  f.controller.reset();
+  f.api->terminate_destroy(f.bare);
+  benchmark::Shutdown();
+  return 0;
+}
