@@ -2,7 +2,8 @@
 // measured in the same run:
 //   SortChannels by name            vs std::sort of the same precomputed name keys (target <= 1.5x)
 //   BuildVisibleIndex, name filter  vs a plain pass reading each channel's bitrate (target <= 3x)
-// The ratios are printed after the table.
+// Each pair is also timed back to back in every iteration (BM_Ratio*), and those ratios are
+// printed after the table.
 
 #include "browse/filter_engine.h"
 #include "browse/sorting.h"
@@ -14,8 +15,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <string>
 #include <string_view>
@@ -76,39 +79,69 @@ std::u16string NameKey(const QByteArray& name) {
   return key;
 }
 
+void SortByName(TInfo& info) {
+  SortState sort;  // toggle off: A to Z
+  SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, sort);
+  benchmark::DoNotOptimize(info.channels.data());
+}
+
+std::vector<std::u16string> NameKeys(const CatalogueModel& model) {
+  std::vector<std::u16string> keys;
+  for (const TItem& c : model.info.channels) keys.push_back(NameKey(c.name));
+  return keys;
+}
+
+void StdSort(std::vector<std::u16string>& keys) {
+  std::sort(keys.begin(), keys.end());
+  benchmark::DoNotOptimize(keys.data());
+}
+
+CatalogueModel FilterModel(const QString& text) {
+  CatalogueModel model = SortedModel();
+  model.info.filter.group_id = kGroupTv;
+  model.info.filter.name_flag = true;
+  model.info.filter.name = text;
+  return model;
+}
+
+int PlainBitratePass(CatalogueModel& model) {
+  const std::vector<TItem>& channels = model.info.channels;
+  model.visible_index.resize(channels.size());
+  int32_t* out = model.visible_index.data();
+  int count = 0;
+  for (size_t pos = 0; pos < channels.size(); ++pos)
+    if (channels[pos].bitrate > 128) out[count++] = static_cast<int32_t>(pos);
+  benchmark::DoNotOptimize(model.visible_index.data());
+  return count;
+}
+
+// ---- Each operation on its own, for the absolute figures.
+
 void BM_SortChannelsByName(benchmark::State& state) {
-  const CatalogueModel& source = LoadedModel();
   TInfo info;
   for (auto _ : state) {
     state.PauseTiming();
-    info.channels = source.info.channels;
-    SortState sort;  // toggle off: A to Z
+    info.channels = LoadedModel().info.channels;
     state.ResumeTiming();
-    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, sort);
-    benchmark::DoNotOptimize(info.channels.data());
+    SortByName(info);
   }
 }
 BENCHMARK(BM_SortChannelsByName)->Unit(benchmark::kMillisecond);
 
 void BM_StdSortOfNameKeys(benchmark::State& state) {
-  std::vector<std::u16string> original;
-  for (const TItem& c : LoadedModel().info.channels) original.push_back(NameKey(c.name));
+  const std::vector<std::u16string> original = NameKeys(LoadedModel());
   std::vector<std::u16string> keys;
   for (auto _ : state) {
     state.PauseTiming();
     keys = original;
     state.ResumeTiming();
-    std::sort(keys.begin(), keys.end());
-    benchmark::DoNotOptimize(keys.data());
+    StdSort(keys);
   }
 }
 BENCHMARK(BM_StdSortOfNameKeys)->Unit(benchmark::kMillisecond);
 
 void RunNameFilter(benchmark::State& state, const QString& text) {
-  CatalogueModel model = SortedModel();
-  model.info.filter.group_id = kGroupTv;
-  model.info.filter.name_flag = true;
-  model.info.filter.name = text;
+  CatalogueModel model = FilterModel(text);
   int rows = 0;
   for (auto _ : state) {
     rows = BuildVisibleIndex(model);
@@ -130,59 +163,125 @@ BENCHMARK(BM_BuildVisibleIndexNonAsciiNameFilter)->Unit(benchmark::kMicrosecond)
 
 void BM_PlainBitratePass(benchmark::State& state) {
   CatalogueModel model = SortedModel();
-  const std::vector<TItem>& channels = model.info.channels;
   int rows = 0;
-  for (auto _ : state) {
-    model.visible_index.resize(channels.size());
-    int32_t* out = model.visible_index.data();
-    int count = 0;
-    for (size_t pos = 0; pos < channels.size(); ++pos)
-      if (channels[pos].bitrate > 128) out[count++] = static_cast<int32_t>(pos);
-    rows = count;
-    benchmark::DoNotOptimize(model.visible_index.data());
-  }
+  for (auto _ : state) rows = PlainBitratePass(model);
   state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PlainBitratePass)->Unit(benchmark::kMicrosecond);
 
-// Prints the table as usual and remembers each benchmark's real time per iteration.
+// ---- The ratios: operation and baseline timed back to back in every iteration, so that a
+// machine busy with other work slows both alike. Each side is timed by the wall clock and by
+// the thread's CPU clock (which leaves out the time the thread waited for a processor); the
+// ratio is the median of the per-iteration ratios.
+
+struct Stamp {
+  std::chrono::steady_clock::time_point wall;
+  double cpu;
+};
+
+Stamp Now() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return {std::chrono::steady_clock::now(), double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9};
+}
+
+double WallSeconds(const Stamp& from, const Stamp& to) {
+  return std::chrono::duration<double>(to.wall - from.wall).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each side gets an untimed set-up (copying the input a sort consumes) and a timed run.
+template <typename SetUpA, typename RunA, typename SetUpB, typename RunB>
+void RunPaired(benchmark::State& state, SetUpA setUpMeasured, RunA measured, SetUpB setUpBaseline,
+               RunB baseline) {
+  std::vector<double> wall, cpu;
+  for (auto _ : state) {
+    setUpMeasured();
+    const Stamp t0 = Now();
+    measured();
+    const Stamp t1 = Now();
+    setUpBaseline();
+    const Stamp t2 = Now();
+    baseline();
+    const Stamp t3 = Now();
+    wall.push_back(WallSeconds(t0, t1) / WallSeconds(t2, t3));
+    cpu.push_back((t1.cpu - t0.cpu) / (t3.cpu - t2.cpu));
+    state.SetIterationTime(WallSeconds(t0, t1) + WallSeconds(t2, t3));
+  }
+  state.counters["ratio_wall"] = Median(wall);
+  state.counters["ratio_cpu"] = Median(cpu);
+}
+
+void BM_RatioSortVsStdSort(benchmark::State& state) {
+  const std::vector<std::u16string> original = NameKeys(LoadedModel());
+  TInfo info;
+  std::vector<std::u16string> keys;
+  RunPaired(
+      state, [&] { info.channels = LoadedModel().info.channels; }, [&] { SortByName(info); },
+      [&] { keys = original; }, [&] { StdSort(keys); });
+}
+BENCHMARK(BM_RatioSortVsStdSort)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+void BM_RatioNameFilterVsPlainPass(benchmark::State& state) {
+  CatalogueModel model = FilterModel(QStringLiteral("News"));  // both passes read the same records
+  RunPaired(
+      state, [] {}, [&] { BuildVisibleIndex(model); }, [] {}, [&] { PlainBitratePass(model); });
+}
+BENCHMARK(BM_RatioNameFilterVsPlainPass)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_RatioNonAsciiNameFilterVsPlainPass(benchmark::State& state) {
+  CatalogueModel model = FilterModel(QString::fromUtf8("Радио"));  // both passes read the same records
+  RunPaired(
+      state, [] {}, [&] { BuildVisibleIndex(model); }, [] {}, [&] { PlainBitratePass(model); });
+}
+BENCHMARK(BM_RatioNonAsciiNameFilterVsPlainPass)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+
+// Prints the table as usual, then the ratios of the paired runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (run.run_type == Run::RT_Iteration || median)
-        seconds_[run.run_name.function_name] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      const auto wall = run.counters.find("ratio_wall");
+      const auto cpu = run.counters.find("ratio_cpu");
+      if (wall != run.counters.end() && cpu != run.counters.end())
+        ratios_[run.run_name.function_name] = {wall->second.value, cpu->second.value};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    ratio("SortChannels by name / std::sort of name keys", "BM_SortChannelsByName",
-          "BM_StdSortOfNameKeys", 1.5);
-    ratio("BuildVisibleIndex, name filter / plain bitrate pass", "BM_BuildVisibleIndexNameFilter",
-          "BM_PlainBitratePass", 3.0);
-    ratio("BuildVisibleIndex, non-ASCII name filter / plain bitrate pass (no target)",
-          "BM_BuildVisibleIndexNonAsciiNameFilter", "BM_PlainBitratePass", 0.0);
+    print("SortChannels by name / std::sort of the name keys", "BM_RatioSortVsStdSort", 1.5);
+    print("BuildVisibleIndex, name filter \"News\" / plain bitrate pass",
+          "BM_RatioNameFilterVsPlainPass", 3.0);
+    print("BuildVisibleIndex, name filter \"Радио\" / plain bitrate pass",
+          "BM_RatioNonAsciiNameFilterVsPlainPass", 0.0);
   }
 
  private:
-  void ratio(const char* label, const std::string& measured, const std::string& baseline,
-             double target) {
-    const auto m = seconds_.find(measured);
-    const auto b = seconds_.find(baseline);
-    if (m == seconds_.end() || b == seconds_.end()) return;
-    const double r = m->second / b->second;
-    if (target > 0)
-      std::printf("ratio %-62s %.2fx (target <= %.1fx)\n", label, r, target);
-    else
-      std::printf("ratio %-62s %.2fx\n", label, r);
+  struct Ratio {
+    double wall;
+    double cpu;
+  };
+
+  void print(const char* label, const std::string& name, double target) {
+    const auto r = ratios_.find(name);
+    if (r == ratios_.end()) return;
+    std::printf("ratio %s: %.2fx by CPU time, %.2fx by wall clock", label, r->second.cpu,
+                r->second.wall);
+    if (target > 0) std::printf(" (target <= %.1fx)", target);
+    std::printf("\n");
   }
 
-  std::map<std::string, double> seconds_;
+  std::map<std::string, Ratio> ratios_;
 };
 
 }  // namespace

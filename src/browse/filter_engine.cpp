@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 #include <QStringView>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -43,15 +44,19 @@ class NameMatcher {
   }
 
  private:
-  // Names are short: a plain scan for the first byte beats a library search's set-up per call.
+  // Names are short: find the first byte, then compare the rest.
   bool ContainsBytes(const char* hay, qsizetype size) const {
     const char* pin = asciiNeedle_.constData();
     const qsizetype length = asciiNeedle_.size();
     if (size < length) return false;
-    const char first = pin[0];
-    const char* const last = hay + (size - length);
-    for (const char* p = hay; p <= last; ++p)
-      if (*p == first && std::memcmp(p + 1, pin + 1, static_cast<size_t>(length - 1)) == 0) return true;
+    const char* p = hay;
+    const char* const last = hay + (size - length);  // the last place the text can start
+    while (p <= last) {
+      p = static_cast<const char*>(std::memchr(p, pin[0], static_cast<size_t>(last - p + 1)));
+      if (!p) return false;
+      if (std::memcmp(p + 1, pin + 1, static_cast<size_t>(length - 1)) == 0) return true;
+      ++p;
+    }
     return false;
   }
 
@@ -72,52 +77,117 @@ class NameMatcher {
   QByteArray asciiNeedle_;
 };
 
-bool PassesWith(const TFilter& filter, const NameMatcher& names, const TItem& c) {
-  if (c.type_id > kTypeMediaPlayer) return false;
-  if (filter.group_id != kGroupFavorites) {
-    if (c.group_id != static_cast<int32_t>(filter.group_id)) return false;
-  } else if (c.favorited != static_cast<int32_t>(filter.favorited)) {
-    return false;
+// The filter with its tests resolved once per rebuild; the same tests as spelled out in
+// PassesFilter's contract, in an order that leaves the name (the only test that reads memory
+// outside the record) for last.
+class PreparedFilter {
+ public:
+  explicit PreparedFilter(const TFilter& f)
+      : names_(f.name),
+        byCategory_(f.group_id != kGroupFavorites),
+        category_(f.group_id),
+        favorited_(f.favorited),
+        country_(f.country_flag),
+        countryId_(f.country_id),
+        genre_(f.genre_flag),
+        genreId_(f.genre_id),
+        bitrate_(f.bitrate_flag),
+        bitrateAbove_(f.bitrate),
+        hiddenStatuses_(f.flag_flag ? StatusMask(f) : 0u),
+        name_(f.name_flag) {}
+
+  bool nameTest() const { return name_; }
+
+  // Combined without short cuts: the outcomes vary from channel to channel, and a mispredicted
+  // branch costs more than the few tests it would skip.
+  [[gnu::always_inline]] bool passesOtherTests(const TItem& c) const {
+    bool ok = c.type_id <= kTypeMediaPlayer;
+    ok &= (byCategory_ ? c.group_id : c.favorited) == (byCategory_ ? category_ : favorited_);
+    ok &= !country_ | (c.country_id == countryId_);
+    ok &= !genre_ | (c.genre_id == genreId_);
+    ok &= !bitrate_ | (c.bitrate > bitrateAbove_);
+    // The status lies in another cache line of the record: read it only when it is tested.
+    if (hiddenStatuses_ != 0) {
+      const auto status = static_cast<uint32_t>(c.status);
+      ok &= !(status < 6 && ((hiddenStatuses_ >> (status & 7u)) & 1u));
+    }
+    return ok;
   }
-  if (filter.country_flag && c.country_id != static_cast<int32_t>(filter.country_id)) return false;
-  if (filter.genre_flag && c.genre_id != static_cast<int32_t>(filter.genre_id)) return false;
-  if (filter.bitrate_flag && !(c.bitrate > filter.bitrate)) return false;
-  if (filter.flag_flag) {
-    const bool hidden[6] = {filter.workfine, filter.notworking, filter.new_,
-                            filter.wrong,    filter.duplicate,  filter.spam};
-    if (c.status >= 0 && c.status < 6 && hidden[c.status]) return false;
+
+  bool passesNameTest(const TItem& c) const { return !name_ || names_.matches(c.name); }
+
+  bool passes(const TItem& c) const { return passesOtherTests(c) && passesNameTest(c); }
+
+ private:
+  // Bit s set: status s is hidden.
+  static uint32_t StatusMask(const TFilter& f) {
+    const bool hidden[6] = {f.workfine, f.notworking, f.new_, f.wrong, f.duplicate, f.spam};
+    uint32_t mask = 0;
+    for (uint32_t s = 0; s < 6; ++s)
+      if (hidden[s]) mask |= 1u << s;
+    return mask;
   }
-  // Last: the only test that reads the name's bytes.
-  if (filter.name_flag && !names.matches(c.name)) return false;
-  return true;
-}
+
+  NameMatcher names_;
+  bool byCategory_;
+  int32_t category_;  // the 16-bit codes and ids widened without sign
+  int32_t favorited_;
+  bool country_;
+  int32_t countryId_;
+  bool genre_;
+  int32_t genreId_;
+  bool bitrate_;
+  int32_t bitrateAbove_;
+  uint32_t hiddenStatuses_;
+  bool name_;
+};
 
 }  // namespace
 
 bool PassesFilter(const TFilter& filter, const TItem& channel) {
-  return PassesWith(filter, NameMatcher(filter.name), channel);
+  return PreparedFilter(filter).passes(channel);
 }
 
 int BuildVisibleIndex(CatalogueModel& model) {
-  const TFilter& filter = model.info.filter;
   const std::vector<TItem>& channels = model.info.channels;
-  const NameMatcher names(filter.name);
+  const PreparedFilter filter(model.info.filter);
 
   model.visible_index.resize(channels.size());
   int32_t* out = model.visible_index.data();
   int count = 0;
   const int n = static_cast<int>(channels.size());
-  if (!filter.name_flag) {
-    for (int pos = 0; pos < n; ++pos)
-      if (PassesWith(filter, names, channels[pos])) out[count++] = pos;
+  if (!filter.nameTest()) {
+    for (int pos = 0; pos < n; ++pos) {
+      out[count] = pos;
+      count += filter.passesOtherTests(channels[pos]) ? 1 : 0;
+    }
     return count;
   }
-  // The name bytes lie scattered on the heap (more so after a sort); ask for them a few
-  // channels early so the search does not wait on each one.
-  constexpr int kAhead = 8;
-  for (int pos = 0; pos < n; ++pos) {
-    if (pos + kAhead < n) __builtin_prefetch(channels[pos + kAhead].name.constData());
-    if (PassesWith(filter, names, channels[pos])) out[count++] = pos;
+  // The name search goes in chunks: first the other tests pick the chunk's candidates without
+  // branching, then their names (scattered on the heap, more so after a sort) are requested,
+  // and the previous chunk's candidates are searched while those arrive.
+  constexpr int kChunk = 32;
+  int32_t candidates[2][kChunk];
+  int candidateCount[2] = {0, 0};
+  auto pick = [&](int first, int slot) {
+    const int end = std::min(first + kChunk, n);
+    int32_t* picked = candidates[slot];
+    int k = 0;
+    for (int pos = first; pos < end; ++pos) {
+      picked[k] = pos;
+      k += filter.passesOtherTests(channels[pos]) ? 1 : 0;
+    }
+    for (int i = 0; i < k; ++i) __builtin_prefetch(channels[picked[i]].name.constData());
+    candidateCount[slot] = k;
+  };
+  int slot = 0;
+  if (n > 0) pick(0, slot);
+  for (int first = 0; first < n; first += kChunk) {
+    if (first + kChunk < n) pick(first + kChunk, 1 - slot);
+    const int32_t* picked = candidates[slot];
+    for (int i = 0; i < candidateCount[slot]; ++i)
+      if (filter.passesNameTest(channels[picked[i]])) out[count++] = picked[i];
+    slot = 1 - slot;
   }
   return count;
 }

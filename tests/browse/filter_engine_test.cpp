@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 namespace {
@@ -205,6 +206,52 @@ TEST(BuildVisibleIndexTest, StoresPassingPositionsInOrderAndSizesToChannelCount)
   model.info.filter.name_flag = false;
   EXPECT_EQ(BuildVisibleIndex(model), 0);
   EXPECT_EQ(model.visible_index.size(), 6u);
+}
+
+// The rebuild works through the channels in batches; over many channels and several filters it
+// must list exactly the channels the predicate passes, in position order.
+TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
+  CatalogueModel model;
+  const char* names[] = {"News 24", "Morning news", "B\xc3\xa4r News", "Nachrichten", "",
+                         "B\xe4r", "\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe 1", "NEWS"};
+  std::mt19937 rng(7);
+  for (int i = 0; i < 1000; ++i) {
+    TItem c;
+    c.id = i + 1;
+    c.name = names[rng() % std::size(names)];
+    c.group_id = 1 + static_cast<int32_t>(rng() % 3);
+    c.type_id = static_cast<int32_t>(rng() % 3);
+    c.favorited = static_cast<int32_t>(rng() % 2);
+    c.bitrate = static_cast<int32_t>(rng() % 400);
+    c.status = static_cast<int32_t>(rng() % 6);
+    model.info.channels.push_back(c);
+  }
+  std::vector<TFilter> filters(5, TvFilter());
+  filters[1].name_flag = true;
+  filters[1].name = "News";
+  filters[2].name_flag = true;
+  filters[2].name = QString::fromUtf8("ä");
+  filters[2].group_id = kGroupFavorites;
+  filters[2].favorited = 1;
+  filters[3].flag_flag = true;
+  filters[3].notworking = filters[3].spam = true;
+  filters[3].bitrate_flag = true;
+  filters[3].bitrate = 200;
+  filters[4].name_flag = true;
+  filters[4].name = QString::fromUtf8("Радио");
+  filters[4].group_id = kGroupRadio;
+
+  for (const TFilter& f : filters) {
+    model.info.filter = f;
+    std::vector<int32_t> expected;
+    for (size_t pos = 0; pos < model.info.channels.size(); ++pos)
+      if (PassesFilter(f, model.info.channels[pos])) expected.push_back(static_cast<int32_t>(pos));
+    ASSERT_FALSE(expected.empty());
+    const int rows = BuildVisibleIndex(model);
+    ASSERT_EQ(model.visible_index.size(), model.info.channels.size());
+    EXPECT_EQ(std::vector<int32_t>(model.visible_index.begin(), model.visible_index.begin() + rows),
+              expected);
+  }
 }
 
 TEST(AnyFilterOnTest, EachOfTheFiveFlagsCountsCategoryDoesNot) {
