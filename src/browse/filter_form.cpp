@@ -67,6 +67,9 @@ T_filterForm::T_filterForm(CatalogueModel& catalogue, const SettingsStore& setti
   setModal(true);
   setFixedSize(300, 329);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  QFont formFont = font();
+  formFont.setPixelSize(11);
+  setFont(formFont);
   SetTextColor(this, darkBlue(), false);
 
   NameALCheckBox = MakeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
@@ -99,12 +102,12 @@ T_filterForm::T_filterForm(CatalogueModel& catalogue, const SettingsStore& setti
 
   FilterCheckBox =
       MakeCheckBox("FilterCheckBox", QStringLiteral("Filter away channels flaged as:"), this, {16, 210, 268, 19});
-  FineCheckBox = MakeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {34, 233, 84, 19});
-  NewCheckBox = MakeCheckBox("NewCheckBox", QStringLiteral("New"), this, {120, 233, 80, 19});
-  DuplicateCheckBox = MakeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {202, 233, 84, 19});
-  NotWorkingCheckBox = MakeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {34, 254, 84, 19});
-  WrongInfoCheckBox = MakeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {120, 254, 80, 19});
-  SpamCheckBox = MakeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {202, 254, 84, 19});
+  FineCheckBox = MakeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
+  NewCheckBox = MakeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
+  DuplicateCheckBox = MakeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
+  NotWorkingCheckBox = MakeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
+  WrongInfoCheckBox = MakeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
+  SpamCheckBox = MakeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
 
   SetAdvGlowButton = new QPushButton(QStringLiteral("Set Filter"), this);
   SetAdvGlowButton->setObjectName(QStringLiteral("SetAdvGlowButton"));

@@ -5,6 +5,7 @@
 #include "browse/channel_list_model.h"
 #include "browse/filter_form.h"
 #include "browse/find_dialog.h"
+#include "editor/add_form.h"
 #include "service/service_settings.h"
 #include "shell/glow_button.h"
 #include "shell/handler_guard.h"
@@ -60,6 +61,14 @@ void SetForeground(QWidget* widget, const QColor& color) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
       palette.setColor(group, role, color);
   widget->setPalette(palette);
+}
+
+// The labels under the list end at the list's right edge; they grow to the left when the
+// font the desktop substitutes is wider than the one they were laid out for.
+void KeepRightEdgeAndFit(QLabel* label) {
+  const int right = label->x() + label->width();
+  const int width = std::max(label->width(), label->sizeHint().width());
+  label->setGeometry(right - width, label->y(), width, label->height());
 }
 
 }  // namespace
@@ -152,6 +161,7 @@ void T_mainForm::createControls() {
   RightClickLabel->setObjectName(QStringLiteral("RightClickLabel"));
   RightClickLabel->setAccessibleName(RightClickLabel->text());
   RightClickLabel->setGeometry(351, 462, 94, 13);
+  KeepRightEdgeAndFit(RightClickLabel);
 
   ClearFilterLabel = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), MainPanel);
   QFont linkFont = font();
@@ -159,6 +169,7 @@ void T_mainForm::createControls() {
   linkFont.setUnderline(true);
   ClearFilterLabel->setFont(linkFont);
   ClearFilterLabel->setGeometry(382, 462, 62, 13);
+  KeepRightEdgeAndFit(ClearFilterLabel);
   ClearFilterLabel->hide();
 
   PlayerAdvPanel = new Panel(QStringLiteral("PlayerAdvPanel"), kSilver, Qt::white, MainPanel);
@@ -385,6 +396,8 @@ void T_mainForm::CreateDialogs() {
   // Order: the download dialog (service), the filter dialog, the add/update dialog (editor).
   filterForm_ = new T_filterForm(appState().model, settings_, *this, this);
   registerDialogCombos(filterForm_->countriesComboBox(), filterForm_->genresComboBox());
+  addForm_ = new T_addForm(appState().model, appState().sort, *this, this);
+  registerDialogCombos(addForm_->countriesComboBox(), addForm_->genresComboBox());
 }
 
 void T_mainForm::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
