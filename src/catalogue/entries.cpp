@@ -5,11 +5,28 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <charconv>
 
 std::optional<int32_t> ParseInt32(QByteArrayView text) {
   const char* begin = text.data();
   const char* end = begin + text.size();
+  // Up to nine digits cannot overflow: the fields of a catalogue line take this path.
+  {
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '+' || *p == '-')) ++p;
+    if (p == end) return std::nullopt;
+    if (end - p <= 9) {
+      int32_t value = 0;
+      for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<int32_t>(digit);
+      }
+      return negative ? -value : value;
+    }
+  }
   const bool plus = begin != end && *begin == '+';
   if (plus) ++begin;
   if (begin == end || *begin == '+' || (plus && *begin == '-')) return std::nullopt;
@@ -79,8 +96,8 @@ QHash<int32_t, QByteArray> GenreNames(const QList<Tgenre>& genres) {
 }
 
 bool ParseChannelLine(QByteArrayView line, const QHash<int32_t, QByteArray>& genreNames,
-                      const CatalogueModel& model, TItem& item) {
-  const QList<QByteArrayView> f = ExplodeBytes("|", line);
+                      const std::vector<int32_t>& sortedFavorites, QList<QByteArrayView>& f, TItem& item) {
+  ExplodeBytesInto(f, "|", line);
   if (f.size() < kChannelFields) return false;
   int32_t ints[kChannelFields] = {};
   for (int i : {0, 3, 4, 6, 7, 10, 11, 12, 13, 14, 15}) {
@@ -107,7 +124,8 @@ bool ParseChannelLine(QByteArrayView line, const QHash<int32_t, QByteArray>& gen
   item.duplicate = ints[14];
   item.spam = ints[15];
   item.sent = 0;
-  item.favorited = IsFavorite(model, item.id);
+  // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
+  item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
   item.genre = genreNames.value(item.genre_id);
   item.rt = MeanRating(item.rating, item.rated);
   item.status = ComputeStatus(item.workfine, item.notworking, item.wrong, item.duplicate, item.spam);
@@ -121,12 +139,19 @@ std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, Catal
   const QList<QByteArrayView> lines = SplitLines(text);
   std::vector<TItem>& channels = model.info.channels;
   const size_t first = channels.size();
-  channels.resize(first + static_cast<size_t>(lines.size()));  // once per entry
+  // Once per entry and to the exact size: resize alone would let the vector overshoot by
+  // up to the size already held, and the record is large.
+  channels.reserve(first + static_cast<size_t>(lines.size()));
+  channels.resize(first + static_cast<size_t>(lines.size()));
   const QHash<int32_t, QByteArray> genreNames = GenreNames(model.info.genres);
+  std::vector<int32_t> sortedFavorites = model.favorite_ids;
+  std::sort(sortedFavorites.begin(), sortedFavorites.end());
+  QList<QByteArrayView> fields;  // reused by every line
+  fields.reserve(kChannelFields + 1);
   for (qsizetype k = 0; k < lines.size(); ++k) {
     TItem& item = channels[first + static_cast<size_t>(k)];
     item.group_id = groupId;
-    if (!ParseChannelLine(lines[k], genreNames, model, item)) {
+    if (!ParseChannelLine(lines[k], genreNames, sortedFavorites, fields, item)) {
       // Keep what was parsed before; drop the faulty line and the unfilled records after it.
       channels.resize(first + static_cast<size_t>(k));
       return static_cast<int>(k + 1);

@@ -1,5 +1,12 @@
 #include "catalogue/explode.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -10,6 +17,13 @@ Element MakeElement(View v) {
     return v.toString();
   else
     return Element(v);
+}
+
+// Length of text up to its first NUL (a NUL ends the text).
+qsizetype LengthToNul(QByteArrayView text) {
+  if (text.isEmpty()) return 0;
+  const void* nul = std::memchr(text.data(), 0, static_cast<size_t>(text.size()));
+  return nul ? static_cast<const char*>(nul) - text.data() : text.size();
 }
 
 template <typename View, typename Element, typename Container>
@@ -33,61 +47,184 @@ Container ExplodeImpl(View separator, View text, int limit) {
   return result;
 }
 
+// Calls onLine(start, length) for every line of text (already cut at its NUL).
+template <typename OnLine>
+void ForEachLine(QByteArrayView text, OnLine onLine) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  auto find = [end](const char* from, char c) {
+    if (from == end) return end;
+    const void* hit = std::memchr(from, c, static_cast<size_t>(end - from));
+    return hit ? static_cast<const char*>(hit) : end;
+  };
+  const char* start = begin;
+  const char* cr = find(begin, '\r');
+  const char* lf = find(begin, '\n');
+  while (start < end) {
+    const char* stop = std::min(cr, lf);
+    if (stop == end) break;
+    onLine(start - begin, stop - start);
+    start = stop + ((*stop == '\r' && stop + 1 < end && stop[1] == '\n') ? 2 : 1);
+    if (cr < start) cr = find(start, '\r');
+    if (lf < start) lf = find(start, '\n');
+  }
+  if (start < end) onLine(start - begin, end - start);
+}
+
+// High bit set in exactly those bytes of x that are zero (no borrow between bytes).
+inline uint64_t ZeroBytes(uint64_t x) {
+  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// Appends the position of every sep in [begin, first NUL or end) to stops; returns where the
+// text ends. Eight bytes per step: catalogue fields are short, so a library call per field
+// costs more than the scan itself.
+const char* FindSeparators(const char* begin, const char* end, char sep,
+                           QVarLengthArray<const char*, 32>& stops) {
+  const char* p = begin;
+  if constexpr (std::endian::native == std::endian::little) {
+    const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(sep);
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      uint64_t hits = ZeroBytes(word ^ pattern);
+      const uint64_t nul = ZeroBytes(word);
+      int stopAt = 64;
+      if (nul) {
+        stopAt = std::countr_zero(nul) & ~7;  // first NUL: the text ends there
+        hits &= stopAt == 0 ? 0 : (~0ULL >> (64 - stopAt));
+      }
+      for (; hits; hits &= hits - 1) stops.append(p + std::countr_zero(hits) / 8);
+      if (nul) return p + stopAt / 8;
+    }
+  }
+  for (; p < end; ++p) {
+    if (*p == '\0') return p;
+    if (*p == sep) stops.append(p);
+  }
+  return end;
+}
+
+// Value of a Base64 character; 64 for the padding sign "=", -1 for a character that is skipped.
+constexpr std::array<signed char, 256> kBase64Values = [] {
+  std::array<signed char, 256> table{};
+  table.fill(-1);
+  for (int i = 0; i < 26; ++i) {
+    table['A' + i] = static_cast<signed char>(i);
+    table['a' + i] = static_cast<signed char>(26 + i);
+  }
+  for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(52 + i);
+  table['+'] = 62;
+  table['/'] = 63;
+  table['='] = 64;
+  return table;
+}();
+
+int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+
+// Bytes one complete group yields: 1 with "=" third, 2 with "=" fourth, else 3.
+int GroupBytes(const int group[4]) { return group[2] == 64 ? 1 : group[3] == 64 ? 2 : 3; }
+
 }  // namespace
 
 TDynStringArray Explode(QStringView separator, QStringView text, int limit) {
   return ExplodeImpl<QStringView, QString, QStringList>(separator, text, limit);
 }
 
+void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, QByteArrayView text, int limit) {
+  if (separator.size() != 1 || limit != 0) {
+    fields = ExplodeBytes(separator, text, limit);
+    return;
+  }
+  // The one-byte separator and no limit: what every line format uses. The ends are found first
+  // and the list is then sized once and filled in place (QList::append per field is slow).
+  fields.clear();  // keeps the capacity
+  if (text.isEmpty()) return;
+  const char* const begin = text.data();
+  QVarLengthArray<const char*, 32> stops;
+  const char* const end = FindSeparators(begin, begin + text.size(), separator.front(), stops);
+  // A separator at the very end adds no element.
+  const char* const lastStart = stops.isEmpty() ? begin : stops.back() + 1;
+  fields.resize(stops.size() + (lastStart < end ? 1 : 0));
+  QByteArrayView* out = fields.data();
+  const char* start = begin;
+  for (const char* stop : stops) {
+    *out++ = QByteArrayView(start, stop - start);
+    start = stop + 1;
+  }
+  if (lastStart < end) *out = QByteArrayView(lastStart, end - lastStart);
+}
+
 QList<QByteArrayView> ExplodeBytes(QByteArrayView separator, QByteArrayView text, int limit) {
+  if (separator.size() == 1 && limit == 0) {
+    QList<QByteArrayView> fields;
+    ExplodeBytesInto(fields, separator, text, limit);
+    return fields;
+  }
   return ExplodeImpl<QByteArrayView, QByteArrayView, QList<QByteArrayView>>(separator, text, limit);
 }
 
 QList<QByteArrayView> SplitLines(QByteArrayView text) {
-  QList<QByteArrayView> lines;
-  const qsizetype nul = text.indexOf('\0');
-  if (nul >= 0) text = text.first(nul);
-  qsizetype start = 0;
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.append(text.sliced(start, i - start));
-    if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  text = text.first(LengthToNul(text));
+  // Reserve from the LF count: exact for CR LF and LF texts; lone-CR texts grow as needed.
+  qsizetype lf = 0;
+  for (const char *p = text.data(), *end = p + text.size(); p < end; ++p) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (!p) break;
+    ++lf;
   }
-  if (start < n) lines.append(text.sliced(start));
+  QList<QByteArrayView> lines;
+  lines.reserve(lf + 1);
+  ForEachLine(text, [&lines, text](qsizetype start, qsizetype length) {
+    lines.append(text.sliced(start, length));
+  });
   return lines;
 }
 
 QByteArray DecodeBase64Text(QByteArrayView text) {
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    if (c == '=') return 64;  // padding
-    return -1;
-  };
-  QByteArray out;
-  out.reserve(text.size() / 4 * 3 + 3);
+  // At most 3 bytes per 4 characters; allocated once, and not at all for an empty field.
+  const qsizetype bound = text.size() / 4 * 3;
+  if (bound == 0) return {};
+  QByteArray out(bound, Qt::Uninitialized);
+  char* const first = out.data();
+  char* dst = first;
+  const char* p = text.data();
+  const char* const end = p + text.size();
   int group[4];
   int count = 0;
-  for (char c : text) {
-    const int v = value(c);
+  while (p < end) {
+    // Whole groups of four data characters, the common case, go in one step.
+    if (count == 0) {
+      while (end - p >= 4) {
+        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]),
+                  d = Base64Value(p[3]);
+        if ((a | b | c | d) & ~63) break;  // a skipped character or "="
+        const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
+        dst[0] = char(bits >> 16);
+        dst[1] = char((bits >> 8) & 0xFF);
+        dst[2] = char(bits & 0xFF);
+        dst += 3;
+        p += 4;
+      }
+      if (p == end) break;
+    }
+    const int v = Base64Value(*p++);
     if (v < 0) continue;
     group[count++] = v;
     if (count < 4) continue;
     count = 0;
-    // A padding sign in a data place counts as zero bits; the group yields 1, 2 or 3 bytes.
-    const int a = group[0] & 63, b = group[1] & 63, c3 = group[2] & 63, d = group[3] & 63;
-    const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c3) << 6) | uint32_t(d);
-    out.append(char(bits >> 16));
-    if (group[2] == 64) continue;
-    out.append(char((bits >> 8) & 0xFF));
-    if (group[3] == 64) continue;
-    out.append(char(bits & 0xFF));
+    // A padding sign in a data place counts as zero bits.
+    const uint32_t bits = (uint32_t(group[0] & 63) << 18) | (uint32_t(group[1] & 63) << 12) |
+                          (uint32_t(group[2] & 63) << 6) | uint32_t(group[3] & 63);
+    const int n = GroupBytes(group);
+    *dst++ = char(bits >> 16);
+    if (n > 1) *dst++ = char((bits >> 8) & 0xFF);
+    if (n > 2) *dst++ = char(bits & 0xFF);
   }
+  if (dst == first) return {};
+  out.truncate(dst - first);
+  // Skipped characters can leave spare room; do not keep much of it in the model.
+  if (bound - out.size() > 16) out.squeeze();
   return out;
 }

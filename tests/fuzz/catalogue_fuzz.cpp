@@ -1,0 +1,200 @@
+// libFuzzer target: the catalogue container and the entry parsers.
+//
+// The first byte picks what the rest of the input is:
+//   0  channels.dat as it arrives (ciphertext) for LoadCatalogueData;
+//   1  the decrypted ZIP archive: encrypted first, so every input reaches minizip and the
+//      parsers (the cipher is a bijection, so nothing is lost);
+//   2  one entry text (the next byte picks the entry) for its parser directly, with the
+//      splitting and Base64 helpers checked against plain reference versions.
+
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/cipher.h"
+#include "catalogue/entries.h"
+#include "catalogue/explode.h"
+#include "catalogue/model.h"
+#include "fuzz_check.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr int kUserChannels = 2;
+
+// A model as LoadCatalogue meets it after the user files: favourites and two user channels.
+void PrepareModel(CatalogueModel& model) {
+  ResetModel(model);
+  model.favorite_ids = {1, 7, 100001};
+  for (int i = 0; i < kUserChannels; ++i) {
+    TItem item;
+    item.id = 100001 + i;
+    item.group_id = kGroupTv;
+    item.genre_id = i + 1;
+    item.usdef = 1;
+    item.name = "user";
+    model.info.channels.push_back(item);
+  }
+}
+
+void CheckNamedList(const QList<Tcountry>& list) {
+  for (const Tcountry& entry : list) FUZZ_CHECK(entry.name.size() <= kMaxNameBytes);
+}
+
+void CheckChannels(const CatalogueModel& model, size_t from) {
+  const auto& channels = model.info.channels;
+  for (size_t i = from; i < channels.size(); ++i) {
+    const TItem& item = channels[i];
+    FUZZ_CHECK(item.group_id >= kGroupTv && item.group_id <= kGroupVideo);
+    FUZZ_CHECK(item.usdef == 0 && item.sent == 0);
+    FUZZ_CHECK(item.name.size() <= kMaxNameBytes);
+    FUZZ_CHECK(item.status >= kStatusWorkFine && item.status <= kStatusSpam);
+    FUZZ_CHECK(item.favorited == IsFavorite(model, item.id));
+    FUZZ_CHECK(item.genre == NameById(item.genre_id, model.info.genres));
+    FUZZ_CHECK(item.rated > 0 || item.rt == 0.0);
+  }
+}
+
+void LoadAndCheck(QByteArray& data) {
+  CatalogueModel model;
+  PrepareModel(model);
+  const CatalogueLoadResult result = LoadCatalogueData(model, data, CatalogueKeys{});
+  const TInfo& info = model.info;
+  FUZZ_CHECK(info.stVersion.size() <= kMaxVersionBytes);
+  FUZZ_CHECK(std::isfinite(info.dtVersion));
+  CheckNamedList(info.countries);
+  CheckNamedList(info.genres);
+  // The user channels stay in front, untouched except for their genre text.
+  FUZZ_CHECK(info.channels.size() >= size_t(kUserChannels));
+  for (int i = 0; i < kUserChannels; ++i) {
+    FUZZ_CHECK(info.channels[i].usdef == 1 && info.channels[i].id == 100001 + i);
+    FUZZ_CHECK(info.channels[i].genre == NameById(info.channels[i].genre_id, info.genres));
+  }
+  CheckChannels(model, kUserChannels);
+  if (result.error) {
+    FUZZ_CHECK(result.error->line >= 1);
+    FUZZ_CHECK(!CatalogueErrorText(*result.error).isEmpty());
+  }
+  if (!result.archiveOpened) FUZZ_CHECK(info.channels.size() == size_t(kUserChannels) && !result.error);
+}
+
+// --- plain reference versions of the helpers -------------------------------------------------
+
+QList<QByteArrayView> ReferenceSplitLines(QByteArrayView text) {
+  QList<QByteArrayView> lines;
+  qsizetype n = 0;
+  while (n < text.size() && text[n] != '\0') ++n;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.append(text.sliced(start, i - start));
+    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) lines.append(text.sliced(start, n - start));
+  return lines;
+}
+
+QByteArray ReferenceBase64(QByteArrayView text) {
+  static const QByteArray alphabet =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  QByteArray out;
+  int group[4];
+  int count = 0;
+  for (char c : text) {
+    const int v = c == '=' ? 64 : int(alphabet.indexOf(c));
+    if (v < 0) continue;
+    group[count++] = v;
+    if (count < 4) continue;
+    count = 0;
+    const uint32_t bits = (uint32_t(group[0] & 63) << 18) | (uint32_t(group[1] & 63) << 12) |
+                          (uint32_t(group[2] & 63) << 6) | uint32_t(group[3] & 63);
+    out.append(char(bits >> 16));
+    if (group[2] == 64) continue;
+    out.append(char((bits >> 8) & 0xFF));
+    if (group[3] == 64) continue;
+    out.append(char(bits & 0xFF));
+  }
+  return out;
+}
+
+void CheckHelpers(QByteArrayView text) {
+  const QList<QByteArrayView> lines = SplitLines(text);
+  FUZZ_CHECK(lines == ReferenceSplitLines(text));
+  QList<QByteArrayView> reused;
+  for (QByteArrayView line : lines) {
+    // The byte splitter against the UTF-16 one (Latin-1 maps bytes to characters one to one),
+    // without a limit (the line formats) and with one.
+    for (int limit : {0, 3}) {
+      const QList<QByteArrayView> bytes = ExplodeBytes("|", line, limit);
+      const QStringList wide = Explode(u"|", QString::fromLatin1(line), limit);
+      FUZZ_CHECK(bytes.size() == wide.size());
+      for (qsizetype i = 0; i < bytes.size(); ++i) FUZZ_CHECK(wide[i].toLatin1() == bytes[i]);
+      ExplodeBytesInto(reused, "|", line, limit);
+      FUZZ_CHECK(reused == bytes);
+    }
+  }
+  FUZZ_CHECK(DecodeBase64Text(text) == ReferenceBase64(text));
+}
+
+void ParseEntryAndCheck(uint8_t which, QByteArrayView text) {
+  CatalogueModel model;
+  PrepareModel(model);
+  model.info.genres = {{1, "News"}, {2, "Music"}};
+  TInfo& info = model.info;
+  switch (which % 6) {
+    case 0:
+      if (ParseVersionEntry(text, info)) FUZZ_CHECK(std::isfinite(info.dtVersion));
+      FUZZ_CHECK(info.stVersion.size() <= kMaxVersionBytes);
+      break;
+    case 1:
+    case 2: {
+      const auto error = which % 6 == 1 ? ParseNamedListEntry(text, info.countries) : ParseGenresEntry(text, info);
+      const QList<Tcountry>& list = which % 6 == 1 ? info.countries : info.genres;
+      CheckNamedList(list);
+      FUZZ_CHECK(error ? list.size() == *error - 1 : list.size() == SplitLines(text).size());
+      break;
+    }
+    default: {
+      const int32_t group = which % 6 - 2;  // 1 TV, 2 radio, 3 video
+      const auto error = ParseChannelEntry(text, group, model);
+      const size_t added = info.channels.size() - kUserChannels;
+      FUZZ_CHECK(error ? added == size_t(*error - 1) : added == size_t(SplitLines(text).size()));
+      CheckChannels(model, kUserChannels);
+      for (size_t i = kUserChannels; i < info.channels.size(); ++i) FUZZ_CHECK(info.channels[i].group_id == group);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const char* rest = reinterpret_cast<const char*>(data + 1);
+  const qsizetype restSize = static_cast<qsizetype>(size - 1);
+  switch (data[0] % 3) {
+    case 0: {
+      QByteArray ciphertext(rest, restSize);
+      LoadAndCheck(ciphertext);
+      break;
+    }
+    case 1: {
+      const QByteArray plaintext(rest, restSize);
+      QByteArray buffer = plaintext;
+      EncryptCatalogue(buffer, CatalogueKeys{});
+      FUZZ_CHECK(buffer.size() == plaintext.size());
+      LoadAndCheck(buffer);  // decrypts in place
+      FUZZ_CHECK(buffer == plaintext);
+      break;
+    }
+    default: {
+      if (restSize == 0) return 0;
+      const QByteArrayView text(rest + 1, restSize - 1);
+      CheckHelpers(text);
+      ParseEntryAndCheck(static_cast<uint8_t>(rest[0]), text);
+      break;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,131 @@
+// libFuzzer target: the readers of favorites.dat and userdef.dat.
+//
+// The input is written as each file in a temporary folder (on tmpfs when there is one) and
+// read back the way the program reads it; every line also goes through ParseUserChannelLine.
+// A file that loads must survive the save and load again unchanged.
+
+#include "catalogue/explode.h"
+#include "catalogue/model.h"
+#include "catalogue/user_files.h"
+#include "fuzz_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+const QString& Folder() {
+  static const std::unique_ptr<QTemporaryDir> dir = [] {
+    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
+                                                                             : QDir::tempPath();
+    auto d = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tellvane-fuzz-XXXXXX"));
+    FUZZ_CHECK(d->isValid());
+    return d;
+  }();
+  static const QString path = dir->path();
+  return path;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  FUZZ_CHECK(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+bool SameUserChannel(const TItem& a, const TItem& b) {
+  return a.id == b.id && a.group_id == b.group_id && a.sent == b.sent && a.name == b.name &&
+         a.url == b.url && a.bitrate == b.bitrate && a.type_id == b.type_id && a.homepage == b.homepage &&
+         a.country_id == b.country_id && a.genre_id == b.genre_id && a.comment == b.comment &&
+         a.favorited == b.favorited && a.genre == b.genre && a.usdef == b.usdef;
+}
+
+void PrepareModel(CatalogueModel& model) {
+  ResetModel(model);
+  model.favorite_ids = {12, 100001};
+  model.info.genres = {{7, "News"}, {8, "Music"}};
+}
+
+void CheckFavorites(const QByteArray& bytes, const QString& dir) {
+  const QString path = QDir(dir).filePath(QString::fromLatin1(kFavoritesFileName));
+  WriteFile(path, bytes);
+  const std::optional<QByteArray> text = ReadUserFile(path);
+  FUZZ_CHECK(text.has_value());
+  CatalogueModel model;
+  ResetModel(model);
+  if (LoadFavoritesFile(model, path)) {
+    FUZZ_CHECK(model.favorite_ids.size() == size_t(SplitLines(*text).size()));
+    return;
+  }
+  // A malformed file is deleted and leaves no favourites.
+  FUZZ_CHECK(model.favorite_ids.empty());
+  FUZZ_CHECK(!QFile::exists(path));
+}
+
+void CheckUserChannels(const QByteArray& bytes, const QString& dir) {
+  const QString path = QDir(dir).filePath(QString::fromLatin1(kUserDefFileName));
+  WriteFile(path, bytes);
+  const std::optional<QByteArray> text = ReadUserFile(path);
+  FUZZ_CHECK(text.has_value());
+  const QList<QByteArrayView> lines = SplitLines(*text);
+
+  CatalogueModel model;
+  PrepareModel(model);
+  const std::optional<int> failure = LoadUserChannelsFile(model, path);
+  FUZZ_CHECK(ReadFile(path) == bytes);  // reading never changes the file
+
+  // Line by line, with each parsed line written back and parsed again.
+  bool allParse = true;
+  for (QByteArrayView line : lines) {
+    TItem item;
+    if (!ParseUserChannelLine(line, model, item)) {
+      allParse = false;
+      continue;
+    }
+    FUZZ_CHECK(item.usdef == 1 && item.name.size() <= kMaxNameBytes);
+    FUZZ_CHECK(item.genre == NameById(item.genre_id, model.info.genres));
+    TItem again;
+    FUZZ_CHECK(ParseUserChannelLine(UserChannelLine(item), model, again));
+    FUZZ_CHECK(SameUserChannel(item, again));
+  }
+  FUZZ_CHECK(failure.has_value() == !allParse);
+  if (failure) {
+    FUZZ_CHECK(model.info.channels.empty());
+    return;
+  }
+  const auto& channels = model.info.channels;
+  FUZZ_CHECK(channels.size() == size_t(lines.size()));
+  FUZZ_CHECK(model.info.ud_max >= kUserIdFloor);
+  for (const TItem& item : channels) FUZZ_CHECK(item.usdef == 1 && item.id <= model.info.ud_max);
+
+  // What was loaded is saved and loads again the same.
+  QString error;
+  FUZZ_CHECK(SaveUserChannels(model, dir, &error));
+  CatalogueModel reloaded;
+  PrepareModel(reloaded);
+  FUZZ_CHECK(!LoadUserChannelsFile(reloaded, path).has_value());
+  FUZZ_CHECK(reloaded.info.channels.size() == channels.size());
+  FUZZ_CHECK(reloaded.info.ud_max == model.info.ud_max);
+  for (size_t i = 0; i < channels.size(); ++i) FUZZ_CHECK(SameUserChannel(channels[i], reloaded.info.channels[i]));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QString& dir = Folder();
+  CheckFavorites(bytes, dir);
+  CheckUserChannels(bytes, dir);
+  return 0;
+}
