@@ -1,0 +1,153 @@
+#include "service/http_get.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <memory>
+
+namespace {
+
+constexpr int kMaxRedirects = 10;
+
+bool IsHttpUrl(const QUrl& url) {
+  const QString scheme = url.scheme().toLower();
+  return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+bool IsRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+}  // namespace
+
+QString TooLargeText(int64_t cap) {
+  constexpr int64_t kMiB = 1024 * 1024;
+  const QString size = cap % kMiB == 0 ? QStringLiteral("%1 MiB").arg(cap / kMiB) : QStringLiteral("%1 bytes").arg(cap);
+  return QStringLiteral("Download refused: the reply is larger than %1").arg(size);
+}
+
+QString TimedOutText(std::chrono::milliseconds timeout) {
+  return QStringLiteral("Timed out: no data for %1 ms").arg(timeout.count());
+}
+
+HttpGet::HttpGet() = default;
+
+HttpGet::~HttpGet() = default;
+
+void HttpGet::abort() {
+  if (!reply_ || reply_->isFinished()) return;
+  closedByCaller_ = true;
+  reply_->abort();
+}
+
+HttpGetResult HttpGet::get(const QUrl& url) {
+  HttpGetResult result;
+  if (!IsHttpUrl(url)) {
+    result.error = QStringLiteral("Invalid address: %1").arg(url.toString());
+    return result;
+  }
+  closedByCaller_ = false;
+  begun_ = false;
+  QNetworkAccessManager manager;
+  QUrl current = url;
+  for (int hop = 0;; ++hop) {
+    result = fetch(manager, current);
+    const QUrl target = redirectTarget_;
+    if (!result.ok || target.isEmpty()) return result;
+    // Redirects are followed here rather than by Qt, whose own following was seen to send the
+    // first request twice: a notice must reach the service once.
+    if (hop == kMaxRedirects) {
+      result = {false, {}, QStringLiteral("Too many redirects"), result.httpStatus};
+      return result;
+    }
+    if (!IsHttpUrl(target) || (current.scheme().toLower() == u"https" && target.scheme().toLower() != u"https")) {
+      result = {false, {}, QStringLiteral("Redirect refused: %1").arg(target.toString()), result.httpStatus};
+      return result;
+    }
+    current = target;
+  }
+}
+
+HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
+  HttpGetResult result;
+  redirectTarget_.clear();
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  if (!userAgent_.isEmpty()) request.setHeader(QNetworkRequest::UserAgentHeader, userAgent_);
+  request.setTransferTimeout(static_cast<int>(timeout_.count()));
+  std::unique_ptr<QNetworkReply> reply(manager.get(request));
+  reply_ = reply.get();
+
+  QByteArray body;
+  QString refusal;
+  bool redirect = false;
+  bool inWork = false;
+  int64_t reported = 0;
+  auto refuse = [&] {
+    refusal = TooLargeText(maxBytes_);
+    reply->abort();
+  };
+
+  QEventLoop loop;
+  QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    redirect = IsRedirect(status) && reply->hasRawHeader("Location");
+    if (redirect) return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > maxBytes_) refuse();
+  });
+  // readyRead rather than downloadProgress: Qt holds progress signals back to one per 100 ms,
+  // while the work handler is due after every chunk.
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+    if (!refusal.isEmpty()) return;
+    if (redirect) {
+      reply->readAll();  // a redirect's own body is nobody's data
+      return;
+    }
+    body += reply->readAll();
+    if (body.size() > maxBytes_) {
+      refuse();
+      return;
+    }
+    // A chunk that arrives while the handler runs the event loop is reported once it returns.
+    if (inWork) return;
+    inWork = true;
+    if (!begun_) {
+      begun_ = true;
+      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+      if (workBegin_) workBegin_(length.isValid() ? std::optional<int64_t>(length.toLongLong()) : std::nullopt);
+    }
+    while (work_ && refusal.isEmpty() && !closedByCaller_ && reported < body.size()) {
+      reported = body.size();
+      work_(reported);
+    }
+    inWork = false;
+  });
+  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec();
+
+  reply_ = nullptr;
+  result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (!refusal.isEmpty()) {
+    result.error = refusal;
+  } else if (closedByCaller_) {
+    result.error = kTransferClosedText;
+  } else if (reply->error() == QNetworkReply::OperationCanceledError) {
+    // Nobody here cancelled it: the transfer timeout did.
+    result.error = TimedOutText(timeout_);
+  } else if (redirect) {
+    result.ok = true;
+    redirectTarget_ = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+  } else if (reply->error() != QNetworkReply::NoError) {
+    result.error = reply->errorString();
+    if (result.error.isEmpty()) result.error = QStringLiteral("Network error %1").arg(int(reply->error()));
+  } else {
+    body += reply->readAll();
+    if (body.size() > maxBytes_) {
+      result.error = TooLargeText(maxBytes_);
+    } else {
+      result.ok = true;
+      result.body = std::move(body);
+    }
+  }
+  return result;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+// The four one-way notices to the service: a rating, a flag, a bad-channel report and a
+// new-channel submission. Each is one GET with a client of its own and User-Agent
+// "Quorvix/<product version>"; the reply is dropped and so is every failure (no message, no
+// retry). While a notice waits, the GUI event loop keeps running.
+
+#include "app/settings_store.h"
+#include "catalogue/model.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <chrono>
+
+QString NoticeUserAgent();
+inline constexpr std::chrono::milliseconds kNoticeTransferTimeout{std::chrono::seconds(10)};
+
+// Rating "1" to "5" for the channel at this position of info.channels. The position is
+// appended to rated_indexes before the request and stays there whatever its outcome.
+void SendRating(CatalogueModel& model, int position, QByteArrayView rating, const SettingsStore& settings);
+// Flag word "ok", "bad", "wrong", "duplicate" or "spam"; the position goes to flagged_indexes.
+void SendFlag(CatalogueModel& model, int position, QByteArrayView word, const SettingsStore& settings);
+// For a list row (an index into visible_index). The caller sets the channel's sent mark.
+void SendBadChannelReport(const CatalogueModel& model, int row, const SettingsStore& settings);
+void SendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings);
+// A position or row outside the model sends nothing and records nothing.

@@ -1,0 +1,18 @@
+#pragma once
+
+// The Update command: the download dialog, and after a completed download the reload and the
+// offer to visit the product web page.
+
+#include "app/settings_store.h"
+
+#include <functional>
+
+class T_updateForm;
+
+inline const QString kUpdatedQuestion = QStringLiteral(
+    "Channel list successfully updated. Would you like to visit our website to check software updates?");
+
+// Shows the dialog modally. On result 1 runs reload (the main window passes
+// ReloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
+// on Yes. Returns the dialog's result.
+int RunUpdateCommand(T_updateForm& form, const SettingsStore& settings, const std::function<void()>& reload);
