@@ -151,6 +151,11 @@ std::string MendRequestLine(std::string_view bytes) {
 
 const std::string& ConnectionServer::CurrentPeer() { return tPeer; }
 
+bool ConnectionServer::widenBacklog(int backlog) {
+  const socket_t sock = svr_sock_;
+  return sock != INVALID_SOCKET && ::listen(sock, backlog) == 0;
+}
+
 bool ConnectionServer::process_and_close_socket(socket_t sock) {
   ConnectionStream stream(sock, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_);
   int port = 0;

@@ -16,6 +16,11 @@ class ConnectionServer : public httplib::Server {
   // request the library refuses before it fills in Request::remote_addr.
   static const std::string& CurrentPeer();
 
+  // The library listens with a backlog of 5, so a burst of clients overflows the queue of
+  // connections waiting to be accepted and some stall for many seconds in TCP retransmission.
+  // Call after binding; Linux takes a new backlog on a listening socket.
+  bool widenBacklog(int backlog);
+
  private:
   bool process_and_close_socket(socket_t sock) override;
 };

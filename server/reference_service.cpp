@@ -9,6 +9,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -22,6 +23,8 @@ struct RequestContext {
   std::string note;
 };
 thread_local RequestContext tContext;
+
+constexpr int kListenBacklog = 1024;
 
 void Note(std::string text) { tContext.note = std::move(text); }
 
@@ -133,7 +136,20 @@ bool ReferenceService::start(std::string* error) {
     if (error) *error = "cannot listen on " + options_.address + ":" + std::to_string(options_.port);
     return false;
   }
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  if (!server_->widenBacklog(kListenBacklog)) log(UtcNow() + " could not widen the listen backlog");
+  auto ended = std::make_shared<std::atomic<bool>>(false);
+  thread_ = std::thread([this, ended] {
+    server_->listen_after_bind();
+    *ended = true;
+  });
+  // The library ignores a stop() that comes before its accept loop runs, so start() returns
+  // only once it does.
+  while (!server_->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (*ended) {
+    thread_.join();
+    if (error) *error = "cannot serve on " + options_.address + ":" + std::to_string(boundPort_);
+    return false;
+  }
   const auto snapshot = catalogue_->current();
   log(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) + " catalogue " +
       options_.cataloguePath +

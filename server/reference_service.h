@@ -10,10 +10,8 @@
 #include <string_view>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
 class CatalogueFile;
+class ConnectionServer;
 class MediaFolder;
 class NoticeStore;
 class RateLimiter;
@@ -63,7 +61,7 @@ class ReferenceService {
 
   ServiceOptions options_;
   int boundPort_ = 0;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<ConnectionServer> server_;
   std::unique_ptr<NoticeStore> store_;
   std::unique_ptr<CatalogueFile> catalogue_;
   std::unique_ptr<MediaFolder> media_;

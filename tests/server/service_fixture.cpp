@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QSaveFile>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 QJsonObject SmallSource() {
   QJsonObject tv1 = ChannelJson(10, QStringLiteral("News One"));
@@ -78,6 +80,13 @@ std::array<int64_t, 4> RunningService::rowCounts() const {
 std::vector<std::string> RunningService::logLines() const {
   std::lock_guard lock(logMutex_);
   return log_;
+}
+
+std::vector<std::string> RunningService::logLinesOnce(size_t n) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (logLines().size() < n && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  return logLines();
 }
 
 Framed Unframe(const std::string& body) {

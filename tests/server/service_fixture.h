@@ -47,6 +47,9 @@ class RunningService {
   std::unique_ptr<NoticeStore> openStore() const;
   std::array<int64_t, 4> rowCounts() const;
   std::vector<std::string> logLines() const;
+  // The log once it holds at least n lines (a line is written just after its reply is sent),
+  // or as it is after a few seconds.
+  std::vector<std::string> logLinesOnce(size_t n) const;
   int port() const { return service_->port(); }
 
  private:

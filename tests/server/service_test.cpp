@@ -10,7 +10,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -226,12 +228,15 @@ TEST(ServiceMedia, ServesFilesWholeAndByRangeAndNothingOutsideTheFolder) {
 
 TEST(ServiceLog, WritesOneLineForEveryRequestWithoutTheQuery) {
   RunningService service;
-  const size_t startLines = service.logLines().size();
+  const size_t startLines = service.logLinesOnce(1).size();
   service.get("/service/get.php?key=secret-key-123");
   service.get("/service/rate.php?rating=9&id=10");
   service.get("/nothing-here");
-  const auto lines = service.logLines();
+  auto lines = service.logLinesOnce(startLines + 3);
   ASSERT_EQ(lines.size(), startLines + 3);
+  // and no more than one each
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(service.logLines().size(), startLines + 3);
   EXPECT_NE(lines[startLines].find("/service/get.php 200"), std::string::npos) << lines[startLines];
   EXPECT_NE(lines[startLines + 1].find("/service/rate.php 400"), std::string::npos) << lines[startLines + 1];
   EXPECT_NE(lines[startLines + 2].find("/nothing-here 404"), std::string::npos) << lines[startLines + 2];

@@ -1,0 +1,166 @@
+// tellvane-catalog build and submissions over what a running service recorded.
+
+#include "catalog_build.h"
+#include "service_fixture.h"
+
+#include "catalogue/catalogue_loader.h"
+#include "catalogue_source.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteSource(const QString& dir, const QJsonObject& source) {
+  const QString path = dir + "/source.json";
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(QJsonDocument(source).toJson());
+  return path;
+}
+
+const TItem* Channel(const CatalogueModel& model, int32_t id) {
+  for (const TItem& item : model.info.channels)
+    if (item.id == id) return &item;
+  return nullptr;
+}
+
+TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
+  RunningService service;
+  const char* notices[] = {
+      "/service/rate.php?rating=5&id=10",     "/service/rate.php?rating=4&id=10",
+      "/service/flag.php?flag=ok&id=10",      "/service/flag.php?flag=bad&id=10",
+      "/service/flag.php?flag=wrong&id=10",   "/service/flag.php?flag=duplicate&id=10",
+      "/service/flag.php?flag=spam&id=10",    "/service/flag.php?flag=spam&id=10",
+      "/service/bad.php?channel_id=10",       "/service/rate.php?rating=2&id=20",
+      "/service/flag.php?flag=bad&id=30",
+  };
+  for (const char* path : notices) ASSERT_EQ(service.get(path).status, 200) << path;
+
+  // The source no longer holds channel 30: its notices are left out, the rest still builds.
+  QJsonObject source = SmallSource();
+  source.remove("video");
+  const QString sourcePath = WriteSource(service.dir(), source);
+  const QString output = service.dir() + "/next.dat";
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
+  const QStringList args = {"tellvane-catalog", sourcePath, "--notices", QString::fromStdString(service.databasePath()),
+                            "-o", output};
+  ASSERT_EQ(RunCatalogBuild(args), 0);
+  const QDateTime after = QDateTime::currentDateTime();
+
+  CatalogueModel model;
+  const auto result = LoadCatalogue(model, output, CatalogueKeys{});
+  ASSERT_TRUE(result.archiveOpened);
+  ASSERT_FALSE(result.error);
+  const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(model.info.stVersion), "yyyyMMddHHmm");
+  EXPECT_TRUE(stamp >= before && stamp <= after) << model.info.stVersion.constData();
+  ASSERT_EQ(model.info.channels.size(), 3u);
+
+  const TItem* news = Channel(model, 10);
+  ASSERT_TRUE(news);
+  EXPECT_DOUBLE_EQ(news->rating, 13.5 + 9);
+  EXPECT_EQ(news->rated, 3 + 2);
+  EXPECT_DOUBLE_EQ(news->rt, 22.5 / 5);
+  EXPECT_EQ(news->workfine, 1 + 1);
+  EXPECT_EQ(news->notworking, 1 + 1);  // the flag and the player's report
+  EXPECT_EQ(news->wrong, 1);
+  EXPECT_EQ(news->duplicate, 1);
+  EXPECT_EQ(news->spam, 2);
+  EXPECT_EQ(news->status, ComputeStatus(2, 2, 1, 1, 2));
+
+  const TItem* radio = Channel(model, 20);
+  ASSERT_TRUE(radio);
+  EXPECT_EQ(radio->rated, 1);
+  EXPECT_DOUBLE_EQ(radio->rating, 2);
+  const TItem* untouched = Channel(model, 11);
+  ASSERT_TRUE(untouched);
+  EXPECT_EQ(untouched->rated, 0);
+  EXPECT_EQ(untouched->notworking, 0);
+
+  // The source is the baseline: building again gives the same totals, not doubled ones.
+  ASSERT_EQ(RunCatalogBuild(args), 0);
+  CatalogueModel again;
+  LoadCatalogue(again, output, CatalogueKeys{});
+  EXPECT_EQ(Channel(again, 10)->rated, 5);
+  EXPECT_EQ(Channel(again, 10)->spam, 2);
+
+  // The service hands the new file to a client holding the old catalogue once it is in place.
+  ASSERT_TRUE(QFile::remove(service.cataloguePath()));
+  ASSERT_TRUE(QFile::rename(output, service.cataloguePath()));
+  const Framed framed = Unframe(service.get("/service/get.php?key=k&date=" + std::string(kSmallStamp)).body);
+  EXPECT_EQ(framed.code, 258);
+  QFile served(service.cataloguePath());
+  ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+  EXPECT_EQ(framed.payload, served.readAll().toStdString());
+}
+
+TEST(CatalogueBuild, RefusesWhatItCannotBuildFromAndWritesNothing) {
+  RunningService service;
+  const QString sourcePath = WriteSource(service.dir(), SmallSource());
+  const QString output = service.dir() + "/next.dat";
+  const QString db = QString::fromStdString(service.databasePath());
+  const QStringList cases[] = {
+      {"tellvane-catalog", sourcePath, "--notices", service.dir() + "/no-such.sqlite", "-o", output},
+      {"tellvane-catalog", service.dir() + "/no-such.json", "--notices", db, "-o", output},
+      {"tellvane-catalog", service.dir(), "--notices", db, "-o", output},  // a folder source
+      {"tellvane-catalog", sourcePath, "--notices", db},                   // no output
+  };
+  for (const QStringList& args : cases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    EXPECT_NE(RunCatalogBuild(args), 0);
+    EXPECT_FALSE(QFile::exists(output));
+  }
+}
+
+TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {
+  RunningService service;
+  ASSERT_EQ(service
+                .get("/service/new2.php?&group=2&name=My%20Radio&url=http://radio.example/a?b=1&bitrate=128&type=1"
+                     "&homepage=http://radio.example/&country=1&genre=1&comment=best%20of%2080s")
+                .status,
+            200);
+  ASSERT_EQ(service
+                .get("/service/new2.php?&group=3&name=Caf%C3%A9%20Clips&url=http://v.example/c.mp4&bitrate=900"
+                     "&type=1&homepage=&country=1&genre=1&comment=")
+                .status,
+            200);
+
+  testing::internal::CaptureStdout();
+  const int rc = RunCatalogSubmissions(
+      {"tellvane-catalog", "--notices", QString::fromStdString(service.databasePath()), "--json"});
+  const std::string printed = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(rc, 0);
+  QJsonObject listed = QJsonDocument::fromJson(QByteArray::fromStdString(printed)).object();
+  ASSERT_EQ(listed["radio"].toArray().size(), 1);
+  ASSERT_EQ(listed["video"].toArray().size(), 1);
+  EXPECT_FALSE(listed.contains("tv"));
+  const QJsonObject radio = listed["radio"].toArray()[0].toObject();
+  EXPECT_EQ(radio["name"].toString(), "My Radio");
+  EXPECT_EQ(radio["url"].toString(), "http://radio.example/a?b=1");
+  EXPECT_EQ(radio["comment"].toString(), "best of 80s");
+  EXPECT_EQ(listed["video"].toArray()[0].toObject()["name"].toString(), QString::fromUtf8("Caf\xc3\xa9 Clips"));
+
+  // Given ids, the listing packs and loads like any source.
+  QJsonArray radios = listed["radio"].toArray();
+  QJsonObject entry = radios[0].toObject();
+  entry["id"] = 500;
+  radios[0] = entry;
+  listed["radio"] = radios;
+  listed["version"] = "202601011200";
+  QString error;
+  const auto source = CatalogueSourceFromJson(listed, &error);
+  ASSERT_TRUE(source) << error.toStdString();
+  QByteArray bytes = PackCatalogue(*source);
+  CatalogueModel model;
+  LoadCatalogueData(model, bytes, CatalogueKeys{});
+  const TItem* loaded = Channel(model, 500);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->name, "My Radio");
+  EXPECT_EQ(loaded->group_id, 2);
+  EXPECT_EQ(loaded->bitrate, 128);
+}
+
+}  // namespace
