@@ -187,6 +187,7 @@ void T_mainForm::createControls() {
 
   ChannelHTMLabel = new QLabel(PlayerAdvPanel);
   ChannelHTMLabel->setObjectName(QStringLiteral("ChannelHTMLabel"));
+  ChannelHTMLabel->setAccessibleName(QStringLiteral("Channel"));
   ChannelHTMLabel->setTextFormat(Qt::RichText);
   SetForeground(ChannelHTMLabel, Qt::black);
   ChannelHTMLabel->setGeometry(493, 398, 65, 17);
@@ -418,10 +419,21 @@ void T_mainForm::setChannelLabel(const QString& name) {
                         ChannelHTMLabel->y());
 }
 
+QString T_mainForm::startCaption() const { return StartAdvGlowButton->text(); }
+
 void T_mainForm::setStartCaption(const QString& caption) {
   StartAdvGlowButton->setText(caption);
   StartAdvGlowButton->setAccessibleName(caption);
 }
+
+void T_mainForm::setStatusText(const QString& text) {
+  StatusHTMLabel->setText(text);
+  // Longer player texts (opening, buffering) get room, up to half the video's width.
+  const int width = std::clamp(StatusHTMLabel->sizeHint().width(), 65, std::max(65, PlayerInsideAdvPanel->width() / 2));
+  StatusHTMLabel->resize(width, StatusHTMLabel->height());
+}
+
+void T_mainForm::setVolumePosition(int position) { VolumeAdvTrackBar->setValue(position); }
 
 void T_mainForm::FormResize() {
   const int H = MainPanel->height();

@@ -27,6 +27,7 @@ class QMouseEvent;
 class QSlider;
 class QTableView;
 class ScreenSaverInhibitor;
+class T_addForm;
 class T_filterForm;
 
 class T_mainForm : public QMainWindow, public MainWindowHooks {
@@ -58,6 +59,11 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void setPlayer(PlayerPort* player) { player_ = player; }
   PlayerPort* player() const { return player_; }
   QWidget* videoHost() const;
+  // The playback controls as the player's controller sees them.
+  QString startCaption() const;
+  void setStartCaption(const QString& caption);
+  void setStatusText(const QString& text);
+  void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
   // Filters and category.
   void BuildVisibleIndex();
@@ -139,7 +145,6 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void connectHandlers();
   void onFocusWindowChanged(QWindow* focusWindow);
   void setChannelLabel(const QString& name);  // empty: "No channel"
-  void setStartCaption(const QString& caption);
   void refillCountriesAndGenres();
   QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (T_mainForm::*handler)());
 
@@ -191,5 +196,6 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   ChannelListModel* channelModel_ = nullptr;
   FindDialog* FindDialog_ = nullptr;
   T_filterForm* filterForm_ = nullptr;
+  T_addForm* addForm_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
 };

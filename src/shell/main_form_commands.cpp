@@ -3,6 +3,12 @@
 
 #include "shell/main_form.h"
 
+#include "app/prompts.h"
+#include "browse/channel_list_model.h"
+#include "editor/add_form.h"
+#include "editor/channel_actions.h"
+#include "editor/user_channel_edit.h"
+
 int T_mainForm::ShowDownloadDialog() {
   return 2;  // The catalogue download dialog (service work) shows here; 2: no download completed.
 }
@@ -12,23 +18,42 @@ void T_mainForm::UpdateAdvGlowButtonClick() {
 }
 
 void T_mainForm::AddAdvGlowButtonClick() {
-  // Filled by the channel editor work: the add dialog for a new channel.
+  if (!addForm_) return;
+  addForm_->addnew = true;
+  addForm_->index = 0;
+  addForm_->exec();
 }
 
 void T_mainForm::Update1Click() {
-  // Filled by the channel editor work: the update dialog for the current row's channel.
+  const TItem* c = channelModel_->channel(currentRow());
+  if (!c || !addForm_) return;
+  if (c->usdef != 1) {
+    prompts().tell(PromptIcon::Information, CatalogueChannelUpdateText(SupportEmail(settings_)));
+    return;
+  }
+  addForm_->addnew = false;
+  addForm_->index = c->id;
+  addForm_->exec();
 }
 
 void T_mainForm::AddtoFavorites1Click() {
-  // Filled by the channel editor work: confirm, then set_favorited(currentRow(), true).
+  const int row = currentRow();
+  if (row < 0) return;
+  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(get_name(row)))) set_favorited(row, true);
 }
 
 void T_mainForm::RemovefromFavorites1Click() {
-  // Filled by the channel editor work: confirm, then set_favorited(currentRow(), false).
+  const int row = currentRow();
+  if (row < 0) return;
+  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(get_name(row)))) set_favorited(row, false);
 }
 
 void T_mainForm::RemoveChannel1Click() {
-  // Filled by the channel editor work: confirm and delete the current row's user channel.
+  if (currentRow() < 0) return;
+  if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
+  // The row's own position, not a search by id: a catalogue channel may carry the same id.
+  // Catalogue channels are never deleted; the following channels keep their order, so no sort.
+  if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) RefreshChannelList();
 }
 
 void T_mainForm::N5stars1Click() {

@@ -334,6 +334,16 @@ class MainFormTest : public QObject {
     f->control<QSlider>("VolumeAdvTrackBar")->setValue(10);
     QCOMPARE(f->player.calls, QStringList({"start", "fullscreen", "mute", "volume:10"}));
 
+    // The controls as the controller drives them.
+    f->form->setVolumePosition(0);
+    QCOMPARE(f->player.calls.last(), QStringLiteral("volume:0"));
+    f->form->setStartCaption(QStringLiteral("START CHANNEL"));
+    QCOMPARE(f->form->startCaption(), QStringLiteral("START CHANNEL"));
+    auto* status = f->control<QLabel>("StatusHTMLabel");
+    f->form->setStatusText(QStringLiteral("Buffering (45%) ..."));
+    QCOMPARE(status->text(), QStringLiteral("Buffering (45%) ..."));
+    QVERIFY(status->width() >= status->sizeHint().width());
+
     // Without a player every player operation is skipped.
     f->form->setPlayer(nullptr);
     f->player.calls.clear();
