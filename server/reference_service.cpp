@@ -265,6 +265,26 @@ void ReferenceService::installRoutes() {
     recordNotice(res, CheckSubmissionRequest(ParseRawQuery(req.target)), std::nullopt, "submission");
   });
 
+  // The page the program opens after an update ("visit our website").
+  s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
+    const auto snapshot = catalogue_->current();
+    std::string list = "No list of channels is available at the moment.";
+    if (snapshot) {
+      std::string stamp;  // digits only: the page is HTML
+      for (char c : snapshot->stamp)
+        if (c >= '0' && c <= '9') stamp += c;
+      list = "The current list of channels holds " + std::to_string(snapshot->ids.size()) + " channels (version " +
+             stamp + ").";
+    }
+    res.set_content("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tellvane reference service</title>"
+                    "</head>\n<body><h1>Tellvane reference service</h1>\n<p>" +
+                        list +
+                        "</p>\n<p>This service hands out the catalogue and takes the program's ratings, flags, "
+                        "reports and channel submissions. There is no newer program version here.</p>\n"
+                        "</body></html>\n",
+                    "text/html; charset=utf-8");
+  });
+
   s.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
     const MediaFile file = media_->get(req.matches[1].str());
     if (!file.bytes) {

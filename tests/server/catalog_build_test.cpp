@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -161,6 +164,37 @@ TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {
   EXPECT_EQ(loaded->name, "My Radio");
   EXPECT_EQ(loaded->group_id, 2);
   EXPECT_EQ(loaded->bitrate, 128);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
+  QTemporaryDir dir;
+  const QString output = dir.path() + "/channels.dat";
+  ASSERT_EQ(RunCatalogBuild({"tellvane-catalog", QStringLiteral(TELLVANE_SOURCE_DIR "/data/demo/catalogue.json"), "-o",
+                             output}),
+            0);
+  CatalogueModel model;
+  const auto result = LoadCatalogue(model, output, CatalogueKeys{});
+  ASSERT_TRUE(result.archiveOpened);
+  ASSERT_FALSE(result.error);
+  int perGroup[4] = {};
+  int local = 0;
+  std::set<int> statuses;
+  for (const TItem& item : model.info.channels) {
+    ++perGroup[item.group_id];
+    statuses.insert(item.status);
+    if (item.url.startsWith("http://127.0.0.1:8808/media/")) ++local;
+    EXPECT_FALSE(NameById(item.genre_id, model.info.genres).isEmpty()) << item.name.constData();
+    EXPECT_GE(CountryIndexById(model.info, item.country_id), 0) << item.name.constData();
+  }
+  EXPECT_GE(perGroup[kGroupTv], 5);
+  EXPECT_GE(perGroup[kGroupRadio], 5);
+  EXPECT_GE(perGroup[kGroupVideo], 3);
+  EXPECT_GE(local, 5);
+  EXPECT_EQ(statuses.size(), 6u) << "every flag state appears";
 }
 
 }  // namespace
