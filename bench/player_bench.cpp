@@ -1,7 +1,9 @@
 // Start to "Playing" for a WAV served on loopback, through our player layer (the controller's
 // Start button, mpv's events drained on the GUI thread, status texts) next to bare libmpv's
 // loadfile -> PLAYBACK_RESTART on a handle of its own, same stream, same run. Target: <= 1.2x.
-// BM_Paired times the two back to back in every iteration; the median ratio is printed last.
+// BM_Paired times the two back to back in every iteration (alternating which goes first);
+// the median per-pair ratio and the ratio of the totals are printed last. The two separate
+// blocks run one after the other and drift with the machine's load.
 
 #include "app/settings_store.h"
 #include "player/mpv_library.h"
@@ -122,6 +124,7 @@ void BM_BareLibmpv_LoadfileToRestart(benchmark::State& state) {
 }
 
 std::vector<double> pairedRatios;
+double pairedOurs = 0, pairedBare = 0;
 
 void BM_Paired(benchmark::State& state) {
   bool oursFirst = true;
@@ -136,6 +139,8 @@ void BM_Paired(benchmark::State& state) {
     }
     oursFirst = !oursFirst;
     pairedRatios.push_back(ours / bare);
+    pairedOurs += ours;
+    pairedBare += bare;
     state.SetIterationTime(ours + bare);
   }
 }
@@ -181,9 +186,9 @@ int main(int argc, char** argv) {
 
   if (!pairedRatios.empty()) {
     std::sort(pairedRatios.begin(), pairedRatios.end());
-    std::printf("\nStart to Playing, our layer / bare libmpv (median of %zu paired runs): %.3fx "
-                "(target <= 1.2x)\n",
-                pairedRatios.size(), pairedRatios[pairedRatios.size() / 2]);
+    std::printf("\nStart to Playing, our layer / bare libmpv over %zu paired runs (target <= 1.2x):\n"
+                "  median of the per-pair ratios %.3fx, ratio of the totals %.3fx\n",
+                pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
   }
   f.controller.reset();
   f.api->terminate_destroy(f.bare);
