@@ -3,7 +3,8 @@
 // loadfile -> PLAYBACK_RESTART on a handle of its own, same stream, same run. Target: <= 1.2x.
 // BM_Paired times the two back to back in every iteration (alternating which goes first);
 // the median per-pair ratio and the ratio of the totals are printed last. The two separate
-// blocks run one after the other and drift with the machine's load.
+// blocks run one after the other and drift with the machine's load. BM_SelectWhilePlaying
+// times the selection of another row while a stream plays (no waiting on mpv).
 
 #include "app/settings_store.h"
 #include "player/mpv_library.h"
@@ -123,6 +124,24 @@ void BM_BareLibmpv_LoadfileToRestart(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(BareLoadToRestart());
 }
 
+// Selecting another row while a stream plays: the call that loads the new address (and ends
+// the playing stream) must return at once, whatever mpv is doing.
+void BM_SelectWhilePlaying(benchmark::State& state) {
+  Fixture& f = *fixture;
+  const QString other = QString::fromStdString(f.url) + QStringLiteral("?other");
+  for (auto _ : state) {
+    f.controller->setUrl(QString::fromStdString(f.url));
+    f.host.caption = kStartChannelCaption;
+    f.controller->StartAdvGlowButtonClick();
+    while (!Player().status().contains(QLatin1String("Playing")))
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto start = Clock::now();
+    f.controller->setUrl(other);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    WaitUntil([] { return Player().engineProperty("idle-active") == QLatin1String("yes"); });
+  }
+}
+
 std::vector<double> pairedRatios;
 double pairedOurs = 0, pairedBare = 0;
 
@@ -147,6 +166,7 @@ void BM_Paired(benchmark::State& state) {
 
 BENCHMARK(BM_OurLayer_StartToPlaying)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_BareLibmpv_LoadfileToRestart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_SelectWhilePlaying)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK(BM_Paired)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
