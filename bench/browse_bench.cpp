@@ -2,8 +2,9 @@
 // measured in the same run:
 //   SortChannels by name            vs std::sort of the same precomputed name keys (target <= 1.5x)
 //   BuildVisibleIndex, name filter  vs a plain pass reading each channel's bitrate (target <= 3x)
-// Each pair is also timed back to back in every iteration (BM_Ratio*), and those ratios are
-// printed after the table.
+// Each pair is also timed back to back in every iteration (BM_Ratio*). After the table both
+// ratios are printed, by CPU time and by wall clock: on a machine busy with other work the wall
+// clock also counts the time the thread waited for a processor.
 
 #include "browse/filter_engine.h"
 #include "browse/sorting.h"
@@ -250,6 +251,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+      alone_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
       const auto wall = run.counters.find("ratio_wall");
       const auto cpu = run.counters.find("ratio_cpu");
       if (wall != run.counters.end() && cpu != run.counters.end())
@@ -259,11 +261,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    print("SortChannels by name / std::sort of the name keys", "BM_RatioSortVsStdSort", 1.5);
+    print("SortChannels by name / std::sort of the name keys", "BM_RatioSortVsStdSort",
+          "BM_SortChannelsByName", "BM_StdSortOfNameKeys", 1.5);
     print("BuildVisibleIndex, name filter \"News\" / plain bitrate pass",
-          "BM_RatioNameFilterVsPlainPass", 3.0);
+          "BM_RatioNameFilterVsPlainPass", "BM_BuildVisibleIndexNameFilter", "BM_PlainBitratePass",
+          3.0);
     print("BuildVisibleIndex, name filter \"Радио\" / plain bitrate pass",
-          "BM_RatioNonAsciiNameFilterVsPlainPass", 0.0);
+          "BM_RatioNonAsciiNameFilterVsPlainPass", "BM_BuildVisibleIndexNonAsciiNameFilter",
+          "BM_PlainBitratePass", 0.0);
   }
 
  private:
@@ -272,15 +277,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double cpu;
   };
 
-  void print(const char* label, const std::string& name, double target) {
-    const auto r = ratios_.find(name);
-    if (r == ratios_.end()) return;
-    std::printf("ratio %s: %.2fx by CPU time, %.2fx by wall clock", label, r->second.cpu,
-                r->second.wall);
+  // The paired ratio, then the ratio of the two benchmarks run each on its own (same units).
+  void print(const char* label, const std::string& paired, const std::string& measured,
+             const std::string& baseline, double target) {
+    std::printf("ratio %s", label);
     if (target > 0) std::printf(" (target <= %.1fx)", target);
-    std::printf("\n");
+    std::printf(":\n");
+    const auto r = ratios_.find(paired);
+    if (r != ratios_.end())
+      std::printf("  back to back: %.2fx by CPU time, %.2fx by wall clock\n", r->second.cpu,
+                  r->second.wall);
+    const auto m = alone_.find(measured);
+    const auto b = alone_.find(baseline);
+    if (m != alone_.end() && b != alone_.end())
+      std::printf("  each alone:   %.2fx by CPU time, %.2fx by wall clock\n",
+                  m->second.cpu / b->second.cpu, m->second.wall / b->second.wall);
   }
 
+  std::map<std::string, Ratio> alone_;
   std::map<std::string, Ratio> ratios_;
 };
 

@@ -103,10 +103,10 @@ class PreparedFilter {
   [[gnu::always_inline]] bool passesOtherTests(const TItem& c) const {
     bool ok = c.type_id <= kTypeMediaPlayer;
     ok &= (byCategory_ ? c.group_id : c.favorited) == (byCategory_ ? category_ : favorited_);
-    ok &= !country_ | (c.country_id == countryId_);
-    ok &= !genre_ | (c.genre_id == genreId_);
-    ok &= !bitrate_ | (c.bitrate > bitrateAbove_);
-    // The status lies in another cache line of the record: read it only when it is tested.
+    // Fields of tests that are off are not read: each read may cost a cache line.
+    if (country_) ok &= c.country_id == countryId_;
+    if (genre_) ok &= c.genre_id == genreId_;
+    if (bitrate_) ok &= c.bitrate > bitrateAbove_;
     if (hiddenStatuses_ != 0) {
       const auto status = static_cast<uint32_t>(c.status);
       ok &= !(status < 6 && ((hiddenStatuses_ >> (status & 7u)) & 1u));
@@ -163,12 +163,13 @@ int BuildVisibleIndex(CatalogueModel& model) {
     }
     return count;
   }
-  // The name search goes in chunks: first the other tests pick the chunk's candidates without
-  // branching, then their names (scattered on the heap, more so after a sort) are requested,
-  // and the previous chunk's candidates are searched while those arrive.
-  constexpr int kChunk = 32;
-  int32_t candidates[2][kChunk];
-  int candidateCount[2] = {0, 0};
+  // The name search goes in chunks: the other tests pick a chunk's candidates without
+  // branching and request their names (scattered on the heap, more so after a sort), and the
+  // names are searched kDepth - 1 chunks later, once they have arrived.
+  constexpr int kChunk = 16;
+  constexpr int kDepth = 4;
+  int32_t candidates[kDepth][kChunk];
+  int candidateCount[kDepth] = {};
   auto pick = [&](int first, int slot) {
     const int end = std::min(first + kChunk, n);
     int32_t* picked = candidates[slot];
@@ -180,14 +181,14 @@ int BuildVisibleIndex(CatalogueModel& model) {
     for (int i = 0; i < k; ++i) __builtin_prefetch(channels[picked[i]].name.constData());
     candidateCount[slot] = k;
   };
-  int slot = 0;
-  if (n > 0) pick(0, slot);
-  for (int first = 0; first < n; first += kChunk) {
-    if (first + kChunk < n) pick(first + kChunk, 1 - slot);
+  const int chunks = (n + kChunk - 1) / kChunk;
+  for (int j = 0; j < std::min(kDepth - 1, chunks); ++j) pick(j * kChunk, j % kDepth);
+  for (int j = 0; j < chunks; ++j) {
+    if (j + kDepth - 1 < chunks) pick((j + kDepth - 1) * kChunk, (j + kDepth - 1) % kDepth);
+    const int slot = j % kDepth;
     const int32_t* picked = candidates[slot];
     for (int i = 0; i < candidateCount[slot]; ++i)
       if (filter.passesNameTest(channels[picked[i]])) out[count++] = picked[i];
-    slot = 1 - slot;
   }
   return count;
 }
