@@ -1,0 +1,195 @@
+// The program's own download dialog, start-up sequence and notices against the reference
+// service on loopback, and a catalogue build that brings the program's notices back to it.
+
+#include "app/app_state.h"
+#include "app/data_sequences.h"
+#include "catalog_build.h"
+#include "service/service_notices.h"
+#include "service/service_settings.h"
+#include "service/update_command.h"
+#include "service/update_form.h"
+#include "service_fixture.h"
+#include "support/recording_prompts.h"
+#include "support/temp_data.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The main window's part of the load sequences, with the real download dialog.
+class DialogHooks : public MainWindowHooks {
+ public:
+  explicit DialogHooks(T_updateForm& form) : form_(form) {}
+  void SortByName() override {}
+  void RefreshChannelList() override {
+    // Every channel visible, in array order.
+    CatalogueModel& model = appState().model;
+    model.visible_index.clear();
+    for (size_t i = 0; i < model.info.channels.size(); ++i) model.visible_index.push_back(int32_t(i));
+  }
+  int ShowDownloadDialog() override { return form_.exec(); }
+
+ private:
+  T_updateForm& form_;
+};
+
+// Presses Close once the download of the dialog's next showing has ended.
+void CloseWhenFinished(T_updateForm& form) {
+  QObject::connect(
+      &form, &T_updateForm::downloadFinished, &form,
+      [&form] {
+        QTimer::singleShot(0, &form, [&form] {
+          QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CloseAdvGlowButton")), Qt::LeftButton);
+        });
+      },
+      Qt::SingleShotConnection);
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int PositionOf(int32_t id) {
+  const auto& channels = info().channels;
+  for (size_t i = 0; i < channels.size(); ++i)
+    if (channels[i].id == id) return int(i);
+  return -1;
+}
+
+}  // namespace
+
+class RefServiceEndToEndTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempData> data;
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<RecordingPrompts> prompts;
+  std::unique_ptr<RunningService> service;
+
+ private slots:
+  void init() {
+    data = std::make_unique<TempData>();
+    settings = std::make_unique<SettingsStore>(data->settingsPath());
+    prompts = std::make_unique<RecordingPrompts>();
+    appState() = AppState{};
+    service = std::make_unique<RunningService>();
+    // Only the address is set: the program's own access key goes out.
+    settings->write_reg_string(kServiceKeyPath, kServiceAddressValue,
+                               QStringLiteral("http://127.0.0.1:%1").arg(service->port()));
+  }
+  void cleanup() { service.reset(); }
+
+  void firstStartDownloadsThenUpdateSaysUpToDate() {
+    T_updateForm form(*settings);
+    DialogHooks hooks(form);
+    DataSequences sequences(appState(), *settings, hooks);
+
+    // No catalogue yet: the start-up offers the download, the dialog completes it and the
+    // list is filled from the service's catalogue.
+    sequences.GetData();
+    QVERIFY(appState().list_outdated);
+    prompts->answers = {true};
+    CloseWhenFinished(form);
+    sequences.FormActivate();
+    QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
+    QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
+    QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), ReadAll(service->cataloguePath()));
+    QCOMPARE(info().stVersion, QByteArray(kSmallStamp));
+    QCOMPARE(info().channels.size(), size_t{4});
+    QVERIFY(!appState().list_outdated);
+
+    // Update with the current catalogue: the service's message, nothing replaced or reloaded.
+    const QByteArray stored = ReadAll(data->tellvaneDir() + "/channels.dat");
+    CloseWhenFinished(form);
+    int reloads = 0;
+    QCOMPARE(RunUpdateCommand(form, *settings, [&] { ++reloads; }), 2);
+    QCOMPARE(form.statusText(), QString::fromLatin1(kUpToDateText.data(), qsizetype(kUpToDateText.size())));
+    QCOMPARE(reloads, 0);
+    QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), stored);
+
+    // The log saw both downloads with the program's key kept out of it.
+    const auto lines = service->logLinesOnce(3);
+    int downloads = 0;
+    for (const auto& line : lines) {
+      if (line.find("/service/get.php 200") != std::string::npos) ++downloads;
+      QVERIFY2(line.find(kDefaultAccessKey) == std::string::npos, line.c_str());
+    }
+    QCOMPARE(downloads, 2);
+  }
+
+  void noticesFromTheProgramReturnInTheNextCatalogue() {
+    T_updateForm form(*settings);
+    DialogHooks hooks(form);
+    DataSequences sequences(appState(), *settings, hooks);
+    sequences.GetData();
+    prompts->answers = {true};
+    CloseWhenFinished(form);
+    sequences.FormActivate();
+    QCOMPARE(info().channels.size(), size_t{4});
+
+    // A channel the user added, with text the program sends unescaped.
+    TItem own;
+    own.id = kUserIdFloor + 1;
+    own.group_id = kGroupRadio;
+    own.name = "My Radio";
+    own.url = "http://radio.example/live?id=4+5";
+    own.bitrate = 96;
+    own.type_id = 1;
+    own.country_id = 1;
+    own.genre_id = 1;
+    own.comment = "best of 80s";
+    own.usdef = 1;
+    info().channels.push_back(own);
+    hooks.RefreshChannelList();
+
+    CatalogueModel& model = appState().model;
+    const int news = PositionOf(10), radio = PositionOf(20);
+    SendRating(model, news, "5", *settings);
+    SendRating(model, news, "2", *settings);
+    SendFlag(model, news, "wrong", *settings);
+    SendFlag(model, radio, "bad", *settings);
+    SendBadChannelReport(model, radio, *settings);  // rows are positions here
+    SendNewChannel(model, int(info().channels.size()) - 1, *settings);
+    // A report for the user's own channel is refused: the catalogue does not hold it.
+    SendBadChannelReport(model, int(info().channels.size()) - 1, *settings);
+
+    QCOMPARE(service->rowCounts(), (std::array<int64_t, 4>{2, 2, 1, 1}));
+    std::string error;
+    const auto submissions = service->openStore()->submissions(&error);
+    QVERIFY(submissions && submissions->size() == 1);
+    QCOMPARE(submissions->front().notice.name, std::string("My Radio"));
+    QCOMPARE(submissions->front().notice.url, std::string("http://radio.example/live?id=4+5"));
+    QCOMPARE(submissions->front().notice.comment, std::string("best of 80s"));
+    QCOMPARE(submissions->front().notice.group, 2);
+
+    // The next catalogue, put where the service serves it; the program's Update fetches it.
+    QFile source(service->dir() + "/source.json");
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write(QJsonDocument(SmallSource()).toJson());
+    source.close();
+    QCOMPARE(RunCatalogBuild({"tellvane-catalog", source.fileName(), "--notices",
+                              QString::fromStdString(service->databasePath()), "-o", service->cataloguePath()}),
+             0);
+    prompts->answers = {false};
+    CloseWhenFinished(form);
+    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); }), 1);
+    QVERIFY(info().stVersion > QByteArray(kSmallStamp));
+
+    const TItem& newsItem = info().channels[size_t(PositionOf(10))];
+    QCOMPARE(newsItem.rated, 3 + 2);
+    QCOMPARE(newsItem.rating, 13.5 + 7);
+    QCOMPARE(newsItem.wrong, 1);
+    QCOMPARE(newsItem.workfine, 1);
+    const TItem& radioItem = info().channels[size_t(PositionOf(20))];
+    QCOMPARE(radioItem.notworking, 2);
+    QCOMPARE(radioItem.status, int32_t(kStatusNotWorking));
+  }
+};
+
+QTEST_MAIN(RefServiceEndToEndTest)
+#include "end_to_end_test.moc"
