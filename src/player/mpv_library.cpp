@@ -32,6 +32,7 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
       Resolve(library, "mpv_command_async", api->command_async) &&
       Resolve(library, "mpv_observe_property", api->observe_property) &&
       Resolve(library, "mpv_request_log_messages", api->request_log_messages) &&
+      Resolve(library, "mpv_request_event", api->request_event) &&
       Resolve(library, "mpv_wait_event", api->wait_event) &&
       Resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback) &&
       Resolve(library, "mpv_render_context_create", api->render_context_create) &&

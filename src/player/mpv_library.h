@@ -25,6 +25,7 @@ struct MpvApi {
   decltype(&::mpv_command_async) command_async;
   decltype(&::mpv_observe_property) observe_property;
   decltype(&::mpv_request_log_messages) request_log_messages;
+  decltype(&::mpv_request_event) request_event;
   decltype(&::mpv_wait_event) wait_event;
   decltype(&::mpv_set_wakeup_callback) set_wakeup_callback;
   decltype(&::mpv_render_context_create) render_context_create;

@@ -88,6 +88,10 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QO
     return nullptr;
   }
   api->request_log_messages(handle, "warn");
+  // Events we never read would only wake the GUI thread.
+  for (const mpv_event_id unused : {MPV_EVENT_AUDIO_RECONFIG, MPV_EVENT_VIDEO_RECONFIG, MPV_EVENT_SEEK,
+                                    MPV_EVENT_IDLE, MPV_EVENT_TICK, MPV_EVENT_CLIENT_MESSAGE})
+    api->request_event(handle, unused, 0);
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
 
@@ -199,6 +203,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
 }
 
 void MpvPlayer::setPauseProperty(bool paused) {
+  enginePaused_ = paused;
   int flag = paused ? 1 : 0;
   api_.set_property_async(handle_, 0, "pause", MPV_FORMAT_FLAG, &flag);
 }
@@ -215,7 +220,7 @@ void MpvPlayer::startLoad() {
   loadActive_ = true;
   mode_ = Mode::Active;
 
-  setPauseProperty(false);  // mpv keeps "pause" from one file to the next
+  if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
   const QByteArray address = url_.toUtf8();
   const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
   if (const int result = api_.command_async(handle_, loadTag_, command); result < 0) {

@@ -110,6 +110,7 @@ class MpvPlayer : public MediaPlayer {
   Mode mode_ = Mode::Empty;
   Stage stage_ = Stage::Opening;
   bool paused_ = false;
+  bool enginePaused_ = false;  // the value we last gave mpv's "pause"
   bool cacheWait_ = false;
   int bufferPercent_ = 0;
   int volume_ = 100;
