@@ -192,8 +192,11 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
     case MPV_EVENT_LOG_MESSAGE: {
       const auto* message = static_cast<const mpv_event_log_message*>(event.data);
-      const bool isError = message->log_level <= MPV_LOG_LEVEL_ERROR;
-      if (isError) lastErrorLine_ = LogText(message->text);
+      const QString text = LogText(message->text);
+      // mpv's advice about its own command-line options means nothing to our users.
+      if (message->log_level <= MPV_LOG_LEVEL_ERROR && !text.isEmpty() &&
+          !text.startsWith(QLatin1String("Use the --")))
+        lastErrorLine_ = text;
       if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
       break;
     }
@@ -254,10 +257,10 @@ QString MpvPlayer::describeFailure(int mpvError) const {
   QString description = lastErrorLine_;
   if (description.endsWith(QLatin1Char('.'))) description.chop(1);
   if (description.isEmpty()) {
-    QString reason = QString::fromUtf8(api_.error_string(mpvError));
-    if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-    description = QStringLiteral("%1: %2").arg(reason, url_);
+    description = QString::fromUtf8(api_.error_string(mpvError));
+    if (!description.isEmpty()) description[0] = description[0].toUpper();
   }
+  if (!description.contains(url_)) description += QStringLiteral(": ") + url_;
   if (!lastNetworkLine_.isEmpty() && !description.contains(lastNetworkLine_))
     description += QStringLiteral(" (%1)").arg(lastNetworkLine_);
   return description;

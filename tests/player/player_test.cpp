@@ -66,6 +66,7 @@ class PlayerTest : public QObject {
   void installationCheck();
   void missingEngineAsksForDownloadAndLeavesPlayerAbsent();
 
+  void startPlaysAndStartAgainStops_data();
   void startPlaysAndStartAgainStops();
   void selectingAnotherRowEndsTheStream();
   void videoCategoryPausesAndResumes();
@@ -93,6 +94,13 @@ class PlayerTest : public QObject {
 void PlayerTest::init() {
   server_ = std::make_unique<LoopbackMediaServer>();
   server_->serve("/radio.wav", MakeWav(120), "audio/wav");
+  // Radio stations often hand out a playlist that names the stream.
+  server_->serve("/radio.m3u", "#EXTM3U\n" + server_->url("/radio.wav") + "\n", "audio/x-mpegurl");
+  server_->serve("/radio.pls",
+                 "[playlist]\nNumberOfEntries=1\nFile1=" + server_->url("/radio.wav") + "\n",
+                 "audio/x-scpls");
+  // A playlist from the network must not lead the player into local files.
+  server_->serve("/local.m3u", "#EXTM3U\nfile:///etc/hostname\n", "audio/x-mpegurl");
   dir_ = std::make_unique<QTemporaryDir>();
   settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
   prompts_ = std::make_unique<RecordingPrompts>();
@@ -106,8 +114,11 @@ void PlayerTest::init() {
       Channel(2, server_->url("/missing.wav")),               // row 2: 404
       Channel(3, closed),                                     // row 3: nobody listens
       Channel(4, "file:///etc/hostname"),                     // row 4: not a network stream
+      Channel(5, server_->url("/radio.m3u")),                 // row 5: M3U playlist
+      Channel(6, server_->url("/radio.pls")),                 // row 6: PLS playlist
+      Channel(7, server_->url("/local.m3u")),                 // row 7: playlist naming a file
   };
-  model_.visible_index = {0, 1, 2, 3, 4};
+  model_.visible_index = {0, 1, 2, 3, 4, 5, 6, 7};
   model_.info.filter.group_id = kGroupRadio;
   host_ = TestHost{};
 }
@@ -187,10 +198,18 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   QCOMPARE(controller_->downloadPage(), kDefaultPlayerDownloadUrl);
 }
 
+void PlayerTest::startPlaysAndStartAgainStops_data() {
+  QTest::addColumn<int>("row");
+  QTest::newRow("WAV") << 0;
+  QTest::newRow("M3U playlist") << 5;
+  QTest::newRow("PLS playlist") << 6;
+}
+
 void PlayerTest::startPlaysAndStartAgainStops() {
+  QFETCH(int, row);
   createController();
   QCOMPARE(player()->status(), kPlayerStatusStopped);
-  select(0);
+  select(row);
   QCOMPARE(player()->status(), kPlayerStatusReady);
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
@@ -260,6 +279,7 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel_data() {
   QTest::newRow("404") << 2 << QStringLiteral("404");
   QTest::newRow("closed port") << 3 << QStringLiteral("Connection refused");
   QTest::newRow("local file refused") << 4 << QStringLiteral("only network streams");
+  QTest::newRow("playlist naming a local file") << 7 << QStringLiteral("unsafe URL");
 }
 
 void PlayerTest::failingStreamReportsErrorAndBadChannel() {
