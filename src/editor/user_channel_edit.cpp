@@ -1,0 +1,121 @@
+#include "editor/user_channel_edit.h"
+
+#include "catalogue/text_codec.h"
+
+#include <charconv>
+
+namespace {
+
+QString AsciiUpper(QStringView text) {
+  QString out = text.toString();
+  for (QChar& c : out)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+  return out;
+}
+
+bool HoldsFieldBreak(QStringView text) {
+  return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r');
+}
+
+}  // namespace
+
+QString ForbiddenCharacterMessage(const QString& fieldLabel) {
+  return QStringLiteral("The %1 must not contain \"|\" or a line break.").arg(fieldLabel);
+}
+
+std::optional<int32_t> ParseBitrateText(QStringView text) {
+  const QStringView trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return 0;
+  QByteArray digits;
+  digits.reserve(trimmed.size());
+  for (QChar c : trimmed) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    digits.append(static_cast<char>(c.unicode()));
+  }
+  int32_t value = 0;
+  const char* end = digits.constData() + digits.size();
+  const auto [at, error] = std::from_chars(digits.constData(), end, value, 10);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+std::optional<QString> PrepareUserChannel(const TInfo& info, const UserChannelInput& input, TItem& fields) {
+  const QString name = input.name.trimmed();
+  const QString url = input.url.trimmed();
+  const QString homepage = input.homepage.trimmed();
+  const QString comment = input.comment.trimmed();
+
+  if (input.category <= 0) return kSelectCategoryMessage;
+  if (name.isEmpty()) return kEnterNameMessage;
+  if (url.isEmpty()) return kEnterUrlMessage;
+  if (input.type <= 0) return kSelectTypeMessage;
+  if (input.countryItem <= 0) return kSelectCountryMessage;
+  if (input.genreItem <= 0) return kSelectGenreMessage;
+
+  const std::pair<const char*, const QString*> texts[] = {
+      {"Name", &name}, {"URL", &url}, {"Homepage", &homepage}, {"Comment", &comment}};
+  for (const auto& [label, text] : texts)
+    if (HoldsFieldBreak(*text)) return ForbiddenCharacterMessage(QLatin1String(label));
+
+  const std::optional<int32_t> bitrate = ParseBitrateText(input.bitrate);
+  if (!bitrate) return kBitrateRangeMessage;
+
+  fields = TItem{};
+  fields.group_id = input.category;
+  fields.name = CutBounded(EncodeText(name), kMaxNameBytes);
+  fields.url = EncodeText(url);
+  fields.bitrate = *bitrate;
+  // Only the one player type is ever stored for the user's channels.
+  fields.type_id = kTypeMediaPlayer;
+  fields.homepage = EncodeText(homepage);
+  fields.country_id = CountryIdByName(info, input.countryText);
+  fields.genre_id = GenreIdByName(info, input.genreText);
+  fields.genre = NameById(fields.genre_id, info.genres);
+  fields.comment = EncodeText(comment);
+  fields.usdef = 1;
+  return std::nullopt;
+}
+
+int FindDuplicateUrl(const TInfo& info, QStringView url) {
+  const QString wanted = AsciiUpper(url);
+  for (size_t i = 0; i < info.channels.size(); ++i)
+    if (AsciiUpper(DecodeText(info.channels[i].url)) == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+int AppendUserChannel(TInfo& info, const TItem& fields) {
+  TItem channel;
+  OverwriteUserChannel(channel, fields);
+  channel.usdef = 1;
+  info.ud_max += 1;
+  channel.id = info.ud_max;
+  info.channels.push_back(std::move(channel));
+  return static_cast<int>(info.channels.size()) - 1;
+}
+
+void OverwriteUserChannel(TItem& channel, const TItem& fields) {
+  channel.group_id = fields.group_id;
+  channel.name = fields.name;
+  channel.url = fields.url;
+  channel.bitrate = fields.bitrate;
+  channel.type_id = fields.type_id;
+  channel.homepage = fields.homepage;
+  channel.country_id = fields.country_id;
+  channel.genre_id = fields.genre_id;
+  channel.genre = fields.genre;
+  channel.comment = fields.comment;
+}
+
+int UserChannelIndexById(const TInfo& info, int32_t id) {
+  for (size_t i = 0; i < info.channels.size(); ++i)
+    if (info.channels[i].id == id && info.channels[i].usdef == 1) return static_cast<int>(i);
+  return -1;
+}
+
+bool RemoveUserChannelAt(CatalogueModel& model, int position) {
+  std::vector<TItem>& channels = model.info.channels;
+  if (position < 0 || static_cast<size_t>(position) >= channels.size()) return false;
+  if (channels[static_cast<size_t>(position)].usdef != 1) return false;
+  channels.erase(channels.begin() + position);
+  return true;
+}

@@ -1,0 +1,195 @@
+#pragma once
+
+// The real main window with its add/update dialog over a temporary data folder, a real settings
+// file and a packed catalogue; started, closed and restarted the way the program does it.
+
+#include "app/app_state.h"
+#include "browse/channel_list_model.h"
+#include "catalogue/user_files.h"
+#include "editor/add_form.h"
+#include "shell/main_form.h"
+#include "support/recording_prompts.h"
+#include "support/temp_data.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+// The first country and genre stand for "none", as in the service's catalogues.
+inline QJsonObject EditorCatalogue() {
+  return QJsonObject{
+      {"version", VersionStampDaysAgo(1)},
+      {"countries", QJsonArray{QJsonObject{{"id", 0}, {"name", "Any country"}},
+                               QJsonObject{{"id", 10}, {"name", "Austria"}},
+                               QJsonObject{{"id", 20}, {"name", "Brazil"}}}},
+      {"genres", QJsonArray{QJsonObject{{"id", 0}, {"name", "Any genre"}}, QJsonObject{{"id", 1}, {"name", "News"}},
+                            QJsonObject{{"id", 2}, {"name", "Music"}}}},
+      {"tv", QJsonArray{ChannelJson(1, "Delta News", 300, 1, 10, "http://127.0.0.1/delta"),
+                        ChannelJson(2, "Alpha TV", 128, 2, 20, "http://127.0.0.1/Alpha"),
+                        ChannelJson(3, "Charlie", 512, 1, 20, "http://127.0.0.1/charlie")}},
+      {"radio", QJsonArray{ChannelJson(4, "Echo Radio", 96, 2, 10, "http://127.0.0.1/echo")}},
+      {"video", QJsonArray{}}};
+}
+
+// A user-defined TV channel as userdef.dat holds it.
+inline TItem StoredUserChannel(int32_t id, const QByteArray& name, int32_t sent = 0) {
+  TItem item;
+  item.id = id;
+  item.group_id = kGroupTv;
+  item.sent = sent;
+  item.name = name;
+  item.url = "http://127.0.0.1/user/" + QByteArray::number(id);
+  item.bitrate = 200;
+  item.type_id = kTypeMediaPlayer;
+  item.homepage = "https://user.example.org/";
+  item.country_id = 10;
+  item.genre_id = 1;
+  item.comment = "mine";
+  item.usdef = 1;
+  return item;
+}
+
+// What the user types into the dialog.
+struct Typed {
+  int category = kGroupTv;
+  QString name = QStringLiteral("My Channel");
+  QString url = QStringLiteral("http://127.0.0.1/mine");
+  QString bitrate = QStringLiteral("256");
+  int type = 1;
+  QString homepage = QStringLiteral("https://mine.example.org/");
+  int country = 2;  // Brazil
+  int genre = 2;    // Music
+  QString comment = QStringLiteral("added by hand");
+};
+
+class EditorWindow {
+ public:
+  TempData data;
+  RecordingPrompts prompts;
+  std::unique_ptr<T_mainForm> form;
+
+  // Writes the data files, then starts the program.
+  void start(const std::vector<TItem>& userChannels = {}, const QByteArray& favorites = {}) {
+    data.writeCatalogue(EditorCatalogue());
+    if (!userChannels.empty()) {
+      CatalogueModel user;
+      ResetModel(user);
+      user.info.channels = userChannels;
+      QString error;
+      if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
+    }
+    if (!favorites.isEmpty()) data.writeFile(QStringLiteral("favorites.dat"), favorites);
+    launch();
+  }
+
+  // Creates, loads and shows the window on a fresh process state, over the files as they are.
+  void launch() {
+    appState() = AppState{};
+    ClearProgramEndRequest();
+    form = std::make_unique<T_mainForm>(data.settingsPath());
+    form->CreateDialogs();
+    form->GetData();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
+  }
+
+  // Closes the window as the user does (its close handling saves the user files), then starts
+  // again. False when the window refused to close.
+  bool exitAndRestart() {
+    form->close();
+    if (form->isVisible()) return false;
+    form.reset();
+    launch();
+    return true;
+  }
+
+  TInfo& info() const { return appState().model.info; }
+  T_addForm* dialog() const {
+    auto* found = form->findChild<T_addForm*>();
+    if (!found) qFatal("no add/update dialog");
+    return found;
+  }
+  template <class T>
+  T* field(const char* name) const {
+    T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+  QPushButton* addButton() const { return field<QPushButton>("AddAdvGlowButton"); }
+
+  // Fills every field; the confirmation box is left to the caller.
+  void type(const Typed& t) const {
+    field<QComboBox>("CategoryAdvComboBox")->setCurrentIndex(t.category);
+    field<QLineEdit>("NameAdvEdit")->setText(t.name);
+    field<QLineEdit>("UrlAdvEdit")->setText(t.url);
+    field<QLineEdit>("BitrateAdvEdit")->setText(t.bitrate);
+    field<QComboBox>("TypeAdvComboBox")->setCurrentIndex(t.type);
+    field<QLineEdit>("HomepageAdvEdit")->setText(t.homepage);
+    field<QComboBox>("CountriesAdvComboBox")->setCurrentIndex(t.country);
+    field<QComboBox>("GenresAdvComboBox")->setCurrentIndex(t.genre);
+    field<QLineEdit>("CommentAdvEdit")->setText(t.comment);
+  }
+  // Ticks the confirmation and presses "Add Channel".
+  void confirmAndAdd() const {
+    field<QCheckBox>("ConfirmCheckBox")->setChecked(true);
+    QTest::mouseClick(addButton(), Qt::LeftButton);
+  }
+
+  // Shows the dialog the way a caller does, without a modal loop.
+  void open(bool addnew, int32_t index) const {
+    dialog()->addnew = addnew;
+    dialog()->index = index;
+    dialog()->show();
+    if (!QTest::qWaitForWindowExposed(dialog())) qFatal("the dialog was not shown");
+  }
+
+  // Runs body inside the modal loop of the next dialog a command opens, then closes the dialog
+  // if body left it open. ran tells whether the dialog came up at all.
+  template <class Body>
+  void whenDialogShown(Body body, bool* ran) const {
+    *ran = false;
+    T_addForm* d = dialog();
+    QTimer::singleShot(0, d, [d, body, ran] {
+      if (!d->isVisible()) return;
+      *ran = true;
+      body();
+      if (d->isVisible()) d->reject();
+    });
+  }
+
+  int rows() const { return form->channelModel()->rowCount(); }
+  QStringList names() const {
+    QStringList result;
+    for (int row = 0; row < rows(); ++row)
+      result << form->channelModel()->data(form->channelModel()->index(row, 0), Qt::DisplayRole).toString();
+    return result;
+  }
+  void select(const QString& name) const {
+    const int row = names().indexOf(name);
+    if (row < 0) qFatal("no row %s", qPrintable(name));
+    form->channelList()->selectRow(row);
+  }
+  // Position of the first channel with this name; -1 when none.
+  int positionOf(const QByteArray& name) const {
+    for (size_t i = 0; i < info().channels.size(); ++i)
+      if (info().channels[i].name == name) return static_cast<int>(i);
+    return -1;
+  }
+  const TItem& channel(const QByteArray& name) const {
+    const int at = positionOf(name);
+    if (at < 0) qFatal("no channel %s", name.constData());
+    return info().channels[static_cast<size_t>(at)];
+  }
+  std::vector<int32_t> ids() const {
+    std::vector<int32_t> result;
+    for (const TItem& c : info().channels) result.push_back(c.id);
+    return result;
+  }
+};
