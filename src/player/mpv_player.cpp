@@ -49,7 +49,7 @@ bool IsNetworkStreamAddress(const QString& address) {
   return kNetworkSchemes.contains(address.left(colon), Qt::CaseInsensitive);
 }
 
-std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QObject* parent) {
+std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   const MpvApi* api = LoadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
   if (!api) return nullptr;
 
@@ -95,23 +95,20 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options, QO
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
 
-  std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, parent));
-  if (withVideo) {
-    player->video_ = new MpvVideoWidget(*api, handle);
-    player->videoGuard_ = player->video_;
-  }
+  std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle));
+  if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
   api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
   return player;
 }
 
-MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle, QObject* parent)
-    : MediaPlayer(parent), api_(api), handle_(handle), publishedStatus_(kPlayerStatusStopped) {}
+MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle)
+    : MediaPlayer(nullptr), api_(api), handle_(handle), publishedStatus_(kPlayerStatusStopped) {}
 
 MpvPlayer::~MpvPlayer() {
   // No callback may reach this object once the handle goes; a drain already queued finds
   // handle_ null (and is dropped with the object anyway).
   api_.set_wakeup_callback(handle_, nullptr, nullptr);
-  delete videoGuard_.data();  // frees mpv's renderer, which must go before the core
+  delete video_.data();  // frees mpv's renderer, which must go before the core
   mpv_handle* handle = handle_;
   handle_ = nullptr;
   api_.terminate_destroy(handle);
@@ -359,24 +356,24 @@ void MpvPlayer::setVolume(int volume) {
 }
 
 void MpvPlayer::setFullScreen(bool on) {
-  if (!videoGuard_) return;
+  if (!video_) return;
   if (on)
-    videoGuard_->enterFullScreen();
+    video_->enterFullScreen();
   else
-    videoGuard_->leaveFullScreen();
+    video_->leaveFullScreen();
 }
 
-bool MpvPlayer::fullScreen() const { return videoGuard_ && videoGuard_->isFullScreen(); }
+bool MpvPlayer::fullScreen() const { return video_ && video_->isFullScreen(); }
 
 void MpvPlayer::attachVideo(QWidget* panel) {
-  if (videoGuard_) videoGuard_->attachTo(panel);
+  if (video_) video_->attachTo(panel);
 }
 
 void MpvPlayer::fitVideo() {
-  if (videoGuard_) videoGuard_->fitToPanel();
+  if (video_) video_->fitToPanel();
 }
 
-QWidget* MpvPlayer::videoWidget() const { return videoGuard_.data(); }
+QWidget* MpvPlayer::videoWidget() const { return video_.data(); }
 
 QString MpvPlayer::engineProperty(const char* name) const {
   char* value = api_.get_property_string(handle_, name);

@@ -22,7 +22,9 @@
 // Only network addresses are handed to mpv (http, https, mms, mmsh, mmst, rtsp, rtsps, rtmp,
 // rtmps, rtp, srt, udp): catalogue addresses are outside input and mpv would otherwise open
 // local files, devices and its own pseudo-protocols. play() with any other address ends in
-// "Stopped" and an OnError that says why.
+// "Stopped" and an OnError that says why. A playlist (M3U, PLS) fetched over the network is
+// followed, but mpv refuses local entries in it (its load-unsafe-playlists stays off); a load
+// ends with the first entry that ends, so one channel is one stream.
 //
 // Threads: mpv's wakeup callback only queues a drain onto the GUI thread; the drain reads
 // events until none is left. Every command is asynchronous, so the GUI thread never waits for
@@ -32,7 +34,6 @@
 #include "player/media_player.h"
 
 #include <QPointer>
-#include <QVariant>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -58,8 +59,7 @@ class MpvPlayer : public MediaPlayer {
   Q_OBJECT
  public:
   // nullptr when libmpv cannot be loaded or refuses to start.
-  static std::unique_ptr<MpvPlayer> create(const MpvPlayerOptions& options = {},
-                                           QObject* parent = nullptr);
+  static std::unique_ptr<MpvPlayer> create(const MpvPlayerOptions& options = {});
   ~MpvPlayer() override;
 
   void setURL(const QString& address) override;
@@ -82,7 +82,7 @@ class MpvPlayer : public MediaPlayer {
   QString engineProperty(const char* name) const;
 
  private:
-  MpvPlayer(const MpvApi& api, mpv_handle* handle, QObject* parent);
+  MpvPlayer(const MpvApi& api, mpv_handle* handle);
 
   enum class Mode { Empty, Ready, Active, Stopped };
   enum class Stage { Opening, Buffering, Playing };
@@ -102,8 +102,8 @@ class MpvPlayer : public MediaPlayer {
 
   const MpvApi& api_;
   mpv_handle* handle_;
-  MpvVideoWidget* video_ = nullptr;  // owned by its panel once attached, else by us
-  QPointer<MpvVideoWidget> videoGuard_;
+  // Owned by its panel once attached, else by us; its panel may delete it first.
+  QPointer<MpvVideoWidget> video_;
   std::atomic<bool> drainQueued_{false};
 
   QString url_;
