@@ -42,30 +42,32 @@ struct Tcountry {
 };
 using Tgenre = Tcountry;
 
+// The fields the filter reads sit together at the front, so a pass over 100,000 channels
+// touches as few cache lines as possible.
 struct TItem {
   int32_t id = 0;
   int32_t favorited = 0;
   int32_t group_id = 0;
   int32_t sent = 0;
-  QByteArray name;  // at most 255 bytes
-  QByteArray url;
   int32_t bitrate = 0;
   int32_t type_id = 0;
-  QByteArray homepage;
   int32_t country_id = 0;
   int32_t genre_id = 0;
+  int32_t status = 0;
+  uint16_t usdef = 0;
+  QByteArray name;  // at most 255 bytes
+  QByteArray url;
+  QByteArray homepage;
   QByteArray genre;  // at most 255 bytes; copied from the genre list
   QByteArray comment;
   double rating = 0.0;
-  int32_t rated = 0;
   double rt = 0.0;
+  int32_t rated = 0;
   int32_t workfine = 0;
   int32_t notworking = 0;
   int32_t wrong = 0;
   int32_t duplicate = 0;
   int32_t spam = 0;
-  int32_t status = 0;
-  uint16_t usdef = 0;
 };
 
 struct TFilter {
