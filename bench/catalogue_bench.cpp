@@ -275,7 +275,9 @@ void BM_LoadMemory(benchmark::State& state) {
   const double plain = static_cast<double>(f.plaintextBytes), zip = static_cast<double>(f.zipBytes);
   state.counters["plaintext_MB"] = plain / 1e6;
   state.counters["zip_MB"] = zip / 1e6;
+  // mallinfo2 also counts the allocator's own chunk headers, which the usable sizes leave out.
   state.counters["mallinfo_model_MB"] = static_cast<double>(mallinfoModel) / 1e6;
+  state.counters["mallinfo_model_per_plaintext"] = static_cast<double>(mallinfoModel) / plain;
   if (!TELLVANE_BENCH_COUNT_HEAP) return;  // no peak under a sanitizer
   state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
   state.counters["model_MB"] = static_cast<double>(model) / 1e6;
