@@ -1,5 +1,8 @@
 #include "shell/main_form.h"
 
+#include "service/notice_menus.h"
+#include "service/update_form.h"
+
 #include "app/prompts.h"
 #include "app/version.h"
 #include "browse/channel_list_model.h"
@@ -310,23 +313,11 @@ void T_mainForm::createChannelMenu() {
   N2 = AdvPopupMenu->addSeparator();
   N2->setObjectName(QStringLiteral("N2"));
 
-  Rate1 = AdvPopupMenu->addMenu(QStringLiteral("Rate Channel"));
-  Rate1->setObjectName(QStringLiteral("Rate1"));
-  Rate1->menuAction()->setObjectName(QStringLiteral("Rate1"));
-  addMenuItem(Rate1, "N5stars1", QStringLiteral("5 stars"), &T_mainForm::N5stars1Click);
-  addMenuItem(Rate1, "N4stars1", QStringLiteral("4 stars"), &T_mainForm::N4stars1Click);
-  addMenuItem(Rate1, "N3stars1", QStringLiteral("3 stars"), &T_mainForm::N3stars1Click);
-  addMenuItem(Rate1, "N2stars1", QStringLiteral("2 stars"), &T_mainForm::N2stars1Click);
-  addMenuItem(Rate1, "N1star1", QStringLiteral("1 star"), &T_mainForm::N1star1Click);
-
-  Flag1 = AdvPopupMenu->addMenu(QStringLiteral("Flag Channel"));
-  Flag1->setObjectName(QStringLiteral("Flag1"));
-  Flag1->menuAction()->setObjectName(QStringLiteral("Flag1"));
-  addMenuItem(Flag1, "Workfine1", QStringLiteral("Work fine"), &T_mainForm::Workfine1Click);
-  addMenuItem(Flag1, "Notworking1", QStringLiteral("Not working"), &T_mainForm::Notworking1Click);
-  addMenuItem(Flag1, "Wronginfo1", QStringLiteral("Wrong info"), &T_mainForm::Wronginfo1Click);
-  addMenuItem(Flag1, "Duplicate1", QStringLiteral("Duplicate"), &T_mainForm::Duplicate1Click);
-  addMenuItem(Flag1, "Spam1", QStringLiteral("Spam"), &T_mainForm::Spam1Click);
+  // The rating and flag submenus send their notices for the current row's channel.
+  Rate1 = CreateRateMenu(AdvPopupMenu, appState().model, [this] { return currentRow(); }, settings_);
+  AdvPopupMenu->addMenu(Rate1);
+  Flag1 = CreateFlagMenu(AdvPopupMenu, appState().model, [this] { return currentRow(); }, settings_);
+  AdvPopupMenu->addMenu(Flag1);
 
   Update1 = addMenuItem(AdvPopupMenu, "Update1", QStringLiteral("Update Channel"), &T_mainForm::Update1Click);
   RemoveChannel1 =
@@ -394,7 +385,8 @@ void T_mainForm::connectHandlers() {
 QWidget* T_mainForm::videoHost() const { return PlayerInsideAdvPanel; }
 
 void T_mainForm::CreateDialogs() {
-  // Order: the download dialog (service), the filter dialog, the add/update dialog (editor).
+  // Order: the download dialog, the filter dialog, the add/update dialog.
+  updateForm_ = new T_updateForm(settings_, this);
   filterForm_ = new T_filterForm(appState().model, settings_, *this, this);
   registerDialogCombos(filterForm_->countriesComboBox(), filterForm_->genresComboBox());
   addForm_ = new T_addForm(appState().model, appState().sort, *this, this);

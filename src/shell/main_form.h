@@ -22,6 +22,7 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class T_updateForm;
 class QMenu;
 class QMouseEvent;
 class QSlider;
@@ -94,16 +95,6 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void RemovefromFavorites1Click();
   void RemoveChannel1Click();
   void Update1Click();
-  void N5stars1Click();
-  void N4stars1Click();
-  void N3stars1Click();
-  void N2stars1Click();
-  void N1star1Click();
-  void Workfine1Click();
-  void Notworking1Click();
-  void Wronginfo1Click();
-  void Duplicate1Click();
-  void Spam1Click();
   void UpdateAdvGlowButtonClick();
   void AddAdvGlowButtonClick();
 
@@ -126,6 +117,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   QTableView* channelList() const { return MainAdvListView; }
   QMenu* channelMenu() const { return AdvPopupMenu; }
   FindDialog* findDialog() const { return FindDialog_; }
+  T_updateForm* updateForm() const { return updateForm_; }
   T_filterForm* filterForm() const { return filterForm_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
 
@@ -195,6 +187,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
 
   ChannelListModel* channelModel_ = nullptr;
   FindDialog* FindDialog_ = nullptr;
+  T_updateForm* updateForm_ = nullptr;
   T_filterForm* filterForm_ = nullptr;
   T_addForm* addForm_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;

@@ -1,5 +1,4 @@
-// Commands of the main window whose work belongs to the web service client and to the channel
-// editor. Each is connected to its button or menu item already; the work that owns it fills it.
+// Commands of the main window that hand over to the web service client and the channel editor.
 
 #include "shell/main_form.h"
 
@@ -8,13 +7,13 @@
 #include "editor/add_form.h"
 #include "editor/channel_actions.h"
 #include "editor/user_channel_edit.h"
+#include "service/update_command.h"
+#include "service/update_form.h"
 
-int T_mainForm::ShowDownloadDialog() {
-  return 2;  // The catalogue download dialog (service work) shows here; 2: no download completed.
-}
+int T_mainForm::ShowDownloadDialog() { return updateForm_->exec(); }
 
 void T_mainForm::UpdateAdvGlowButtonClick() {
-  // Filled by the service work: the Update command (download dialog, reload, product page offer).
+  RunUpdateCommand(*updateForm_, settings_, [this] { ReloadData(ReloadVariant::Command); });
 }
 
 void T_mainForm::AddAdvGlowButtonClick() {
@@ -54,44 +53,4 @@ void T_mainForm::RemoveChannel1Click() {
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
   if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) RefreshChannelList();
-}
-
-void T_mainForm::N5stars1Click() {
-  // Filled by the service work: rating "5" for the current row's channel.
-}
-
-void T_mainForm::N4stars1Click() {
-  // Filled by the service work: rating "4" for the current row's channel.
-}
-
-void T_mainForm::N3stars1Click() {
-  // Filled by the service work: rating "3" for the current row's channel.
-}
-
-void T_mainForm::N2stars1Click() {
-  // Filled by the service work: rating "2" for the current row's channel.
-}
-
-void T_mainForm::N1star1Click() {
-  // Filled by the service work: rating "1" for the current row's channel.
-}
-
-void T_mainForm::Workfine1Click() {
-  // Filled by the service work: flag "ok" for the current row's channel.
-}
-
-void T_mainForm::Notworking1Click() {
-  // Filled by the service work: flag "bad" for the current row's channel.
-}
-
-void T_mainForm::Wronginfo1Click() {
-  // Filled by the service work: flag "wrong" for the current row's channel.
-}
-
-void T_mainForm::Duplicate1Click() {
-  // Filled by the service work: flag "duplicate" for the current row's channel.
-}
-
-void T_mainForm::Spam1Click() {
-  // Filled by the service work: flag "spam" for the current row's channel.
 }
