@@ -14,6 +14,7 @@
 #include "shell/handler_guard.h"
 #include "shell/link_label.h"
 #include "shell/panel.h"
+#include "shell/main_form_player_host.h"
 #include "shell/player_port.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "shell/svg_pictures.h"
@@ -90,7 +91,11 @@ void T_mainForm::FormCreate() {
   QLocale::setDefault(QLocale::c());
   setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName),
                                                 QLatin1String(tellvane::kProductVersion)));
-  // The player joins here through setPlayer(); until then every player operation is skipped.
+  // The player check and creation; without a usable media engine the program is asked to end
+  // and every player operation is skipped.
+  playerHost_ = std::make_unique<MainFormPlayerHost>(*this);
+  playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
+  if (playerController_->CreatePlayer(videoHost())) setPlayer(playerController_.get());
   // The window-level input hook: header presses become sorts, Ctrl+F opens the search.
   qApp->installEventFilter(new ApplicationHook(
       [this](QObject* receiver, QEvent* event) {

@@ -16,6 +16,8 @@ class ChannelListModel;
 class FindDialog;
 class GlowButton;
 class LinkLabel;
+class MainFormPlayerHost;
+class PlayerController;
 class PlayerPort;
 class QAction;
 class QComboBox;
@@ -144,6 +146,9 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   DataSequences sequences_;
   QWindow* lastFocusWindow_ = nullptr;
   PlayerPort* player_ = nullptr;
+  // Destroyed before the child widgets, so the video surface goes first.
+  std::unique_ptr<MainFormPlayerHost> playerHost_;
+  std::unique_ptr<PlayerController> playerController_;
   int32_t search_pos = 0;
 
   struct DialogCombos {

@@ -1,0 +1,24 @@
+#pragma once
+
+// The main window as the player controller sees it: its Start caption, status label, volume
+// slider, current row, and the two service notices the player's events send.
+
+#include "player/player_controller.h"
+
+class T_mainForm;
+
+class MainFormPlayerHost : public PlayerHost {
+ public:
+  explicit MainFormPlayerHost(T_mainForm& form) : form_(form) {}
+
+  QString startCaption() const override;
+  void setStartCaption(const QString& caption) override;
+  void setStatusText(const QString& text) override;
+  void setVolumePosition(int position) override;
+  int currentRow() const override;
+  void submitNewChannel(int row) override;
+  void reportBadChannel(int row) override;
+
+ private:
+  T_mainForm& form_;
+};
