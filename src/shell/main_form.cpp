@@ -33,6 +33,8 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTableView>
+#include <QTimer>
+#include <utility>
 #include <QWindow>
 #include <functional>
 
@@ -116,7 +118,18 @@ void T_mainForm::FormCreate() {
 void T_mainForm::onFocusWindowChanged(QWindow* focusWindow) {
   const QWindow* previous = lastFocusWindow_;
   lastFocusWindow_ = focusWindow;
-  if (focusWindow && focusWindow == windowHandle() && previous == nullptr) RunHandler([this] { FormActivate(); });
+  if (!focusWindow || focusWindow != windowHandle() || previous != nullptr) return;
+  // The first focus after the first showing belongs to that showing, which has activated already.
+  if (std::exchange(firstFocusIsShowing_, false)) return;
+  RunHandler([this] { FormActivate(); });
+}
+
+void T_mainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (std::exchange(shownBefore_, true)) return;
+  // The first showing activates the window also where no window manager hands out the focus.
+  firstFocusIsShowing_ = true;
+  QTimer::singleShot(0, this, [this] { RunHandler([this] { FormActivate(); }); });
 }
 
 void T_mainForm::createControls() {

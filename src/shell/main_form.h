@@ -130,6 +130,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormCreate();
@@ -145,6 +146,8 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   SettingsStore settings_;
   DataSequences sequences_;
   QWindow* lastFocusWindow_ = nullptr;
+  bool shownBefore_ = false;
+  bool firstFocusIsShowing_ = false;
   PlayerPort* player_ = nullptr;
   // Destroyed before the child widgets, so the video surface goes first.
   std::unique_ptr<MainFormPlayerHost> playerHost_;
