@@ -46,7 +46,8 @@ TEST_F(UserFiles, FavoritesKeepEveryLine) {
 }
 
 TEST_F(UserFiles, FavoritesHonourAByteOrderMark) {
-  data.writeFile("favorites.dat", QByteArray("\xFF\xFE", 2) + QByteArray("1\0\r\0\n\0002\0", 10));
+  const char16_t text[] = u"1\r\n2";  // UTF-16, little-endian on this machine
+  data.writeFile("favorites.dat", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text), 8));
   EXPECT_TRUE(LoadFavorites(model, dir()));
   EXPECT_EQ(model.favorite_ids, (std::vector<int32_t>{1, 2}));
   data.writeFile("favorites.dat", "\xEF\xBB\xBF" "5\r\n");
