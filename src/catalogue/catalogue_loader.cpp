@@ -1,38 +1,78 @@
 #include "catalogue/catalogue_loader.h"
 
+#include "catalogue/explode.h"
 #include "catalogue/memory_zip.h"
 
 #include <QFile>
 
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
+#include <optional>
+
+namespace {
+
+// The six entry texts, read out of the archive before any is parsed, so the archive can be
+// dropped first. A missing entry is nullopt and leaves its part of the model as reset.
+struct EntryTexts {
+  bool archiveOpened = false;
+  std::optional<QByteArray> version, countries, genres;
+  std::optional<QByteArray> channels[3];  // tv.dat, radio.dat, video.dat
+};
+
+constexpr struct {
+  const char* name;
+  int32_t group;
+} kChannelEntries[] = {{"tv.dat", kGroupTv}, {"radio.dat", kGroupRadio}, {"video.dat", kGroupVideo}};
+
+EntryTexts ReadEntries(const QByteArray& plaintext) {
+  EntryTexts texts;
+  MemoryZip zip(plaintext);
+  texts.archiveOpened = zip.isOpen();
+  auto read = [&zip](const char* name) -> std::optional<QByteArray> {
+    if (!zip.locate(name)) return std::nullopt;
+    return zip.ReadEntryText();
+  };
+  texts.version = read("version.dat");
+  texts.countries = read("countries.dat");
+  texts.genres = read("genres.dat");
+  for (int i = 0; i < 3; ++i) texts.channels[i] = read(kChannelEntries[i].name);
+  return texts;
+}
+
+CatalogueLoadResult ParseEntries(CatalogueModel& model, EntryTexts& texts) {
   CatalogueLoadResult result;
-  DecryptCatalogue(data, keys);
-  MemoryZip zip(data);
-  result.archiveOpened = zip.isOpen();
+  result.archiveOpened = texts.archiveOpened;
   TInfo& info = model.info;
   auto fail = [&result](const char* entry, int line) {
     result.error = EntryError{QString::fromLatin1(entry), line};
     return result;
   };
-  // Entries that are missing are skipped and leave their part of the model as reset.
-  if (zip.locate("version.dat") && !ParseVersionEntry(zip.ReadEntryText(), info))
-    return fail("version.dat", 1);
-  if (zip.locate("countries.dat"))
-    if (const auto line = ParseNamedListEntry(zip.ReadEntryText(), info.countries))
+  if (texts.version && !ParseVersionEntry(*texts.version, info)) return fail("version.dat", 1);
+  if (texts.countries)
+    if (const auto line = ParseNamedListEntry(*texts.countries, info.countries))
       return fail("countries.dat", *line);
-  if (zip.locate("genres.dat"))
-    if (const auto line = ParseGenresEntry(zip.ReadEntryText(), info))
+  if (texts.genres)
+    if (const auto line = ParseGenresEntry(*texts.genres, info))
       return fail("genres.dat", *line);
-  const struct {
-    const char* name;
-    int32_t group;
-  } channelEntries[] = {{"tv.dat", kGroupTv}, {"radio.dat", kGroupRadio}, {"video.dat", kGroupVideo}};
-  for (const auto& entry : channelEntries) {
-    if (!zip.locate(entry.name)) continue;
-    if (const auto line = ParseChannelEntry(zip.ReadEntryText(), entry.group, model))
-      return fail(entry.name, *line);
+  // The channel array grows once for all three entries: growing per entry would hold the old
+  // and the new array at once. Each text is released as soon as it is parsed.
+  size_t lines = 0;
+  for (const auto& text : texts.channels)
+    if (text) lines += static_cast<size_t>(CountLines(*text));
+  info.channels.reserve(info.channels.size() + lines);
+  for (int i = 0; i < 3; ++i) {
+    if (!texts.channels[i]) continue;
+    const auto line = ParseChannelEntry(*texts.channels[i], kChannelEntries[i].group, model);
+    texts.channels[i].reset();
+    if (line) return fail(kChannelEntries[i].name, *line);
   }
   return result;
+}
+
+}  // namespace
+
+CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
+  DecryptCatalogue(data, keys);
+  EntryTexts texts = ReadEntries(data);
+  return ParseEntries(model, texts);
 }
 
 CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys) {
@@ -40,9 +80,13 @@ CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, co
   // A file that cannot be read is treated like one that does not decrypt: nothing is found.
   QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   file.close();
-  CatalogueLoadResult result = LoadCatalogueData(model, data, keys);
-  data.fill('\0');  // the plaintext does not outlive the load
-  return result;
+  DecryptCatalogue(data, keys);
+  EntryTexts texts = ReadEntries(data);
+  // The archive is not needed once its entries are read: the plaintext does not outlive the
+  // load, and the model is built without the file's buffer beside it.
+  data.fill('\0');
+  data = QByteArray();
+  return ParseEntries(model, texts);
 }
 
 QString CatalogueErrorText(const EntryError& error) {

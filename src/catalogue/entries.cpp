@@ -7,6 +7,12 @@
 #include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 std::optional<int32_t> ParseInt32(QByteArrayView text) {
   const char* begin = text.data();
@@ -84,49 +90,162 @@ std::optional<int> ParseGenresEntry(QByteArrayView text, TInfo& info) {
 
 namespace {
 
-constexpr int kChannelFields = 16;
-
+// Genre text by id: a table for the small ids a catalogue uses, a hash for any others.
 // First entry wins, as with NameById.
-QHash<int32_t, QByteArray> GenreNames(const QList<Tgenre>& genres) {
-  QHash<int32_t, QByteArray> names;
-  names.reserve(genres.size());
-  for (const Tgenre& g : genres)
-    if (!names.contains(g.id)) names.insert(g.id, g.name);
-  return names;
+class GenreNames {
+ public:
+  explicit GenreNames(const QList<Tgenre>& genres) {
+    for (const Tgenre& g : genres) {
+      if (g.id >= 0 && g.id < kTableIds) {
+        if (size_t(g.id) >= table_.size()) table_.resize(size_t(g.id) + 1);
+        if (!known_[size_t(g.id)]) table_[size_t(g.id)] = g.name;
+        known_[size_t(g.id)] = true;
+      } else if (!others_.contains(g.id)) {
+        others_.insert(g.id, g.name);
+      }
+    }
+  }
+  QByteArray operator()(int32_t id) const {
+    if (id >= 0 && size_t(id) < table_.size()) return table_[size_t(id)];
+    return others_.isEmpty() ? QByteArray() : others_.value(id);
+  }
+
+ private:
+  static constexpr int32_t kTableIds = 4096;
+  std::vector<QByteArray> table_;
+  std::vector<bool> known_ = std::vector<bool>(kTableIds);
+  QHash<int32_t, QByteArray> others_;
+};
+
+// First "|", CR or LF in [p, end), or end.
+const char* FindStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+  const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; end - p >= 16; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, bar), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, lf));
+    if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits))) return p + std::countr_zero(mask);
+  }
+#endif
+  for (; p < end; ++p)
+    if (*p == '|' || *p == '\r' || *p == '\n') return p;
+  return end;
 }
 
-bool ParseChannelLine(QByteArrayView line, const QHash<int32_t, QByteArray>& genreNames,
-                      const std::vector<int32_t>& sortedFavorites, QList<QByteArrayView>& f, TItem& item) {
-  ExplodeBytesInto(f, "|", line);
-  if (f.size() < kChannelFields) return false;
-  int32_t ints[kChannelFields] = {};
-  for (int i : {0, 3, 4, 6, 7, 10, 11, 12, 13, 14, 15}) {
-    const auto v = ParseInt32(f[i]);
-    if (!v) return false;
-    ints[i] = *v;
+inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Walks the lines of an entry and the fields of each in one pass, by the rules of SplitLines
+// and ExplodeBytes: a field exists when text is left before the line end, or a separator ends
+// it, so a separator at the very end of a line adds none.
+class FieldCursor {
+ public:
+  FieldCursor(const char* begin, const char* end) : p_(begin), end_(end) {}
+
+  bool next(QByteArrayView& field) {
+    if (!fieldAhead()) return false;
+    const char* const stop = FindStop(p_, end_);
+    field = QByteArrayView(p_, stop - p_);
+    step(stop);
+    return true;
   }
-  const auto rating = ParseDouble(f[9]);
-  if (!rating) return false;
-  item.id = ints[0];
-  item.name = CutBounded(DecodeBase64Text(f[1]), kMaxNameBytes);
-  item.url = f[2].toByteArray();
-  item.bitrate = ints[3];
-  item.type_id = ints[4];
-  item.homepage = f[5].toByteArray();
-  item.country_id = ints[6];
-  item.genre_id = ints[7];
-  item.comment = DecodeBase64Text(f[8]);
-  item.rating = *rating;
-  item.rated = ints[10];
-  item.workfine = ints[11];
-  item.notworking = ints[12];
-  item.wrong = ints[13];
-  item.duplicate = ints[14];
-  item.spam = ints[15];
+
+  // ParseInt32 on the next field, scanning it once.
+  bool nextInt(int32_t& value) {
+    if (!fieldAhead()) return false;
+    const char* p = p_;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const char* const digits = p;
+    uint64_t magnitude = 0;
+    for (; p < end_; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+      if (digit > 9) break;
+      magnitude = magnitude * 10 + digit;
+      if (magnitude > 0x80000000ull) return false;  // outside 32 bits whatever follows
+    }
+    if (p == digits || (p < end_ && *p != '|' && !IsLineEnd(*p))) return false;
+    if (magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
+    value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
+    step(p);
+    return true;
+  }
+
+  // Skips what is left of the line (fields past the ones needed) and its line end.
+  void nextLine() {
+    while (!lineEnded_) step(FindStop(p_, end_));
+    if (p_ < end_) p_ += (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n') ? 2 : 1;
+    lineEnded_ = false;
+  }
+
+ private:
+  bool fieldAhead() const { return !lineEnded_ && p_ < end_ && !IsLineEnd(*p_); }
+  // Moves past a field that ends at stop: a separator, a line end or the end of the text.
+  void step(const char* stop) {
+    if (stop < end_ && *stop == '|') {
+      p_ = stop + 1;
+    } else {
+      p_ = stop;
+      lineEnded_ = true;
+    }
+  }
+
+  const char* p_;
+  const char* const end_;
+  bool lineEnded_ = false;
+};
+
+// ParseDouble with a fast path for the plain "[-]digits[.digits]" form of up to 15 digits:
+// such a mantissa and its power of ten are exact doubles, so one division rounds correctly.
+std::optional<double> ParseRating(QByteArrayView text) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t mantissa = 0;
+  int digits = 0, fraction = 0;
+  bool point = false;
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned('0');
+    if (digit <= 9) {
+      mantissa = mantissa * 10 + digit;
+      ++digits;
+      fraction += point ? 1 : 0;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (p != end || digits == 0 || digits > 15 || (point && fraction == 0) || (point && digits == fraction))
+    return ParseDouble(text);
+  const double value = static_cast<double>(mantissa) / kPowers[fraction];
+  return negative ? -value : value;
+}
+
+bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
+                      const std::vector<int32_t>& sortedFavorites, TItem& item) {
+  QByteArrayView name, url, homepage, comment, rating;
+  // Fields after the sixteenth are ignored.
+  if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) ||
+      !f.nextInt(item.type_id) || !f.next(homepage) || !f.nextInt(item.country_id) ||
+      !f.nextInt(item.genre_id) || !f.next(comment) || !f.next(rating) || !f.nextInt(item.rated) ||
+      !f.nextInt(item.workfine) || !f.nextInt(item.notworking) || !f.nextInt(item.wrong) ||
+      !f.nextInt(item.duplicate) || !f.nextInt(item.spam))
+    return false;
+  const auto ratingValue = ParseRating(rating);
+  if (!ratingValue) return false;
+  item.rating = *ratingValue;
+  item.name = CutBounded(DecodeBase64Text(name), kMaxNameBytes);
+  item.url = QByteArray(url.data(), url.size());
+  item.homepage = QByteArray(homepage.data(), homepage.size());
+  item.comment = DecodeBase64Text(comment);
   item.sent = 0;
   // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
-  item.genre = genreNames.value(item.genre_id);
+  item.genre = genreNames(item.genre_id);
   item.rt = MeanRating(item.rating, item.rated);
   item.status = ComputeStatus(item.workfine, item.notworking, item.wrong, item.duplicate, item.spam);
   item.usdef = 0;
@@ -136,26 +255,28 @@ bool ParseChannelLine(QByteArrayView line, const QHash<int32_t, QByteArray>& gen
 }  // namespace
 
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {
-  const QList<QByteArrayView> lines = SplitLines(text);
+  const qsizetype count = CountLines(text);
   std::vector<TItem>& channels = model.info.channels;
   const size_t first = channels.size();
-  // Once per entry and to the exact size: resize alone would let the vector overshoot by
-  // up to the size already held, and the record is large.
-  channels.reserve(first + static_cast<size_t>(lines.size()));
-  channels.resize(first + static_cast<size_t>(lines.size()));
-  const QHash<int32_t, QByteArray> genreNames = GenreNames(model.info.genres);
+  // Once per entry and to the exact size (a no-op when the loader reserved for all three).
+  // Records are then built one by one while their line is in the cache.
+  channels.reserve(first + static_cast<size_t>(count));
+  const GenreNames genreNames(model.info.genres);
   std::vector<int32_t> sortedFavorites = model.favorite_ids;
   std::sort(sortedFavorites.begin(), sortedFavorites.end());
-  QList<QByteArrayView> fields;  // reused by every line
-  fields.reserve(kChannelFields + 1);
-  for (qsizetype k = 0; k < lines.size(); ++k) {
-    TItem& item = channels[first + static_cast<size_t>(k)];
+  // A NUL ends the text.
+  if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.data(), 0, size_t(text.size())))
+    text = text.first(static_cast<const char*>(nul) - text.data());
+  FieldCursor cursor(text.data(), text.data() + text.size());
+  for (qsizetype k = 0; k < count; ++k) {
+    TItem& item = channels.emplace_back();
     item.group_id = groupId;
-    if (!ParseChannelLine(lines[k], genreNames, sortedFavorites, fields, item)) {
-      // Keep what was parsed before; drop the faulty line and the unfilled records after it.
-      channels.resize(first + static_cast<size_t>(k));
+    if (!ParseChannelLine(cursor, genreNames, sortedFavorites, item)) {
+      // Keep what was parsed before; drop the faulty line.
+      channels.pop_back();
       return static_cast<int>(k + 1);
     }
+    cursor.nextLine();
   }
   return std::nullopt;
 }

@@ -182,6 +182,29 @@ QList<QByteArrayView> SplitLines(QByteArrayView text) {
   return lines;
 }
 
+qsizetype CountLines(QByteArrayView text) {
+  text = text.first(LengthToNul(text));
+  const auto* const s = reinterpret_cast<const unsigned char*>(text.data());
+  const qsizetype n = text.size();
+  if (n == 0) return 0;
+  // Every LF ends a line, and so does every CR that no LF follows. A plain loop over blocks
+  // with a byte counter, which the compiler turns into vector code.
+  qsizetype count = 0;
+  constexpr qsizetype kBlock = 255;
+  qsizetype i = 0;
+  for (; i + kBlock < n; i += kBlock) {
+    unsigned char block = 0;
+    for (qsizetype j = i; j < i + kBlock; ++j)
+      block += static_cast<unsigned char>((s[j] == '\n') | ((s[j] == '\r') & (s[j + 1] != '\n')));
+    count += block;
+  }
+  for (; i + 1 < n; ++i) count += (s[i] == '\n') | ((s[i] == '\r') & (s[i + 1] != '\n'));
+  count += s[n - 1] == '\n' || s[n - 1] == '\r';  // the last byte: no LF can follow it
+  // A last line without a line end.
+  if (s[n - 1] != '\n' && s[n - 1] != '\r') ++count;
+  return count;
+}
+
 QByteArray DecodeBase64Text(QByteArrayView text) {
   // At most 3 bytes per 4 characters; allocated once, and not at all for an empty field.
   const qsizetype bound = text.size() / 4 * 3;
@@ -208,6 +231,16 @@ QByteArray DecodeBase64Text(QByteArrayView text) {
         p += 4;
       }
       if (p == end) break;
+      // The usual end: a last group padded with "=" or "==".
+      if (end - p == 4 && p[3] == '=') {
+        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]);
+        if (((a | b) & ~63) == 0 && (c == 64 || (c & ~63) == 0)) {
+          const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c & 63) << 6);
+          *dst++ = char(bits >> 16);
+          if (c != 64) *dst++ = char((bits >> 8) & 0xFF);
+          break;
+        }
+      }
     }
     const int v = Base64Value(*p++);
     if (v < 0) continue;

@@ -23,6 +23,8 @@ void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, Q
 
 // Lines end at CR LF, lone CR or lone LF; a final line end adds no empty line; NUL ends the text.
 QList<QByteArrayView> SplitLines(QByteArrayView text);
+// The number of lines SplitLines would give, without building the list.
+qsizetype CountLines(QByteArrayView text);
 
 // Base64 (RFC 4648 alphabet) with every character outside the alphabet and "=" skipped.
 QByteArray DecodeBase64Text(QByteArrayView text);
