@@ -54,13 +54,14 @@ CatalogueLoadResult ParseEntries(CatalogueModel& model, EntryTexts& texts) {
       return fail("genres.dat", *line);
   // The channel array grows once for all three entries: growing per entry would hold the old
   // and the new array at once. Each text is released as soon as it is parsed.
+  qsizetype lineCounts[3] = {};
   size_t lines = 0;
-  for (const auto& text : texts.channels)
-    if (text) lines += static_cast<size_t>(CountLines(*text));
+  for (int i = 0; i < 3; ++i)
+    if (texts.channels[i]) lines += static_cast<size_t>(lineCounts[i] = CountLines(*texts.channels[i]));
   info.channels.reserve(info.channels.size() + lines);
   for (int i = 0; i < 3; ++i) {
     if (!texts.channels[i]) continue;
-    const auto line = ParseChannelEntry(*texts.channels[i], kChannelEntries[i].group, model);
+    const auto line = ParseChannelEntry(*texts.channels[i], kChannelEntries[i].group, model, lineCounts[i]);
     texts.channels[i].reset();
     if (line) return fail(kChannelEntries[i].name, *line);
   }

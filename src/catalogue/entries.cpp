@@ -254,8 +254,9 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
 
 }  // namespace
 
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {
-  const qsizetype count = CountLines(text);
+std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
+                                     qsizetype lineCount) {
+  const qsizetype count = lineCount >= 0 ? lineCount : CountLines(text);
   std::vector<TItem>& channels = model.info.channels;
   const size_t first = channels.size();
   // Once per entry and to the exact size (a no-op when the loader reserved for all three).

@@ -23,4 +23,6 @@ bool ParseVersionEntry(QByteArrayView text, TInfo& info);
 std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<Tcountry>& out);
 // Also refreshes the genre text of the channels already in the array.
 std::optional<int> ParseGenresEntry(QByteArrayView text, TInfo& info);
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);
+// lineCount: CountLines(text) when the caller has it already, else -1.
+std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
+                                     qsizetype lineCount = -1);
