@@ -43,12 +43,12 @@ const CatalogueModel& LoadedModel() {
     CatalogueModel m;
     ResetModel(m);
     LoadCatalogueData(m, data, CatalogueKeys{});
-    if (m.info.channels.size() != static_cast<size_t>(kChannels)) {
-      std::fprintf(stderr, "loaded %zu channels\n", m.info.channels.size());
+    if (m.catalogue.channels.size() != static_cast<size_t>(kChannels)) {
+      std::fprintf(stderr, "loaded %zu channels\n", m.catalogue.channels.size());
       std::exit(1);
     }
     int nonAscii = 0;
-    for (TItem& c : m.info.channels) {
+    for (Channel& c : m.catalogue.channels) {
       const QString text = DecodeText(c.name);
       if (text.toLatin1() == c.name) continue;  // ASCII
       if (++nonAscii % 5 != 0) continue;
@@ -66,7 +66,7 @@ const CatalogueModel& SortedModel() {
   static const CatalogueModel model = [] {
     CatalogueModel m = LoadedModel();
     SortState state;
-    SortChannels(m.info, static_cast<int32_t>(m.info.channels.size()) - 1, 0, state);
+    SortChannels(m.catalogue, static_cast<int32_t>(m.catalogue.channels.size()) - 1, 0, state);
     return m;
   }();
   return model;
@@ -80,7 +80,7 @@ std::u16string NameKey(const QByteArray& name) {
   return key;
 }
 
-void SortByName(TInfo& info) {
+void SortByName(Catalogue& info) {
   SortState sort;  // toggle off: A to Z
   SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, sort);
   benchmark::DoNotOptimize(info.channels.data());
@@ -88,7 +88,7 @@ void SortByName(TInfo& info) {
 
 std::vector<std::u16string> NameKeys(const CatalogueModel& model) {
   std::vector<std::u16string> keys;
-  for (const TItem& c : model.info.channels) keys.push_back(NameKey(c.name));
+  for (const Channel& c : model.catalogue.channels) keys.push_back(NameKey(c.name));
   return keys;
 }
 
@@ -99,30 +99,30 @@ void StdSort(std::vector<std::u16string>& keys) {
 
 CatalogueModel FilterModel(const QString& text) {
   CatalogueModel model = SortedModel();
-  model.info.filter.group_id = kGroupTv;
-  model.info.filter.name_flag = true;
-  model.info.filter.name = text;
+  model.catalogue.filter.category = kGroupTv;
+  model.catalogue.filter.nameOn = true;
+  model.catalogue.filter.name = text;
   return model;
 }
 
 int PlainBitratePass(CatalogueModel& model) {
-  const std::vector<TItem>& channels = model.info.channels;
-  model.visible_index.resize(channels.size());
-  int32_t* out = model.visible_index.data();
+  const std::vector<Channel>& channels = model.catalogue.channels;
+  model.visibleIndex.resize(channels.size());
+  int32_t* out = model.visibleIndex.data();
   int count = 0;
   for (size_t pos = 0; pos < channels.size(); ++pos)
     if (channels[pos].bitrate > 128) out[count++] = static_cast<int32_t>(pos);
-  benchmark::DoNotOptimize(model.visible_index.data());
+  benchmark::DoNotOptimize(model.visibleIndex.data());
   return count;
 }
 
 // ---- Each operation on its own, for the absolute figures.
 
 void BM_SortChannelsByName(benchmark::State& state) {
-  TInfo info;
+  Catalogue info;
   for (auto _ : state) {
     state.PauseTiming();
-    info.channels = LoadedModel().info.channels;
+    info.channels = LoadedModel().catalogue.channels;
     state.ResumeTiming();
     SortByName(info);
   }
@@ -146,7 +146,7 @@ void RunNameFilter(benchmark::State& state, const QString& text) {
   int rows = 0;
   for (auto _ : state) {
     rows = BuildVisibleIndex(model);
-    benchmark::DoNotOptimize(model.visible_index.data());
+    benchmark::DoNotOptimize(model.visibleIndex.data());
   }
   state.counters["rows"] = rows;
 }
@@ -220,10 +220,10 @@ void RunPaired(benchmark::State& state, SetUpA setUpMeasured, RunA measured, Set
 
 void BM_RatioSortVsStdSort(benchmark::State& state) {
   const std::vector<std::u16string> original = NameKeys(LoadedModel());
-  TInfo info;
+  Catalogue info;
   std::vector<std::u16string> keys;
   RunPaired(
-      state, [&] { info.channels = LoadedModel().info.channels; }, [&] { SortByName(info); },
+      state, [&] { info.channels = LoadedModel().catalogue.channels; }, [&] { SortByName(info); },
       [&] { keys = original; }, [&] { StdSort(keys); });
 }
 BENCHMARK(BM_RatioSortVsStdSort)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);

@@ -150,11 +150,11 @@ const Fixture& CatalogueOf(int channels) {
   ResetModel(check);
   QByteArray copy(f.ciphertext.constData(), f.ciphertext.size());
   const CatalogueLoadResult result = LoadCatalogueData(check, copy, CatalogueKeys{});
-  if (!result.archiveOpened || result.error || check.info.channels.size() != size_t(channels)) {
+  if (!result.archiveOpened || result.error || check.catalogue.channels.size() != size_t(channels)) {
     std::fprintf(stderr, "generated catalogue of %d channels does not load\n", channels);
     std::abort();
   }
-  f.channels = check.info.channels.size();
+  f.channels = check.catalogue.channels.size();
   return cache.emplace(channels, std::move(f)).first->second;
 }
 
@@ -177,9 +177,9 @@ void BM_Load(benchmark::State& state) {
     state.ResumeTiming();
     CatalogueLoadResult result = LoadCatalogueData(model, data, keys);
     benchmark::DoNotOptimize(result);
-    benchmark::DoNotOptimize(model.info.channels.data());
+    benchmark::DoNotOptimize(model.catalogue.channels.data());
   }
-  if (model.info.channels.size() != f.channels) state.SkipWithError("load lost channels");
+  if (model.catalogue.channels.size() != f.channels) state.SkipWithError("load lost channels");
   state.counters["channels"] = static_cast<double>(f.channels);
   state.SetBytesProcessed(state.iterations() * f.plaintextBytes);
 }

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kChannels = 100000;
 
-T_mainForm* g_form = nullptr;
+MainWindow* g_form = nullptr;
 
 // No message box may wait for an answer during a benchmark run.
 class NoPrompts : public Prompts {
@@ -58,7 +58,7 @@ BENCHMARK(BM_HeaderClick)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 // The same sorts without the window: what the click adds on top of the sort itself.
 void BM_SortOnly(benchmark::State& state) {
   const auto column = static_cast<uint32_t>(state.range(0));
-  TInfo& info = appState().model.info;
+  Catalogue& info = appState().model.catalogue;
   for (auto _ : state) SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, column, appState().sort);
 }
 BENCHMARK(BM_SortOnly)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -123,13 +123,13 @@ int main(int argc, char** argv) {
   if (!file.open(QIODevice::WriteOnly) || file.write(PackCatalogue(*source)) < 0) return 1;
   file.close();
 
-  T_mainForm form(home.filePath(QStringLiteral("settings.ini")));
+  MainWindow form(home.filePath(QStringLiteral("settings.ini")));
   g_form = &form;
   form.CreateDialogs();
   form.GetData();
   form.show();
   QCoreApplication::processEvents();
-  std::fprintf(stderr, "%zu channels loaded, %d rows in the TV list\n", appState().model.info.channels.size(),
+  std::fprintf(stderr, "%zu channels loaded, %d rows in the TV list\n", appState().model.catalogue.channels.size(),
                form.channelModel()->rows());
 
   benchmark::Initialize(&argc, argv);

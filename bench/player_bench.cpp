@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   f.server.serve("/radio.wav", MakeWav(120), "audio/wav");
   f.url = f.server.url("/radio.wav");
   f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
-  f.model.info.filter.group_id = kGroupRadio;
+  f.model.catalogue.filter.category = kGroupRadio;
   f.controller = std::make_unique<PlayerController>(f.model, *f.settings, f.host);
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");

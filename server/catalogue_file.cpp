@@ -31,9 +31,9 @@ std::shared_ptr<const CatalogueSnapshot> ReadSnapshot(const std::string& path) {
     snapshot->problem = "not a catalogue (cannot be decrypted and opened)";
   else if (result.error)
     snapshot->problem = CatalogueErrorText(*result.error).toStdString();
-  snapshot->stamp = model.info.stVersion.toStdString();
-  snapshot->ids.reserve(model.info.channels.size());
-  for (const TItem& item : model.info.channels) snapshot->ids.insert(item.id);
+  snapshot->stamp = model.catalogue.versionStamp.toStdString();
+  snapshot->ids.reserve(model.catalogue.channels.size());
+  for (const Channel& item : model.catalogue.channels) snapshot->ids.insert(item.id);
   return snapshot;
 }
 

@@ -8,52 +8,52 @@
 
 namespace {
 
-QJsonArray NamedListJson(const QList<Tcountry>& list) {
+QJsonArray NamedListJson(const QList<CatalogueName>& list) {
   QJsonArray out;
-  for (const Tcountry& entry : list) out.append(QJsonObject{{"id", entry.id}, {"name", DecodeText(entry.name)}});
+  for (const CatalogueName& entry : list) out.append(QJsonObject{{"id", entry.id}, {"name", DecodeText(entry.name)}});
   return out;
 }
 
-QJsonObject ChannelJson(const TItem& c) {
+QJsonObject ChannelJson(const Channel& c) {
   return QJsonObject{
       {"id", c.id},
       {"favorited", c.favorited},
-      {"group_id", c.group_id},
+      {"group_id", c.category},
       {"sent", c.sent},
       {"name", DecodeText(c.name)},
       {"url", DecodeText(c.url)},
       {"bitrate", c.bitrate},
-      {"type_id", c.type_id},
+      {"type_id", c.playerType},
       {"homepage", DecodeText(c.homepage)},
-      {"country_id", c.country_id},
-      {"genre_id", c.genre_id},
+      {"country_id", c.countryId},
+      {"genre_id", c.genreId},
       {"genre", DecodeText(c.genre)},
       {"comment", DecodeText(c.comment)},
       {"rating", c.rating},
       {"rated", c.rated},
-      {"rt", c.rt},
+      {"rt", c.meanRating},
       {"workfine", c.workfine},
       {"notworking", c.notworking},
       {"wrong", c.wrong},
       {"duplicate", c.duplicate},
       {"spam", c.spam},
       {"status", c.status},
-      {"usdef", c.usdef},
+      {"usdef", c.userDefined},
   };
 }
 
 }  // namespace
 
 QJsonObject ModelToJson(const CatalogueModel& model) {
-  const TInfo& info = model.info;
+  const Catalogue& info = model.catalogue;
   QJsonArray channels;
-  for (const TItem& c : info.channels) channels.append(ChannelJson(c));
+  for (const Channel& c : info.channels) channels.append(ChannelJson(c));
   return QJsonObject{
-      {"stVersion", DecodeText(info.stVersion)},
-      {"dtVersion", FromTDateTime(info.dtVersion).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
+      {"stVersion", DecodeText(info.versionStamp)},
+      {"dtVersion", FromSerialDate(info.versionDate).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
       {"countries", NamedListJson(info.countries)},
       {"genres", NamedListJson(info.genres)},
-      {"ud_max", info.ud_max},
+      {"ud_max", info.highestUserId},
       {"channels", channels},
   };
 }

@@ -16,7 +16,7 @@ struct DumpOptions {
 };
 
 // Runs ResetModel, favourites, user channels and LoadCatalogue; returns the JSON document
-// (stVersion, dtVersion, countries, genres, ud_max, channels, error). ok is false when a
+// (versionStamp, versionDate, countries, genres, highestUserId, channels, error). ok is false when a
 // load step failed.
 QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok);
 QJsonObject ModelToJson(const CatalogueModel& model);

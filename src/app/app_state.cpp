@@ -13,7 +13,7 @@ AppState& appState() {
   return state;
 }
 
-QString DataFolder(const AppState& state) { return state.app_data_path + QStringLiteral("/Tellvane"); }
+QString DataFolder(const AppState& state) { return state.dataHome + QStringLiteral("/Tellvane"); }
 
 void RequestProgramEnd() {
   g_endRequested = true;

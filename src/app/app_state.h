@@ -10,13 +10,13 @@
 
 struct AppState {
   CatalogueModel model;       // `info` and its companions
-  QString app_data_path;      // the XDG data folder, without a trailing separator
-  bool list_outdated = false;
+  QString dataHome;      // the XDG data folder, without a trailing separator
+  bool catalogueOutdated = false;
   SortState sort;              // shared by every sort of the channel array
 };
 
 AppState& appState();
-inline TInfo& info() { return appState().model.info; }
+inline Catalogue& catalogue() { return appState().model.catalogue; }
 
 // The folder holding channels.dat, favorites.dat and userdef.dat.
 QString DataFolder(const AppState& state);

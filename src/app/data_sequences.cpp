@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
-bool IsCatalogueOutdated(TDateTime catalogue, TDateTime now) {
+bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now) {
   const double days = std::trunc(std::fabs(now - catalogue));
   return days > kMaxCatalogueAgeDays;
 }
@@ -38,32 +38,32 @@ void DataSequences::loadCatalogue() {
   const CatalogueLoadResult result = LoadCatalogue(state_.model, cataloguePath(), settings_.catalogueKeys());
   if (result.error) {
     // A damaged catalogue is offered for download again; the user files are not touched.
-    state_.list_outdated = true;
+    state_.catalogueOutdated = true;
     prompts().tell(PromptIcon::Error, CatalogueErrorText(*result.error));
   }
 }
 
 void DataSequences::GetData() {
-  state_.list_outdated = false;
-  state_.app_data_path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  state_.catalogueOutdated = false;
+  state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   // The user files are read before the existence test, so that an exit after a start without
   // a catalogue writes them back instead of replacing them with nothing.
   ResetModel(state_.model);
   loadUserFiles(true);
   if (!QFile::exists(cataloguePath())) {
-    state_.list_outdated = true;
+    state_.catalogueOutdated = true;
   } else {
     loadCatalogue();
-    if (IsCatalogueOutdated(state_.model.info.dtVersion, ToTDateTime(QDateTime::currentDateTime())))
-      state_.list_outdated = true;
+    if (IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
+      state_.catalogueOutdated = true;
   }
-  LoadSettings(state_.model.info.filter, settings_);
+  LoadSettings(state_.model.catalogue.filter, settings_);
   hooks_.SortByName();
   hooks_.RefreshChannelList();
 }
 
 void DataSequences::FormActivate() {
-  if (!state_.list_outdated || ProgramEndRequested() || activating_) return;
+  if (!state_.catalogueOutdated || ProgramEndRequested() || activating_) return;
   activating_ = true;  // the question and the dialog must not ask again while they are up
   const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
   const int result = yes ? hooks_.ShowDownloadDialog() : 2;
@@ -76,8 +76,8 @@ void DataSequences::ReloadData(ReloadVariant variant) {
   ResetModel(state_.model);
   loadUserFiles(false);
   loadCatalogue();
-  LoadSettings(state_.model.info.filter, settings_);
-  if (variant == ReloadVariant::Command) state_.sort.sort_toggle = !state_.sort.sort_toggle;
+  LoadSettings(state_.model.catalogue.filter, settings_);
+  if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;
   hooks_.SortByName();
   hooks_.RefreshChannelList();
 }

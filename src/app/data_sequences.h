@@ -10,7 +10,7 @@
 class MainWindowHooks {
  public:
   virtual ~MainWindowHooks() = default;
-  // Sorts the whole channel array by name in the direction sort_toggle gives.
+  // Sorts the whole channel array by name in the direction descending gives.
   virtual void SortByName() = 0;
   virtual void RefreshChannelList() = 0;
   // Shows the download dialog modally; 1 when a download completed, else 2.
@@ -21,7 +21,7 @@ enum class ReloadVariant { Activation, Command };
 
 // Catalogues more than this many whole days away from now are outdated.
 inline constexpr int kMaxCatalogueAgeDays = 14;
-bool IsCatalogueOutdated(TDateTime catalogue, TDateTime now);
+bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now);
 
 inline const QString kOutdatedQuestion =
     QStringLiteral("List of channels is outdated. Would you like to download the new one now?");

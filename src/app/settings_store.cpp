@@ -32,7 +32,7 @@ std::unique_ptr<QSettings> SettingsStore::open() const {
   return std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
 }
 
-void SettingsStore::write_reg_string(const QString& keyPath, const QString& name, const QString& value) const {
+void SettingsStore::writeString(const QString& keyPath, const QString& name, const QString& value) const {
   auto settings = open();
   if (!settings->isWritable())
     throw std::runtime_error(QStringLiteral("Failed to create key %1").arg(keyPath).toStdString());
@@ -42,11 +42,11 @@ void SettingsStore::write_reg_string(const QString& keyPath, const QString& name
     throw std::runtime_error(QStringLiteral("Failed to set data for '%1'").arg(name).toStdString());
 }
 
-void SettingsStore::write_reg_integer(const QString& keyPath, const QString& name, int32_t value) const {
-  write_reg_string(keyPath, name, QString::number(value));
+void SettingsStore::writeInteger(const QString& keyPath, const QString& name, int32_t value) const {
+  writeString(keyPath, name, QString::number(value));
 }
 
-void SettingsStore::delete_reg(const QString& keyPath, const QString& name) const {
+void SettingsStore::remove(const QString& keyPath, const QString& name) const {
   auto settings = open();
   const QString key = KeyOf(keyPath, name);
   if (!settings->contains(key)) return;
@@ -84,11 +84,11 @@ CatalogueKeys SettingsStore::catalogueKeys() const {
           readStringOr(kCatalogueKeyPath, QStringLiteral("iv"), defaults.iv)};
 }
 
-void LoadSettings(TFilter& filter, const SettingsStore& store) {
+void LoadSettings(ChannelFilter& filter, const SettingsStore& store) {
   if (!store.keyExists(kViewKeyPath)) {
-    filter.group_id = kGroupTv;
+    filter.category = kGroupTv;
     filter.favorited = 0;
-    filter.country_id = 0;
+    filter.countryId = 0;
     return;
   }
   auto read = [&store](const char* name) { return store.readInteger(kViewKeyPath, QLatin1String(name)); };
@@ -98,22 +98,22 @@ void LoadSettings(TFilter& filter, const SettingsStore& store) {
   auto applyBool = [&read](const char* name, bool& field) {
     if (const int32_t v = read(name); v > 0) field = (v & 0xFF) != 0;
   };
-  apply16("selected", filter.group_id);
+  apply16("selected", filter.category);
   apply16("favorited", filter.favorited);
   if (const int32_t nameFlag = read("name_f"); nameFlag > 0) {
-    filter.name_flag = (nameFlag & 0xFF) != 0;
+    filter.nameOn = (nameFlag & 0xFF) != 0;
     filter.name = store.readString(kViewKeyPath, QStringLiteral("name"));
   }
-  applyBool("country_f", filter.country_flag);
-  apply16("country", filter.country_id);
-  applyBool("genre_f", filter.genre_flag);
-  apply16("genre", filter.genre_id);
-  applyBool("bitrate_f", filter.bitrate_flag);
+  applyBool("country_f", filter.countryOn);
+  apply16("country", filter.countryId);
+  applyBool("genre_f", filter.genreOn);
+  apply16("genre", filter.genreId);
+  applyBool("bitrate_f", filter.bitrateOn);
   if (const int32_t v = read("bitrate"); v > 0) filter.bitrate = v;
-  applyBool("flag_f", filter.flag_flag);
+  applyBool("flag_f", filter.flagsOn);
   applyBool("workfine", filter.workfine);
   applyBool("notworking", filter.notworking);
-  applyBool("new", filter.new_);
+  applyBool("new", filter.isNew);
   applyBool("wrong", filter.wrong);
   applyBool("duplicate", filter.duplicate);
   applyBool("spam", filter.spam);

@@ -24,10 +24,10 @@ class SettingsStore {
   explicit SettingsStore(QString iniPath = {});
 
   // Raise std::runtime_error ("Failed to create key %s", "Failed to set data for '%s'").
-  void write_reg_integer(const QString& keyPath, const QString& name, int32_t value) const;
-  void write_reg_string(const QString& keyPath, const QString& name, const QString& value) const;
+  void writeInteger(const QString& keyPath, const QString& name, int32_t value) const;
+  void writeString(const QString& keyPath, const QString& name, const QString& value) const;
   // Absent key or value: nothing happens.
-  void delete_reg(const QString& keyPath, const QString& name) const;
+  void remove(const QString& keyPath, const QString& name) const;
 
   bool keyExists(const QString& keyPath) const;
   // A missing value, or one that is not text, reads as the empty text.
@@ -47,4 +47,4 @@ class SettingsStore {
 };
 
 // Copies the stored view settings into the filter; only values above 0 apply.
-void LoadSettings(TFilter& filter, const SettingsStore& store);
+void LoadSettings(ChannelFilter& filter, const SettingsStore& store);

@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-T_splashForm::T_splashForm(QWidget* parent)
+SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen) {
   setObjectName(QStringLiteral("T_splashForm"));
   setFixedSize(251, 60);
@@ -18,12 +18,12 @@ T_splashForm::T_splashForm(QWidget* parent)
     move(screen->geometry().center() - rect().center());
 }
 
-void T_splashForm::showNow() {
+void SplashWindow::showNow() {
   show();
   repaint();
 }
 
-SplashGuard::SplashGuard() : form_(new T_splashForm) { form_->showNow(); }
+SplashGuard::SplashGuard() : form_(new SplashWindow) { form_->showNow(); }
 
 SplashGuard::~SplashGuard() {
   form_->hide();

@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-class T_splashForm : public QWidget {
+class SplashWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit T_splashForm(QWidget* parent = nullptr);
+  explicit SplashWindow(QWidget* parent = nullptr);
   // Shows the window and paints it at once: the loads run outside the event loop.
   void showNow();
 };
@@ -21,5 +21,5 @@ class SplashGuard {
   SplashGuard& operator=(const SplashGuard&) = delete;
 
  private:
-  T_splashForm* form_;
+  SplashWindow* form_;
 };

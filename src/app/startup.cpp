@@ -15,7 +15,7 @@ int RunTellvane(int& argc, char** argv) {
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
-  T_mainForm mainForm;  // FormCreate runs in its constructor
+  MainWindow mainForm;  // FormCreate runs in its constructor
   {
     SplashGuard splash;
     mainForm.CreateDialogs();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The channel list's rows, read on demand from the catalogue through visible_index: the list
+// The channel list's rows, read on demand from the catalogue through visibleIndex: the list
 // keeps no copy of channel data, only the number of rows the last rebuild produced.
 
 #include "catalogue/model.h"
@@ -10,13 +10,13 @@
 #include <QIcon>
 #include <QList>
 
-class ChannelListModel : public QAbstractTableModel {
+class ChannelTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Column { kChannel = 0, kGenre, kRating, kBitrate, kComments, kColumnCount };
   static constexpr int kStateImageCount = 6;
 
-  explicit ChannelListModel(const CatalogueModel& catalogue, QObject* parent = nullptr);
+  explicit ChannelTableModel(const CatalogueModel& catalogue, QObject* parent = nullptr);
 
   // Header caption and initial width in pixels of each column.
   static QString caption(int column);
@@ -27,7 +27,7 @@ class ChannelListModel : public QAbstractTableModel {
   // Six images indexed by the channel's flag state.
   void setStateImages(const QList<QIcon>& images);
 
-  // Rows shown; the first rows entries of visible_index are valid.
+  // Rows shown; the first rows entries of visibleIndex are valid.
   void setRowCount(int rows);
   int rows() const { return rows_; }
 
@@ -37,7 +37,7 @@ class ChannelListModel : public QAbstractTableModel {
 
   // Position in info.channels of a row; -1 for a row that is not shown.
   int position(int row) const;
-  const TItem* channel(int row) const;
+  const Channel* channel(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -46,7 +46,7 @@ class ChannelListModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   // The text of a cell as the list shows it.
-  QString cellText(const TItem& channel, int column) const;
+  QString cellText(const Channel& channel, int column) const;
 
  private:
   const CatalogueModel& catalogue_;

@@ -82,30 +82,30 @@ class NameMatcher {
 // outside the record) for last.
 class PreparedFilter {
  public:
-  explicit PreparedFilter(const TFilter& f)
+  explicit PreparedFilter(const ChannelFilter& f)
       : names_(f.name),
-        byCategory_(f.group_id != kGroupFavorites),
-        category_(f.group_id),
+        byCategory_(f.category != kGroupFavorites),
+        category_(f.category),
         favorited_(f.favorited),
-        country_(f.country_flag),
-        countryId_(f.country_id),
-        genre_(f.genre_flag),
-        genreId_(f.genre_id),
-        bitrate_(f.bitrate_flag),
+        country_(f.countryOn),
+        countryId_(f.countryId),
+        genre_(f.genreOn),
+        genreId_(f.genreId),
+        bitrate_(f.bitrateOn),
         bitrateAbove_(f.bitrate),
-        hiddenStatuses_(f.flag_flag ? StatusMask(f) : 0u),
-        name_(f.name_flag) {}
+        hiddenStatuses_(f.flagsOn ? StatusMask(f) : 0u),
+        name_(f.nameOn) {}
 
   bool nameTest() const { return name_; }
 
   // Combined without short cuts: the outcomes vary from channel to channel, and a mispredicted
   // branch costs more than the few tests it would skip.
-  [[gnu::always_inline]] bool passesOtherTests(const TItem& c) const {
-    bool ok = c.type_id <= kTypeMediaPlayer;
-    ok &= (byCategory_ ? c.group_id : c.favorited) == (byCategory_ ? category_ : favorited_);
+  [[gnu::always_inline]] bool passesOtherTests(const Channel& c) const {
+    bool ok = c.playerType <= kTypeMediaPlayer;
+    ok &= (byCategory_ ? c.category : c.favorited) == (byCategory_ ? category_ : favorited_);
     // Fields of tests that are off are not read: each read may cost a cache line.
-    if (country_) ok &= c.country_id == countryId_;
-    if (genre_) ok &= c.genre_id == genreId_;
+    if (country_) ok &= c.countryId == countryId_;
+    if (genre_) ok &= c.genreId == genreId_;
     if (bitrate_) ok &= c.bitrate > bitrateAbove_;
     if (hiddenStatuses_ != 0) {
       const auto status = static_cast<uint32_t>(c.status);
@@ -114,14 +114,14 @@ class PreparedFilter {
     return ok;
   }
 
-  bool passesNameTest(const TItem& c) const { return !name_ || names_.matches(c.name); }
+  bool passesNameTest(const Channel& c) const { return !name_ || names_.matches(c.name); }
 
-  bool passes(const TItem& c) const { return passesOtherTests(c) && passesNameTest(c); }
+  bool passes(const Channel& c) const { return passesOtherTests(c) && passesNameTest(c); }
 
  private:
   // Bit s set: status s is hidden.
-  static uint32_t StatusMask(const TFilter& f) {
-    const bool hidden[6] = {f.workfine, f.notworking, f.new_, f.wrong, f.duplicate, f.spam};
+  static uint32_t StatusMask(const ChannelFilter& f) {
+    const bool hidden[6] = {f.workfine, f.notworking, f.isNew, f.wrong, f.duplicate, f.spam};
     uint32_t mask = 0;
     for (uint32_t s = 0; s < 6; ++s)
       if (hidden[s]) mask |= 1u << s;
@@ -144,16 +144,16 @@ class PreparedFilter {
 
 }  // namespace
 
-bool PassesFilter(const TFilter& filter, const TItem& channel) {
+bool PassesFilter(const ChannelFilter& filter, const Channel& channel) {
   return PreparedFilter(filter).passes(channel);
 }
 
 int BuildVisibleIndex(CatalogueModel& model) {
-  const std::vector<TItem>& channels = model.info.channels;
-  const PreparedFilter filter(model.info.filter);
+  const std::vector<Channel>& channels = model.catalogue.channels;
+  const PreparedFilter filter(model.catalogue.filter);
 
-  model.visible_index.resize(channels.size());
-  int32_t* out = model.visible_index.data();
+  model.visibleIndex.resize(channels.size());
+  int32_t* out = model.visibleIndex.data();
   int count = 0;
   const int n = static_cast<int>(channels.size());
   if (!filter.nameTest()) {
@@ -193,7 +193,7 @@ int BuildVisibleIndex(CatalogueModel& model) {
   return count;
 }
 
-bool AnyFilterOn(const TFilter& filter) {
-  return filter.name_flag || filter.country_flag || filter.genre_flag || filter.bitrate_flag ||
-         filter.flag_flag;
+bool AnyFilterOn(const ChannelFilter& filter) {
+  return filter.nameOn || filter.countryOn || filter.genreOn || filter.bitrateOn ||
+         filter.flagsOn;
 }

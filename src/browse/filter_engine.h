@@ -5,11 +5,11 @@
 #include "catalogue/model.h"
 
 // The filter predicate; reads only the filter and the channel.
-bool PassesFilter(const TFilter& filter, const TItem& channel);
+bool PassesFilter(const ChannelFilter& filter, const Channel& channel);
 
-// Sizes model.visible_index to the channel count and stores, in position order, the position
+// Sizes model.visibleIndex to the channel count and stores, in position order, the position
 // of every channel that passes; returns how many passed (the list's row count).
 int BuildVisibleIndex(CatalogueModel& model);
 
 // True when any of the five on-flags is on (the "Clear Filter" link shows).
-bool AnyFilterOn(const TFilter& filter);
+bool AnyFilterOn(const ChannelFilter& filter);

@@ -51,7 +51,7 @@ void SetTextColor(QWidget* widget, const QColor& color, bool disabledToo) {
 }
 
 // Position of the first entry of list whose id equals id; -1 (no selection) when none has it.
-int PositionOfId(const QList<Tcountry>& list, int32_t id, int entries) {
+int PositionOfId(const QList<CatalogueName>& list, int32_t id, int entries) {
   for (int i = 0; i < list.size() && i < entries; ++i)
     if (list[i].id == id) return i;
   return -1;
@@ -59,7 +59,7 @@ int PositionOfId(const QList<Tcountry>& list, int32_t id, int entries) {
 
 }  // namespace
 
-T_filterForm::T_filterForm(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
+FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
                            QWidget* parent)
     : QDialog(parent), catalogue_(catalogue), settings_(settings), hooks_(hooks) {
   setObjectName(QStringLiteral("T_filterForm"));
@@ -132,11 +132,11 @@ T_filterForm::T_filterForm(CatalogueModel& catalogue, const SettingsStore& setti
   connect(SetAdvGlowButton, &QPushButton::clicked, this, Guarded([this] { SetAdvGlowButtonClick(); }));
 }
 
-QList<QCheckBox*> T_filterForm::statusBoxes() const {
+QList<QCheckBox*> FilterDialog::statusBoxes() const {
   return {FineCheckBox, NotWorkingCheckBox, NewCheckBox, WrongInfoCheckBox, DuplicateCheckBox, SpamCheckBox};
 }
 
-void T_filterForm::applyFieldRule(QCheckBox* box, QWidget* field) {
+void FilterDialog::applyFieldRule(QCheckBox* box, QWidget* field) {
   if (box->isChecked()) {
     field->setEnabled(true);
     field->setFocus();
@@ -146,12 +146,12 @@ void T_filterForm::applyFieldRule(QCheckBox* box, QWidget* field) {
   }
 }
 
-void T_filterForm::NameHTMLCheckBoxClick() { applyFieldRule(NameALCheckBox, NameAdvEdit); }
-void T_filterForm::CountryHTMLCheckBoxClick() { applyFieldRule(CountryCheckBox, CountriesAdvComboBox); }
-void T_filterForm::GenreALCheckBoxClick() { applyFieldRule(GenreCheckBox, GenresAdvComboBox); }
-void T_filterForm::BitrateALCheckBoxClick() { applyFieldRule(BitrateCheckBox, BitrateAdvEdit); }
+void FilterDialog::NameHTMLCheckBoxClick() { applyFieldRule(NameALCheckBox, NameAdvEdit); }
+void FilterDialog::CountryHTMLCheckBoxClick() { applyFieldRule(CountryCheckBox, CountriesAdvComboBox); }
+void FilterDialog::GenreALCheckBoxClick() { applyFieldRule(GenreCheckBox, GenresAdvComboBox); }
+void FilterDialog::BitrateALCheckBoxClick() { applyFieldRule(BitrateCheckBox, BitrateAdvEdit); }
 
-void T_filterForm::FilterALCheckBoxClick() {
+void FilterDialog::FilterALCheckBoxClick() {
   const bool on = FilterCheckBox->isChecked();
   for (QCheckBox* box : statusBoxes()) {
     box->setEnabled(on);
@@ -160,26 +160,26 @@ void T_filterForm::FilterALCheckBoxClick() {
   if (on) FineCheckBox->setFocus();
 }
 
-void T_filterForm::showEvent(QShowEvent* event) {
+void FilterDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   RunHandler([this] { FormActivate(); });
 }
 
-void T_filterForm::FormActivate() {
-  const TFilter& f = catalogue_.info.filter;
-  NameALCheckBox->setChecked(f.name_flag);
+void FilterDialog::FormActivate() {
+  const ChannelFilter& f = catalogue_.catalogue.filter;
+  NameALCheckBox->setChecked(f.nameOn);
   NameAdvEdit->setText(f.name);
-  CountryCheckBox->setChecked(f.country_flag);
+  CountryCheckBox->setChecked(f.countryOn);
   CountriesAdvComboBox->setCurrentIndex(
-      PositionOfId(catalogue_.info.countries, f.country_id, CountriesAdvComboBox->count()));
-  GenreCheckBox->setChecked(f.genre_flag);
-  GenresAdvComboBox->setCurrentIndex(PositionOfId(catalogue_.info.genres, f.genre_id, GenresAdvComboBox->count()));
-  BitrateCheckBox->setChecked(f.bitrate_flag);
+      PositionOfId(catalogue_.catalogue.countries, f.countryId, CountriesAdvComboBox->count()));
+  GenreCheckBox->setChecked(f.genreOn);
+  GenresAdvComboBox->setCurrentIndex(PositionOfId(catalogue_.catalogue.genres, f.genreId, GenresAdvComboBox->count()));
+  BitrateCheckBox->setChecked(f.bitrateOn);
   BitrateAdvEdit->setText(QString::number(f.bitrate));
-  FilterCheckBox->setChecked(f.flag_flag);
+  FilterCheckBox->setChecked(f.flagsOn);
   FineCheckBox->setChecked(f.workfine);
   NotWorkingCheckBox->setChecked(f.notworking);
-  NewCheckBox->setChecked(f.new_);
+  NewCheckBox->setChecked(f.isNew);
   WrongInfoCheckBox->setChecked(f.wrong);
   DuplicateCheckBox->setChecked(f.duplicate);
   SpamCheckBox->setChecked(f.spam);
@@ -190,38 +190,38 @@ void T_filterForm::FormActivate() {
   FilterALCheckBoxClick();
 }
 
-void T_filterForm::SetAdvGlowButtonClick() {
-  TFilter& f = catalogue_.info.filter;
+void FilterDialog::SetAdvGlowButtonClick() {
+  ChannelFilter& f = catalogue_.catalogue.filter;
   const QString& key = kViewKeyPath;
 
-  f.name_flag = NameALCheckBox->isChecked();
-  if (f.name_flag) {
+  f.nameOn = NameALCheckBox->isChecked();
+  if (f.nameOn) {
     f.name = NameAdvEdit->text();
-    settings_.write_reg_integer(key, QStringLiteral("name_f"), 1);
-    settings_.write_reg_string(key, QStringLiteral("name"), f.name);
+    settings_.writeInteger(key, QStringLiteral("name_f"), 1);
+    settings_.writeString(key, QStringLiteral("name"), f.name);
   } else {
-    settings_.delete_reg(key, QStringLiteral("name_f"));
+    settings_.remove(key, QStringLiteral("name_f"));
   }
 
   // An on-box without a selected entry (or with only the placeholder entry of an empty
   // catalogue) has nothing to apply: that group stays as it is.
-  auto applyListGroup = [&](QCheckBox* box, QComboBox* combo, const QList<Tcountry>& list, bool& flag,
+  auto applyListGroup = [&](QCheckBox* box, QComboBox* combo, const QList<CatalogueName>& list, bool& flag,
                             uint16_t& id, const QString& flagName, const QString& idName) {
     if (!box->isChecked()) {
       flag = false;
-      settings_.delete_reg(key, flagName);
+      settings_.remove(key, flagName);
       return;
     }
     const int at = combo->currentIndex();
     if (at < 0 || at >= list.size()) return;
     flag = true;
     id = static_cast<uint16_t>(list[at].id);
-    settings_.write_reg_integer(key, flagName, 1);
-    settings_.write_reg_integer(key, idName, list[at].id);
+    settings_.writeInteger(key, flagName, 1);
+    settings_.writeInteger(key, idName, list[at].id);
   };
-  applyListGroup(CountryCheckBox, CountriesAdvComboBox, catalogue_.info.countries, f.country_flag, f.country_id,
+  applyListGroup(CountryCheckBox, CountriesAdvComboBox, catalogue_.catalogue.countries, f.countryOn, f.countryId,
                  QStringLiteral("country_f"), QStringLiteral("country"));
-  applyListGroup(GenreCheckBox, GenresAdvComboBox, catalogue_.info.genres, f.genre_flag, f.genre_id,
+  applyListGroup(GenreCheckBox, GenresAdvComboBox, catalogue_.catalogue.genres, f.genreOn, f.genreId,
                  QStringLiteral("genre_f"), QStringLiteral("genre"));
 
   if (BitrateCheckBox->isChecked()) {
@@ -229,32 +229,32 @@ void T_filterForm::SetAdvGlowButtonClick() {
     // filter in memory and in the store exactly as it was.
     const std::optional<int32_t> bitrate = ParseIntegerText(BitrateAdvEdit->text());
     if (!bitrate) throw std::runtime_error(InvalidIntegerMessage(BitrateAdvEdit->text()).toStdString());
-    f.bitrate_flag = true;
+    f.bitrateOn = true;
     f.bitrate = *bitrate;
-    settings_.write_reg_integer(key, QStringLiteral("bitrate_f"), 1);
-    settings_.write_reg_integer(key, QStringLiteral("bitrate"), f.bitrate);
+    settings_.writeInteger(key, QStringLiteral("bitrate_f"), 1);
+    settings_.writeInteger(key, QStringLiteral("bitrate"), f.bitrate);
   } else {
-    f.bitrate_flag = false;
-    settings_.delete_reg(key, QStringLiteral("bitrate_f"));
+    f.bitrateOn = false;
+    settings_.remove(key, QStringLiteral("bitrate_f"));
   }
 
-  f.flag_flag = FilterCheckBox->isChecked();
-  if (f.flag_flag) {
+  f.flagsOn = FilterCheckBox->isChecked();
+  if (f.flagsOn) {
     f.workfine = FineCheckBox->isChecked();
     f.notworking = NotWorkingCheckBox->isChecked();
-    f.new_ = NewCheckBox->isChecked();
+    f.isNew = NewCheckBox->isChecked();
     f.wrong = WrongInfoCheckBox->isChecked();
     f.duplicate = DuplicateCheckBox->isChecked();
     f.spam = SpamCheckBox->isChecked();
-    settings_.write_reg_integer(key, QStringLiteral("flag_f"), 1);
-    settings_.write_reg_integer(key, QStringLiteral("workfine"), f.workfine ? 1 : 0);
-    settings_.write_reg_integer(key, QStringLiteral("notworking"), f.notworking ? 1 : 0);
-    settings_.write_reg_integer(key, QStringLiteral("new"), f.new_ ? 1 : 0);
-    settings_.write_reg_integer(key, QStringLiteral("wrong"), f.wrong ? 1 : 0);
-    settings_.write_reg_integer(key, QStringLiteral("duplicate"), f.duplicate ? 1 : 0);
-    settings_.write_reg_integer(key, QStringLiteral("spam"), f.spam ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("flag_f"), 1);
+    settings_.writeInteger(key, QStringLiteral("workfine"), f.workfine ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("notworking"), f.notworking ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("new"), f.isNew ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("wrong"), f.wrong ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("duplicate"), f.duplicate ? 1 : 0);
+    settings_.writeInteger(key, QStringLiteral("spam"), f.spam ? 1 : 0);
   } else {
-    settings_.delete_reg(key, QStringLiteral("flag_f"));
+    settings_.remove(key, QStringLiteral("flag_f"));
   }
 
   hooks_.RefreshChannelList();

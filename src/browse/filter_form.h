@@ -22,10 +22,10 @@ std::optional<int32_t> ParseIntegerText(QStringView text);
 // The error for text that is not such a number.
 QString InvalidIntegerMessage(const QString& text);
 
-class T_filterForm : public QDialog {
+class FilterDialog : public QDialog {
   Q_OBJECT
  public:
-  T_filterForm(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
+  FilterDialog(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
                QWidget* parent = nullptr);
 
   QComboBox* countriesComboBox() const { return CountriesAdvComboBox; }

@@ -21,12 +21,12 @@ bool RowTextMatches(QStringView rowText, QStringView text, bool matchCase) {
 int FindChannelRow(const CatalogueModel& model, int rowCount, int start, QStringView text, bool matchCase,
                    bool downOption) {
   // Never read past the rows the index holds, whatever count the caller passes.
-  const int rows = std::min<int>(rowCount, static_cast<int>(model.visible_index.size()));
+  const int rows = std::min<int>(rowCount, static_cast<int>(model.visibleIndex.size()));
   const QString wanted = matchCase ? text.toString() : AsciiUpper(text);
   auto matches = [&](int row) {
-    const int position = model.visible_index[static_cast<size_t>(row)];
-    if (position < 0 || position >= static_cast<int>(model.info.channels.size())) return false;
-    const QString name = DecodeText(model.info.channels[static_cast<size_t>(position)].name);
+    const int position = model.visibleIndex[static_cast<size_t>(row)];
+    if (position < 0 || position >= static_cast<int>(model.catalogue.channels.size())) return false;
+    const QString name = DecodeText(model.catalogue.channels[static_cast<size_t>(position)].name);
     return matchCase ? name.contains(wanted, Qt::CaseSensitive)
                      : AsciiUpper(name).contains(wanted, Qt::CaseSensitive);
   };

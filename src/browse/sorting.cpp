@@ -91,18 +91,18 @@ void SortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
 
 constexpr int32_t kPrefetchAhead = 8;
 
-void PrefetchRecord(const TItem& item) {
+void PrefetchRecord(const Channel& item) {
   const char* p = reinterpret_cast<const char*>(&item);
-  for (size_t offset = 0; offset < sizeof(TItem); offset += 64) __builtin_prefetch(p + offset, 1);
+  for (size_t offset = 0; offset < sizeof(Channel); offset += 64) __builtin_prefetch(p + offset, 1);
 }
 
 // Puts channels[i] := old channels[order[i]] for every i, moving each record once.
 // Consumes order.
-void ApplyOrder(std::vector<TItem>& channels, std::vector<int32_t>& order) {
+void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
   const auto n = static_cast<int32_t>(order.size());
   for (int32_t start = 0; start < n; ++start) {
     if (order[start] == start) continue;
-    TItem held = std::move(channels[start]);
+    Channel held = std::move(channels[start]);
     int32_t at = start;
     // Walks the cycle a few records ahead of the moves so their memory is on its way.
     int32_t ahead = start;
@@ -167,8 +167,8 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<TItem>& channels, int32_t count,
-                                QByteArray TItem::*field, bool ascending) {
+std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count,
+                                QByteArray Channel::*field, bool ascending) {
   TextKeys keys;
   keys.start.resize(static_cast<size_t>(count));
   size_t room = 0;
@@ -201,8 +201,8 @@ std::vector<int32_t> SortByText(const std::vector<TItem>& channels, int32_t coun
 }
 
 template <typename Number>
-std::vector<int32_t> SortByNumber(const std::vector<TItem>& channels, int32_t count,
-                                  Number TItem::*field, bool ascending) {
+std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count,
+                                  Number Channel::*field, bool ascending) {
   std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
   SortEntries(entries, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
@@ -213,13 +213,13 @@ std::vector<int32_t> SortByNumber(const std::vector<TItem>& channels, int32_t co
 
 }  // namespace
 
-void SortChannels(TInfo& info, int32_t highest, uint32_t column, SortState& state) {
-  state.sort_column = static_cast<int32_t>(column);
+void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& state) {
+  state.column = static_cast<int32_t>(column);
   if (column > 4) return;
 
   // Text columns run A to Z with the toggle off; number columns run high to low.
-  const bool toggle = state.sort_toggle;
-  state.sort_toggle = !toggle;
+  const bool toggle = state.descending;
+  state.descending = !toggle;
 
   // Callers pass the channel count minus 1; never read past the array whatever they pass.
   const auto available = static_cast<int64_t>(info.channels.size());
@@ -228,11 +228,11 @@ void SortChannels(TInfo& info, int32_t highest, uint32_t column, SortState& stat
 
   std::vector<int32_t> order;
   switch (column) {
-    case 0: order = SortByText(info.channels, count, &TItem::name, !toggle); break;
-    case 1: order = SortByText(info.channels, count, &TItem::genre, !toggle); break;
-    case 2: order = SortByNumber(info.channels, count, &TItem::rt, toggle); break;
-    case 3: order = SortByNumber(info.channels, count, &TItem::bitrate, toggle); break;
-    default: order = SortByText(info.channels, count, &TItem::comment, !toggle); break;
+    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle); break;
+    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle); break;
+    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle); break;
+    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle); break;
+    default: order = SortByText(info.channels, count, &Channel::comment, !toggle); break;
   }
   ApplyOrder(info.channels, order);
 }

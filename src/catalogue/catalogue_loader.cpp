@@ -40,7 +40,7 @@ EntryTexts ReadEntries(const QByteArray& plaintext) {
 CatalogueLoadResult ParseEntries(CatalogueModel& model, EntryTexts& texts) {
   CatalogueLoadResult result;
   result.archiveOpened = texts.archiveOpened;
-  TInfo& info = model.info;
+  Catalogue& info = model.catalogue;
   auto fail = [&result](const char* entry, int line) {
     result.error = EntryError{QString::fromLatin1(entry), line};
     return result;

@@ -54,10 +54,10 @@ std::optional<double> ParseDouble(QByteArrayView text) {
   return value;
 }
 
-bool ParseVersionEntry(QByteArrayView text, TInfo& info) {
+bool ParseVersionEntry(QByteArrayView text, Catalogue& info) {
   const QString decoded = DecodeText(text);
   const QString stamp = decoded.left(12);
-  info.stVersion = CutBounded(EncodeText(stamp), kMaxVersionBytes);
+  info.versionStamp = CutBounded(EncodeText(stamp), kMaxVersionBytes);
   auto part = [&stamp](int from, int count) { return ParseInt32(stamp.mid(from, count).toLatin1()); };
   const auto year = part(0, 4), month = part(4, 2), day = part(6, 2), hour = part(8, 2),
              minute = part(10, 2);
@@ -65,11 +65,11 @@ bool ParseVersionEntry(QByteArrayView text, TInfo& info) {
   const QDate date(*year, *month, *day);
   if (*year < 1 || !date.isValid() || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
     return false;
-  info.dtVersion = ToTDateTime(QDateTime(date, QTime(*hour, *minute)));
+  info.versionDate = ToSerialDate(QDateTime(date, QTime(*hour, *minute)));
   return true;
 }
 
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<Tcountry>& out) {
+std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out) {
   const QList<QByteArrayView> lines = SplitLines(text);
   out.clear();
   out.reserve(lines.size());
@@ -77,14 +77,14 @@ std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<Tcountry>& out
     const QList<QByteArrayView> fields = ExplodeBytes("|", lines[k]);
     const auto id = fields.size() >= 2 ? ParseInt32(fields[0]) : std::nullopt;
     if (!id) return static_cast<int>(k + 1);
-    out.append(Tcountry{*id, CutBounded(fields[1].toByteArray(), kMaxNameBytes)});
+    out.append(CatalogueName{*id, CutBounded(fields[1].toByteArray(), kMaxNameBytes)});
   }
   return std::nullopt;
 }
 
-std::optional<int> ParseGenresEntry(QByteArrayView text, TInfo& info) {
+std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info) {
   const auto error = ParseNamedListEntry(text, info.genres);
-  for (TItem& item : info.channels) item.genre = NameById(item.genre_id, info.genres);
+  for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
   return error;
 }
 
@@ -94,8 +94,8 @@ namespace {
 // First entry wins, as with NameById.
 class GenreNames {
  public:
-  explicit GenreNames(const QList<Tgenre>& genres) {
-    for (const Tgenre& g : genres) {
+  explicit GenreNames(const QList<CatalogueName>& genres) {
+    for (const CatalogueName& g : genres) {
       if (g.id >= 0 && g.id < kTableIds) {
         if (size_t(g.id) >= table_.size()) table_.resize(size_t(g.id) + 1);
         if (!known_[size_t(g.id)]) table_[size_t(g.id)] = g.name;
@@ -226,12 +226,12 @@ std::optional<double> ParseRating(QByteArrayView text) {
 }
 
 bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
-                      const std::vector<int32_t>& sortedFavorites, TItem& item) {
+                      const std::vector<int32_t>& sortedFavorites, Channel& item) {
   QByteArrayView name, url, homepage, comment, rating;
   // Fields after the sixteenth are ignored.
   if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) ||
-      !f.nextInt(item.type_id) || !f.next(homepage) || !f.nextInt(item.country_id) ||
-      !f.nextInt(item.genre_id) || !f.next(comment) || !f.next(rating) || !f.nextInt(item.rated) ||
+      !f.nextInt(item.playerType) || !f.next(homepage) || !f.nextInt(item.countryId) ||
+      !f.nextInt(item.genreId) || !f.next(comment) || !f.next(rating) || !f.nextInt(item.rated) ||
       !f.nextInt(item.workfine) || !f.nextInt(item.notworking) || !f.nextInt(item.wrong) ||
       !f.nextInt(item.duplicate) || !f.nextInt(item.spam))
     return false;
@@ -245,10 +245,10 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
   item.sent = 0;
   // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
-  item.genre = genreNames(item.genre_id);
-  item.rt = MeanRating(item.rating, item.rated);
+  item.genre = genreNames(item.genreId);
+  item.meanRating = MeanRating(item.rating, item.rated);
   item.status = ComputeStatus(item.workfine, item.notworking, item.wrong, item.duplicate, item.spam);
-  item.usdef = 0;
+  item.userDefined = 0;
   return true;
 }
 
@@ -257,21 +257,21 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
                                      qsizetype lineCount) {
   const qsizetype count = lineCount >= 0 ? lineCount : CountLines(text);
-  std::vector<TItem>& channels = model.info.channels;
+  std::vector<Channel>& channels = model.catalogue.channels;
   const size_t first = channels.size();
   // Once per entry and to the exact size (a no-op when the loader reserved for all three).
   // Records are then built one by one while their line is in the cache.
   channels.reserve(first + static_cast<size_t>(count));
-  const GenreNames genreNames(model.info.genres);
-  std::vector<int32_t> sortedFavorites = model.favorite_ids;
+  const GenreNames genreNames(model.catalogue.genres);
+  std::vector<int32_t> sortedFavorites = model.favoriteIds;
   std::sort(sortedFavorites.begin(), sortedFavorites.end());
   // A NUL ends the text.
   if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.data(), 0, size_t(text.size())))
     text = text.first(static_cast<const char*>(nul) - text.data());
   FieldCursor cursor(text.data(), text.data() + text.size());
   for (qsizetype k = 0; k < count; ++k) {
-    TItem& item = channels.emplace_back();
-    item.group_id = groupId;
+    Channel& item = channels.emplace_back();
+    item.category = groupId;
     if (!ParseChannelLine(cursor, genreNames, sortedFavorites, item)) {
       // Keep what was parsed before; drop the faulty line.
       channels.pop_back();

@@ -19,10 +19,10 @@ std::optional<int32_t> ParseInt32(QByteArrayView text);
 // Decimal with "." as separator, whatever the user's locale.
 std::optional<double> ParseDouble(QByteArrayView text);
 
-bool ParseVersionEntry(QByteArrayView text, TInfo& info);
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<Tcountry>& out);
+bool ParseVersionEntry(QByteArrayView text, Catalogue& info);
+std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out);
 // Also refreshes the genre text of the channels already in the array.
-std::optional<int> ParseGenresEntry(QByteArrayView text, TInfo& info);
+std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info);
 // lineCount: CountLines(text) when the caller has it already, else -1.
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
                                      qsizetype lineCount = -1);

@@ -128,7 +128,7 @@ int GroupBytes(const int group[4]) { return group[2] == 64 ? 1 : group[3] == 64 
 
 }  // namespace
 
-TDynStringArray Explode(QStringView separator, QStringView text, int limit) {
+QStringList Explode(QStringView separator, QStringView text, int limit) {
   return ExplodeImpl<QStringView, QString, QStringList>(separator, text, limit);
 }
 

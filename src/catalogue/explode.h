@@ -9,11 +9,11 @@
 #include <QStringList>
 #include <QStringView>
 
-using TDynStringArray = QStringList;
+using QStringList = QStringList;
 
 // Splits text at each occurrence of separator. A separator at the very end adds no empty
 // element; a U+0000 ends the text; limit > 0 caps the number of elements, limit < 0 gives none.
-TDynStringArray Explode(QStringView separator, QStringView text, int limit = 0);
+QStringList Explode(QStringView separator, QStringView text, int limit = 0);
 
 // The same rule over bytes; the views point into text.
 QList<QByteArrayView> ExplodeBytes(QByteArrayView separator, QByteArrayView text, int limit = 0);

@@ -6,24 +6,24 @@
 #include <QTime>
 
 void ResetModel(CatalogueModel& model) {
-  TInfo& info = model.info;
-  info.stVersion.clear();
-  info.dtVersion = 0.0;
-  info.filter.group_id = kGroupTv;
+  Catalogue& info = model.catalogue;
+  info.versionStamp.clear();
+  info.versionDate = 0.0;
+  info.filter.category = kGroupTv;
   info.filter.favorited = 0;
-  info.filter.name_flag = false;
-  info.filter.country_flag = false;
-  info.filter.genre_flag = false;
-  info.filter.bitrate_flag = false;
-  info.filter.flag_flag = false;
-  info.ud_max = kUserIdFloor;
+  info.filter.nameOn = false;
+  info.filter.countryOn = false;
+  info.filter.genreOn = false;
+  info.filter.bitrateOn = false;
+  info.filter.flagsOn = false;
+  info.highestUserId = kUserIdFloor;
   info.countries.clear();
   info.genres.clear();
   info.channels.clear();
-  model.rated_indexes.clear();
-  model.flagged_indexes.clear();
-  // filter.name, country_id, genre_id, bitrate, the status choices, favorite_ids and
-  // visible_index keep their values: the settings load applies the stored ones afterwards.
+  model.ratedPositions.clear();
+  model.flaggedPositions.clear();
+  // filter.name, countryId, genreId, bitrate, the status choices, favoriteIds and
+  // visibleIndex keep their values: the settings load applies the stored ones afterwards.
 }
 
 int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp) {
@@ -37,56 +37,56 @@ int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp
 
 double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
 
-int ChannelIndexById(const TInfo& info, int32_t id) {
+int ChannelIndexById(const Catalogue& info, int32_t id) {
   for (size_t i = 0; i < info.channels.size(); ++i)
     if (info.channels[i].id == id) return static_cast<int>(i);
   return 0;
 }
 
 int32_t IsFavorite(const CatalogueModel& model, int32_t id) {
-  for (int32_t fav : model.favorite_ids)
+  for (int32_t fav : model.favoriteIds)
     if (fav == id) return 1;
   return 0;
 }
 
-QByteArray NameById(int32_t id, const QList<Tgenre>& list) {
-  for (const Tgenre& entry : list)
+QByteArray NameById(int32_t id, const QList<CatalogueName>& list) {
+  for (const CatalogueName& entry : list)
     if (entry.id == id) return entry.name;
   return {};
 }
 
 namespace {
 
-int IndexById(const QList<Tcountry>& list, int32_t id) {
+int IndexById(const QList<CatalogueName>& list, int32_t id) {
   for (qsizetype i = 0; i < list.size(); ++i)
     if (list[i].id == id) return static_cast<int>(i);
   return kNoIndex;
 }
 
-int32_t IdByName(const QList<Tcountry>& list, QStringView text) {
-  for (const Tcountry& entry : list)
+int32_t IdByName(const QList<CatalogueName>& list, QStringView text) {
+  for (const CatalogueName& entry : list)
     if (DecodeText(entry.name) == text) return entry.id;
   return 0;
 }
 
-// 1899-12-30 is day 0 of TDateTime.
+// 1899-12-30 is day 0 of SerialDate.
 const QDate kEpoch(1899, 12, 30);
 
 }  // namespace
 
-int GenreIndexById(const TInfo& info, int32_t id) { return IndexById(info.genres, id); }
-int CountryIndexById(const TInfo& info, int32_t id) { return IndexById(info.countries, id); }
-int32_t GenreIdByName(const TInfo& info, QStringView text) { return IdByName(info.genres, text); }
-int32_t CountryIdByName(const TInfo& info, QStringView text) { return IdByName(info.countries, text); }
+int GenreIndexById(const Catalogue& info, int32_t id) { return IndexById(info.genres, id); }
+int CountryIndexById(const Catalogue& info, int32_t id) { return IndexById(info.countries, id); }
+int32_t GenreIdByName(const Catalogue& info, QStringView text) { return IdByName(info.genres, text); }
+int32_t CountryIdByName(const Catalogue& info, QStringView text) { return IdByName(info.countries, text); }
 
-TDateTime ToTDateTime(const QDateTime& local) {
+SerialDate ToSerialDate(const QDateTime& local) {
   const double days = static_cast<double>(kEpoch.daysTo(local.date()));
   const double fraction = local.time().msecsSinceStartOfDay() / 86400000.0;
   // Dates before the epoch keep the time of day as a positive fraction of a negative day count.
   return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime FromTDateTime(TDateTime value) {
+QDateTime FromSerialDate(SerialDate value) {
   const qint64 wholeDays = static_cast<qint64>(value);  // toward zero
   double fraction = value - static_cast<double>(wholeDays);
   if (fraction < 0) fraction = -fraction;

@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <vector>
 
-// Category codes (TItem::group_id, TFilter::group_id).
+// Category codes (Channel::category, ChannelFilter::category).
 enum GroupCode : int32_t { kGroupFavorites = 0, kGroupTv = 1, kGroupRadio = 2, kGroupVideo = 3 };
 
-// Player type codes (TItem::type_id). Only 0 and 1 are ever listed.
+// Player type codes (Channel::playerType). Only 0 and 1 are ever listed.
 enum PlayerTypeCode : int32_t { kTypeNone = 0, kTypeMediaPlayer = 1, kTypeRealPlayer = 2 };
 
-// Flag state codes (TItem::status); also the index of the row's state image.
+// Flag state codes (Channel::status); also the index of the row's state image.
 enum StatusCode : int32_t {
   kStatusWorkFine = 0,
   kStatusNotWorking = 1,
@@ -36,32 +36,31 @@ inline constexpr int kMaxVersionBytes = 12;
 inline constexpr int32_t kUserIdFloor = 100000;
 
 // 8-bit strings are QByteArray: the bytes as read from the data files, written back unchanged.
-struct Tcountry {
+struct CatalogueName {
   int32_t id = 0;
   QByteArray name;  // at most 255 bytes
 };
-using Tgenre = Tcountry;
 
 // The fields the filter reads sit together at the front, so a pass over 100,000 channels
 // touches as few cache lines as possible.
-struct TItem {
+struct Channel {
   int32_t id = 0;
   int32_t favorited = 0;
-  int32_t group_id = 0;
+  int32_t category = 0;
   int32_t sent = 0;
   int32_t bitrate = 0;
-  int32_t type_id = 0;
-  int32_t country_id = 0;
-  int32_t genre_id = 0;
+  int32_t playerType = 0;
+  int32_t countryId = 0;
+  int32_t genreId = 0;
   int32_t status = 0;
-  uint16_t usdef = 0;
+  uint16_t userDefined = 0;
   QByteArray name;  // at most 255 bytes
   QByteArray url;
   QByteArray homepage;
   QByteArray genre;  // at most 255 bytes; copied from the genre list
   QByteArray comment;
   double rating = 0.0;
-  double rt = 0.0;
+  double meanRating = 0.0;
   int32_t rated = 0;
   int32_t workfine = 0;
   int32_t notworking = 0;
@@ -70,46 +69,46 @@ struct TItem {
   int32_t spam = 0;
 };
 
-struct TFilter {
-  uint16_t group_id = 0;
+struct ChannelFilter {
+  uint16_t category = 0;
   uint16_t favorited = 0;
-  bool name_flag = false;
-  bool country_flag = false;
-  bool genre_flag = false;
-  bool bitrate_flag = false;
-  bool flag_flag = false;
+  bool nameOn = false;
+  bool countryOn = false;
+  bool genreOn = false;
+  bool bitrateOn = false;
+  bool flagsOn = false;
   QString name;
-  uint16_t country_id = 0;
-  uint16_t genre_id = 0;
+  uint16_t countryId = 0;
+  uint16_t genreId = 0;
   int32_t bitrate = 0;
   bool workfine = false;
   bool notworking = false;
-  bool new_ = false;  // "new" is a keyword
+  bool isNew = false;  // "new" is a keyword
   bool wrong = false;
   bool duplicate = false;
   bool spam = false;
 };
 
 // Days since 1899-12-30 00:00 with the time of day as fraction, local time without zone.
-using TDateTime = double;
+using SerialDate = double;
 
-struct TInfo {
-  QByteArray stVersion;  // at most 12 bytes
-  TDateTime dtVersion = 0.0;
-  TFilter filter;
-  QList<Tcountry> countries;
-  QList<Tgenre> genres;
-  std::vector<TItem> channels;
-  int32_t ud_max = 0;
+struct Catalogue {
+  QByteArray versionStamp;  // at most 12 bytes
+  SerialDate versionDate = 0.0;
+  ChannelFilter filter;
+  QList<CatalogueName> countries;
+  QList<CatalogueName> genres;
+  std::vector<Channel> channels;
+  int32_t highestUserId = 0;
 };
 
 // The model plus its companion lists; one instance per process (app/), others in tests and tools.
 struct CatalogueModel {
-  TInfo info;
-  std::vector<int32_t> visible_index;   // row -> position in info.channels
-  std::vector<int32_t> favorite_ids;    // read from favorites.dat at start-up
-  std::vector<int32_t> rated_indexes;   // positions rated since the last reset
-  std::vector<int32_t> flagged_indexes; // positions flagged since the last reset
+  Catalogue catalogue;
+  std::vector<int32_t> visibleIndex;   // row -> position in info.channels
+  std::vector<int32_t> favoriteIds;    // read from favorites.dat at start-up
+  std::vector<int32_t> ratedPositions;   // positions rated since the last reset
+  std::vector<int32_t> flaggedPositions; // positions flagged since the last reset
 };
 
 void ResetModel(CatalogueModel& model);
@@ -121,23 +120,23 @@ int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32
 double MeanRating(double rating, int32_t rated);
 
 // Position of the first channel with this id; 0 when there is none (callers pass present ids).
-int ChannelIndexById(const TInfo& info, int32_t id);
+int ChannelIndexById(const Catalogue& info, int32_t id);
 
 int32_t IsFavorite(const CatalogueModel& model, int32_t id);
 
 // Name of the first entry with this id; empty when none.
-QByteArray NameById(int32_t id, const QList<Tgenre>& list);
+QByteArray NameById(int32_t id, const QList<CatalogueName>& list);
 
 // Position in info.genres / info.countries of the first entry with this id; -1 when none,
 // so callers can tell there is none and never read outside the list.
 inline constexpr int kNoIndex = -1;
-int GenreIndexById(const TInfo& info, int32_t id);
-int CountryIndexById(const TInfo& info, int32_t id);
+int GenreIndexById(const Catalogue& info, int32_t id);
+int CountryIndexById(const Catalogue& info, int32_t id);
 
 // Id of the first entry whose decoded name equals text exactly; 0 when none.
-int32_t GenreIdByName(const TInfo& info, QStringView text);
-int32_t CountryIdByName(const TInfo& info, QStringView text);
+int32_t GenreIdByName(const Catalogue& info, QStringView text);
+int32_t CountryIdByName(const Catalogue& info, QStringView text);
 
-// Days-since-1899 conversions used by dtVersion and the age check.
-TDateTime ToTDateTime(const QDateTime& local);
-QDateTime FromTDateTime(TDateTime value);
+// Days-since-1899 conversions used by versionDate and the age check.
+SerialDate ToSerialDate(const QDateTime& local);
+QDateTime FromSerialDate(SerialDate value);

@@ -53,27 +53,27 @@ bool LoadFavorites(CatalogueModel& model, const QString& dataDir) {
 }
 
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path) {
-  model.favorite_ids.clear();
+  model.favoriteIds.clear();
   if (!QFile::exists(path)) return true;
   const std::optional<QByteArray> data = ReadUserFile(path);
   bool ok = data.has_value();
   if (ok) {
     const QList<QByteArrayView> lines = SplitLines(*data);
-    model.favorite_ids.resize(static_cast<size_t>(lines.size()));
+    model.favoriteIds.resize(static_cast<size_t>(lines.size()));
     for (qsizetype k = 0; ok && k < lines.size(); ++k) {
       const auto id = ParseInt32(lines[k]);
       ok = id.has_value();
-      if (ok) model.favorite_ids[static_cast<size_t>(k)] = *id;
+      if (ok) model.favoriteIds[static_cast<size_t>(k)] = *id;
     }
   }
   if (!ok) {
-    model.favorite_ids.clear();
+    model.favoriteIds.clear();
     QFile::remove(path);
   }
   return ok;
 }
 
-bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, TItem& item) {
+bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item) {
   const QList<QByteArrayView> f = ExplodeBytes("|", line);
   if (f.size() < kUserFields - 1) return false;
   int32_t ints[kUserFields] = {};
@@ -82,21 +82,21 @@ bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, TIte
     if (!v) return false;
     ints[i] = *v;
   }
-  item = TItem{};
+  item = Channel{};
   item.id = ints[0];
-  item.group_id = ints[1];
+  item.category = ints[1];
   item.sent = ints[2];
   item.favorited = IsFavorite(model, item.id);
   item.name = CutBounded(f[3].toByteArray(), kMaxNameBytes);
   item.url = f[4].toByteArray();
   item.bitrate = ints[5];
-  item.type_id = ints[6];
+  item.playerType = ints[6];
   item.homepage = f[7].toByteArray();
-  item.country_id = ints[8];
-  item.genre_id = ints[9];
+  item.countryId = ints[8];
+  item.genreId = ints[9];
   if (f.size() > kUserFields - 1) item.comment = f[10].toByteArray();
-  item.genre = NameById(item.genre_id, model.info.genres);
-  item.usdef = 1;
+  item.genre = NameById(item.genreId, model.catalogue.genres);
+  item.userDefined = 1;
   return true;
 }
 
@@ -110,42 +110,42 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
   const std::optional<QByteArray> data = ReadUserFile(path);
   if (!data) return errno;
   const QList<QByteArrayView> lines = SplitLines(*data);
-  std::vector<TItem>& channels = model.info.channels;
-  channels.assign(static_cast<size_t>(lines.size()), TItem{});
+  std::vector<Channel>& channels = model.catalogue.channels;
+  channels.assign(static_cast<size_t>(lines.size()), Channel{});
   for (qsizetype k = 0; k < lines.size(); ++k) {
-    TItem& item = channels[static_cast<size_t>(k)];
+    Channel& item = channels[static_cast<size_t>(k)];
     if (!ParseUserChannelLine(lines[k], model, item)) {
       const int code = errno;
       channels.clear();
       return code;
     }
-    if (item.id > model.info.ud_max) model.info.ud_max = item.id;
+    if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
   return std::nullopt;
 }
 
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  for (const TItem& item : model.info.channels)
+  for (const Channel& item : model.catalogue.channels)
     if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
   return WriteLines(dataDir, kFavoritesFileName, content, errorText);
 }
 
-QByteArray UserChannelLine(const TItem& item) {
+QByteArray UserChannelLine(const Channel& item) {
   QByteArray line;
   line.reserve(item.name.size() + item.url.size() + item.homepage.size() + item.comment.size() + 64);
   const char sep = '|';
-  line += QByteArray::number(item.id) + sep + QByteArray::number(item.group_id) + sep +
+  line += QByteArray::number(item.id) + sep + QByteArray::number(item.category) + sep +
           QByteArray::number(item.sent) + sep + item.name + sep + item.url + sep +
-          QByteArray::number(item.bitrate) + sep + QByteArray::number(item.type_id) + sep +
-          item.homepage + sep + QByteArray::number(item.country_id) + sep +
-          QByteArray::number(item.genre_id) + sep + item.comment;
+          QByteArray::number(item.bitrate) + sep + QByteArray::number(item.playerType) + sep +
+          item.homepage + sep + QByteArray::number(item.countryId) + sep +
+          QByteArray::number(item.genreId) + sep + item.comment;
   return line;
 }
 
 bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  for (const TItem& item : model.info.channels)
-    if (item.usdef == 1) content += UserChannelLine(item) + "\r\n";
+  for (const Channel& item : model.catalogue.channels)
+    if (item.userDefined == 1) content += UserChannelLine(item) + "\r\n";
   return WriteLines(dataDir, kUserDefFileName, content, errorText);
 }

@@ -16,11 +16,11 @@ inline constexpr char kUserDefFileName[] = "userdef.dat";
 inline const QString kRestartMessage = QStringLiteral("Please, restart application");
 inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
 
-// Fills favorite_ids. On an unreadable or malformed file the file is deleted and false returned.
+// Fills favoriteIds. On an unreadable or malformed file the file is deleted and false returned.
 bool LoadFavorites(CatalogueModel& model, const QString& dataDir);
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path);
 
-// Sets info.channels to the user channels and raises ud_max. On failure returns the system
+// Sets info.channels to the user channels and raises highestUserId. On failure returns the system
 // error code at that moment (0 for a malformed line) and leaves the model's channels empty.
 std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir);
 std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path);
@@ -31,8 +31,8 @@ bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString*
 bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 
 // One userdef.dat line (without its line end) and its reverse, shared with the tools.
-QByteArray UserChannelLine(const TItem& item);
-bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, TItem& item);
+QByteArray UserChannelLine(const Channel& item);
+bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item);
 
 // Reads a whole user file, honouring a UTF-8 or UTF-16 byte-order mark; 8-bit result.
 std::optional<QByteArray> ReadUserFile(const QString& path);

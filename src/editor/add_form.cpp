@@ -59,7 +59,7 @@ bool IsTestableStreamAddress(const QString& address) {
   return url.isValid() && kTestableSchemes.contains(url.scheme(), Qt::CaseInsensitive) && !url.host().isEmpty();
 }
 
-T_addForm::T_addForm(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent)
+ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent)
     : QDialog(parent), catalogue_(catalogue), sort_(sort), hooks_(hooks) {
   setObjectName(QStringLiteral("T_addForm"));
   setWindowTitle(QStringLiteral("Add/Update Channel"));
@@ -129,30 +129,30 @@ T_addForm::T_addForm(CatalogueModel& catalogue, SortState& sort, MainWindowHooks
   connect(AddAdvGlowButton, &QPushButton::clicked, this, Guarded([this] { AddAdvGlowButtonClick(); }));
 }
 
-void T_addForm::showEvent(QShowEvent* event) {
+void ChannelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   RunHandler([this] { FormActivate(); });
 }
 
-bool T_addForm::eventFilter(QObject* watched, QEvent* event) {
+bool ChannelDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == BitrateAdvEdit && event->type() == QEvent::KeyPress)
     return !BitrateALEditKeyPress(*static_cast<QKeyEvent*>(event));
   if (watched == UrlAdvEdit && event->type() == QEvent::KeyRelease) RunHandler([this] { UrlAdvEditKeyUp(); });
   return QDialog::eventFilter(watched, event);
 }
 
-void T_addForm::FormActivate() {
+void ChannelDialog::FormActivate() {
   // The model's first country and genre stand for "none" and can never be chosen.
   if (CountriesAdvComboBox->count() > 0) CountriesAdvComboBox->setItemText(0, kNoChoice);
   if (GenresAdvComboBox->count() > 0) GenresAdvComboBox->setItemText(0, kNoChoice);
 
-  const int position = addnew ? -1 : UserChannelIndexById(catalogue_.info, index);
+  const int position = addnew ? -1 : UserChannelIndexById(catalogue_.catalogue, index);
   if (position < 0) {
     for (QComboBox* list : {CountriesAdvComboBox, GenresAdvComboBox, TypeAdvComboBox, CategoryAdvComboBox})
       list->setCurrentIndex(0);
     for (QLineEdit* edit : {NameAdvEdit, UrlAdvEdit, BitrateAdvEdit, HomepageAdvEdit, CommentAdvEdit}) edit->clear();
   } else {
-    fillFrom(catalogue_.info.channels[static_cast<size_t>(position)]);
+    fillFrom(catalogue_.catalogue.channels[static_cast<size_t>(position)]);
   }
 
   ConfirmCheckBox->setChecked(false);
@@ -160,15 +160,15 @@ void T_addForm::FormActivate() {
   CategoryAdvComboBox->setFocus();
 }
 
-void T_addForm::fillFrom(const TItem& channel) {
-  const TInfo& info = catalogue_.info;
-  CategoryAdvComboBox->setCurrentIndex(channel.group_id < CategoryAdvComboBox->count() ? channel.group_id : -1);
-  TypeAdvComboBox->setCurrentIndex(channel.type_id < TypeAdvComboBox->count() ? channel.type_id : -1);
+void ChannelDialog::fillFrom(const Channel& channel) {
+  const Catalogue& info = catalogue_.catalogue;
+  CategoryAdvComboBox->setCurrentIndex(channel.category < CategoryAdvComboBox->count() ? channel.category : -1);
+  TypeAdvComboBox->setCurrentIndex(channel.playerType < TypeAdvComboBox->count() ? channel.playerType : -1);
   // A country or genre the lists do not name shows "-----", so the user has to choose one.
   CountriesAdvComboBox->setCurrentIndex(
-      ItemOrNoChoice(CountriesAdvComboBox, DecodeText(NameById(channel.country_id, info.countries)).trimmed()));
+      ItemOrNoChoice(CountriesAdvComboBox, DecodeText(NameById(channel.countryId, info.countries)).trimmed()));
   GenresAdvComboBox->setCurrentIndex(
-      ItemOrNoChoice(GenresAdvComboBox, DecodeText(NameById(channel.genre_id, info.genres)).trimmed()));
+      ItemOrNoChoice(GenresAdvComboBox, DecodeText(NameById(channel.genreId, info.genres)).trimmed()));
   NameAdvEdit->setText(DecodeText(channel.name));
   UrlAdvEdit->setText(DecodeText(channel.url));
   BitrateAdvEdit->setText(QString::number(channel.bitrate));
@@ -176,9 +176,9 @@ void T_addForm::fillFrom(const TItem& channel) {
   CommentAdvEdit->setText(DecodeText(channel.comment));
 }
 
-void T_addForm::ConfirmHTMLCheckBoxClick() { AddAdvGlowButton->setEnabled(ConfirmCheckBox->isChecked()); }
+void ChannelDialog::ConfirmHTMLCheckBoxClick() { AddAdvGlowButton->setEnabled(ConfirmCheckBox->isChecked()); }
 
-void T_addForm::TestFilterLabelClick() {
+void ChannelDialog::TestFilterLabelClick() {
   const QString address = UrlAdvEdit->text().trimmed();
   if (address.isEmpty()) return;
   // The desktop would also run local files and launcher addresses: only stream addresses go.
@@ -191,7 +191,7 @@ void T_addForm::TestFilterLabelClick() {
   prompts().openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-bool T_addForm::BitrateALEditKeyPress(const QKeyEvent& event) {
+bool ChannelDialog::BitrateALEditKeyPress(const QKeyEvent& event) {
   // The clipboard shortcuts would bring in any text.
   if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy))
     return false;
@@ -212,11 +212,11 @@ bool T_addForm::BitrateALEditKeyPress(const QKeyEvent& event) {
   return !chord && event.text().isEmpty() && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space;
 }
 
-void T_addForm::UrlAdvEditKeyUp() {
+void ChannelDialog::UrlAdvEditKeyUp() {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
 }
 
-UserChannelInput T_addForm::input() const {
+UserChannelInput ChannelDialog::input() const {
   UserChannelInput in;
   in.category = CategoryAdvComboBox->currentIndex();
   in.name = NameAdvEdit->text();
@@ -232,10 +232,10 @@ UserChannelInput T_addForm::input() const {
   return in;
 }
 
-void T_addForm::AddAdvGlowButtonClick() {
-  TInfo& info = catalogue_.info;
+void ChannelDialog::AddAdvGlowButtonClick() {
+  Catalogue& info = catalogue_.catalogue;
   const UserChannelInput typed = input();
-  TItem fields;
+  Channel fields;
   if (const std::optional<QString> refusal = PrepareUserChannel(info, typed, fields)) {
     prompts().tell(PromptIcon::Error, *refusal);
     return;
@@ -251,8 +251,8 @@ void T_addForm::AddAdvGlowButtonClick() {
     AppendUserChannel(info, fields);
     // SortChannels inverts the direction itself: inverting it first repeats the last sort
     // (same column, same direction) over the enlarged array.
-    sort_.sort_toggle = !sort_.sort_toggle;
-    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, static_cast<uint32_t>(sort_.sort_column), sort_);
+    sort_.descending = !sort_.descending;
+    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, static_cast<uint32_t>(sort_.column), sort_);
   } else {
     const int position = UserChannelIndexById(info, index);
     if (position < 0) {

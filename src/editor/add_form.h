@@ -19,10 +19,10 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-class T_addForm : public QDialog {
+class ChannelDialog : public QDialog {
   Q_OBJECT
  public:
-  T_addForm(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent = nullptr);
+  ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent = nullptr);
 
   // Set by the caller before showing, always as a pair: (true, 0) to add a new channel, or
   // (false, id) to correct the user-defined channel with that id.
@@ -52,7 +52,7 @@ class T_addForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void fillFrom(const TItem& channel);
+  void fillFrom(const Channel& channel);
 
   CatalogueModel& catalogue_;
   SortState& sort_;

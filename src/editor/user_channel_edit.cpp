@@ -39,7 +39,7 @@ std::optional<int32_t> ParseBitrateText(QStringView text) {
   return value;
 }
 
-std::optional<QString> PrepareUserChannel(const TInfo& info, const UserChannelInput& input, TItem& fields) {
+std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChannelInput& input, Channel& fields) {
   const QString name = input.name.trimmed();
   const QString url = input.url.trimmed();
   const QString homepage = input.homepage.trimmed();
@@ -60,62 +60,62 @@ std::optional<QString> PrepareUserChannel(const TInfo& info, const UserChannelIn
   const std::optional<int32_t> bitrate = ParseBitrateText(input.bitrate);
   if (!bitrate) return kBitrateRangeMessage;
 
-  fields = TItem{};
-  fields.group_id = input.category;
+  fields = Channel{};
+  fields.category = input.category;
   fields.name = CutBounded(EncodeText(name), kMaxNameBytes);
   fields.url = EncodeText(url);
   fields.bitrate = *bitrate;
   // Only the one player type is ever stored for the user's channels.
-  fields.type_id = kTypeMediaPlayer;
+  fields.playerType = kTypeMediaPlayer;
   fields.homepage = EncodeText(homepage);
-  fields.country_id = CountryIdByName(info, input.countryText);
-  fields.genre_id = GenreIdByName(info, input.genreText);
-  fields.genre = NameById(fields.genre_id, info.genres);
+  fields.countryId = CountryIdByName(info, input.countryText);
+  fields.genreId = GenreIdByName(info, input.genreText);
+  fields.genre = NameById(fields.genreId, info.genres);
   fields.comment = EncodeText(comment);
-  fields.usdef = 1;
+  fields.userDefined = 1;
   return std::nullopt;
 }
 
-int FindDuplicateUrl(const TInfo& info, QStringView url) {
+int FindDuplicateUrl(const Catalogue& info, QStringView url) {
   const QString wanted = AsciiUpper(url);
   for (size_t i = 0; i < info.channels.size(); ++i)
     if (AsciiUpper(DecodeText(info.channels[i].url)) == wanted) return static_cast<int>(i);
   return -1;
 }
 
-int AppendUserChannel(TInfo& info, const TItem& fields) {
-  TItem channel;
+int AppendUserChannel(Catalogue& info, const Channel& fields) {
+  Channel channel;
   OverwriteUserChannel(channel, fields);
-  channel.usdef = 1;
-  info.ud_max += 1;
-  channel.id = info.ud_max;
+  channel.userDefined = 1;
+  info.highestUserId += 1;
+  channel.id = info.highestUserId;
   info.channels.push_back(std::move(channel));
   return static_cast<int>(info.channels.size()) - 1;
 }
 
-void OverwriteUserChannel(TItem& channel, const TItem& fields) {
-  channel.group_id = fields.group_id;
+void OverwriteUserChannel(Channel& channel, const Channel& fields) {
+  channel.category = fields.category;
   channel.name = fields.name;
   channel.url = fields.url;
   channel.bitrate = fields.bitrate;
-  channel.type_id = fields.type_id;
+  channel.playerType = fields.playerType;
   channel.homepage = fields.homepage;
-  channel.country_id = fields.country_id;
-  channel.genre_id = fields.genre_id;
+  channel.countryId = fields.countryId;
+  channel.genreId = fields.genreId;
   channel.genre = fields.genre;
   channel.comment = fields.comment;
 }
 
-int UserChannelIndexById(const TInfo& info, int32_t id) {
+int UserChannelIndexById(const Catalogue& info, int32_t id) {
   for (size_t i = 0; i < info.channels.size(); ++i)
-    if (info.channels[i].id == id && info.channels[i].usdef == 1) return static_cast<int>(i);
+    if (info.channels[i].id == id && info.channels[i].userDefined == 1) return static_cast<int>(i);
   return -1;
 }
 
 bool RemoveUserChannelAt(CatalogueModel& model, int position) {
-  std::vector<TItem>& channels = model.info.channels;
+  std::vector<Channel>& channels = model.catalogue.channels;
   if (position < 0 || static_cast<size_t>(position) >= channels.size()) return false;
-  if (channels[static_cast<size_t>(position)].usdef != 1) return false;
+  if (channels[static_cast<size_t>(position)].userDefined != 1) return false;
   channels.erase(channels.begin() + position);
   return true;
 }

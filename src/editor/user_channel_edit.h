@@ -13,7 +13,7 @@
 // The dialog's fields as the user left them: texts untrimmed, lists as item indexes (-1 or 0
 // for nothing chosen) with the chosen item's text.
 struct UserChannelInput {
-  int category = 0;  // the item index is the group_id
+  int category = 0;  // the item index is the category
   QString name;
   QString url;
   QString bitrate;
@@ -43,27 +43,27 @@ std::optional<int32_t> ParseBitrateText(QStringView text);
 
 // Checks the input in the order the user is told about it (category, name, URL, type, country,
 // genre, then the characters userdef.dat cannot hold, then the bitrate) and builds the channel's
-// stored fields: texts trimmed and encoded, the name bounded, type_id 1 whatever type was chosen,
+// stored fields: texts trimmed and encoded, the name bounded, playerType 1 whatever type was chosen,
 // country and genre ids from the chosen names, the genre text from the genre list. Returns the
 // first refusal's message, or nothing when fields is ready to store.
-std::optional<QString> PrepareUserChannel(const TInfo& info, const UserChannelInput& input, TItem& fields);
+std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChannelInput& input, Channel& fields);
 
 // Position of the first channel whose url equals url (already trimmed) when the ASCII letters are
 // compared without case; -1 when there is none.
-int FindDuplicateUrl(const TInfo& info, QStringView url);
+int FindDuplicateUrl(const Catalogue& info, QStringView url);
 
-// Appends a user channel with the next id (ud_max + 1, which becomes the new ud_max) and the
+// Appends a user channel with the next id (highestUserId + 1, which becomes the new highestUserId) and the
 // prepared fields; returns its position. Favourite mark, sent mark and community fields are 0.
-int AppendUserChannel(TInfo& info, const TItem& fields);
+int AppendUserChannel(Catalogue& info, const Channel& fields);
 
 // Overwrites the editable fields of a stored channel; its id, sent and favourite marks,
 // user-defined mark and community fields stay.
-void OverwriteUserChannel(TItem& channel, const TItem& fields);
+void OverwriteUserChannel(Channel& channel, const Channel& fields);
 
 // Position of the first user-defined channel with this id; -1 when there is none.
-int UserChannelIndexById(const TInfo& info, int32_t id);
+int UserChannelIndexById(const Catalogue& info, int32_t id);
 
 // Deletes the channel at this position when it is user-defined; true when it did. The channels
-// after it keep their order; ud_max, favorite_ids, rated_indexes and flagged_indexes stay as
+// after it keep their order; highestUserId, favoriteIds, ratedPositions and flaggedPositions stay as
 // they are.
 bool RemoveUserChannelAt(CatalogueModel& model, int position);

@@ -35,7 +35,7 @@ void PlayerController::offerDownload() {
 
 bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
   const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
-  if (get_player_version(library) >= kMinimumPlayerVersion) player_ = MpvPlayer::create(options);
+  if (PlayerApiVersion(library) >= kMinimumPlayerVersion) player_ = MpvPlayer::create(options);
   if (!player_) {
     // An engine that loads but will not start is as unusable as a missing one.
     offerDownload();
@@ -51,11 +51,11 @@ bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions&
   return true;
 }
 
-TItem* PlayerController::channelAtRow(int row) {
-  if (row < 0 || static_cast<size_t>(row) >= model_.visible_index.size()) return nullptr;
-  const int32_t position = model_.visible_index[static_cast<size_t>(row)];
-  if (position < 0 || static_cast<size_t>(position) >= model_.info.channels.size()) return nullptr;
-  return &model_.info.channels[static_cast<size_t>(position)];
+Channel* PlayerController::channelAtRow(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= model_.visibleIndex.size()) return nullptr;
+  const int32_t position = model_.visibleIndex[static_cast<size_t>(row)];
+  if (position < 0 || static_cast<size_t>(position) >= model_.catalogue.channels.size()) return nullptr;
+  return &model_.catalogue.channels[static_cast<size_t>(position)];
 }
 
 void PlayerController::setUrl(const QString& address) {
@@ -85,7 +85,7 @@ void PlayerController::PauseAdvToolButtonClick() {
   try {
     if (!player_->URL().isEmpty()) {
       host_.setStartCaption(kStartChannelCaption);
-      if (model_.info.filter.group_id == kGroupVideo)
+      if (model_.catalogue.filter.category == kGroupVideo)
         player_->pause();
       else
         player_->stop();
@@ -102,8 +102,8 @@ void PlayerController::StatusChange() {
   if (status == kPlayerStatusPaused || status == kPlayerStatusStopped) PauseAdvToolButtonClick();
 
   if (!AsciiUpper(status).contains(QLatin1String("PLAYING"))) return;
-  const TItem* channel = channelAtRow(host_.currentRow());
-  if (!channel || channel->usdef != 1 || channel->sent != 0) return;
+  const Channel* channel = channelAtRow(host_.currentRow());
+  if (!channel || channel->userDefined != 1 || channel->sent != 0) return;
   // The submission runs a nested event loop; a second "Playing" of the same channel in the
   // meantime must not send it twice.
   const int32_t id = channel->id;
@@ -112,7 +112,7 @@ void PlayerController::StatusChange() {
   host_.submitNewChannel(host_.currentRow());
   submitting_.remove(id);
   // Marked whatever the outcome, on the channel current now (the list may have moved).
-  if (TItem* current = channelAtRow(host_.currentRow())) current->sent = 1;
+  if (Channel* current = channelAtRow(host_.currentRow())) current->sent = 1;
 }
 
 void PlayerController::OnError() {

@@ -84,7 +84,7 @@ class PlayerController : public QObject, public PlayerPort {
 
  private:
   void offerDownload();
-  TItem* channelAtRow(int row);
+  Channel* channelAtRow(int row);
 
   CatalogueModel& model_;
   const SettingsStore& settings_;

@@ -14,4 +14,4 @@ inline constexpr int32_t kMinimumPlayerVersion = 458752;  // 7.0
 // 0 when the library cannot be loaded, lacks an entry point we use, or speaks a client API we
 // cannot drive. Otherwise mpv's client API version shifted up by seven majors, so every usable
 // engine packs to 7.0 or above (client API 2.0 gives 9.0).
-int32_t get_player_version(const QString& library = kDefaultPlayerLibrary);
+int32_t PlayerApiVersion(const QString& library = kDefaultPlayerLibrary);

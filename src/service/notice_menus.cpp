@@ -22,8 +22,8 @@ QMenu* CreateNoticeMenu(QWidget* parent, const char* objectName, const char* tit
     const char* value = item.value;
     QObject::connect(action, &QAction::triggered, menu, [&model, &settings, currentRow, send, value] {
       const int row = currentRow ? currentRow() : -1;
-      if (row < 0 || static_cast<size_t>(row) >= model.visible_index.size()) return;
-      send(model, model.visible_index[static_cast<size_t>(row)], QByteArrayView(value), settings);
+      if (row < 0 || static_cast<size_t>(row) >= model.visibleIndex.size()) return;
+      send(model, model.visibleIndex[static_cast<size_t>(row)], QByteArrayView(value), settings);
     });
   }
   return menu;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The channel menu's "Rate Channel" (Rate1) and "Flag Channel" (Flag1) submenus. Each item
-// sends its notice for the channel of the list's current row, mapped through visible_index,
+// sends its notice for the channel of the list's current row, mapped through visibleIndex,
 // and does nothing when there is no current row. Enabling the submenus is the list's business.
 
 #include "app/settings_store.h"

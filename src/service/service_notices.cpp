@@ -18,15 +18,15 @@ void SendNotice(const QByteArray& pathAndQuery, const SettingsStore& settings) {
 }
 
 bool ValidPosition(const CatalogueModel& model, int position) {
-  return position >= 0 && static_cast<size_t>(position) < model.info.channels.size();
+  return position >= 0 && static_cast<size_t>(position) < model.catalogue.channels.size();
 }
 
 // A copy of the row's channel, taken before the request: the model may change while it waits.
-std::optional<TItem> ChannelOfRow(const CatalogueModel& model, int row) {
-  if (row < 0 || static_cast<size_t>(row) >= model.visible_index.size()) return std::nullopt;
-  const int position = model.visible_index[static_cast<size_t>(row)];
+std::optional<Channel> ChannelOfRow(const CatalogueModel& model, int row) {
+  if (row < 0 || static_cast<size_t>(row) >= model.visibleIndex.size()) return std::nullopt;
+  const int position = model.visibleIndex[static_cast<size_t>(row)];
   if (!ValidPosition(model, position)) return std::nullopt;
-  return model.info.channels[static_cast<size_t>(position)];
+  return model.catalogue.channels[static_cast<size_t>(position)];
 }
 
 }  // namespace
@@ -35,24 +35,24 @@ QString NoticeUserAgent() { return QStringLiteral("Quorvix/") + QLatin1String(te
 
 void SendRating(CatalogueModel& model, int position, QByteArrayView rating, const SettingsStore& settings) {
   if (!ValidPosition(model, position)) return;
-  model.rated_indexes.push_back(position);
-  const int32_t id = model.info.channels[static_cast<size_t>(position)].id;
+  model.ratedPositions.push_back(position);
+  const int32_t id = model.catalogue.channels[static_cast<size_t>(position)].id;
   SendNotice(RatingQuery(rating, id), settings);
 }
 
 void SendFlag(CatalogueModel& model, int position, QByteArrayView word, const SettingsStore& settings) {
   if (!ValidPosition(model, position)) return;
-  model.flagged_indexes.push_back(position);
-  const int32_t id = model.info.channels[static_cast<size_t>(position)].id;
+  model.flaggedPositions.push_back(position);
+  const int32_t id = model.catalogue.channels[static_cast<size_t>(position)].id;
   SendNotice(FlagQuery(word, id), settings);
 }
 
 void SendBadChannelReport(const CatalogueModel& model, int row, const SettingsStore& settings) {
-  if (const std::optional<TItem> channel = ChannelOfRow(model, row))
+  if (const std::optional<Channel> channel = ChannelOfRow(model, row))
     SendNotice(BadChannelQuery(channel->id), settings);
 }
 
 void SendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings) {
-  if (const std::optional<TItem> channel = ChannelOfRow(model, row))
+  if (const std::optional<Channel> channel = ChannelOfRow(model, row))
     SendNotice(NewChannelQuery(*channel), settings);
 }

@@ -16,11 +16,11 @@ QString NoticeUserAgent();
 inline constexpr std::chrono::milliseconds kNoticeTransferTimeout{std::chrono::seconds(10)};
 
 // Rating "1" to "5" for the channel at this position of info.channels. The position is
-// appended to rated_indexes before the request and stays there whatever its outcome.
+// appended to ratedPositions before the request and stays there whatever its outcome.
 void SendRating(CatalogueModel& model, int position, QByteArrayView rating, const SettingsStore& settings);
-// Flag word "ok", "bad", "wrong", "duplicate" or "spam"; the position goes to flagged_indexes.
+// Flag word "ok", "bad", "wrong", "duplicate" or "spam"; the position goes to flaggedPositions.
 void SendFlag(CatalogueModel& model, int position, QByteArrayView word, const SettingsStore& settings);
-// For a list row (an index into visible_index). The caller sets the channel's sent mark.
+// For a list row (an index into visibleIndex). The caller sets the channel's sent mark.
 void SendBadChannelReport(const CatalogueModel& model, int row, const SettingsStore& settings);
 void SendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings);
 // A position or row outside the model sends nothing and records nothing.

@@ -21,7 +21,7 @@ QByteArray FlagQuery(QByteArrayView word, int32_t id) {
 
 QByteArray BadChannelQuery(int32_t id) { return "/service/bad.php?channel_id=" + Number(id); }
 
-QByteArray NewChannelQuery(const TItem& channel) {
+QByteArray NewChannelQuery(const Channel& channel) {
   QByteArray query = "/service/new2.php?";
   auto add = [&query](const char* name, QByteArrayView value) {
     query += '&';
@@ -29,25 +29,25 @@ QByteArray NewChannelQuery(const TItem& channel) {
     query += '=';
     query += EncodeQueryValue(value);
   };
-  add("group", Number(channel.group_id));
+  add("group", Number(channel.category));
   add("name", channel.name);
   add("url", channel.url);
   add("bitrate", Number(channel.bitrate));
-  add("type", Number(channel.type_id));
+  add("type", Number(channel.playerType));
   add("homepage", channel.homepage);
-  add("country", Number(channel.country_id));
-  add("genre", Number(channel.genre_id));
+  add("country", Number(channel.countryId));
+  add("genre", Number(channel.genreId));
   add("comment", channel.comment);
   return query;
 }
 
-QByteArray DatePart(QByteArrayView stVersion) {
-  if (stVersion.isEmpty()) return {};
-  return "&date=" + EncodeQueryValue(stVersion.first(std::min<qsizetype>(stVersion.size(), kMaxVersionBytes)));
+QByteArray DatePart(QByteArrayView versionStamp) {
+  if (versionStamp.isEmpty()) return {};
+  return "&date=" + EncodeQueryValue(versionStamp.first(std::min<qsizetype>(versionStamp.size(), kMaxVersionBytes)));
 }
 
-QByteArray DownloadQuery(QByteArrayView key, QByteArrayView stVersion) {
-  return "/service/get.php?key=" + EncodeQueryValue(key) + DatePart(stVersion);
+QByteArray DownloadQuery(QByteArrayView key, QByteArrayView versionStamp) {
+  return "/service/get.php?key=" + EncodeQueryValue(key) + DatePart(versionStamp);
 }
 
 QUrl ServiceUrl(const QString& address, const QByteArray& pathAndQuery) {

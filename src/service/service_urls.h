@@ -20,12 +20,12 @@ QByteArray FlagQuery(QByteArrayView word, int32_t id);
 // "/service/bad.php?channel_id=<id>"
 QByteArray BadChannelQuery(int32_t id);
 // "/service/new2.php?&group=..&name=..&url=..&bitrate=..&type=..&homepage=..&country=..&genre=..&comment=.."
-QByteArray NewChannelQuery(const TItem& channel);
+QByteArray NewChannelQuery(const Channel& channel);
 
-// "&date=" + stVersion (at most 12 bytes of it); empty when stVersion is empty.
-QByteArray DatePart(QByteArrayView stVersion);
+// "&date=" + versionStamp (at most 12 bytes of it); empty when versionStamp is empty.
+QByteArray DatePart(QByteArrayView versionStamp);
 // "/service/get.php?key=<key>" + the date part.
-QByteArray DownloadQuery(QByteArrayView key, QByteArrayView stVersion);
+QByteArray DownloadQuery(QByteArrayView key, QByteArrayView versionStamp);
 
 // The service's base address followed by an encoded path and query.
 QUrl ServiceUrl(const QString& address, const QByteArray& pathAndQuery);

@@ -4,7 +4,7 @@
 #include "service/service_settings.h"
 #include "service/update_form.h"
 
-int RunUpdateCommand(T_updateForm& form, const SettingsStore& settings, const std::function<void()>& reload) {
+int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload) {
   const int result = form.exec();
   if (result != 1) return result;
   if (reload) reload();

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class T_updateForm;
+class DownloadDialog;
 
 inline const QString kUpdatedQuestion = QStringLiteral(
     "Channel list successfully updated. Would you like to visit our website to check software updates?");
@@ -15,4 +15,4 @@ inline const QString kUpdatedQuestion = QStringLiteral(
 // Shows the dialog modally. On result 1 runs reload (the main window passes
 // ReloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
 // on Yes. Returns the dialog's result.
-int RunUpdateCommand(T_updateForm& form, const SettingsStore& settings, const std::function<void()>& reload);
+int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload);

@@ -20,17 +20,17 @@
 
 namespace {
 
-// The data folder; before the first load has set app_data_path, the place GetData will use.
+// The data folder; before the first load has set dataHome, the place GetData will use.
 QString CatalogueFolder() {
-  if (!appState().app_data_path.isEmpty()) return DataFolder(appState());
+  if (!appState().dataHome.isEmpty()) return DataFolder(appState());
   AppState fresh;
-  fresh.app_data_path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  fresh.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return DataFolder(fresh);
 }
 
 }  // namespace
 
-T_updateForm::T_updateForm(SettingsStore settings, QWidget* parent)
+DownloadDialog::DownloadDialog(SettingsStore settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       settings_(std::move(settings)) {
   setObjectName(QStringLiteral("T_updateForm"));
@@ -65,42 +65,42 @@ T_updateForm::T_updateForm(SettingsStore settings, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   CancelAdvGlowButton->hide();
 
-  connect(CloseAdvGlowButton, &QPushButton::clicked, this, &T_updateForm::CloseAdvGlowButtonClick);
-  connect(CancelAdvGlowButton, &QPushButton::clicked, this, &T_updateForm::CancelAdvGlowButtonClick);
+  connect(CloseAdvGlowButton, &QPushButton::clicked, this, &DownloadDialog::CloseAdvGlowButtonClick);
+  connect(CancelAdvGlowButton, &QPushButton::clicked, this, &DownloadDialog::CancelAdvGlowButtonClick);
 }
 
-T_updateForm::~T_updateForm() = default;
+DownloadDialog::~DownloadDialog() = default;
 
-QString T_updateForm::statusText() const { return StatusrLabel->text(); }
+QString DownloadDialog::statusText() const { return StatusrLabel->text(); }
 
-void T_updateForm::setStatus(const QString& text) { StatusrLabel->setText(text); }
+void DownloadDialog::setStatus(const QString& text) { StatusrLabel->setText(text); }
 
-void T_updateForm::showCloseButton(bool close) {
+void DownloadDialog::showCloseButton(bool close) {
   CloseAdvGlowButton->setVisible(close);
   CancelAdvGlowButton->setVisible(!close);
 }
 
-void T_updateForm::showEvent(QShowEvent* event) {
+void DownloadDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // The download starts once the window is up; a showing while one runs starts none.
-  if (!event->spontaneous() && !running_) QTimer::singleShot(0, this, &T_updateForm::runDownload);
+  if (!event->spontaneous() && !running_) QTimer::singleShot(0, this, &DownloadDialog::runDownload);
 }
 
-void T_updateForm::reject() { done(2); }
+void DownloadDialog::reject() { done(2); }
 
-void T_updateForm::CancelAdvGlowButtonClick() {
+void DownloadDialog::CancelAdvGlowButtonClick() {
   // The transfer stops at its next chunk; its error text then replaces this one.
   cancel_ = true;
   setStatus(kStatusInterrupted);
   showCloseButton(true);
 }
 
-void T_updateForm::CloseAdvGlowButtonClick() {
-  appState().list_outdated = false;
+void DownloadDialog::CloseAdvGlowButtonClick() {
+  appState().catalogueOutdated = false;
   done(statusText() == kStatusComplete ? 1 : 2);
 }
 
-void T_updateForm::runDownload() {
+void DownloadDialog::runDownload() {
   if (running_) return;
   running_ = true;
   UpdateAdvProgressBar->setValue(0);
@@ -112,7 +112,7 @@ void T_updateForm::runDownload() {
   QCoreApplication::processEvents();
 
   const QUrl url = ServiceUrl(ServiceAddress(settings_),
-                              DownloadQuery(ServiceAccessKey(settings_).toUtf8(), appState().model.info.stVersion));
+                              DownloadQuery(ServiceAccessKey(settings_).toUtf8(), appState().model.catalogue.versionStamp));
   HttpGetResult result;
   {
     HttpGet client;
@@ -132,12 +132,12 @@ void T_updateForm::runDownload() {
   emit downloadFinished();
 }
 
-void T_updateForm::IdHTTPWorkBegin(std::optional<int64_t> expected) {
+void DownloadDialog::IdHTTPWorkBegin(std::optional<int64_t> expected) {
   // Only the low 32 bits count; the size cap keeps real sizes far below them.
   expected_ = static_cast<int32_t>(expected.value_or(0));
 }
 
-void T_updateForm::IdHTTPWork(int64_t received) {
+void DownloadDialog::IdHTTPWork(int64_t received) {
   // Without an announced size neither the bar nor the text can say anything.
   if (const std::optional<int> percent = ProgressPercent(received, expected_)) {
     UpdateAdvProgressBar->setValue(*percent);
@@ -149,7 +149,7 @@ void T_updateForm::IdHTTPWork(int64_t received) {
   QCoreApplication::processEvents();
 }
 
-void T_updateForm::handleReply(const HttpGetResult& result) {
+void DownloadDialog::handleReply(const HttpGetResult& result) {
   if (!result.ok) {
     setStatus(result.error);
     return;
@@ -161,7 +161,7 @@ void T_updateForm::handleReply(const HttpGetResult& result) {
     setStatus(StatusTextFor(reply));
 }
 
-QString T_updateForm::storeCatalogue(const QByteArray& bytes) {
+QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
   const QString folder = CatalogueFolder();
   const QString path = QDir(folder).filePath(QString::fromLatin1(kCatalogueFileName));
   if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);

@@ -1,6 +1,6 @@
 #pragma once
 
-// T_updateForm: the catalogue download dialog. Every showing runs one download of
+// DownloadDialog: the catalogue download dialog. Every showing runs one download of
 // channels.dat from the service, shows its progress, checks the reply's framing and only then
 // replaces the stored file (atomically). Closing with Close gives 1 when the status reads
 // "Complete!", 2 otherwise; the window's close box (or Escape) always gives 2.
@@ -22,12 +22,12 @@ struct HttpGetResult;
 inline const QString kDownloadUserAgent = QStringLiteral("Quorvix/5.1");
 inline constexpr std::chrono::milliseconds kDownloadTransferTimeout{std::chrono::seconds(30)};
 
-class T_updateForm : public QDialog {
+class DownloadDialog : public QDialog {
   Q_OBJECT
  public:
   // settings: where the service address and the access key are read, at every download.
-  explicit T_updateForm(SettingsStore settings, QWidget* parent = nullptr);
-  ~T_updateForm() override;
+  explicit DownloadDialog(SettingsStore settings, QWidget* parent = nullptr);
+  ~DownloadDialog() override;
 
   QString statusText() const;
   bool downloading() const { return running_; }
@@ -43,7 +43,7 @@ class T_updateForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // The close box and Escape: result 2, and list_outdated is left as it is.
+  // The close box and Escape: result 2, and catalogueOutdated is left as it is.
   void reject() override;
 
  private:

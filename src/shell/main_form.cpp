@@ -79,16 +79,16 @@ void KeepRightEdgeAndFit(QLabel* label) {
 
 }  // namespace
 
-T_mainForm::T_mainForm(const QString& settingsPath, QWidget* parent)
+MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), settings_(settingsPath), sequences_(appState(), settings_, *this) {
   setObjectName(QStringLiteral("T_mainForm"));
   createControls();
   FormCreate();
 }
 
-T_mainForm::~T_mainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void T_mainForm::FormCreate() {
+void MainWindow::FormCreate() {
   // Number texts use "." whatever the user's locale.
   QLocale::setDefault(QLocale::c());
   setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName),
@@ -112,10 +112,10 @@ void T_mainForm::FormCreate() {
       this));
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
-  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &T_mainForm::onFocusWindowChanged);
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
 
-void T_mainForm::onFocusWindowChanged(QWindow* focusWindow) {
+void MainWindow::onFocusWindowChanged(QWindow* focusWindow) {
   const QWindow* previous = lastFocusWindow_;
   lastFocusWindow_ = focusWindow;
   if (!focusWindow || focusWindow != windowHandle() || previous != nullptr) return;
@@ -124,7 +124,7 @@ void T_mainForm::onFocusWindowChanged(QWindow* focusWindow) {
   RunHandler([this] { FormActivate(); });
 }
 
-void T_mainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (std::exchange(shownBefore_, true)) return;
   // The first showing activates the window also where no window manager hands out the focus.
@@ -132,7 +132,7 @@ void T_mainForm::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { RunHandler([this] { FormActivate(); }); });
 }
 
-void T_mainForm::createControls() {
+void MainWindow::createControls() {
   setFont([] {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -259,8 +259,8 @@ void T_mainForm::createControls() {
   }
 }
 
-void T_mainForm::createChannelList() {
-  channelModel_ = new ChannelListModel(appState().model, this);
+void MainWindow::createChannelList() {
+  channelModel_ = new ChannelTableModel(appState().model, this);
   channelModel_->setStateImages(StatusImageList());
 
   MainAdvListView = new QTableView(MainPanel);
@@ -303,31 +303,31 @@ void T_mainForm::createChannelList() {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setMinimumSectionSize(1);
   header->setFixedHeight(13);
-  for (int column = 0; column < ChannelListModel::kColumnCount; ++column)
-    MainAdvListView->setColumnWidth(column, ChannelListModel::initialWidth(column));
+  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
+    MainAdvListView->setColumnWidth(column, ChannelTableModel::initialWidth(column));
 
   MainAdvListView->viewport()->installEventFilter(this);
 }
 
-QAction* T_mainForm::addMenuItem(QMenu* menu, const char* name, const QString& caption,
-                                 void (T_mainForm::*handler)()) {
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                 void (MainWindow::*handler)()) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
   return action;
 }
 
-void T_mainForm::createChannelMenu() {
+void MainWindow::createChannelMenu() {
   AdvPopupMenu = new QMenu(this);
   AdvPopupMenu->setObjectName(QStringLiteral("AdvPopupMenu"));
-  Watch1 = addMenuItem(AdvPopupMenu, "Watch1", QStringLiteral("Watch/Listen"), &T_mainForm::Watch1Click);
+  Watch1 = addMenuItem(AdvPopupMenu, "Watch1", QStringLiteral("Watch/Listen"), &MainWindow::Watch1Click);
   AddtoFavorites1 =
-      addMenuItem(AdvPopupMenu, "AddtoFavorites1", QStringLiteral("Add to Favorites"), &T_mainForm::AddtoFavorites1Click);
+      addMenuItem(AdvPopupMenu, "AddtoFavorites1", QStringLiteral("Add to Favorites"), &MainWindow::AddtoFavorites1Click);
   RemovefromFavorites1 = addMenuItem(AdvPopupMenu, "RemovefromFavorites1", QStringLiteral("Remove from Fav"),
-                                     &T_mainForm::RemovefromFavorites1Click);
+                                     &MainWindow::RemovefromFavorites1Click);
   N1 = AdvPopupMenu->addSeparator();
   N1->setObjectName(QStringLiteral("N1"));
-  Homepage1 = addMenuItem(AdvPopupMenu, "Homepage1", QStringLiteral("Visit Homepage"), &T_mainForm::Homepage1Click);
+  Homepage1 = addMenuItem(AdvPopupMenu, "Homepage1", QStringLiteral("Visit Homepage"), &MainWindow::Homepage1Click);
   N2 = AdvPopupMenu->addSeparator();
   N2->setObjectName(QStringLiteral("N2"));
 
@@ -337,9 +337,9 @@ void T_mainForm::createChannelMenu() {
   Flag1 = CreateFlagMenu(AdvPopupMenu, appState().model, [this] { return currentRow(); }, settings_);
   AdvPopupMenu->addMenu(Flag1);
 
-  Update1 = addMenuItem(AdvPopupMenu, "Update1", QStringLiteral("Update Channel"), &T_mainForm::Update1Click);
+  Update1 = addMenuItem(AdvPopupMenu, "Update1", QStringLiteral("Update Channel"), &MainWindow::Update1Click);
   RemoveChannel1 =
-      addMenuItem(AdvPopupMenu, "RemoveChannel1", QStringLiteral("Remove Channel"), &T_mainForm::RemoveChannel1Click);
+      addMenuItem(AdvPopupMenu, "RemoveChannel1", QStringLiteral("Remove Channel"), &MainWindow::RemoveChannel1Click);
 
   // The state as the window is created.
   for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1})
@@ -349,7 +349,7 @@ void T_mainForm::createChannelMenu() {
   RemoveChannel1->setEnabled(true);
 }
 
-void T_mainForm::connectHandlers() {
+void MainWindow::connectHandlers() {
   connect(FavoritesAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { FavoritesAdvGlowButtonClick(); }));
   connect(SearchAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { SearchAdvGlowButtonClick(); }));
   connect(FilterAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { FilterAdvGlowButtonClick(); }));
@@ -400,26 +400,26 @@ void T_mainForm::connectHandlers() {
   MainPanel->installEventFilter(this);
 }
 
-QWidget* T_mainForm::videoHost() const { return PlayerInsideAdvPanel; }
+QWidget* MainWindow::videoHost() const { return PlayerInsideAdvPanel; }
 
-void T_mainForm::CreateDialogs() {
+void MainWindow::CreateDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.
-  updateForm_ = new T_updateForm(settings_, this);
-  filterForm_ = new T_filterForm(appState().model, settings_, *this, this);
+  updateForm_ = new DownloadDialog(settings_, this);
+  filterForm_ = new FilterDialog(appState().model, settings_, *this, this);
   registerDialogCombos(filterForm_->countriesComboBox(), filterForm_->genresComboBox());
-  addForm_ = new T_addForm(appState().model, appState().sort, *this, this);
+  addForm_ = new ChannelDialog(appState().model, appState().sort, *this, this);
   registerDialogCombos(addForm_->countriesComboBox(), addForm_->genresComboBox());
 }
 
-void T_mainForm::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
+void MainWindow::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
   dialogCombos_.append(DialogCombos{countries, genres});
 }
 
-QString T_mainForm::channelLabelText(const QString& name) {
+QString MainWindow::channelLabelText(const QString& name) {
   return QStringLiteral("<P align=\"right\">%1</P>").arg(name.isEmpty() ? QStringLiteral("No channel") : name);
 }
 
-void T_mainForm::setChannelLabel(const QString& name) {
+void MainWindow::setChannelLabel(const QString& name) {
   // Channel names come from the downloaded catalogue: shown as text, never as markup.
   ChannelHTMLabel->setText(channelLabelText(name.toHtmlEscaped()));
   // The label grows to show the whole name and keeps its right edge on the video's right edge.
@@ -429,23 +429,23 @@ void T_mainForm::setChannelLabel(const QString& name) {
                         ChannelHTMLabel->y());
 }
 
-QString T_mainForm::startCaption() const { return StartAdvGlowButton->text(); }
+QString MainWindow::startCaption() const { return StartAdvGlowButton->text(); }
 
-void T_mainForm::setStartCaption(const QString& caption) {
+void MainWindow::setStartCaption(const QString& caption) {
   StartAdvGlowButton->setText(caption);
   StartAdvGlowButton->setAccessibleName(caption);
 }
 
-void T_mainForm::setStatusText(const QString& text) {
+void MainWindow::setStatusText(const QString& text) {
   StatusHTMLabel->setText(text);
   // Longer player texts (opening, buffering) get room, up to half the video's width.
   const int width = std::clamp(StatusHTMLabel->sizeHint().width(), 65, std::max(65, PlayerInsideAdvPanel->width() / 2));
   StatusHTMLabel->resize(width, StatusHTMLabel->height());
 }
 
-void T_mainForm::setVolumePosition(int position) { VolumeAdvTrackBar->setValue(position); }
+void MainWindow::setVolumePosition(int position) { VolumeAdvTrackBar->setValue(position); }
 
-void T_mainForm::FormResize() {
+void MainWindow::FormResize() {
   const int H = MainPanel->height();
   const int W = MainPanel->width();
   RightClickLabel->move(RightClickLabel->x(), H + MainPanel->y() - 18);
@@ -469,7 +469,7 @@ void T_mainForm::FormResize() {
                         ChannelHTMLabel->y());
 }
 
-bool T_mainForm::MouseHandler(QObject* receiver, QMouseEvent* event) {
+bool MainWindow::MouseHandler(QObject* receiver, QMouseEvent* event) {
   if (event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton) return false;
   // Presses aimed at another window (a dialog over the list, the country drop-down) are theirs.
   if (receiver != windowHandle() || CountriesAdvComboBox->view()->isVisible()) return false;
@@ -482,15 +482,15 @@ bool T_mainForm::MouseHandler(QObject* receiver, QMouseEvent* event) {
   if (!(0 < x && x < MainAdvListView->width())) return false;
 
   const QHeaderView* header = MainAdvListView->horizontalHeader();
-  int edges[ChannelListModel::kColumnCount];
+  int edges[ChannelTableModel::kColumnCount];
   int edge = 0;
-  for (int k = 0; k < ChannelListModel::kColumnCount; ++k) {
+  for (int k = 0; k < ChannelTableModel::kColumnCount; ++k) {
     edge += header->sectionSize(k);
     edges[k] = edge;
     if (edge - 3 <= x && x <= edge + 3) return false;  // a press on a column divider
   }
   if (!(0 < y && y < 17)) return false;
-  for (int k = 0; k < ChannelListModel::kColumnCount; ++k) {
+  for (int k = 0; k < ChannelTableModel::kColumnCount; ++k) {
     if (x < edges[k]) {
       RunHandler([this, k] { MainAdvListViewColumnClick(k); });
       return true;
@@ -499,18 +499,18 @@ bool T_mainForm::MouseHandler(QObject* receiver, QMouseEvent* event) {
   return false;  // the empty header part right of the last column
 }
 
-void T_mainForm::FormKeyDown(QKeyEvent* event) {
+void MainWindow::FormKeyDown(QKeyEvent* event) {
   if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_F) SearchAdvGlowButtonClick();
 }
 
-void T_mainForm::SiteLabelClick() { prompts().openUrl(ProductPageUrl(settings_)); }
+void MainWindow::SiteLabelClick() { prompts().openUrl(ProductPageUrl(settings_)); }
 
-void T_mainForm::TvAdvGlowButtonMouseLeave() {
+void MainWindow::TvAdvGlowButtonMouseLeave() {
   update();
   for (QWidget* child : findChildren<QWidget*>()) child->update();
 }
 
-bool T_mainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       if (watched == MainAdvListView->viewport()) {
@@ -533,13 +533,13 @@ bool T_mainForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-void T_mainForm::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   // The screen saver stays off while this window is the active one.
   if (event->type() == QEvent::ActivationChange) inhibitor_->setHeld(isActiveWindow());
 }
 
-void T_mainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery())
     event->accept();
   else

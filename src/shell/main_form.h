@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <memory>
 
-class ChannelListModel;
+class ChannelTableModel;
 class FindDialog;
 class GlowButton;
 class LinkLabel;
@@ -24,21 +24,21 @@ class QComboBox;
 class QFrame;
 class QKeyEvent;
 class QLabel;
-class T_updateForm;
+class DownloadDialog;
 class QMenu;
 class QMouseEvent;
 class QSlider;
 class QTableView;
 class ScreenSaverInhibitor;
-class T_addForm;
-class T_filterForm;
+class ChannelDialog;
+class FilterDialog;
 
-class T_mainForm : public QMainWindow, public MainWindowHooks {
+class MainWindow : public QMainWindow, public MainWindowHooks {
   Q_OBJECT
  public:
   // settingsPath: the settings file; empty for the per-user default.
-  explicit T_mainForm(const QString& settingsPath = {}, QWidget* parent = nullptr);
-  ~T_mainForm() override;
+  explicit MainWindow(const QString& settingsPath = {}, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Start-up step 4: the download, filter and add/update dialogs.
   void CreateDialogs();
@@ -78,7 +78,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   // Sorting by a list column; nothing while the list has no rows.
   void MainAdvListViewColumnClick(int column);
 
-  // The list and its rows. A row is an index into visible_index; the current row is the
+  // The list and its rows. A row is an index into visibleIndex; the current row is the
   // selected row, -1 when none.
   int currentRow() const;
   void MainAdvListViewSelectItem(int row, bool selected);
@@ -87,10 +87,10 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void MainAdvListViewRightClickCell(int row, int column);
   void Watch1Click();
   void Homepage1Click();
-  QString get_homepage(int row) const;
-  QString get_name(int row) const;
-  bool is_favorited(int row) const;
-  void set_favorited(int row, bool flag);
+  QString homepageAt(int row) const;
+  QString nameAt(int row) const;
+  bool isFavoriteAt(int row) const;
+  void setFavoriteAt(int row, bool flag);
 
   // Menu items and buttons whose work belongs to the service and the channel editor.
   void AddtoFavorites1Click();
@@ -103,7 +103,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   // Search.
   void SearchAdvGlowButtonClick();
   void FindDialogFind();
-  int searchPos() const { return search_pos; }
+  int searchPos() const { return searchStart; }
 
   // Window-level input and layout.
   void FormResize();
@@ -115,12 +115,12 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
 
   const SettingsStore& settings() const { return settings_; }
   AppState& state() { return appState(); }
-  ChannelListModel* channelModel() const { return channelModel_; }
+  ChannelTableModel* channelModel() const { return channelModel_; }
   QTableView* channelList() const { return MainAdvListView; }
   QMenu* channelMenu() const { return AdvPopupMenu; }
   FindDialog* findDialog() const { return FindDialog_; }
-  T_updateForm* updateForm() const { return updateForm_; }
-  T_filterForm* filterForm() const { return filterForm_; }
+  DownloadDialog* updateForm() const { return updateForm_; }
+  FilterDialog* filterForm() const { return filterForm_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
 
   // The label texts of the channel over the player.
@@ -141,7 +141,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   void onFocusWindowChanged(QWindow* focusWindow);
   void setChannelLabel(const QString& name);  // empty: "No channel"
   void refillCountriesAndGenres();
-  QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (T_mainForm::*handler)());
+  QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)());
 
   SettingsStore settings_;
   DataSequences sequences_;
@@ -152,7 +152,7 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   // Destroyed before the child widgets, so the video surface goes first.
   std::unique_ptr<MainFormPlayerHost> playerHost_;
   std::unique_ptr<PlayerController> playerController_;
-  int32_t search_pos = 0;
+  int32_t searchStart = 0;
 
   struct DialogCombos {
     QPointer<QComboBox> countries;
@@ -193,10 +193,10 @@ class T_mainForm : public QMainWindow, public MainWindowHooks {
   QAction* Update1 = nullptr;
   QAction* RemoveChannel1 = nullptr;
 
-  ChannelListModel* channelModel_ = nullptr;
+  ChannelTableModel* channelModel_ = nullptr;
   FindDialog* FindDialog_ = nullptr;
-  T_updateForm* updateForm_ = nullptr;
-  T_filterForm* filterForm_ = nullptr;
-  T_addForm* addForm_ = nullptr;
+  DownloadDialog* updateForm_ = nullptr;
+  FilterDialog* filterForm_ = nullptr;
+  ChannelDialog* addForm_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
 };

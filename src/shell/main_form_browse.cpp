@@ -28,13 +28,13 @@ namespace {
 // Keeps a bulk update of the list open for its lifetime, also when a handler fails midway.
 class BulkUpdate {
  public:
-  explicit BulkUpdate(ChannelListModel* model) : model_(model) { model_->beginBulkUpdate(); }
+  explicit BulkUpdate(ChannelTableModel* model) : model_(model) { model_->beginBulkUpdate(); }
   ~BulkUpdate() { model_->endBulkUpdate(); }
   BulkUpdate(const BulkUpdate&) = delete;
   BulkUpdate& operator=(const BulkUpdate&) = delete;
 
  private:
-  ChannelListModel* model_;
+  ChannelTableModel* model_;
 };
 
 class BusyCursor {
@@ -55,13 +55,13 @@ const char* CategoryTitle(uint16_t groupId) {
   }
 }
 
-int32_t HighestPosition(const TInfo& info) { return static_cast<int32_t>(info.channels.size()) - 1; }
+int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(info.channels.size()) - 1; }
 
 }  // namespace
 
 // ---- Refresh and filters ----
 
-void T_mainForm::RefreshChannelList() {
+void MainWindow::RefreshChannelList() {
   setChannelLabel(QString());
   if (player_) player_->setUrl(QString());
   setStartCaption(QStringLiteral("STOP CHANNEL"));
@@ -69,36 +69,36 @@ void T_mainForm::RefreshChannelList() {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
     BuildVisibleIndex();
-    MainAdvListView->setColumnWidth(ChannelListModel::kComments, 110);
+    MainAdvListView->setColumnWidth(ChannelTableModel::kComments, 110);
   }
   refillCountriesAndGenres();
 }
 
-void T_mainForm::BuildVisibleIndex() {
+void MainWindow::BuildVisibleIndex() {
   CatalogueModel& model = appState().model;
-  if (const char* category = CategoryTitle(model.info.filter.group_id))
+  if (const char* category = CategoryTitle(model.catalogue.filter.category))
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
                             QLatin1String(category)));
   channelModel_->setRowCount(::BuildVisibleIndex(model));
-  const bool filtered = AnyFilterOn(model.info.filter);
+  const bool filtered = AnyFilterOn(model.catalogue.filter);
   ClearFilterLabel->setVisible(filtered);
   RightClickLabel->setVisible(!filtered);
 }
 
-void T_mainForm::refillCountriesAndGenres() {
-  const TInfo& info = appState().model.info;
+void MainWindow::refillCountriesAndGenres() {
+  const Catalogue& info = appState().model.catalogue;
   QStringList countries;
   countries.reserve(info.countries.size());
   int remembered = 0;
   for (int i = 0; i < info.countries.size(); ++i) {
     countries.append(DecodeText(info.countries[i].name));
-    if (info.filter.country_flag && info.countries[i].id == static_cast<int32_t>(info.filter.country_id))
+    if (info.filter.countryOn && info.countries[i].id == static_cast<int32_t>(info.filter.countryId))
       remembered = i;
   }
   QStringList genres;
   genres.reserve(info.genres.size());
-  for (const Tgenre& genre : info.genres) genres.append(DecodeText(genre.name));
+  for (const CatalogueName& genre : info.genres) genres.append(DecodeText(genre.name));
 
   auto refill = [](QComboBox* combo, const QStringList& items) {
     if (!combo) return;
@@ -111,94 +111,94 @@ void T_mainForm::refillCountriesAndGenres() {
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.genres, genres);
 }
 
-void T_mainForm::FavoritesAdvGlowButtonClick() {
-  TFilter& filter = appState().model.info.filter;
+void MainWindow::FavoritesAdvGlowButtonClick() {
+  ChannelFilter& filter = appState().model.catalogue.filter;
   if (FavoritesAdvGlowButton->isChecked()) {
-    settings_.write_reg_integer(kViewKeyPath, QStringLiteral("selected"), kGroupFavorites);
-    settings_.write_reg_integer(kViewKeyPath, QStringLiteral("favorited"), 1);
-    filter.group_id = kGroupFavorites;
+    settings_.writeInteger(kViewKeyPath, QStringLiteral("selected"), kGroupFavorites);
+    settings_.writeInteger(kViewKeyPath, QStringLiteral("favorited"), 1);
+    filter.category = kGroupFavorites;
     filter.favorited = 1;
     ClearFilterLabelClick();
   } else {
-    settings_.delete_reg(kViewKeyPath, QStringLiteral("selected"));
-    settings_.delete_reg(kViewKeyPath, QStringLiteral("favorited"));
-    filter.group_id = kGroupTv;
+    settings_.remove(kViewKeyPath, QStringLiteral("selected"));
+    settings_.remove(kViewKeyPath, QStringLiteral("favorited"));
+    filter.category = kGroupTv;
     filter.favorited = 0;
   }
   RefreshChannelList();
 }
 
-void T_mainForm::CountryALComboBoxChange() {
-  TInfo& info = appState().model.info;
+void MainWindow::CountryALComboBoxChange() {
+  Catalogue& info = appState().model.catalogue;
   const int p = CountriesAdvComboBox->currentIndex();
   if (p < 1 || p >= info.countries.size()) {
-    settings_.delete_reg(kViewKeyPath, QStringLiteral("country_f"));
-    info.filter.country_id = 0;
-    info.filter.country_flag = false;
+    settings_.remove(kViewKeyPath, QStringLiteral("country_f"));
+    info.filter.countryId = 0;
+    info.filter.countryOn = false;
   } else {
     const int32_t id = info.countries[p].id;
-    settings_.write_reg_integer(kViewKeyPath, QStringLiteral("country_f"), 1);
-    settings_.write_reg_integer(kViewKeyPath, QStringLiteral("country"), id);
-    info.filter.country_id = static_cast<uint16_t>(id);
-    info.filter.country_flag = true;
+    settings_.writeInteger(kViewKeyPath, QStringLiteral("country_f"), 1);
+    settings_.writeInteger(kViewKeyPath, QStringLiteral("country"), id);
+    info.filter.countryId = static_cast<uint16_t>(id);
+    info.filter.countryOn = true;
   }
   RefreshChannelList();
 }
 
-void T_mainForm::ClearFilterLabelClick() {
+void MainWindow::ClearFilterLabelClick() {
   for (const char* name : {"name_f", "country_f", "genre_f", "bitrate_f", "flag_f"})
-    settings_.delete_reg(kViewKeyPath, QLatin1String(name));
-  TFilter& filter = appState().model.info.filter;
-  filter.name_flag = filter.country_flag = filter.genre_flag = filter.bitrate_flag = filter.flag_flag = false;
+    settings_.remove(kViewKeyPath, QLatin1String(name));
+  ChannelFilter& filter = appState().model.catalogue.filter;
+  filter.nameOn = filter.countryOn = filter.genreOn = filter.bitrateOn = filter.flagsOn = false;
   RefreshChannelList();
 }
 
-void T_mainForm::FilterAdvGlowButtonClick() {
+void MainWindow::FilterAdvGlowButtonClick() {
   if (filterForm_) filterForm_->exec();
 }
 
 // ---- Sorting ----
 
-void T_mainForm::SortByName() {
-  TInfo& info = appState().model.info;
+void MainWindow::SortByName() {
+  Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), 0, appState().sort);
 }
 
-void T_mainForm::MainAdvListViewColumnClick(int column) {
+void MainWindow::MainAdvListViewColumnClick(int column) {
   if (channelModel_->rows() == 0) return;
   BusyCursor busy;
   BulkUpdate bulk(channelModel_);
-  TInfo& info = appState().model.info;
+  Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), appState().sort);
   RefreshChannelList();
 }
 
 // ---- Rows, selection and the channel menu ----
 
-int T_mainForm::currentRow() const {
+int MainWindow::currentRow() const {
   const QModelIndexList rows = MainAdvListView->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-QString T_mainForm::get_homepage(int row) const {
-  const TItem* c = channelModel_->channel(row);
+QString MainWindow::homepageAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
   return c ? DecodeText(c->homepage) : QString();
 }
 
-QString T_mainForm::get_name(int row) const {
-  const TItem* c = channelModel_->channel(row);
+QString MainWindow::nameAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
   return c ? DecodeText(c->name) : QString();
 }
 
-bool T_mainForm::is_favorited(int row) const {
-  const TItem* c = channelModel_->channel(row);
+bool MainWindow::isFavoriteAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
   return c && c->favorited == 1;
 }
 
-void T_mainForm::set_favorited(int row, bool flag) {
+void MainWindow::setFavoriteAt(int row, bool flag) {
   const int at = channelModel_->position(row);
   if (at < 0) return;
-  TItem& c = appState().model.info.channels[static_cast<size_t>(at)];
+  Channel& c = appState().model.catalogue.channels[static_cast<size_t>(at)];
   if (flag) {
     c.favorited = 1;
     return;
@@ -207,8 +207,8 @@ void T_mainForm::set_favorited(int row, bool flag) {
   RefreshChannelList();  // in the Favorites category the channel leaves the list at once
 }
 
-void T_mainForm::MainAdvListViewSelectItem(int /*row*/, bool selected) {
-  const TItem* c = selected ? channelModel_->channel(currentRow()) : nullptr;
+void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
+  const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
     setChannelLabel(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
@@ -220,15 +220,15 @@ void T_mainForm::MainAdvListViewSelectItem(int /*row*/, bool selected) {
   }
 }
 
-void T_mainForm::MainAdvListViewDblClick() {
+void MainWindow::MainAdvListViewDblClick() {
   MainAdvListViewSelectItem(currentRow(), true);
   if (player_) player_->PlayAdvToolButtonClick();
 }
 
-void T_mainForm::Watch1Click() { MainAdvListViewDblClick(); }
+void MainWindow::Watch1Click() { MainAdvListViewDblClick(); }
 
-void T_mainForm::Homepage1Click() {
-  const QString homepage = get_homepage(currentRow());
+void MainWindow::Homepage1Click() {
+  const QString homepage = homepageAt(currentRow());
   if (homepage.isEmpty()) return;
   // The address comes from the downloaded catalogue: only web pages are handed to the desktop,
   // never local files, launchers or other schemes a handler would run.
@@ -238,26 +238,26 @@ void T_mainForm::Homepage1Click() {
     prompts().openUrl(url);
 }
 
-void T_mainForm::MainAdvListViewRightClickCell(int row, int /*column*/) {
+void MainWindow::MainAdvListViewRightClickCell(int row, int /*column*/) {
   for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1,
                         RemoveChannel1})
     item->setEnabled(false);
   const int current = currentRow();
-  const TItem* c = channelModel_->channel(current);
+  const Channel* c = channelModel_->channel(current);
   if (row < 0 || !c) return;
 
   Watch1->setEnabled(true);
-  if (appState().model.info.filter.favorited != 0) {
+  if (appState().model.catalogue.filter.favorited != 0) {
     AddtoFavorites1->setVisible(false);
     RemovefromFavorites1->setVisible(true);
   } else {
     AddtoFavorites1->setVisible(true);
     RemovefromFavorites1->setVisible(false);
-    AddtoFavorites1->setEnabled(!is_favorited(current));
+    AddtoFavorites1->setEnabled(!isFavoriteAt(current));
   }
   Homepage1->setEnabled(!c->homepage.isEmpty());
   Update1->setEnabled(true);
-  const bool userChannel = c->usdef == 1;
+  const bool userChannel = c->userDefined == 1;
   Rate1->menuAction()->setEnabled(!userChannel);
   Flag1->menuAction()->setEnabled(!userChannel);
   RemoveChannel1->setEnabled(userChannel);
@@ -265,15 +265,15 @@ void T_mainForm::MainAdvListViewRightClickCell(int row, int /*column*/) {
 
 // ---- Search ----
 
-void T_mainForm::SearchAdvGlowButtonClick() {
-  search_pos = 0;
+void MainWindow::SearchAdvGlowButtonClick() {
+  searchStart = 0;
   FindDialog_->showOrRaise();
 }
 
-void T_mainForm::FindDialogFind() {
+void MainWindow::FindDialogFind() {
   const QString text = FindDialog_->findText();
   const bool down = FindDialog_->downOption();
-  const int row = FindChannelRow(appState().model, channelModel_->rows(), search_pos, text, FindDialog_->matchCase(),
+  const int row = FindChannelRow(appState().model, channelModel_->rows(), searchStart, text, FindDialog_->matchCase(),
                                  down);
   if (row < 0) {
     prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
@@ -283,5 +283,5 @@ void T_mainForm::FindDialogFind() {
   MainAdvListView->selectRow(row);
   MainAdvListView->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
   MainAdvListView->setFocus();
-  search_pos = down ? row - 1 : row + 1;
+  searchStart = down ? row - 1 : row + 1;
 }

@@ -10,23 +10,23 @@
 #include "service/update_command.h"
 #include "service/update_form.h"
 
-int T_mainForm::ShowDownloadDialog() { return updateForm_->exec(); }
+int MainWindow::ShowDownloadDialog() { return updateForm_->exec(); }
 
-void T_mainForm::UpdateAdvGlowButtonClick() {
+void MainWindow::UpdateAdvGlowButtonClick() {
   RunUpdateCommand(*updateForm_, settings_, [this] { ReloadData(ReloadVariant::Command); });
 }
 
-void T_mainForm::AddAdvGlowButtonClick() {
+void MainWindow::AddAdvGlowButtonClick() {
   if (!addForm_) return;
   addForm_->addnew = true;
   addForm_->index = 0;
   addForm_->exec();
 }
 
-void T_mainForm::Update1Click() {
-  const TItem* c = channelModel_->channel(currentRow());
+void MainWindow::Update1Click() {
+  const Channel* c = channelModel_->channel(currentRow());
   if (!c || !addForm_) return;
-  if (c->usdef != 1) {
+  if (c->userDefined != 1) {
     prompts().tell(PromptIcon::Information, CatalogueChannelUpdateText(SupportEmail(settings_)));
     return;
   }
@@ -35,19 +35,19 @@ void T_mainForm::Update1Click() {
   addForm_->exec();
 }
 
-void T_mainForm::AddtoFavorites1Click() {
+void MainWindow::AddtoFavorites1Click() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(get_name(row)))) set_favorited(row, true);
+  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, true);
 }
 
-void T_mainForm::RemovefromFavorites1Click() {
+void MainWindow::RemovefromFavorites1Click() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(get_name(row)))) set_favorited(row, false);
+  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, false);
 }
 
-void T_mainForm::RemoveChannel1Click() {
+void MainWindow::RemoveChannel1Click() {
   if (currentRow() < 0) return;
   if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.

@@ -5,11 +5,11 @@
 
 #include "player/player_controller.h"
 
-class T_mainForm;
+class MainWindow;
 
 class MainFormPlayerHost : public PlayerHost {
  public:
-  explicit MainFormPlayerHost(T_mainForm& form) : form_(form) {}
+  explicit MainFormPlayerHost(MainWindow& form) : form_(form) {}
 
   QString startCaption() const override;
   void setStartCaption(const QString& caption) override;
@@ -20,5 +20,5 @@ class MainFormPlayerHost : public PlayerHost {
   void reportBadChannel(int row) override;
 
  private:
-  T_mainForm& form_;
+  MainWindow& form_;
 };

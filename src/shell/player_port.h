@@ -1,7 +1,7 @@
 #pragma once
 
 // What the main window asks of the media player. The playback code implements this and hands
-// it to T_mainForm::setPlayer; while no player is set (none created yet, or the installation
+// it to MainWindow::setPlayer; while no player is set (none created yet, or the installation
 // check failed) every player operation of the window is skipped.
 
 #include <QString>
@@ -15,7 +15,7 @@ class PlayerPort {
   virtual void setUrl(const QString& url) = 0;
 
   // Called by every resize of the window, after the window's own layout: the video surface
-  // (a child of T_mainForm::videoHost(), if any) takes PlayerInsideAdvPanel's bounds.
+  // (a child of MainWindow::videoHost(), if any) takes PlayerInsideAdvPanel's bounds.
   virtual void fitVideo() = 0;
 
   // The controller's operations behind the window's playback controls.

@@ -11,7 +11,7 @@ namespace {
 // Stands in for the main window: records what the sequences asked of it.
 class WindowHooks : public MainWindowHooks {
  public:
-  void SortByName() override { calls << "sort:" + QString::number(appState().sort.sort_toggle); }
+  void SortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
   void RefreshChannelList() override { calls << "refresh"; }
   int ShowDownloadDialog() override {
     calls << "download";
@@ -23,7 +23,7 @@ class WindowHooks : public MainWindowHooks {
   std::function<void()> onDownload;
 };
 
-QJsonObject Catalogue(const QString& version, QJsonArray tv) {
+QJsonObject CatalogueJson(const QString& version, QJsonArray tv) {
   return QJsonObject{{"version", version},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
                      {"tv", tv}};
@@ -54,8 +54,8 @@ class DataSequencesTest : public QObject {
 
   void firstRunAsksUntilTheUserAgrees() {
     sequences->GetData();
-    QVERIFY(appState().list_outdated);
-    QVERIFY(info().channels.empty());
+    QVERIFY(appState().catalogueOutdated);
+    QVERIFY(catalogue().channels.empty());
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
     sequences->FormActivate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
@@ -78,10 +78,10 @@ class DataSequencesTest : public QObject {
   void catalogueAge() {
     QFETCH(double, daysAgo);
     QFETCH(bool, outdated);
-    data->writeCatalogue(Catalogue(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
     sequences->GetData();
-    QCOMPARE(appState().list_outdated, outdated);
-    QCOMPARE(info().channels.size(), size_t(1));
+    QCOMPARE(appState().catalogueOutdated, outdated);
+    QCOMPARE(catalogue().channels.size(), size_t(1));
     sequences->FormActivate();
     QCOMPARE(prompts->questions.size(), outdated ? 1 : 0);
   }
@@ -91,9 +91,9 @@ class DataSequencesTest : public QObject {
     data->writeFile("favorites.dat", "100005\r\n");
     data->writeFile("userdef.dat", userdef);
     sequences->GetData();
-    QVERIFY(appState().list_outdated);
-    QCOMPARE(info().channels.size(), size_t(1));
-    QCOMPARE(info().channels[0].favorited, 1);
+    QVERIFY(appState().catalogueOutdated);
+    QCOMPARE(catalogue().channels.size(), size_t(1));
+    QCOMPARE(catalogue().channels[0].favorited, 1);
     QVERIFY(sequences->FormCloseQuery());
     QCOMPARE(data->readFile("userdef.dat"), userdef);
     QCOMPARE(data->readFile("favorites.dat"), QByteArray("100005\r\n"));
@@ -123,33 +123,33 @@ class DataSequencesTest : public QObject {
   }
 
   void malformedCatalogueIsNamedAndOfferedAgain() {
-    QJsonObject json = Catalogue(VersionStampDaysAgo(1), {ChannelJson(1, "One")});
+    QJsonObject json = CatalogueJson(VersionStampDaysAgo(1), {ChannelJson(1, "One")});
     json["raw"] = QJsonObject{{"radio.dat", "not|a|channel\r\n"}};
     data->writeCatalogue(json);
     data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
     sequences->GetData();
     QCOMPARE(prompts->texts.size(), 1);
     QVERIFY(prompts->texts[0].contains("radio.dat, line 1"));
-    QVERIFY(appState().list_outdated);
-    QCOMPARE(info().channels.size(), size_t(2));  // the user channel and the TV line
+    QVERIFY(appState().catalogueOutdated);
+    QCOMPARE(catalogue().channels.size(), size_t(2));  // the user channel and the TV line
     QVERIFY(!ProgramEndRequested());
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
   }
 
   void reloadRestoresStartUpFavouritesAndSortDirection() {
-    data->writeCatalogue(Catalogue(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
     data->writeFile("favorites.dat", "1\r\n");
     sequences->GetData();
-    appState().sort.sort_toggle = true;  // as the start-up sort leaves it
-    info().channels[0].favorited = 0;
-    info().channels[1].favorited = 1;
+    appState().sort.descending = true;  // as the start-up sort leaves it
+    catalogue().channels[0].favorited = 0;
+    catalogue().channels[1].favorited = 1;
     hooks.calls.clear();
 
     sequences->ReloadData(ReloadVariant::Command);
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));  // inverted before the sort
-    QCOMPARE(info().channels[0].favorited, 1);
-    QCOMPARE(info().channels[1].favorited, 0);
-    QVERIFY(appState().list_outdated);  // not recomputed by a reload
+    QCOMPARE(catalogue().channels[0].favorited, 1);
+    QCOMPARE(catalogue().channels[1].favorited, 0);
+    QVERIFY(appState().catalogueOutdated);  // not recomputed by a reload
 
     hooks.calls.clear();
     sequences->ReloadData(ReloadVariant::Activation);
@@ -157,27 +157,27 @@ class DataSequencesTest : public QObject {
   }
 
   void completedDownloadReloads() {
-    data->writeCatalogue(Catalogue(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
     sequences->GetData();
     prompts->answers = {true};
     hooks.downloadResult = 1;
     hooks.onDownload = [this] {
-      data->writeCatalogue(Catalogue(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
+      data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
     };
     sequences->FormActivate();
-    QCOMPARE(info().channels.size(), size_t(2));
-    QCOMPARE(info().channels[0].name, QByteArray("New"));
+    QCOMPARE(catalogue().channels.size(), size_t(2));
+    QCOMPARE(catalogue().channels[0].name, QByteArray("New"));
   }
 
   void closeWritesFavouritesThenUserChannelsCreatingTheFolder() {
     sequences->GetData();
     QVERIFY(!QDir(data->tellvaneDir()).exists());
-    TItem mine;
+    Channel mine;
     mine.id = 100001;
-    mine.usdef = 1;
+    mine.userDefined = 1;
     mine.favorited = 1;
     mine.name = "Mine";
-    info().channels.push_back(mine);
+    catalogue().channels.push_back(mine);
     QVERIFY(sequences->FormCloseQuery());
     QCOMPARE(data->readFile("favorites.dat"), QByteArray("100001\r\n"));
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|0|0|Mine||0|0||0|0|\r\n"));

@@ -9,27 +9,27 @@ namespace {
 struct Settings : ::testing::Test {
   TempData data;
   SettingsStore store{data.settingsPath()};
-  TFilter filter;
-  void write(const char* name, const QString& value) { store.write_reg_string(kViewKeyPath, name, value); }
+  ChannelFilter filter;
+  void write(const char* name, const QString& value) { store.writeString(kViewKeyPath, name, value); }
 };
 
 }  // namespace
 
 TEST_F(Settings, NoKeyGivesTvAndClearsFavouritesAndCountry) {
-  filter.group_id = kGroupFavorites;
+  filter.category = kGroupFavorites;
   filter.favorited = 1;
-  filter.country_id = 9;
-  filter.genre_id = 4;
+  filter.countryId = 9;
+  filter.genreId = 4;
   LoadSettings(filter, store);
-  EXPECT_EQ(filter.group_id, kGroupTv);
+  EXPECT_EQ(filter.category, kGroupTv);
   EXPECT_EQ(filter.favorited, 0);
-  EXPECT_EQ(filter.country_id, 0);
-  EXPECT_EQ(filter.genre_id, 4);  // everything else keeps its value
+  EXPECT_EQ(filter.countryId, 0);
+  EXPECT_EQ(filter.genreId, 4);  // everything else keeps its value
 }
 
 TEST_F(Settings, IntegersAreStoredAsDecimalText) {
-  store.write_reg_integer(kViewKeyPath, "bitrate", 350);
-  store.write_reg_integer(kViewKeyPath, "country", -5);
+  store.writeInteger(kViewKeyPath, "bitrate", 350);
+  store.writeInteger(kViewKeyPath, "country", -5);
   EXPECT_EQ(store.readString(kViewKeyPath, "bitrate"), "350");
   EXPECT_EQ(store.readString(kViewKeyPath, "country"), "-5");
   QFile file(data.settingsPath());
@@ -46,17 +46,17 @@ TEST_F(Settings, OnlyValuesAboveZeroApply) {
   write("bitrate", "fast");
   write("genre_f", "-1");
   write("spam", "1");
-  filter.group_id = kGroupTv;
-  filter.country_id = 12;
+  filter.category = kGroupTv;
+  filter.countryId = 12;
   filter.bitrate = 64;
   LoadSettings(filter, store);
-  EXPECT_EQ(filter.group_id, kGroupTv);  // a stored 0 cannot restore Favorites
+  EXPECT_EQ(filter.category, kGroupTv);  // a stored 0 cannot restore Favorites
   EXPECT_EQ(filter.favorited, 1);
-  EXPECT_TRUE(filter.country_flag);
-  EXPECT_EQ(filter.country_id, 12);  // held in memory
-  EXPECT_TRUE(filter.bitrate_flag);
+  EXPECT_TRUE(filter.countryOn);
+  EXPECT_EQ(filter.countryId, 12);  // held in memory
+  EXPECT_TRUE(filter.bitrateOn);
   EXPECT_EQ(filter.bitrate, 64);  // letters read as 0
-  EXPECT_FALSE(filter.genre_flag);
+  EXPECT_FALSE(filter.genreOn);
   EXPECT_TRUE(filter.spam);
 }
 
@@ -67,21 +67,21 @@ TEST_F(Settings, NameIsReadOnlyWithItsFlagAndOtherCategoriesRestore) {
   write("name_f", "1");
   write("selected", "2");
   LoadSettings(filter, store);
-  EXPECT_TRUE(filter.name_flag);
+  EXPECT_TRUE(filter.nameOn);
   EXPECT_EQ(filter.name, "News");
-  EXPECT_EQ(filter.group_id, kGroupRadio);
+  EXPECT_EQ(filter.category, kGroupRadio);
 
-  store.delete_reg(kViewKeyPath, "name");
+  store.remove(kViewKeyPath, "name");
   LoadSettings(filter, store);
-  EXPECT_TRUE(filter.name_flag);
+  EXPECT_TRUE(filter.nameOn);
   EXPECT_TRUE(filter.name.isEmpty());  // on with the empty text
 }
 
 TEST_F(Settings, DeletingAbsentValuesIsSilentAndFlagsKeepTheirValues) {
-  EXPECT_NO_THROW(store.delete_reg(kViewKeyPath, "genre_f"));
+  EXPECT_NO_THROW(store.remove(kViewKeyPath, "genre_f"));
   write("genre_f", "1");
   write("genre", "7");
-  store.delete_reg(kViewKeyPath, "genre_f");
+  store.remove(kViewKeyPath, "genre_f");
   EXPECT_EQ(store.readString(kViewKeyPath, "genre_f"), "");
   EXPECT_EQ(store.readInteger(kViewKeyPath, "genre"), 7);
 }
@@ -89,12 +89,12 @@ TEST_F(Settings, DeletingAbsentValuesIsSilentAndFlagsKeepTheirValues) {
 TEST_F(Settings, CatalogueKeysDefaultToTheServiceTextsAndCanBeChanged) {
   EXPECT_EQ(store.catalogueKeys().key, "rovimuqe.bsk");
   EXPECT_EQ(store.catalogueKeys().iv, "qzkwfmtrvxnjbyhs");
-  store.write_reg_string(kCatalogueKeyPath, "key", "other");
+  store.writeString(kCatalogueKeyPath, "key", "other");
   EXPECT_EQ(store.catalogueKeys().key, "other");
   EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
 }
 
 TEST_F(Settings, WriteToAnUnwritableStoreRaises) {
   const SettingsStore broken(data.dataHome());  // a folder, not a file
-  EXPECT_THROW(broken.write_reg_integer(kViewKeyPath, "bitrate", 1), std::runtime_error);
+  EXPECT_THROW(broken.writeInteger(kViewKeyPath, "bitrate", 1), std::runtime_error);
 }

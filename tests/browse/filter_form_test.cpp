@@ -13,7 +13,7 @@ class FilterFormTest : public QObject {
 
   std::unique_ptr<MainWindowFixture> f;
 
-  T_filterForm* dialog() const { return f->form->filterForm(); }
+  FilterDialog* dialog() const { return f->form->filterForm(); }
   template <class T = QWidget>
   T* control(const char* name) const {
     T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
@@ -79,24 +79,24 @@ class FilterFormTest : public QObject {
     QCOMPARE(edit("BitrateAdvEdit")->text(), QStringLiteral("0"));
     QCOMPARE(combo("CountriesAdvComboBox")->count(), 3);
     QCOMPARE(combo("GenresAdvComboBox")->count(), 3);
-    QCOMPARE(box("FineCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), T_filterForm::silver());
+    QCOMPARE(box("FineCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), FilterDialog::silver());
 
     // The enabling rules.
     click("NameALCheckBox");
     QVERIFY(edit("NameAdvEdit")->isEnabled());
-    QCOMPARE(edit("NameAdvEdit")->palette().color(QPalette::Active, QPalette::Text), T_filterForm::enabledFieldColor());
+    QCOMPARE(edit("NameAdvEdit")->palette().color(QPalette::Active, QPalette::Text), FilterDialog::enabledFieldColor());
     QCOMPARE(QApplication::focusWidget(), edit("NameAdvEdit"));
     click("FilterCheckBox");
     QVERIFY(box("SpamCheckBox")->isEnabled());
-    QCOMPARE(box("SpamCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), T_filterForm::darkBlue());
+    QCOMPARE(box("SpamCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), FilterDialog::darkBlue());
     QCOMPARE(QApplication::focusWidget(), box("FineCheckBox"));
     click("FilterCheckBox");
     QVERIFY(!box("SpamCheckBox")->isEnabled());
-    QCOMPARE(box("SpamCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), T_filterForm::silver());
+    QCOMPARE(box("SpamCheckBox")->palette().color(QPalette::Active, QPalette::WindowText), FilterDialog::silver());
 
     // Closed without "Set Filter": nothing applies, and the next opening shows memory again.
     dialog()->reject();
-    QVERIFY(!appState().model.info.filter.name_flag);
+    QVERIFY(!appState().model.catalogue.filter.nameOn);
     open();
     QVERIFY(!box("NameALCheckBox")->isChecked());
     QVERIFY(!edit("NameAdvEdit")->isEnabled());
@@ -151,7 +151,7 @@ class FilterFormTest : public QObject {
     QCOMPARE(f->stored("name"), QStringLiteral("a"));
     QVERIFY(!f->isStored("bitrate_f"));
     QCOMPARE(f->stored("bitrate"), QStringLiteral("256"));
-    QCOMPARE(appState().model.info.filter.name, QStringLiteral("a"));
+    QCOMPARE(appState().model.catalogue.filter.name, QStringLiteral("a"));
     QCOMPARE(f->names(), QStringList({"Delta News"}));
     open();
     QCOMPARE(edit("NameAdvEdit")->text(), QStringLiteral("a"));
@@ -191,12 +191,12 @@ class FilterFormTest : public QObject {
     QCOMPARE(f->prompts.texts, QStringList({QStringLiteral("''%1'' is not a valid integer value").arg(text)}));
     QVERIFY(dialog()->isVisible());
     // The name group before it is applied and stored; the bitrate group and the ones after are not.
-    QVERIFY(appState().model.info.filter.name_flag);
+    QVERIFY(appState().model.catalogue.filter.nameOn);
     QCOMPARE(f->stored("name"), QStringLiteral("tv"));
-    QVERIFY(!appState().model.info.filter.bitrate_flag);
+    QVERIFY(!appState().model.catalogue.filter.bitrateOn);
     QVERIFY(!f->isStored("bitrate_f"));
     QVERIFY(!f->isStored("bitrate"));
-    QVERIFY(!appState().model.info.filter.flag_flag);
+    QVERIFY(!appState().model.catalogue.filter.flagsOn);
     QVERIFY(!f->isStored("flag_f"));
     QCOMPARE(f->names(), before);  // not rebuilt
 
@@ -209,21 +209,21 @@ class FilterFormTest : public QObject {
 
   void anIdNoEntryHasSelectsNothing() {
     f->start();
-    TFilter& filter = appState().model.info.filter;
-    filter.country_flag = true;
-    filter.country_id = 99;
-    filter.genre_flag = true;
-    filter.genre_id = 42;
+    ChannelFilter& filter = appState().model.catalogue.filter;
+    filter.countryOn = true;
+    filter.countryId = 99;
+    filter.genreOn = true;
+    filter.genreId = 42;
     open();
     QCOMPARE(combo("CountriesAdvComboBox")->currentIndex(), -1);
     QCOMPARE(combo("GenresAdvComboBox")->currentIndex(), -1);
     // "Set Filter" with no selected entry leaves those groups as they are.
     setFilter();
     QVERIFY(!dialog()->isVisible());
-    QVERIFY(filter.country_flag);
-    QCOMPARE(filter.country_id, uint16_t(99));
-    QVERIFY(filter.genre_flag);
-    QCOMPARE(filter.genre_id, uint16_t(42));
+    QVERIFY(filter.countryOn);
+    QCOMPARE(filter.countryId, uint16_t(99));
+    QVERIFY(filter.genreOn);
+    QCOMPARE(filter.genreId, uint16_t(42));
     QVERIFY(!f->isStored("country_f"));
     QVERIFY(!f->isStored("genre_f"));
   }

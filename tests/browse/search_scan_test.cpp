@@ -12,13 +12,13 @@ namespace {
 CatalogueModel ModelWithRows(const std::vector<QString>& names) {
   CatalogueModel model;
   for (const QString& name : names) {
-    TItem hidden;
+    Channel hidden;
     hidden.name = "hidden tv";
-    model.info.channels.push_back(hidden);
-    TItem shown;
+    model.catalogue.channels.push_back(hidden);
+    Channel shown;
     shown.name = name.toUtf8();
-    model.info.channels.push_back(shown);
-    model.visible_index.push_back(static_cast<int32_t>(model.info.channels.size()) - 1);
+    model.catalogue.channels.push_back(shown);
+    model.visibleIndex.push_back(static_cast<int32_t>(model.catalogue.channels.size()) - 1);
   }
   return model;
 }

@@ -30,30 +30,30 @@ int CompareText(const QByteArray& a, const QByteArray& b) {
   return vx.compare(vy);
 }
 
-int Compare(const TItem& a, const TItem& b, uint32_t column) {
+int Compare(const Channel& a, const Channel& b, uint32_t column) {
   switch (column) {
     case 0: return CompareText(a.name, b.name);
     case 1: return CompareText(a.genre, b.genre);
-    case 2: return a.rt < b.rt ? -1 : (b.rt < a.rt ? 1 : 0);
+    case 2: return a.meanRating < b.meanRating ? -1 : (b.meanRating < a.meanRating ? 1 : 0);
     case 3: return a.bitrate < b.bitrate ? -1 : (b.bitrate < a.bitrate ? 1 : 0);
     default: return CompareText(a.comment, b.comment);
   }
 }
 
-bool ComesBefore(const TItem& x, const TItem& y, uint32_t column, bool ascending) {
+bool ComesBefore(const Channel& x, const Channel& y, uint32_t column, bool ascending) {
   const int c = Compare(x, y, column);
   return ascending ? c < 0 : c > 0;
 }
 
-void LiteralQuickSort(std::vector<TItem>& a, int lo, int hi, uint32_t column, bool ascending) {
+void LiteralQuickSort(std::vector<Channel>& a, int lo, int hi, uint32_t column, bool ascending) {
   int Lo = lo;
   int Hi = hi;
-  const TItem pivot = a[(lo + hi) / 2];
+  const Channel pivot = a[(lo + hi) / 2];
   do {
     while (ComesBefore(a[Lo], pivot, column, ascending)) ++Lo;
     while (ComesBefore(pivot, a[Hi], column, ascending)) --Hi;
     if (Lo <= Hi) {
-      const TItem t = a[Lo];
+      const Channel t = a[Lo];
       a[Lo] = a[Hi];
       a[Hi] = t;
       ++Lo;
@@ -71,22 +71,22 @@ bool Ascending(uint32_t column, bool toggle) {
 
 // ---- Helpers.
 
-std::vector<int32_t> Ids(const std::vector<TItem>& channels) {
+std::vector<int32_t> Ids(const std::vector<Channel>& channels) {
   std::vector<int32_t> ids;
-  for (const TItem& c : channels) ids.push_back(c.id);
+  for (const Channel& c : channels) ids.push_back(c.id);
   return ids;
 }
 
-std::vector<QByteArray> Names(const std::vector<TItem>& channels) {
+std::vector<QByteArray> Names(const std::vector<Channel>& channels) {
   std::vector<QByteArray> names;
-  for (const TItem& c : channels) names.push_back(c.name);
+  for (const Channel& c : channels) names.push_back(c.name);
   return names;
 }
 
-std::vector<TItem> WithNames(std::initializer_list<const char*> names) {
-  std::vector<TItem> channels;
+std::vector<Channel> WithNames(std::initializer_list<const char*> names) {
+  std::vector<Channel> channels;
   for (const char* n : names) {
-    TItem c;
+    Channel c;
     c.id = static_cast<int32_t>(channels.size()) + 1;
     c.name = n;
     channels.push_back(c);
@@ -96,7 +96,7 @@ std::vector<TItem> WithNames(std::initializer_list<const char*> names) {
 
 // Random channels with few distinct keys per column, so most keys repeat; the text pools mix
 // case variants (equal under the rule), prefixes, empty texts, UTF-8 and Windows-1252 bytes.
-std::vector<TItem> RandomChannels(int count, uint32_t seed) {
+std::vector<Channel> RandomChannels(int count, uint32_t seed) {
   const char* texts[] = {"",        "abc",        "ABC",     "Abc",         "abd",
                          "ABD",     "News",       "News 24", "news 24",     "NEWS",
                          "Z",       "z",          "a",       "\xc3\xa4" "b", "\xc3\x84" "a",
@@ -108,14 +108,14 @@ std::vector<TItem> RandomChannels(int count, uint32_t seed) {
   auto pick = [&rng](auto& pool) {
     return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(rng)];
   };
-  std::vector<TItem> channels(static_cast<size_t>(count));
+  std::vector<Channel> channels(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    TItem& c = channels[static_cast<size_t>(i)];
+    Channel& c = channels[static_cast<size_t>(i)];
     c.id = i + 1;
     c.name = pick(texts);
     c.genre = pick(texts);
     c.comment = pick(texts);
-    c.rt = pick(ratings);
+    c.meanRating = pick(ratings);
     c.bitrate = pick(bitrates);
     c.url = "http://127.0.0.1/" + QByteArray::number(i);
   }
@@ -126,7 +126,7 @@ std::vector<TItem> RandomChannels(int count, uint32_t seed) {
 
 TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKeys) {
   for (uint32_t seed : {1u, 2u, 3u}) {
-    const std::vector<TItem> original = RandomChannels(1500, seed);
+    const std::vector<Channel> original = RandomChannels(1500, seed);
     const int n = static_cast<int>(original.size());
     for (uint32_t column = 0; column <= 4; ++column) {
       for (bool toggle : {false, true}) {
@@ -134,19 +134,19 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
         for (int highest : {n - 1, n / 3}) {
           SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column
                                           << " toggle " << toggle << " highest " << highest);
-          std::vector<TItem> expected = original;
+          std::vector<Channel> expected = original;
           LiteralQuickSort(expected, 0, highest, column, Ascending(column, toggle));
 
-          TInfo info;
+          Catalogue info;
           info.channels = original;
           SortState state{toggle, 9};
           SortChannels(info, highest, column, state);
 
           EXPECT_EQ(Ids(info.channels), Ids(expected));
-          EXPECT_EQ(state.sort_toggle, !toggle);
-          EXPECT_EQ(state.sort_column, static_cast<int32_t>(column));
+          EXPECT_EQ(state.descending, !toggle);
+          EXPECT_EQ(state.column, static_cast<int32_t>(column));
           // Records move whole.
-          for (const TItem& c : info.channels)
+          for (const Channel& c : info.channels)
             ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
         }
       }
@@ -155,14 +155,14 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
 }
 
 TEST(SortChannelsTest, HundredThousandEqualKeysMatchTheLiteralQuicksort) {
-  std::vector<TItem> original(100000);
+  std::vector<Channel> original(100000);
   for (size_t i = 0; i < original.size(); ++i) {
     original[i].id = static_cast<int32_t>(i);
     original[i].name = (i % 2) ? "Same" : "SAME";
   }
-  std::vector<TItem> expected = original;
+  std::vector<Channel> expected = original;
   LiteralQuickSort(expected, 0, static_cast<int>(expected.size()) - 1, 0, true);
-  TInfo info;
+  Catalogue info;
   info.channels = original;
   SortState state;
   SortChannels(info, static_cast<int32_t>(original.size()) - 1, 0, state);
@@ -187,7 +187,7 @@ TEST(SortChannelsTest, TextRule) {
       {{"_x", "b", "A"}, {"A", "b", "_x"}},
   };
   for (const Case& c : cases) {
-    TInfo info;
+    Catalogue info;
     info.channels = WithNames(c.input);
     SortState state;
     SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, state);
@@ -196,7 +196,7 @@ TEST(SortChannelsTest, TextRule) {
 }
 
 TEST(SortChannelsTest, EmptyGenreSortsFirst) {
-  TInfo info;
+  Catalogue info;
   info.channels = WithNames({"one", "two", "three"});
   info.channels[0].genre = "Pop";
   info.channels[1].genre = "";
@@ -207,7 +207,7 @@ TEST(SortChannelsTest, EmptyGenreSortsFirst) {
 }
 
 TEST(SortChannelsTest, ToggleIsSharedAndDirectionDependsOnColumnKind) {
-  TInfo info;
+  Catalogue info;
   info.channels = WithNames({"b", "c", "a"});
   info.channels[0].bitrate = 64;
   info.channels[1].bitrate = 128;
@@ -217,34 +217,34 @@ TEST(SortChannelsTest, ToggleIsSharedAndDirectionDependsOnColumnKind) {
 
   SortChannels(info, highest, 0, state);  // start-up: names A to Z, toggle turns on
   EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"a", "b", "c"}));
-  EXPECT_TRUE(state.sort_toggle);
+  EXPECT_TRUE(state.descending);
 
   SortChannels(info, highest, 3, state);  // toggle on: bitrate ascending
   EXPECT_EQ(Ids(info.channels), (std::vector<int32_t>{3, 1, 2}));
-  EXPECT_FALSE(state.sort_toggle);
-  EXPECT_EQ(state.sort_column, 3);
+  EXPECT_FALSE(state.descending);
+  EXPECT_EQ(state.column, 3);
 
   SortChannels(info, highest, 3, state);  // toggle off: bitrate descending
   EXPECT_EQ(Ids(info.channels), (std::vector<int32_t>{2, 1, 3}));
 
   SortChannels(info, highest, 0, state);  // toggle on: names Z to A
   EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"c", "b", "a"}));
-  EXPECT_FALSE(state.sort_toggle);
+  EXPECT_FALSE(state.descending);
 
   // Column 5 sorts nothing and keeps the toggle, but is remembered.
   SortChannels(info, highest, 5, state);
   EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"c", "b", "a"}));
-  EXPECT_FALSE(state.sort_toggle);
-  EXPECT_EQ(state.sort_column, 5);
+  EXPECT_FALSE(state.descending);
+  EXPECT_EQ(state.column, 5);
 }
 
 TEST(SortChannelsTest, EmptyArrayStillFlipsToggleAndSetsColumn) {
-  TInfo info;
+  Catalogue info;
   SortState state;
   SortChannels(info, -1, 2, state);
   EXPECT_TRUE(info.channels.empty());
-  EXPECT_TRUE(state.sort_toggle);
-  EXPECT_EQ(state.sort_column, 2);
+  EXPECT_TRUE(state.descending);
+  EXPECT_EQ(state.column, 2);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QByteArray Bytes(int n, int seed) {
   return b;
 }
 
-QJsonObject Channel(int id, const char* name) {
+QJsonObject ChannelJson(int id, const char* name) {
   return QJsonObject{{"id", id},        {"name", name},     {"url", "http://s"}, {"bitrate", 64},
                      {"type_id", 1},    {"homepage", ""},   {"country_id", 1},   {"genre_id", 1},
                      {"comment", ""},   {"rating", 0},      {"rated", 0},        {"workfine", 0},
@@ -40,8 +40,8 @@ QJsonObject SmallSource() {
   return QJsonObject{{"version", "202612010930"},
                      {"countries", QJsonArray{QJsonObject{{"id", 1}, {"name", "Germany"}}}},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{Channel(1, "One"), Channel(2, "Two")}},
-                     {"radio", QJsonArray{Channel(3, "Three")}}};
+                     {"tv", QJsonArray{ChannelJson(1, "One"), ChannelJson(2, "Two")}},
+                     {"radio", QJsonArray{ChannelJson(3, "Three")}}};
 }
 
 QByteArray Zip(const QJsonObject& json) {
@@ -119,12 +119,12 @@ TEST(LoadCatalogue, ReadsEveryEntryInOrder) {
   const CatalogueLoadResult result = Load(Encrypt(Zip(SmallSource())), model);
   EXPECT_TRUE(result.archiveOpened);
   EXPECT_FALSE(result.error.has_value());
-  EXPECT_EQ(model.info.stVersion, "202612010930");
-  ASSERT_EQ(model.info.channels.size(), 3u);
-  EXPECT_EQ(model.info.channels[0].name, "One");
-  EXPECT_EQ(model.info.channels[2].group_id, kGroupRadio);
-  EXPECT_EQ(model.info.channels[0].genre, "News");
-  EXPECT_EQ(model.info.countries.size(), 1);
+  EXPECT_EQ(model.catalogue.versionStamp, "202612010930");
+  ASSERT_EQ(model.catalogue.channels.size(), 3u);
+  EXPECT_EQ(model.catalogue.channels[0].name, "One");
+  EXPECT_EQ(model.catalogue.channels[2].category, kGroupRadio);
+  EXPECT_EQ(model.catalogue.channels[0].genre, "News");
+  EXPECT_EQ(model.catalogue.countries.size(), 1);
 }
 
 TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
@@ -144,47 +144,47 @@ TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
     CatalogueModel model;
     const CatalogueLoadResult result = Load(c.data, model);
     EXPECT_FALSE(result.error.has_value()) << c.what;
-    EXPECT_TRUE(model.info.channels.empty()) << c.what;
-    EXPECT_EQ(model.info.dtVersion, 0.0) << c.what;
+    EXPECT_TRUE(model.catalogue.channels.empty()) << c.what;
+    EXPECT_EQ(model.catalogue.versionDate, 0.0) << c.what;
   }
 }
 
 TEST(LoadCatalogue, FindsEntriesWithoutRegardToCaseAndSkipsMissingOnes) {
-  QJsonObject json{{"version", "202612010930"}, {"radio", QJsonArray{Channel(3, "Three")}}};
+  QJsonObject json{{"version", "202612010930"}, {"radio", QJsonArray{ChannelJson(3, "Three")}}};
   CatalogueModel model;
   Load(Encrypt(Zip(json)), model);
-  ASSERT_EQ(model.info.channels.size(), 1u);
-  EXPECT_EQ(model.info.channels[0].group_id, kGroupRadio);
-  EXPECT_TRUE(model.info.genres.isEmpty());
+  ASSERT_EQ(model.catalogue.channels.size(), 1u);
+  EXPECT_EQ(model.catalogue.channels[0].category, kGroupRadio);
+  EXPECT_TRUE(model.catalogue.genres.isEmpty());
 
-  json["tv"] = QJsonArray{Channel(1, "One")};
+  json["tv"] = QJsonArray{ChannelJson(1, "One")};
   json["names"] = QJsonObject{{"tv.dat", "TV.DAT"}, {"radio.dat", "Radio.Dat"}};
   Load(Encrypt(Zip(json)), model);
-  ASSERT_EQ(model.info.channels.size(), 2u);
-  EXPECT_EQ(model.info.channels[0].group_id, kGroupTv);
+  ASSERT_EQ(model.catalogue.channels.size(), 2u);
+  EXPECT_EQ(model.catalogue.channels[0].category, kGroupTv);
 }
 
 TEST(LoadCatalogue, OpensWithJunkInFrontOfTheArchive) {
   CatalogueModel model;
   Load(Encrypt(QByteArray(333, 'J') + Zip(SmallSource())), model);
-  EXPECT_EQ(model.info.channels.size(), 3u);
+  EXPECT_EQ(model.catalogue.channels.size(), 3u);
 }
 
 TEST(LoadCatalogue, CrcErrorIsIgnoredAndAbsurdSizeReadsEmpty) {
-  const QJsonObject json{{"tv", QJsonArray{Channel(1, "One")}}};
+  const QJsonObject json{{"tv", QJsonArray{ChannelJson(1, "One")}}};
   QByteArray crcBroken = Zip(json);
   Put32(crcBroken, LocalHeader(crcBroken) + 14, 0xDEADBEEF);
   Put32(crcBroken, CentralHeader(crcBroken) + 16, 0xDEADBEEF);
   CatalogueModel model;
   Load(Encrypt(crcBroken), model);
-  ASSERT_EQ(model.info.channels.size(), 1u);
-  EXPECT_EQ(model.info.channels[0].name, "One");
+  ASSERT_EQ(model.catalogue.channels.size(), 1u);
+  EXPECT_EQ(model.catalogue.channels[0].name, "One");
 
   QByteArray huge = Zip(json);
   Put32(huge, LocalHeader(huge) + 22, 0x7FFFFFFF);
   Put32(huge, CentralHeader(huge) + 24, 0x7FFFFFFF);
   const CatalogueLoadResult result = Load(Encrypt(huge), model);
-  EXPECT_TRUE(model.info.channels.empty());
+  EXPECT_TRUE(model.catalogue.channels.empty());
   EXPECT_FALSE(result.error.has_value());
 }
 
@@ -196,7 +196,7 @@ TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {
   ASSERT_TRUE(result.error.has_value());
   EXPECT_EQ(result.error->entry, "radio.dat");
   EXPECT_EQ(result.error->line, 2);
-  EXPECT_EQ(model.info.channels.size(), 3u);  // two TV channels and the first radio line
+  EXPECT_EQ(model.catalogue.channels.size(), 3u);  // two TV channels and the first radio line
   EXPECT_TRUE(CatalogueErrorText(*result.error).contains("radio.dat, line 2"));
 
   json = SmallSource();

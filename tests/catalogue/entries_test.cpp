@@ -59,22 +59,22 @@ TEST(ParseNumbers, StrictDecimal) {
 }
 
 TEST(VersionEntry, TwelveDigitsGiveStampAndMinute) {
-  TInfo info;
+  Catalogue info;
   ASSERT_TRUE(ParseVersionEntry("202612121530\r\n", info));
-  EXPECT_EQ(info.stVersion, "202612121530");
-  EXPECT_EQ(FromTDateTime(info.dtVersion), QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
+  EXPECT_EQ(info.versionStamp, "202612121530");
+  EXPECT_EQ(FromSerialDate(info.versionDate), QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
 
   ASSERT_TRUE(ParseVersionEntry("20261212153099999", info));
-  EXPECT_EQ(info.stVersion, "202612121530");
+  EXPECT_EQ(info.versionStamp, "202612121530");
 
   for (const char* bad : {"202613121530", "2026121215", "20261212x530", "202602301200", "000001010000"}) {
-    TInfo other;
+    Catalogue other;
     EXPECT_FALSE(ParseVersionEntry(bad, other)) << bad;
   }
 }
 
 TEST(NamedListEntry, IdAndNameFurtherFieldsIgnored) {
-  QList<Tcountry> list;
+  QList<CatalogueName> list;
   EXPECT_FALSE(ParseNamedListEntry("7|Germany|x\r\n8|France\r\n", list).has_value());
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(list[0].id, 7);
@@ -96,35 +96,35 @@ QByteArray Line(int id, const char* name64, const char* rating = "13.5", const c
 TEST(ChannelEntry, FieldsAndDerivedValues) {
   CatalogueModel model;
   ResetModel(model);
-  model.favorite_ids = {2};
-  model.info.genres = {{7, "News"}};
+  model.favoriteIds = {2};
+  model.catalogue.genres = {{7, "News"}};
   const QByteArray text = Line(1, "QUJD") + "\r\n" + Line(2, "QUI=", "9", "0") + "|extra|\r\n";
   EXPECT_FALSE(ParseChannelEntry(text, kGroupRadio, model).has_value());
-  ASSERT_EQ(model.info.channels.size(), 2u);
-  const TItem& a = model.info.channels[0];
+  ASSERT_EQ(model.catalogue.channels.size(), 2u);
+  const Channel& a = model.catalogue.channels[0];
   EXPECT_EQ(a.name, "ABC");
   EXPECT_EQ(a.url, "http://s/1");
   EXPECT_EQ(a.comment, "comment");
-  EXPECT_EQ(a.group_id, kGroupRadio);
+  EXPECT_EQ(a.category, kGroupRadio);
   EXPECT_EQ(a.genre, "News");
-  EXPECT_EQ(a.rt, 4.5);
+  EXPECT_EQ(a.meanRating, 4.5);
   EXPECT_EQ(a.status, kStatusNotWorking);
   EXPECT_EQ(a.favorited, 0);
-  EXPECT_EQ(a.usdef, 0);
-  const TItem& b = model.info.channels[1];
+  EXPECT_EQ(a.userDefined, 0);
+  const Channel& b = model.catalogue.channels[1];
   EXPECT_EQ(b.name, "AB");
-  EXPECT_EQ(b.rt, 0.0);
+  EXPECT_EQ(b.meanRating, 0.0);
   EXPECT_EQ(b.favorited, 1);
 }
 
 TEST(ChannelEntry, AppendsAfterChannelsAlreadyLoaded) {
   CatalogueModel model;
   ResetModel(model);
-  model.info.channels.resize(2);  // two user channels first
+  model.catalogue.channels.resize(2);  // two user channels first
   EXPECT_FALSE(ParseChannelEntry("", kGroupTv, model).has_value());
   EXPECT_FALSE(ParseChannelEntry(Line(5, "QQ=="), kGroupRadio, model).has_value());
-  ASSERT_EQ(model.info.channels.size(), 3u);
-  EXPECT_EQ(model.info.channels[2].id, 5);
+  ASSERT_EQ(model.catalogue.channels.size(), 3u);
+  EXPECT_EQ(model.catalogue.channels[2].id, 5);
 }
 
 TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
@@ -139,16 +139,16 @@ TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
     ResetModel(model);
     const QByteArray text = Line(1, "QQ==") + "\r\n" + line + "\r\n" + Line(3, "QQ==") + "\r\n";
     EXPECT_EQ(ParseChannelEntry(text, kGroupTv, model), 2) << line.constData();
-    ASSERT_EQ(model.info.channels.size(), 1u);
-    EXPECT_EQ(model.info.channels[0].id, 1);
+    ASSERT_EQ(model.catalogue.channels.size(), 1u);
+    EXPECT_EQ(model.catalogue.channels[0].id, 1);
   }
 }
 
 TEST(GenresEntry, RefreshesTheGenreOfChannelsAlreadyLoaded) {
-  TInfo info;
+  Catalogue info;
   info.channels.resize(2);
-  info.channels[0].genre_id = 7;
-  info.channels[1].genre_id = 8;
+  info.channels[0].genreId = 7;
+  info.channels[1].genreId = 8;
   EXPECT_FALSE(ParseGenresEntry("7|News\r\n", info).has_value());
   EXPECT_EQ(info.channels[0].genre, "News");
   EXPECT_EQ(info.channels[1].genre, "");

@@ -27,41 +27,41 @@ TEST(MeanRating, ZeroOrNegativeCountGivesZero) {
 
 TEST(ResetModel, SetsTheLoadStateAndKeepsFilterValues) {
   CatalogueModel model;
-  model.info.stVersion = "202601010000";
-  model.info.dtVersion = 5;
-  model.info.filter.group_id = kGroupFavorites;
-  model.info.filter.favorited = 1;
-  model.info.filter.name_flag = model.info.filter.flag_flag = true;
-  model.info.filter.name = "abc";
-  model.info.filter.country_id = 7;
-  model.info.filter.spam = true;
-  model.info.channels.resize(3);
-  model.info.countries.append({1, "X"});
-  model.favorite_ids = {4};
-  model.rated_indexes = {1};
-  model.flagged_indexes = {2};
-  model.visible_index = {0, 1};
+  model.catalogue.versionStamp = "202601010000";
+  model.catalogue.versionDate = 5;
+  model.catalogue.filter.category = kGroupFavorites;
+  model.catalogue.filter.favorited = 1;
+  model.catalogue.filter.nameOn = model.catalogue.filter.flagsOn = true;
+  model.catalogue.filter.name = "abc";
+  model.catalogue.filter.countryId = 7;
+  model.catalogue.filter.spam = true;
+  model.catalogue.channels.resize(3);
+  model.catalogue.countries.append({1, "X"});
+  model.favoriteIds = {4};
+  model.ratedPositions = {1};
+  model.flaggedPositions = {2};
+  model.visibleIndex = {0, 1};
 
   ResetModel(model);
 
-  EXPECT_TRUE(model.info.stVersion.isEmpty());
-  EXPECT_EQ(model.info.dtVersion, 0.0);
-  EXPECT_EQ(model.info.filter.group_id, kGroupTv);
-  EXPECT_EQ(model.info.filter.favorited, 0);
-  EXPECT_FALSE(model.info.filter.name_flag || model.info.filter.flag_flag);
-  EXPECT_EQ(model.info.ud_max, 100000);
-  EXPECT_TRUE(model.info.channels.empty() && model.info.countries.isEmpty());
-  EXPECT_TRUE(model.rated_indexes.empty() && model.flagged_indexes.empty());
+  EXPECT_TRUE(model.catalogue.versionStamp.isEmpty());
+  EXPECT_EQ(model.catalogue.versionDate, 0.0);
+  EXPECT_EQ(model.catalogue.filter.category, kGroupTv);
+  EXPECT_EQ(model.catalogue.filter.favorited, 0);
+  EXPECT_FALSE(model.catalogue.filter.nameOn || model.catalogue.filter.flagsOn);
+  EXPECT_EQ(model.catalogue.highestUserId, 100000);
+  EXPECT_TRUE(model.catalogue.channels.empty() && model.catalogue.countries.isEmpty());
+  EXPECT_TRUE(model.ratedPositions.empty() && model.flaggedPositions.empty());
   // Kept for the settings load.
-  EXPECT_EQ(model.info.filter.name, "abc");
-  EXPECT_EQ(model.info.filter.country_id, 7);
-  EXPECT_TRUE(model.info.filter.spam);
-  EXPECT_EQ(model.favorite_ids, std::vector<int32_t>{4});
-  EXPECT_EQ(model.visible_index.size(), 2u);
+  EXPECT_EQ(model.catalogue.filter.name, "abc");
+  EXPECT_EQ(model.catalogue.filter.countryId, 7);
+  EXPECT_TRUE(model.catalogue.filter.spam);
+  EXPECT_EQ(model.favoriteIds, std::vector<int32_t>{4});
+  EXPECT_EQ(model.visibleIndex.size(), 2u);
 }
 
 TEST(Lookups, FindTheFirstMatchAndReportNone) {
-  TInfo info;
+  Catalogue info;
   info.genres = {{7, "News"}, {9, "Jazz"}, {7, "Second news"}};
   info.countries = {{3, "Deutschland"}, {5, "Österreich"}};
   info.channels.resize(3);
@@ -77,13 +77,13 @@ TEST(Lookups, FindTheFirstMatchAndReportNone) {
   EXPECT_EQ(GenreIndexById(info, 9), 1);
   EXPECT_EQ(GenreIndexById(info, 8), kNoIndex);
   EXPECT_EQ(CountryIndexById(info, 5), 1);
-  EXPECT_EQ(CountryIndexById(TInfo{}, 5), kNoIndex);
+  EXPECT_EQ(CountryIndexById(Catalogue{}, 5), kNoIndex);
   EXPECT_EQ(GenreIdByName(info, u"Jazz"), 9);
   EXPECT_EQ(GenreIdByName(info, u"jazz"), 0);  // case-sensitive
   EXPECT_EQ(CountryIdByName(info, u"Österreich"), 5);
 
   CatalogueModel model;
-  model.favorite_ids = {12, 7, 12};
+  model.favoriteIds = {12, 7, 12};
   EXPECT_EQ(IsFavorite(model, 7), 1);
   EXPECT_EQ(IsFavorite(model, 8), 0);
 }
@@ -109,8 +109,8 @@ TEST(TextCodec, CutBoundedNeverSplitsAUtf8Character) {
 }
 
 TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
-  EXPECT_EQ(ToTDateTime(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
-  EXPECT_DOUBLE_EQ(ToTDateTime(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+  EXPECT_EQ(ToSerialDate(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+  EXPECT_DOUBLE_EQ(ToSerialDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
   const QDateTime when(QDate(2026, 12, 12), QTime(15, 30));
-  EXPECT_EQ(FromTDateTime(ToTDateTime(when)), when);
+  EXPECT_EQ(FromSerialDate(ToSerialDate(when)), when);
 }

@@ -13,19 +13,19 @@ struct UserFiles : ::testing::Test {
   QString dir() const { return data.tellvaneDir(); }
 };
 
-TItem UserChannel(int id, const char* name, int favorited = 0) {
-  TItem item;
+Channel UserChannel(int id, const char* name, int favorited = 0) {
+  Channel item;
   item.id = id;
-  item.group_id = kGroupRadio;
+  item.category = kGroupRadio;
   item.sent = 1;
   item.name = name;
   item.url = "http://127.0.0.1/a";
   item.bitrate = 300;
-  item.type_id = 1;
-  item.country_id = 5;
-  item.genre_id = 7;
+  item.playerType = 1;
+  item.countryId = 5;
+  item.genreId = 7;
   item.comment = "my comment";
-  item.usdef = 1;
+  item.userDefined = 1;
   item.favorited = favorited;
   return item;
 }
@@ -35,24 +35,24 @@ TItem UserChannel(int id, const char* name, int favorited = 0) {
 TEST_F(UserFiles, MissingFilesGiveEmptyListsWithoutError) {
   EXPECT_TRUE(LoadFavorites(model, dir()));
   EXPECT_FALSE(LoadUserChannels(model, dir()).has_value());
-  EXPECT_TRUE(model.favorite_ids.empty());
-  EXPECT_TRUE(model.info.channels.empty());
+  EXPECT_TRUE(model.favoriteIds.empty());
+  EXPECT_TRUE(model.catalogue.channels.empty());
 }
 
 TEST_F(UserFiles, FavoritesKeepEveryLine) {
   data.writeFile("favorites.dat", "12\r\n7\n12");
   EXPECT_TRUE(LoadFavorites(model, dir()));
-  EXPECT_EQ(model.favorite_ids, (std::vector<int32_t>{12, 7, 12}));
+  EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{12, 7, 12}));
 }
 
 TEST_F(UserFiles, FavoritesHonourAByteOrderMark) {
   const char16_t text[] = u"1\r\n2";  // UTF-16, little-endian on this machine
   data.writeFile("favorites.dat", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text), 8));
   EXPECT_TRUE(LoadFavorites(model, dir()));
-  EXPECT_EQ(model.favorite_ids, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{1, 2}));
   data.writeFile("favorites.dat", "\xEF\xBB\xBF" "5\r\n");
   EXPECT_TRUE(LoadFavorites(model, dir()));
-  EXPECT_EQ(model.favorite_ids, (std::vector<int32_t>{5}));
+  EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{5}));
 }
 
 TEST_F(UserFiles, MalformedFavoritesAreDeleted) {
@@ -60,32 +60,32 @@ TEST_F(UserFiles, MalformedFavoritesAreDeleted) {
     data.writeFile("favorites.dat", content);
     EXPECT_FALSE(LoadFavorites(model, dir())) << content;
     EXPECT_FALSE(data.exists("favorites.dat")) << content;
-    EXPECT_TRUE(model.favorite_ids.empty());
+    EXPECT_TRUE(model.favoriteIds.empty());
   }
 }
 
 TEST_F(UserFiles, UserChannelLineWithEmptyHomepageAndComment) {
-  model.favorite_ids = {100001};
+  model.favoriteIds = {100001};
   data.writeFile("userdef.dat", "100001|1|0|My TV|http://127.0.0.1/tv|300|1||5|7|\r\n"
                                 "42|2|1|Low id|mms://x|0|0|h|1|2|with comment\r\n");
   EXPECT_FALSE(LoadUserChannels(model, dir()).has_value());
-  ASSERT_EQ(model.info.channels.size(), 2u);
-  const TItem& a = model.info.channels[0];
+  ASSERT_EQ(model.catalogue.channels.size(), 2u);
+  const Channel& a = model.catalogue.channels[0];
   EXPECT_EQ(a.id, 100001);
-  EXPECT_EQ(a.group_id, kGroupTv);
+  EXPECT_EQ(a.category, kGroupTv);
   EXPECT_EQ(a.name, "My TV");
   EXPECT_EQ(a.bitrate, 300);
   EXPECT_TRUE(a.homepage.isEmpty() && a.comment.isEmpty());
-  EXPECT_EQ(a.usdef, 1);
+  EXPECT_EQ(a.userDefined, 1);
   EXPECT_EQ(a.favorited, 1);
-  EXPECT_EQ(model.info.channels[1].comment, "with comment");
-  EXPECT_EQ(model.info.ud_max, 100001);
+  EXPECT_EQ(model.catalogue.channels[1].comment, "with comment");
+  EXPECT_EQ(model.catalogue.highestUserId, 100001);
 }
 
 TEST_F(UserFiles, LowIdsLeaveUdMaxAtTheFloor) {
   data.writeFile("userdef.dat", "42|2|1|Low id|mms://x|0|0|h|1|2|c\r\n");
   EXPECT_FALSE(LoadUserChannels(model, dir()).has_value());
-  EXPECT_EQ(model.info.ud_max, 100000);
+  EXPECT_EQ(model.catalogue.highestUserId, 100000);
 }
 
 TEST_F(UserFiles, MalformedUserChannelsFailAndKeepTheFile) {
@@ -94,15 +94,15 @@ TEST_F(UserFiles, MalformedUserChannelsFailAndKeepTheFile) {
                                    QByteArray("1|1|0|n|u|1|0|h|1|2|c\r\n\r\n")}) {
     data.writeFile("userdef.dat", content);
     EXPECT_TRUE(LoadUserChannels(model, dir()).has_value()) << content.constData();
-    EXPECT_TRUE(model.info.channels.empty());
+    EXPECT_TRUE(model.catalogue.channels.empty());
     EXPECT_EQ(data.readFile("userdef.dat"), content);
   }
 }
 
 TEST_F(UserFiles, SaveWritesFavouritesOfAllAndUserChannelsWhole) {
-  model.info.channels = {UserChannel(100002, "Mine", 1), TItem{}, UserChannel(100003, "Caf\xE9")};
-  model.info.channels[1].id = 77;
-  model.info.channels[1].favorited = 1;
+  model.catalogue.channels = {UserChannel(100002, "Mine", 1), Channel{}, UserChannel(100003, "Caf\xE9")};
+  model.catalogue.channels[1].id = 77;
+  model.catalogue.channels[1].favorited = 1;
   QString error;
   ASSERT_TRUE(SaveFavorites(model, dir(), &error)) << error.toStdString();
   ASSERT_TRUE(SaveUserChannels(model, dir(), &error)) << error.toStdString();
@@ -116,10 +116,10 @@ TEST_F(UserFiles, SaveWritesFavouritesOfAllAndUserChannelsWhole) {
   ResetModel(again);
   ASSERT_TRUE(LoadFavorites(again, dir()));
   ASSERT_FALSE(LoadUserChannels(again, dir()).has_value());
-  ASSERT_EQ(again.info.channels.size(), 2u);
-  EXPECT_EQ(again.info.channels[1].name, "Caf\xE9");
-  EXPECT_EQ(UserChannelLine(again.info.channels[0]), UserChannelLine(model.info.channels[0]));
-  EXPECT_EQ(again.info.channels[0].favorited, 1);
+  ASSERT_EQ(again.catalogue.channels.size(), 2u);
+  EXPECT_EQ(again.catalogue.channels[1].name, "Caf\xE9");
+  EXPECT_EQ(UserChannelLine(again.catalogue.channels[0]), UserChannelLine(model.catalogue.channels[0]));
+  EXPECT_EQ(again.catalogue.channels[0].favorited, 1);
 }
 
 TEST_F(UserFiles, SaveFailureIsReported) {
@@ -127,7 +127,7 @@ TEST_F(UserFiles, SaveFailureIsReported) {
   QFile blocker(data.path("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  model.info.channels = {UserChannel(1, "x", 1)};
+  model.catalogue.channels = {UserChannel(1, "x", 1)};
   QString error;
   EXPECT_FALSE(SaveFavorites(model, data.path("blocker/Tellvane"), &error));
   EXPECT_FALSE(SaveUserChannels(model, data.path("blocker/Tellvane"), &error));

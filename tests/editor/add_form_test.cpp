@@ -30,7 +30,7 @@ class AddFormTest : public QObject {
 
   void controlsListsAndActivation() {
     w->start();
-    T_addForm* d = w->dialog();
+    ChannelDialog* d = w->dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("Add/Update Channel"));
     const std::pair<const char*, const char*> labels[] = {
         {"Category*", "CategoryAdvComboBox"}, {"Name*", "NameAdvEdit"},       {"URL*", "UrlAdvEdit"},
@@ -83,7 +83,7 @@ class AddFormTest : public QObject {
 
   void validationStopsAtTheFirstMissingField() {
     w->start();
-    const size_t channels = w->info().channels.size();
+    const size_t channels = w->catalogue().channels.size();
     w->open(true, 0);
     auto combo = [this](const char* name, int item) { return [=, this] { w->field<QComboBox>(name)->setCurrentIndex(item); }; };
     auto edit = [this](const char* name, const QString& text) { return [=, this] { w->field<QLineEdit>(name)->setText(text); }; };
@@ -106,7 +106,7 @@ class AddFormTest : public QObject {
       QCOMPARE(w->prompts.texts, QStringList{message});
       QCOMPARE(w->prompts.icons.first(), PromptIcon::Error);
       QVERIFY(w->dialog()->isVisible());
-      QCOMPARE(w->info().channels.size(), channels);
+      QCOMPARE(w->catalogue().channels.size(), channels);
     }
     // Bitrate, homepage and comment are optional.
     w->prompts.texts.clear();
@@ -115,7 +115,7 @@ class AddFormTest : public QObject {
     QCOMPARE(w->prompts.texts, QStringList());
     QVERIFY(!w->dialog()->isVisible());
     QCOMPARE(w->dialog()->result(), int(QDialog::Accepted));
-    QCOMPARE(w->info().channels.size(), channels + 1);
+    QCOMPARE(w->catalogue().channels.size(), channels + 1);
     QCOMPARE(w->channel("Station").bitrate, 0);
   }
 
@@ -139,8 +139,8 @@ class AddFormTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, message);
     w->start({StoredUserChannel(100007, "Mine")});
-    const std::vector<TItem> before = w->info().channels;
-    const int32_t udMax = w->info().ud_max;
+    const std::vector<Channel> before = w->catalogue().channels;
+    const int32_t udMax = w->catalogue().highestUserId;
 
     // A new channel: nothing appended, the dialog keeps what was typed.
     w->open(true, 0);
@@ -150,8 +150,8 @@ class AddFormTest : public QObject {
     QCOMPARE(w->prompts.texts, QStringList{message});
     QVERIFY(w->dialog()->isVisible());
     QCOMPARE(w->field<QLineEdit>(field.toLatin1().constData())->text(), text);
-    QCOMPARE(w->info().channels.size(), before.size());
-    QCOMPARE(w->info().ud_max, udMax);
+    QCOMPARE(w->catalogue().channels.size(), before.size());
+    QCOMPARE(w->catalogue().highestUserId, udMax);
     w->dialog()->reject();
 
     // A correction: the stored channel keeps every field.
@@ -160,15 +160,15 @@ class AddFormTest : public QObject {
     w->field<QLineEdit>(field.toLatin1().constData())->setText(text);
     w->confirmAndAdd();
     QCOMPARE(w->prompts.texts, QStringList{message});
-    const TItem& mine = w->channel("Mine");
-    const TItem& was = before[static_cast<size_t>(w->positionOf("Mine"))];
+    const Channel& mine = w->channel("Mine");
+    const Channel& was = before[static_cast<size_t>(w->positionOf("Mine"))];
     QCOMPARE(mine.url, was.url);
     QCOMPARE(mine.bitrate, was.bitrate);
     QCOMPARE(mine.homepage, was.homepage);
     QCOMPARE(mine.comment, was.comment);
     QCOMPARE(w->ids(), [&] {
       std::vector<int32_t> ids;
-      for (const TItem& c : before) ids.push_back(c.id);
+      for (const Channel& c : before) ids.push_back(c.id);
       return ids;
     }());
   }
@@ -190,8 +190,8 @@ class AddFormTest : public QObject {
     QFETCH(QString, duplicateOf);
     w->start({StoredUserChannel(100009, "Mine")});
     // The catalogue's radio channel gets an address with a non-ASCII letter.
-    w->info().channels[static_cast<size_t>(w->positionOf("Echo Radio"))].url = "http://127.0.0.1/\xC3\xA9" "cho";
-    const size_t channels = w->info().channels.size();
+    w->catalogue().channels[static_cast<size_t>(w->positionOf("Echo Radio"))].url = "http://127.0.0.1/\xC3\xA9" "cho";
+    const size_t channels = w->catalogue().channels.size();
     w->open(true, 0);
     Typed typed;
     typed.url = url;
@@ -199,18 +199,18 @@ class AddFormTest : public QObject {
     w->confirmAndAdd();
     if (duplicateOf.isEmpty()) {
       QCOMPARE(w->prompts.texts, QStringList());
-      QCOMPARE(w->info().channels.size(), channels + 1);
+      QCOMPARE(w->catalogue().channels.size(), channels + 1);
     } else {
       QCOMPARE(w->prompts.texts, QStringList{kDuplicatePrefix + duplicateOf});
       QCOMPARE(w->prompts.icons.first(), PromptIcon::Error);
       QVERIFY(w->dialog()->isVisible());
-      QCOMPARE(w->info().channels.size(), channels);
+      QCOMPARE(w->catalogue().channels.size(), channels);
     }
   }
 
   void duplicateMessageNamesTheFirstInArrayOrder() {
     // "Zeta" has Charlie's address in other letter case; the array order decides which is named.
-    TItem zeta = StoredUserChannel(100001, "Zeta");
+    Channel zeta = StoredUserChannel(100001, "Zeta");
     zeta.url = "HTTP://127.0.0.1/CHARLIE";
     w->start({zeta});
     for (int direction = 0; direction < 2; ++direction) {
@@ -232,7 +232,7 @@ class AddFormTest : public QObject {
     w->form->MainAdvListViewColumnClick(3);  // by bitrate
     auto bitrates = [this] {
       std::vector<int32_t> values;
-      for (const TItem& c : w->info().channels) values.push_back(c.bitrate);
+      for (const Channel& c : w->catalogue().channels) values.push_back(c.bitrate);
       return values;
     };
     const std::vector<int32_t> sortedBefore = bitrates();
@@ -253,22 +253,22 @@ class AddFormTest : public QObject {
     QVERIFY(!w->dialog()->isVisible());
     QCOMPARE(w->dialog()->result(), int(QDialog::Accepted));
 
-    const TItem& c = w->channel("Zulu Mine");
+    const Channel& c = w->channel("Zulu Mine");
     QCOMPARE(c.id, kUserIdFloor + 1);
-    QCOMPARE(w->info().ud_max, kUserIdFloor + 1);
-    QCOMPARE(c.group_id, kGroupTv);
+    QCOMPARE(w->catalogue().highestUserId, kUserIdFloor + 1);
+    QCOMPARE(c.category, kGroupTv);
     QCOMPARE(c.sent, 0);
     QCOMPARE(c.favorited, 0);
     QCOMPARE(c.url, QByteArray("http://127.0.0.1/zulu"));
     QCOMPARE(c.bitrate, 200);
-    QCOMPARE(c.type_id, kTypeMediaPlayer);  // "Real Player" was chosen
+    QCOMPARE(c.playerType, kTypeMediaPlayer);  // "Real Player" was chosen
     QCOMPARE(c.homepage, QByteArray("https://zulu.example.org/"));
-    QCOMPARE(c.country_id, 20);
-    QCOMPARE(c.genre_id, 2);
+    QCOMPARE(c.countryId, 20);
+    QCOMPARE(c.genreId, 2);
     QCOMPARE(c.genre, QByteArray("Music"));
     QCOMPARE(c.comment, QByteArray());
-    QCOMPARE(c.usdef, uint16_t(1));
-    QCOMPARE(c.rt, 0.0);
+    QCOMPARE(c.userDefined, uint16_t(1));
+    QCOMPARE(c.meanRating, 0.0);
     QCOMPARE(c.status, 0);
     QVERIFY(w->names().contains(QStringLiteral("Zulu Mine")));
 
@@ -276,7 +276,7 @@ class AddFormTest : public QObject {
     const std::vector<int32_t> sortedAfter = bitrates();
     QVERIFY(ascending ? std::is_sorted(sortedAfter.begin(), sortedAfter.end())
                       : std::is_sorted(sortedAfter.rbegin(), sortedAfter.rend()));
-    QCOMPARE(appState().sort.sort_column, 3);
+    QCOMPARE(appState().sort.column, 3);
 
     // A long name in UTF-8 is cut to 255 bytes on a character boundary; ids keep counting.
     w->open(true, 0);
@@ -324,16 +324,16 @@ class AddFormTest : public QObject {
     QVERIFY(!w->dialog()->isVisible());
 
     QCOMPARE(w->ids(), order);  // no re-sort, nothing added
-    const TItem& c = w->info().channels[static_cast<size_t>(position)];
+    const Channel& c = w->catalogue().channels[static_cast<size_t>(position)];
     QCOMPARE(c.name, QByteArray("AAA first"));
-    QCOMPARE(c.group_id, kGroupRadio);
-    QCOMPARE(c.genre_id, 2);
+    QCOMPARE(c.category, kGroupRadio);
+    QCOMPARE(c.genreId, 2);
     QCOMPARE(c.genre, QByteArray("Music"));
     QCOMPARE(c.url, QByteArray("http://127.0.0.1/delta"));
     QCOMPARE(c.id, 100005);
     QCOMPARE(c.sent, 1);  // already submitted: not sent again
     QCOMPARE(c.favorited, 1);
-    QCOMPARE(w->info().ud_max, 100006);
+    QCOMPARE(w->catalogue().highestUserId, 100006);
   }
 
   void testChannelOpensOnlyStreamAddresses_data() {

@@ -39,20 +39,20 @@ inline QJsonObject EditorCatalogue() {
 }
 
 // A user-defined TV channel as userdef.dat holds it.
-inline TItem StoredUserChannel(int32_t id, const QByteArray& name, int32_t sent = 0) {
-  TItem item;
+inline Channel StoredUserChannel(int32_t id, const QByteArray& name, int32_t sent = 0) {
+  Channel item;
   item.id = id;
-  item.group_id = kGroupTv;
+  item.category = kGroupTv;
   item.sent = sent;
   item.name = name;
   item.url = "http://127.0.0.1/user/" + QByteArray::number(id);
   item.bitrate = 200;
-  item.type_id = kTypeMediaPlayer;
+  item.playerType = kTypeMediaPlayer;
   item.homepage = "https://user.example.org/";
-  item.country_id = 10;
-  item.genre_id = 1;
+  item.countryId = 10;
+  item.genreId = 1;
   item.comment = "mine";
-  item.usdef = 1;
+  item.userDefined = 1;
   return item;
 }
 
@@ -73,15 +73,15 @@ class EditorWindow {
  public:
   TempData data;
   RecordingPrompts prompts;
-  std::unique_ptr<T_mainForm> form;
+  std::unique_ptr<MainWindow> form;
 
   // Writes the data files, then starts the program.
-  void start(const std::vector<TItem>& userChannels = {}, const QByteArray& favorites = {}) {
+  void start(const std::vector<Channel>& userChannels = {}, const QByteArray& favorites = {}) {
     data.writeCatalogue(EditorCatalogue());
     if (!userChannels.empty()) {
       CatalogueModel user;
       ResetModel(user);
-      user.info.channels = userChannels;
+      user.catalogue.channels = userChannels;
       QString error;
       if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
@@ -93,7 +93,7 @@ class EditorWindow {
   void launch() {
     appState() = AppState{};
     ClearProgramEndRequest();
-    form = std::make_unique<T_mainForm>(data.settingsPath());
+    form = std::make_unique<MainWindow>(data.settingsPath());
     form->CreateDialogs();
     form->GetData();
     form->show();
@@ -110,9 +110,9 @@ class EditorWindow {
     return true;
   }
 
-  TInfo& info() const { return appState().model.info; }
-  T_addForm* dialog() const {
-    auto* found = form->findChild<T_addForm*>();
+  Catalogue& catalogue() const { return appState().model.catalogue; }
+  ChannelDialog* dialog() const {
+    auto* found = form->findChild<ChannelDialog*>();
     if (!found) qFatal("no add/update dialog");
     return found;
   }
@@ -155,7 +155,7 @@ class EditorWindow {
   template <class Body>
   void whenDialogShown(Body body, bool* ran) const {
     *ran = false;
-    T_addForm* d = dialog();
+    ChannelDialog* d = dialog();
     QTimer::singleShot(0, d, [d, body, ran] {
       if (!d->isVisible()) return;
       *ran = true;
@@ -178,18 +178,18 @@ class EditorWindow {
   }
   // Position of the first channel with this name; -1 when none.
   int positionOf(const QByteArray& name) const {
-    for (size_t i = 0; i < info().channels.size(); ++i)
-      if (info().channels[i].name == name) return static_cast<int>(i);
+    for (size_t i = 0; i < catalogue().channels.size(); ++i)
+      if (catalogue().channels[i].name == name) return static_cast<int>(i);
     return -1;
   }
-  const TItem& channel(const QByteArray& name) const {
+  const Channel& channel(const QByteArray& name) const {
     const int at = positionOf(name);
     if (at < 0) qFatal("no channel %s", name.constData());
-    return info().channels[static_cast<size_t>(at)];
+    return catalogue().channels[static_cast<size_t>(at)];
   }
   std::vector<int32_t> ids() const {
     std::vector<int32_t> result;
-    for (const TItem& c : info().channels) result.push_back(c.id);
+    for (const Channel& c : catalogue().channels) result.push_back(c.id);
     return result;
   }
 };

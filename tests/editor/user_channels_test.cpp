@@ -97,7 +97,7 @@ class UserChannelsTest : public QObject {
 
     // The support address is a settings value.
     SettingsStore(w->data.settingsPath())
-        .write_reg_string(kServiceKeyPath, kSupportEmailValue, QStringLiteral("help@example.net"));
+        .writeString(kServiceKeyPath, kSupportEmailValue, QStringLiteral("help@example.net"));
     w->prompts.texts.clear();
     trigger("Update1");
     QCOMPARE(w->prompts.texts, QStringList{CatalogueChannelUpdateText(QStringLiteral("help@example.net"))});
@@ -173,8 +173,8 @@ class UserChannelsTest : public QObject {
   void removeChannelDeletesOnlyUserChannels() {
     w->start({StoredUserChannel(100001, "Mine A"), StoredUserChannel(100002, "Mine B")}, "100002\r\n");
     CatalogueModel& model = appState().model;
-    model.rated_indexes = {0, 1};
-    model.flagged_indexes = {2};
+    model.ratedPositions = {0, 1};
+    model.flaggedPositions = {2};
 
     // A catalogue channel (the menu does not offer the item; the command is run anyway): the
     // question, then nothing more.
@@ -197,17 +197,17 @@ class UserChannelsTest : public QObject {
     rest.erase(std::find(rest.begin(), rest.end(), 100002));
     QCOMPARE(w->ids(), rest);  // the others keep their order
     QVERIFY(!w->names().contains(QStringLiteral("Mine B")));
-    QCOMPARE(w->info().ud_max, 100002);
-    QCOMPARE(model.favorite_ids, std::vector<int32_t>{100002});
-    QCOMPARE(model.rated_indexes, (std::vector<int32_t>{0, 1}));
-    QCOMPARE(model.flagged_indexes, std::vector<int32_t>{2});
+    QCOMPARE(w->catalogue().highestUserId, 100002);
+    QCOMPARE(model.favoriteIds, std::vector<int32_t>{100002});
+    QCOMPARE(model.ratedPositions, (std::vector<int32_t>{0, 1}));
+    QCOMPARE(model.flaggedPositions, std::vector<int32_t>{2});
   }
 
   void deletingTheLastChannelOfTheArray() {
     w->start({StoredUserChannel(100001, "Zulu")});
-    if (w->positionOf("Zulu") != static_cast<int>(w->info().channels.size()) - 1)
+    if (w->positionOf("Zulu") != static_cast<int>(w->catalogue().channels.size()) - 1)
       w->form->MainAdvListViewColumnClick(0);  // sort by name the other way
-    QCOMPARE(w->positionOf("Zulu"), static_cast<int>(w->info().channels.size()) - 1);
+    QCOMPARE(w->positionOf("Zulu"), static_cast<int>(w->catalogue().channels.size()) - 1);
     std::vector<int32_t> rest = w->ids();
     rest.pop_back();
     const int rows = w->rows();
@@ -226,7 +226,7 @@ class UserChannelsTest : public QObject {
     QCOMPARE(w->channel("Third").id, 100003);  // not the deleted id
 
     QVERIFY(w->exitAndRestart());
-    QCOMPARE(w->info().ud_max, 100003);
+    QCOMPARE(w->catalogue().highestUserId, 100003);
     QCOMPARE(w->channel("First").id, 100001);
     QCOMPARE(w->channel("Third").id, 100003);
     QCOMPARE(w->positionOf("Second"), -1);
@@ -234,7 +234,7 @@ class UserChannelsTest : public QObject {
     // After a restart numbering continues above the highest stored id, so a deleted one returns.
     removeChannel(QStringLiteral("Third"));
     QVERIFY(w->exitAndRestart());
-    QCOMPARE(w->info().ud_max, 100001);
+    QCOMPARE(w->catalogue().highestUserId, 100001);
     addThroughDialog(QStringLiteral("Fourth"));
     QCOMPARE(w->channel("Fourth").id, 100002);
   }
@@ -265,7 +265,7 @@ class UserChannelsTest : public QObject {
     removeChannel(QStringLiteral("Doomed"));
     QCOMPARE(w->prompts.texts.filter(QStringLiteral("Please")), QStringList());
 
-    const std::vector<TItem> before = w->info().channels;
+    const std::vector<Channel> before = w->catalogue().channels;
     QVERIFY(w->exitAndRestart());
 
     QCOMPARE(Lines(w->data.readFile(QStringLiteral("favorites.dat"))),
@@ -277,25 +277,25 @@ class UserChannelsTest : public QObject {
 
     // The restarted program holds the same channels with the same fields and marks.
     QCOMPARE(w->prompts.texts.filter(QStringLiteral("Error reading")), QStringList());
-    QCOMPARE(w->info().channels.size(), before.size());
-    for (const TItem& was : before) {
-      const TItem& now = w->channel(was.name);
+    QCOMPARE(w->catalogue().channels.size(), before.size());
+    for (const Channel& was : before) {
+      const Channel& now = w->channel(was.name);
       QCOMPARE(now.id, was.id);
       QCOMPARE(now.favorited, was.favorited);
-      QCOMPARE(now.usdef, was.usdef);
-      if (was.usdef != 1) continue;
-      QCOMPARE(now.group_id, was.group_id);
+      QCOMPARE(now.userDefined, was.userDefined);
+      if (was.userDefined != 1) continue;
+      QCOMPARE(now.category, was.category);
       QCOMPARE(now.sent, was.sent);
       QCOMPARE(now.url, was.url);
       QCOMPARE(now.bitrate, was.bitrate);
-      QCOMPARE(now.type_id, was.type_id);
+      QCOMPARE(now.playerType, was.playerType);
       QCOMPARE(now.homepage, was.homepage);
-      QCOMPARE(now.country_id, was.country_id);
-      QCOMPARE(now.genre_id, was.genre_id);
+      QCOMPARE(now.countryId, was.countryId);
+      QCOMPARE(now.genreId, was.genreId);
       QCOMPARE(now.genre, was.genre);
       QCOMPARE(now.comment, was.comment);
     }
-    QCOMPARE(w->info().ud_max, 100003);
+    QCOMPARE(w->catalogue().highestUserId, 100003);
   }
 };
 

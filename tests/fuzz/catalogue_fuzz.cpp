@@ -25,33 +25,33 @@ constexpr int kUserChannels = 2;
 // A model as LoadCatalogue meets it after the user files: favourites and two user channels.
 void PrepareModel(CatalogueModel& model) {
   ResetModel(model);
-  model.favorite_ids = {1, 7, 100001};
+  model.favoriteIds = {1, 7, 100001};
   for (int i = 0; i < kUserChannels; ++i) {
-    TItem item;
+    Channel item;
     item.id = 100001 + i;
-    item.group_id = kGroupTv;
-    item.genre_id = i + 1;
-    item.usdef = 1;
+    item.category = kGroupTv;
+    item.genreId = i + 1;
+    item.userDefined = 1;
     item.name = "user";
-    model.info.channels.push_back(item);
+    model.catalogue.channels.push_back(item);
   }
 }
 
-void CheckNamedList(const QList<Tcountry>& list) {
-  for (const Tcountry& entry : list) FUZZ_CHECK(entry.name.size() <= kMaxNameBytes);
+void CheckNamedList(const QList<CatalogueName>& list) {
+  for (const CatalogueName& entry : list) FUZZ_CHECK(entry.name.size() <= kMaxNameBytes);
 }
 
 void CheckChannels(const CatalogueModel& model, size_t from) {
-  const auto& channels = model.info.channels;
+  const auto& channels = model.catalogue.channels;
   for (size_t i = from; i < channels.size(); ++i) {
-    const TItem& item = channels[i];
-    FUZZ_CHECK(item.group_id >= kGroupTv && item.group_id <= kGroupVideo);
-    FUZZ_CHECK(item.usdef == 0 && item.sent == 0);
+    const Channel& item = channels[i];
+    FUZZ_CHECK(item.category >= kGroupTv && item.category <= kGroupVideo);
+    FUZZ_CHECK(item.userDefined == 0 && item.sent == 0);
     FUZZ_CHECK(item.name.size() <= kMaxNameBytes);
     FUZZ_CHECK(item.status >= kStatusWorkFine && item.status <= kStatusSpam);
     FUZZ_CHECK(item.favorited == IsFavorite(model, item.id));
-    FUZZ_CHECK(item.genre == NameById(item.genre_id, model.info.genres));
-    FUZZ_CHECK(item.rated > 0 || item.rt == 0.0);
+    FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
+    FUZZ_CHECK(item.rated > 0 || item.meanRating == 0.0);
   }
 }
 
@@ -59,16 +59,16 @@ void LoadAndCheck(QByteArray& data) {
   CatalogueModel model;
   PrepareModel(model);
   const CatalogueLoadResult result = LoadCatalogueData(model, data, CatalogueKeys{});
-  const TInfo& info = model.info;
-  FUZZ_CHECK(info.stVersion.size() <= kMaxVersionBytes);
-  FUZZ_CHECK(std::isfinite(info.dtVersion));
+  const Catalogue& info = model.catalogue;
+  FUZZ_CHECK(info.versionStamp.size() <= kMaxVersionBytes);
+  FUZZ_CHECK(std::isfinite(info.versionDate));
   CheckNamedList(info.countries);
   CheckNamedList(info.genres);
   // The user channels stay in front, untouched except for their genre text.
   FUZZ_CHECK(info.channels.size() >= size_t(kUserChannels));
   for (int i = 0; i < kUserChannels; ++i) {
-    FUZZ_CHECK(info.channels[i].usdef == 1 && info.channels[i].id == 100001 + i);
-    FUZZ_CHECK(info.channels[i].genre == NameById(info.channels[i].genre_id, info.genres));
+    FUZZ_CHECK(info.channels[i].userDefined == 1 && info.channels[i].id == 100001 + i);
+    FUZZ_CHECK(info.channels[i].genre == NameById(info.channels[i].genreId, info.genres));
   }
   CheckChannels(model, kUserChannels);
   if (result.error) {
@@ -140,17 +140,17 @@ void CheckHelpers(QByteArrayView text) {
 void ParseEntryAndCheck(uint8_t which, QByteArrayView text) {
   CatalogueModel model;
   PrepareModel(model);
-  model.info.genres = {{1, "News"}, {2, "Music"}};
-  TInfo& info = model.info;
+  model.catalogue.genres = {{1, "News"}, {2, "Music"}};
+  Catalogue& info = model.catalogue;
   switch (which % 6) {
     case 0:
-      if (ParseVersionEntry(text, info)) FUZZ_CHECK(std::isfinite(info.dtVersion));
-      FUZZ_CHECK(info.stVersion.size() <= kMaxVersionBytes);
+      if (ParseVersionEntry(text, info)) FUZZ_CHECK(std::isfinite(info.versionDate));
+      FUZZ_CHECK(info.versionStamp.size() <= kMaxVersionBytes);
       break;
     case 1:
     case 2: {
       const auto error = which % 6 == 1 ? ParseNamedListEntry(text, info.countries) : ParseGenresEntry(text, info);
-      const QList<Tcountry>& list = which % 6 == 1 ? info.countries : info.genres;
+      const QList<CatalogueName>& list = which % 6 == 1 ? info.countries : info.genres;
       CheckNamedList(list);
       FUZZ_CHECK(error ? list.size() == *error - 1 : list.size() == SplitLines(text).size());
       break;
@@ -161,7 +161,7 @@ void ParseEntryAndCheck(uint8_t which, QByteArrayView text) {
       const size_t added = info.channels.size() - kUserChannels;
       FUZZ_CHECK(error ? added == size_t(*error - 1) : added == size_t(SplitLines(text).size()));
       CheckChannels(model, kUserChannels);
-      for (size_t i = kUserChannels; i < info.channels.size(); ++i) FUZZ_CHECK(info.channels[i].group_id == group);
+      for (size_t i = kUserChannels; i < info.channels.size(); ++i) FUZZ_CHECK(info.channels[i].category == group);
       break;
     }
   }

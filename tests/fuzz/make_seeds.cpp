@@ -59,7 +59,7 @@ QByteArray StoredZip(const CatalogueSource& source) {
   return file.readAll();
 }
 
-QJsonObject Channel(int id, const QString& name, int genre) {
+QJsonObject ChannelJson(int id, const QString& name, int genre) {
   return QJsonObject{{"id", id},         {"name", name},       {"url", "http://127.0.0.1/s"},
                      {"bitrate", 128},   {"type_id", 1},       {"homepage", "http://h.example/"},
                      {"country_id", 1},  {"genre_id", genre},  {"comment", "Live"},
@@ -73,9 +73,9 @@ QJsonObject Small() {
                      {"countries", QJsonArray{QJsonObject{{"id", 7}, {"name", "Germany"}},
                                               QJsonObject{{"id", 8}, {"name", "Österreich"}}}},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{Channel(1, "ABC", 1), Channel(7, "Café", 9)}},
-                     {"radio", QJsonArray{Channel(3, "Radio", 1)}},
-                     {"video", QJsonArray{Channel(4, "Video", 1)}}};
+                     {"tv", QJsonArray{ChannelJson(1, "ABC", 1), ChannelJson(7, "Café", 9)}},
+                     {"radio", QJsonArray{ChannelJson(3, "Radio", 1)}},
+                     {"video", QJsonArray{ChannelJson(4, "Video", 1)}}};
 }
 
 void CatalogueSeeds(const QString& folder) {
@@ -84,7 +84,7 @@ void CatalogueSeeds(const QString& folder) {
   QJsonObject capitals = Small();
   capitals["names"] = QJsonObject{{"tv.dat", "TV.DAT"}, {"version.dat", "Version.Dat"}};
   sources.append({"capitals", capitals});
-  QJsonObject partial{{"version", "202601021530"}, {"radio", QJsonArray{Channel(5, "Only radio", 1)}}};
+  QJsonObject partial{{"version", "202601021530"}, {"radio", QJsonArray{ChannelJson(5, "Only radio", 1)}}};
   sources.append({"version-radio", partial});
   QJsonObject malformed = Small();
   malformed["raw"] = QJsonObject{{"tv.dat", "1|QUJD|http://x|64|1||1|1|QQ==|0|0|0|0|0|0|0\r\n"

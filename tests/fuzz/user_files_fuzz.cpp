@@ -44,17 +44,17 @@ QByteArray ReadFile(const QString& path) {
   return file.readAll();
 }
 
-bool SameUserChannel(const TItem& a, const TItem& b) {
-  return a.id == b.id && a.group_id == b.group_id && a.sent == b.sent && a.name == b.name &&
-         a.url == b.url && a.bitrate == b.bitrate && a.type_id == b.type_id && a.homepage == b.homepage &&
-         a.country_id == b.country_id && a.genre_id == b.genre_id && a.comment == b.comment &&
-         a.favorited == b.favorited && a.genre == b.genre && a.usdef == b.usdef;
+bool SameUserChannel(const Channel& a, const Channel& b) {
+  return a.id == b.id && a.category == b.category && a.sent == b.sent && a.name == b.name &&
+         a.url == b.url && a.bitrate == b.bitrate && a.playerType == b.playerType && a.homepage == b.homepage &&
+         a.countryId == b.countryId && a.genreId == b.genreId && a.comment == b.comment &&
+         a.favorited == b.favorited && a.genre == b.genre && a.userDefined == b.userDefined;
 }
 
 void PrepareModel(CatalogueModel& model) {
   ResetModel(model);
-  model.favorite_ids = {12, 100001};
-  model.info.genres = {{7, "News"}, {8, "Music"}};
+  model.favoriteIds = {12, 100001};
+  model.catalogue.genres = {{7, "News"}, {8, "Music"}};
 }
 
 void CheckFavorites(const QByteArray& bytes, const QString& dir) {
@@ -65,11 +65,11 @@ void CheckFavorites(const QByteArray& bytes, const QString& dir) {
   CatalogueModel model;
   ResetModel(model);
   if (LoadFavoritesFile(model, path)) {
-    FUZZ_CHECK(model.favorite_ids.size() == size_t(SplitLines(*text).size()));
+    FUZZ_CHECK(model.favoriteIds.size() == size_t(SplitLines(*text).size()));
     return;
   }
   // A malformed file is deleted and leaves no favourites.
-  FUZZ_CHECK(model.favorite_ids.empty());
+  FUZZ_CHECK(model.favoriteIds.empty());
   FUZZ_CHECK(!QFile::exists(path));
 }
 
@@ -88,26 +88,26 @@ void CheckUserChannels(const QByteArray& bytes, const QString& dir) {
   // Line by line, with each parsed line written back and parsed again.
   bool allParse = true;
   for (QByteArrayView line : lines) {
-    TItem item;
+    Channel item;
     if (!ParseUserChannelLine(line, model, item)) {
       allParse = false;
       continue;
     }
-    FUZZ_CHECK(item.usdef == 1 && item.name.size() <= kMaxNameBytes);
-    FUZZ_CHECK(item.genre == NameById(item.genre_id, model.info.genres));
-    TItem again;
+    FUZZ_CHECK(item.userDefined == 1 && item.name.size() <= kMaxNameBytes);
+    FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
+    Channel again;
     FUZZ_CHECK(ParseUserChannelLine(UserChannelLine(item), model, again));
     FUZZ_CHECK(SameUserChannel(item, again));
   }
   FUZZ_CHECK(failure.has_value() == !allParse);
   if (failure) {
-    FUZZ_CHECK(model.info.channels.empty());
+    FUZZ_CHECK(model.catalogue.channels.empty());
     return;
   }
-  const auto& channels = model.info.channels;
+  const auto& channels = model.catalogue.channels;
   FUZZ_CHECK(channels.size() == size_t(lines.size()));
-  FUZZ_CHECK(model.info.ud_max >= kUserIdFloor);
-  for (const TItem& item : channels) FUZZ_CHECK(item.usdef == 1 && item.id <= model.info.ud_max);
+  FUZZ_CHECK(model.catalogue.highestUserId >= kUserIdFloor);
+  for (const Channel& item : channels) FUZZ_CHECK(item.userDefined == 1 && item.id <= model.catalogue.highestUserId);
 
   // What was loaded is saved and loads again the same.
   QString error;
@@ -115,9 +115,9 @@ void CheckUserChannels(const QByteArray& bytes, const QString& dir) {
   CatalogueModel reloaded;
   PrepareModel(reloaded);
   FUZZ_CHECK(!LoadUserChannelsFile(reloaded, path).has_value());
-  FUZZ_CHECK(reloaded.info.channels.size() == channels.size());
-  FUZZ_CHECK(reloaded.info.ud_max == model.info.ud_max);
-  for (size_t i = 0; i < channels.size(); ++i) FUZZ_CHECK(SameUserChannel(channels[i], reloaded.info.channels[i]));
+  FUZZ_CHECK(reloaded.catalogue.channels.size() == channels.size());
+  FUZZ_CHECK(reloaded.catalogue.highestUserId == model.catalogue.highestUserId);
+  for (size_t i = 0; i < channels.size(); ++i) FUZZ_CHECK(SameUserChannel(channels[i], reloaded.catalogue.channels[i]));
 }
 
 }  // namespace

@@ -43,13 +43,13 @@ class TestHost : public PlayerHost {
   PlayerController* controller = nullptr;
 };
 
-TItem Channel(int32_t id, const std::string& url, uint16_t usdef = 0) {
-  TItem item;
+Channel MakeChannel(int32_t id, const std::string& url, uint16_t userDefined = 0) {
+  Channel item;
   item.id = id;
-  item.group_id = kGroupRadio;
+  item.category = kGroupRadio;
   item.name = QByteArray("Channel ") + QByteArray::number(id);
   item.url = QByteArray::fromStdString(url);
-  item.usdef = usdef;
+  item.userDefined = userDefined;
   return item;
 }
 
@@ -108,18 +108,18 @@ void PlayerTest::init() {
 
   model_ = CatalogueModel{};
   const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/radio.wav";
-  model_.info.channels = {
-      Channel(1, server_->url("/radio.wav")),                 // row 0: catalogue channel
-      Channel(100001, server_->url("/radio.wav"), 1),         // row 1: user channel, not sent
-      Channel(2, server_->url("/missing.wav")),               // row 2: 404
-      Channel(3, closed),                                     // row 3: nobody listens
-      Channel(4, "file:///etc/hostname"),                     // row 4: not a network stream
-      Channel(5, server_->url("/radio.m3u")),                 // row 5: M3U playlist
-      Channel(6, server_->url("/radio.pls")),                 // row 6: PLS playlist
-      Channel(7, server_->url("/local.m3u")),                 // row 7: playlist naming a file
+  model_.catalogue.channels = {
+      MakeChannel(1, server_->url("/radio.wav")),                 // row 0: catalogue channel
+      MakeChannel(100001, server_->url("/radio.wav"), 1),         // row 1: user channel, not sent
+      MakeChannel(2, server_->url("/missing.wav")),               // row 2: 404
+      MakeChannel(3, closed),                                     // row 3: nobody listens
+      MakeChannel(4, "file:///etc/hostname"),                     // row 4: not a network stream
+      MakeChannel(5, server_->url("/radio.m3u")),                 // row 5: M3U playlist
+      MakeChannel(6, server_->url("/radio.pls")),                 // row 6: PLS playlist
+      MakeChannel(7, server_->url("/local.m3u")),                 // row 7: playlist naming a file
   };
-  model_.visible_index = {0, 1, 2, 3, 4, 5, 6, 7};
-  model_.info.filter.group_id = kGroupRadio;
+  model_.visibleIndex = {0, 1, 2, 3, 4, 5, 6, 7};
+  model_.catalogue.filter.category = kGroupRadio;
   host_ = TestHost{};
 }
 
@@ -144,7 +144,7 @@ void PlayerTest::createController() {
 
 void PlayerTest::select(int row) {
   host_.row = row;
-  const TItem& channel = model_.info.channels[static_cast<size_t>(model_.visible_index[static_cast<size_t>(row)])];
+  const Channel& channel = model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
   controller_->setUrl(DecodeText(channel.url));
   host_.caption = kStartChannelCaption;
 }
@@ -160,7 +160,7 @@ void PlayerTest::installationCheck_data() {
 void PlayerTest::installationCheck() {
   QFETCH(QString, library);
   QFETCH(bool, usable);
-  const int32_t version = get_player_version(library);
+  const int32_t version = PlayerApiVersion(library);
   if (usable)
     QVERIFY2(version >= kMinimumPlayerVersion, qPrintable(QString::number(version)));
   else
@@ -169,7 +169,7 @@ void PlayerTest::installationCheck() {
 
 void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  settings_->write_reg_string(kServiceKeyPath, kPlayerDownloadValue, page);
+  settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
   prompts_->answers = {true};
   controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
   MpvPlayerOptions options;
@@ -194,7 +194,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   QCOMPARE(prompts_->texts.size(), 1);
 
   // Without a stored page the compiled-in install guide is offered.
-  settings_->delete_reg(kServiceKeyPath, kPlayerDownloadValue);
+  settings_->remove(kServiceKeyPath, kPlayerDownloadValue);
   QCOMPARE(controller_->downloadPage(), kDefaultPlayerDownloadUrl);
 }
 
@@ -254,7 +254,7 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
 }
 
 void PlayerTest::videoCategoryPausesAndResumes() {
-  model_.info.filter.group_id = kGroupVideo;
+  model_.catalogue.filter.category = kGroupVideo;
   createController();
   select(0);
   controller_->StartAdvGlowButtonClick();
@@ -322,7 +322,7 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
   controller_->StartAdvGlowButtonClick();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(host_.submitted, QList<int>{1});
-  QCOMPARE(model_.info.channels[1].sent, 1);
+  QCOMPARE(model_.catalogue.channels[1].sent, 1);
 
   // Playing it again sends nothing more.
   controller_->StartAdvGlowButtonClick();
@@ -334,12 +334,12 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
   // The mark survives a restart through userdef.dat.
   QString error;
   CatalogueModel saved;
-  saved.info.channels = {model_.info.channels[1]};
+  saved.catalogue.channels = {model_.catalogue.channels[1]};
   QVERIFY2(SaveUserChannels(saved, dir_->path(), &error), qPrintable(error));
   CatalogueModel reloaded;
   QVERIFY(!LoadUserChannels(reloaded, dir_->path()).has_value());
-  QCOMPARE(reloaded.info.channels.size(), size_t{1});
-  QCOMPARE(reloaded.info.channels[0].sent, 1);
+  QCOMPARE(reloaded.catalogue.channels.size(), size_t{1});
+  QCOMPARE(reloaded.catalogue.channels[0].sent, 1);
 }
 
 void PlayerTest::volumeFollowsSliderAndMuteZeroesBoth() {

@@ -25,8 +25,8 @@ QString WriteSource(const QString& dir, const QJsonObject& source) {
   return path;
 }
 
-const TItem* Channel(const CatalogueModel& model, int32_t id) {
-  for (const TItem& item : model.info.channels)
+const Channel* FindChannel(const CatalogueModel& model, int32_t id) {
+  for (const Channel& item : model.catalogue.channels)
     if (item.id == id) return &item;
   return nullptr;
 }
@@ -58,15 +58,15 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   const auto result = LoadCatalogue(model, output, CatalogueKeys{});
   ASSERT_TRUE(result.archiveOpened);
   ASSERT_FALSE(result.error);
-  const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(model.info.stVersion), "yyyyMMddHHmm");
-  EXPECT_TRUE(stamp >= before && stamp <= after) << model.info.stVersion.constData();
-  ASSERT_EQ(model.info.channels.size(), 3u);
+  const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(model.catalogue.versionStamp), "yyyyMMddHHmm");
+  EXPECT_TRUE(stamp >= before && stamp <= after) << model.catalogue.versionStamp.constData();
+  ASSERT_EQ(model.catalogue.channels.size(), 3u);
 
-  const TItem* news = Channel(model, 10);
+  const Channel* news = FindChannel(model, 10);
   ASSERT_TRUE(news);
   EXPECT_DOUBLE_EQ(news->rating, 13.5 + 9);
   EXPECT_EQ(news->rated, 3 + 2);
-  EXPECT_DOUBLE_EQ(news->rt, 22.5 / 5);
+  EXPECT_DOUBLE_EQ(news->meanRating, 22.5 / 5);
   EXPECT_EQ(news->workfine, 1 + 1);
   EXPECT_EQ(news->notworking, 1 + 1);  // the flag and the player's report
   EXPECT_EQ(news->wrong, 1);
@@ -74,11 +74,11 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   EXPECT_EQ(news->spam, 2);
   EXPECT_EQ(news->status, ComputeStatus(2, 2, 1, 1, 2));
 
-  const TItem* radio = Channel(model, 20);
+  const Channel* radio = FindChannel(model, 20);
   ASSERT_TRUE(radio);
   EXPECT_EQ(radio->rated, 1);
   EXPECT_DOUBLE_EQ(radio->rating, 2);
-  const TItem* untouched = Channel(model, 11);
+  const Channel* untouched = FindChannel(model, 11);
   ASSERT_TRUE(untouched);
   EXPECT_EQ(untouched->rated, 0);
   EXPECT_EQ(untouched->notworking, 0);
@@ -87,8 +87,8 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   ASSERT_EQ(RunCatalogBuild(args), 0);
   CatalogueModel again;
   LoadCatalogue(again, output, CatalogueKeys{});
-  EXPECT_EQ(Channel(again, 10)->rated, 5);
-  EXPECT_EQ(Channel(again, 10)->spam, 2);
+  EXPECT_EQ(FindChannel(again, 10)->rated, 5);
+  EXPECT_EQ(FindChannel(again, 10)->spam, 2);
 
   // The service hands the new file to a client holding the old catalogue once it is in place.
   ASSERT_TRUE(QFile::remove(service.cataloguePath()));
@@ -159,10 +159,10 @@ TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {
   QByteArray bytes = PackCatalogue(*source);
   CatalogueModel model;
   LoadCatalogueData(model, bytes, CatalogueKeys{});
-  const TItem* loaded = Channel(model, 500);
+  const Channel* loaded = FindChannel(model, 500);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->name, "My Radio");
-  EXPECT_EQ(loaded->group_id, 2);
+  EXPECT_EQ(loaded->category, 2);
   EXPECT_EQ(loaded->bitrate, 128);
 }
 
@@ -183,12 +183,12 @@ TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
   int perGroup[4] = {};
   int local = 0;
   std::set<int> statuses;
-  for (const TItem& item : model.info.channels) {
-    ++perGroup[item.group_id];
+  for (const Channel& item : model.catalogue.channels) {
+    ++perGroup[item.category];
     statuses.insert(item.status);
     if (item.url.startsWith("http://127.0.0.1:8808/media/")) ++local;
-    EXPECT_FALSE(NameById(item.genre_id, model.info.genres).isEmpty()) << item.name.constData();
-    EXPECT_GE(CountryIndexById(model.info, item.country_id), 0) << item.name.constData();
+    EXPECT_FALSE(NameById(item.genreId, model.catalogue.genres).isEmpty()) << item.name.constData();
+    EXPECT_GE(CountryIndexById(model.catalogue, item.countryId), 0) << item.name.constData();
   }
   EXPECT_GE(perGroup[kGroupTv], 5);
   EXPECT_GE(perGroup[kGroupRadio], 5);

@@ -22,24 +22,24 @@ namespace {
 // The main window's part of the load sequences, with the real download dialog.
 class DialogHooks : public MainWindowHooks {
  public:
-  explicit DialogHooks(T_updateForm& form) : form_(form) {}
+  explicit DialogHooks(DownloadDialog& form) : form_(form) {}
   void SortByName() override {}
   void RefreshChannelList() override {
     // Every channel visible, in array order.
     CatalogueModel& model = appState().model;
-    model.visible_index.clear();
-    for (size_t i = 0; i < model.info.channels.size(); ++i) model.visible_index.push_back(int32_t(i));
+    model.visibleIndex.clear();
+    for (size_t i = 0; i < model.catalogue.channels.size(); ++i) model.visibleIndex.push_back(int32_t(i));
   }
   int ShowDownloadDialog() override { return form_.exec(); }
 
  private:
-  T_updateForm& form_;
+  DownloadDialog& form_;
 };
 
 // Presses Close once the download of the dialog's next showing has ended.
-void CloseWhenFinished(T_updateForm& form) {
+void CloseWhenFinished(DownloadDialog& form) {
   QObject::connect(
-      &form, &T_updateForm::downloadFinished, &form,
+      &form, &DownloadDialog::downloadFinished, &form,
       [&form] {
         QTimer::singleShot(0, &form, [&form] {
           QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CloseAdvGlowButton")), Qt::LeftButton);
@@ -54,7 +54,7 @@ QByteArray ReadAll(const QString& path) {
 }
 
 int PositionOf(int32_t id) {
-  const auto& channels = info().channels;
+  const auto& channels = catalogue().channels;
   for (size_t i = 0; i < channels.size(); ++i)
     if (channels[i].id == id) return int(i);
   return -1;
@@ -79,29 +79,29 @@ class RefServiceEndToEndTest : public QObject {
     appState() = AppState{};
     service = std::make_unique<RunningService>();
     // Only the address is set: the program's own access key goes out.
-    settings->write_reg_string(kServiceKeyPath, kServiceAddressValue,
+    settings->writeString(kServiceKeyPath, kServiceAddressValue,
                                QStringLiteral("http://127.0.0.1:%1").arg(service->port()));
   }
   void cleanup() { service.reset(); }
 
   void firstStartDownloadsThenUpdateSaysUpToDate() {
-    T_updateForm form(*settings);
+    DownloadDialog form(*settings);
     DialogHooks hooks(form);
     DataSequences sequences(appState(), *settings, hooks);
 
     // No catalogue yet: the start-up offers the download, the dialog completes it and the
     // list is filled from the service's catalogue.
     sequences.GetData();
-    QVERIFY(appState().list_outdated);
+    QVERIFY(appState().catalogueOutdated);
     prompts->answers = {true};
     CloseWhenFinished(form);
     sequences.FormActivate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
     QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
     QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), ReadAll(service->cataloguePath()));
-    QCOMPARE(info().stVersion, QByteArray(kSmallStamp));
-    QCOMPARE(info().channels.size(), size_t{4});
-    QVERIFY(!appState().list_outdated);
+    QCOMPARE(catalogue().versionStamp, QByteArray(kSmallStamp));
+    QCOMPARE(catalogue().channels.size(), size_t{4});
+    QVERIFY(!appState().catalogueOutdated);
 
     // Update with the current catalogue: the service's message, nothing replaced or reloaded.
     const QByteArray stored = ReadAll(data->tellvaneDir() + "/channels.dat");
@@ -123,28 +123,28 @@ class RefServiceEndToEndTest : public QObject {
   }
 
   void noticesFromTheProgramReturnInTheNextCatalogue() {
-    T_updateForm form(*settings);
+    DownloadDialog form(*settings);
     DialogHooks hooks(form);
     DataSequences sequences(appState(), *settings, hooks);
     sequences.GetData();
     prompts->answers = {true};
     CloseWhenFinished(form);
     sequences.FormActivate();
-    QCOMPARE(info().channels.size(), size_t{4});
+    QCOMPARE(catalogue().channels.size(), size_t{4});
 
     // A channel the user added, with text the program sends unescaped.
-    TItem own;
+    Channel own;
     own.id = kUserIdFloor + 1;
-    own.group_id = kGroupRadio;
+    own.category = kGroupRadio;
     own.name = "My Radio";
     own.url = "http://radio.example/live?id=4+5";
     own.bitrate = 96;
-    own.type_id = 1;
-    own.country_id = 1;
-    own.genre_id = 1;
+    own.playerType = 1;
+    own.countryId = 1;
+    own.genreId = 1;
     own.comment = "best of 80s";
-    own.usdef = 1;
-    info().channels.push_back(own);
+    own.userDefined = 1;
+    catalogue().channels.push_back(own);
     hooks.RefreshChannelList();
 
     CatalogueModel& model = appState().model;
@@ -154,9 +154,9 @@ class RefServiceEndToEndTest : public QObject {
     SendFlag(model, news, "wrong", *settings);
     SendFlag(model, radio, "bad", *settings);
     SendBadChannelReport(model, radio, *settings);  // rows are positions here
-    SendNewChannel(model, int(info().channels.size()) - 1, *settings);
+    SendNewChannel(model, int(catalogue().channels.size()) - 1, *settings);
     // A report for the user's own channel is refused: the catalogue does not hold it.
-    SendBadChannelReport(model, int(info().channels.size()) - 1, *settings);
+    SendBadChannelReport(model, int(catalogue().channels.size()) - 1, *settings);
 
     QCOMPARE(service->rowCounts(), (std::array<int64_t, 4>{2, 2, 1, 1}));
     std::string error;
@@ -178,14 +178,14 @@ class RefServiceEndToEndTest : public QObject {
     prompts->answers = {false};
     CloseWhenFinished(form);
     QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); }), 1);
-    QVERIFY(info().stVersion > QByteArray(kSmallStamp));
+    QVERIFY(catalogue().versionStamp > QByteArray(kSmallStamp));
 
-    const TItem& newsItem = info().channels[size_t(PositionOf(10))];
+    const Channel& newsItem = catalogue().channels[size_t(PositionOf(10))];
     QCOMPARE(newsItem.rated, 3 + 2);
     QCOMPARE(newsItem.rating, 13.5 + 7);
     QCOMPARE(newsItem.wrong, 1);
     QCOMPARE(newsItem.workfine, 1);
-    const TItem& radioItem = info().channels[size_t(PositionOf(20))];
+    const Channel& radioItem = catalogue().channels[size_t(PositionOf(20))];
     QCOMPARE(radioItem.notworking, 2);
     QCOMPARE(radioItem.status, int32_t(kStatusNotWorking));
   }

@@ -12,16 +12,16 @@
 
 namespace {
 
-TItem Channel(int32_t id, const char* name) {
-  TItem item;
+Channel MakeChannel(int32_t id, const char* name) {
+  Channel item;
   item.id = id;
   item.name = name;
-  item.group_id = kGroupRadio;
+  item.category = kGroupRadio;
   item.url = "http://127.0.0.1/stream";
   item.bitrate = 128;
-  item.type_id = 1;
-  item.country_id = 3;
-  item.genre_id = 4;
+  item.playerType = 1;
+  item.countryId = 3;
+  item.genreId = 4;
   return item;
 }
 
@@ -38,7 +38,7 @@ class NoticesTest : public QObject {
   CatalogueModel model;
 
   void pointAt(const QString& address) {
-    settings->write_reg_string(kServiceKeyPath, kServiceAddressValue, address);
+    settings->writeString(kServiceKeyPath, kServiceAddressValue, address);
   }
   std::vector<std::string> targets() const {
     std::vector<std::string> out;
@@ -58,13 +58,13 @@ class NoticesTest : public QObject {
     server->start();
     pointAt(server->address());
     model = CatalogueModel{};
-    TItem own = Channel(100001, "My Radio");
-    own.usdef = 1;
+    Channel own = MakeChannel(100001, "My Radio");
+    own.userDefined = 1;
     own.url = "http://radio.test/live?a=1&b=2#x";
     own.homepage = "";
     own.comment = "best of 80s & more";
-    model.info.channels = {Channel(17, "ABC"), Channel(42, "Caf\xc3\xa9 TV"), own};
-    model.visible_index = {1, 2, 0};  // rows map to positions in another order
+    model.catalogue.channels = {MakeChannel(17, "ABC"), MakeChannel(42, "Caf\xc3\xa9 TV"), own};
+    model.visibleIndex = {1, 2, 0};  // rows map to positions in another order
   }
   void cleanup() { server.reset(); }
 
@@ -106,16 +106,16 @@ class NoticesTest : public QObject {
     QCOMPARE(targets(), expected);
     for (const auto& seen : server->seen()) QCOMPARE(seen.userAgent, std::string("Quorvix/8.1"));
     // Every rating and every flag leaves the position, repeats included.
-    QCOMPARE(model.rated_indexes, (std::vector<int32_t>(5, 1)));
-    QCOMPARE(model.flagged_indexes, (std::vector<int32_t>(5, 1)));
+    QCOMPARE(model.ratedPositions, (std::vector<int32_t>(5, 1)));
+    QCOMPARE(model.flaggedPositions, (std::vector<int32_t>(5, 1)));
 
     // Without a current row nothing is sent and nothing recorded.
     currentRow = -1;
     for (QAction* action : rate->actions()) action->trigger();
     for (QAction* action : flag->actions()) action->trigger();
     QCOMPARE(server->seen().size(), expected.size());
-    QCOMPARE(model.rated_indexes.size(), size_t{5});
-    QCOMPARE(model.flagged_indexes.size(), size_t{5});
+    QCOMPARE(model.ratedPositions.size(), size_t{5});
+    QCOMPARE(model.flaggedPositions.size(), size_t{5});
   }
 
   void reportAndSubmissionForARow() {
@@ -147,8 +147,8 @@ class NoticesTest : public QObject {
     SendFlag(model, 0, "spam", *settings);
     SendBadChannelReport(model, 0, *settings);
     SendNewChannel(model, 1, *settings);
-    QCOMPARE(model.rated_indexes, std::vector<int32_t>{2});
-    QCOMPARE(model.flagged_indexes, std::vector<int32_t>{0});
+    QCOMPARE(model.ratedPositions, std::vector<int32_t>{2});
+    QCOMPARE(model.flaggedPositions, std::vector<int32_t>{0});
     QVERIFY(prompts->texts.isEmpty());
     QVERIFY(server->seen().empty());
 

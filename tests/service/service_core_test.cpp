@@ -71,15 +71,15 @@ TEST(ParseDownloadReply, FramingRules) {
 }
 
 TEST(ServiceUrls, PathsAndQueries) {
-  TItem channel;
-  channel.group_id = 2;
+  Channel channel;
+  channel.category = 2;
   channel.name = "My Radio";
   channel.url = "http://host/a b?x=1&y=2#top";
   channel.bitrate = 128;
-  channel.type_id = 1;
+  channel.playerType = 1;
   channel.homepage = "";
-  channel.country_id = 3;
-  channel.genre_id = 44;
+  channel.countryId = 3;
+  channel.genreId = 44;
   channel.comment = "best of 80s";
   const struct {
     QByteArray built;
@@ -113,15 +113,15 @@ TEST(ServiceSettings, DefaultsAndStoredValuesReadAtUse) {
   EXPECT_EQ(ServiceAccessKey(settings), QString::fromLatin1(kDefaultAccessKey));
   EXPECT_EQ(ProductPageUrl(settings), QUrl(QString::fromLatin1(kDefaultProductPage)));
 
-  settings.write_reg_string(kServiceKeyPath, kServiceAddressValue, QStringLiteral("http://svc.test:81/tv/"));
-  settings.write_reg_string(kServiceKeyPath, kServiceKeyValue, QStringLiteral("secret-1"));
-  settings.write_reg_string(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/page"));
+  settings.writeString(kServiceKeyPath, kServiceAddressValue, QStringLiteral("http://svc.test:81/tv/"));
+  settings.writeString(kServiceKeyPath, kServiceKeyValue, QStringLiteral("secret-1"));
+  settings.writeString(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/page"));
   EXPECT_EQ(ServiceAddress(settings), QStringLiteral("http://svc.test:81/tv"));
   EXPECT_EQ(ServiceAccessKey(settings), QStringLiteral("secret-1"));
   EXPECT_EQ(ProductPageUrl(settings), QUrl(QStringLiteral("https://product.test/page")));
   // Kept apart from the view settings.
   EXPECT_FALSE(settings.keyExists(kViewKeyPath));
 
-  settings.write_reg_string(kServiceKeyPath, kServiceAddressValue, QStringLiteral("  "));
+  settings.writeString(kServiceKeyPath, kServiceAddressValue, QStringLiteral("  "));
   EXPECT_EQ(ServiceAddress(settings), QStringLiteral("http://127.0.0.1:8808"));
 }

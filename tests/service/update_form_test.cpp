@@ -108,15 +108,15 @@ class UpdateFormTest : public QObject {
     }
   }
 
-  T_updateForm* newForm() { return new T_updateForm(*settings); }
-  static QPushButton* button(T_updateForm& form, const char* name) {
+  DownloadDialog* newForm() { return new DownloadDialog(*settings); }
+  static QPushButton* button(DownloadDialog& form, const char* name) {
     return form.findChild<QPushButton*>(QLatin1String(name));
   }
-  static QProgressBar* bar(T_updateForm& form) { return form.findChild<QProgressBar*>("UpdateAdvProgressBar"); }
+  static QProgressBar* bar(DownloadDialog& form) { return form.findChild<QProgressBar*>("UpdateAdvProgressBar"); }
   // Once the download of this showing has ended, runs `then` (by default a click on Close).
-  static void whenFinished(T_updateForm& form, std::function<void()> then = {}) {
+  static void whenFinished(DownloadDialog& form, std::function<void()> then = {}) {
     QObject::connect(
-        &form, &T_updateForm::downloadFinished, &form,
+        &form, &DownloadDialog::downloadFinished, &form,
         [&form, then] {
           QTimer::singleShot(0, &form, [&form, then] {
             if (then)
@@ -135,8 +135,8 @@ class UpdateFormTest : public QObject {
     settings = std::make_unique<SettingsStore>(data->settingsPath());
     prompts = std::make_unique<RecordingPrompts>();
     appState() = AppState{};
-    appState().app_data_path = data->dataHome();
-    appState().list_outdated = true;
+    appState().dataHome = data->dataHome();
+    appState().catalogueOutdated = true;
     data->writeFile(QStringLiteral("channels.dat"), kOldCatalogue);
 
     server = std::make_unique<TestServer>();
@@ -145,14 +145,14 @@ class UpdateFormTest : public QObject {
       res.set_redirect(req.target.substr(std::string("/moved").size()));
     });
     server->start();
-    settings->write_reg_string(kServiceKeyPath, kServiceAddressValue, server->address());
-    settings->write_reg_string(kServiceKeyPath, kServiceKeyValue, QStringLiteral("key-1"));
-    settings->write_reg_string(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/tellvane"));
+    settings->writeString(kServiceKeyPath, kServiceAddressValue, server->address());
+    settings->writeString(kServiceKeyPath, kServiceKeyValue, QStringLiteral("key-1"));
+    settings->writeString(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/tellvane"));
   }
   void cleanup() { server.reset(); }
 
   void controls() {
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     QCOMPARE(form->windowTitle(), QStringLiteral("update list ..."));
     QCOMPARE(form->findChild<QLabel*>("StatusLabel")->text(), QStringLiteral("Status:"));
     QCOMPARE(form->statusText(), QStringLiteral("Ready"));
@@ -166,13 +166,13 @@ class UpdateFormTest : public QObject {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta", "Gamma"});
     const QByteArray framed = FramedReply(kReplyCatalogue, packed);
     serve({200, framed, Delivery::SlowWithLength});
-    info().stVersion = "202612010000";
+    catalogue().versionStamp = "202612010000";
 
     NoHooks hooks;
     DataSequences sequences(appState(), *settings, hooks);
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     QList<QPair<int, QString>> shown;  // bar and status after each chunk
-    connect(form.get(), &T_updateForm::transferProgress, this,
+    connect(form.get(), &DownloadDialog::transferProgress, this,
             [&] { shown.append({bar(*form)->value(), form->statusText()}); });
     prompts->answers = {true};
     whenFinished(*form);
@@ -189,10 +189,10 @@ class UpdateFormTest : public QObject {
     const QString size = SizeText(framed.size());
     QCOMPARE(shown.last(), qMakePair(100, QStringLiteral(" downloading  %1 of %1 ...").arg(size)));
     // Reloaded from the new file.
-    QCOMPARE(info().stVersion, QByteArray("202612121530"));
-    QCOMPARE(info().channels.size(), size_t{3});
+    QCOMPARE(catalogue().versionStamp, QByteArray("202612121530"));
+    QCOMPARE(catalogue().channels.size(), size_t{3});
     QCOMPARE(hooks.refreshes, 1);
-    QVERIFY(!appState().list_outdated);
+    QVERIFY(!appState().catalogueOutdated);
     QCOMPARE(prompts->questions, QStringList{kUpdatedQuestion});
     QCOMPARE(prompts->icons.last(), PromptIcon::Question);
     QCOMPARE(prompts->opened, QList<QUrl>{QUrl(QStringLiteral("https://product.test/tellvane"))});
@@ -203,7 +203,7 @@ class UpdateFormTest : public QObject {
     whenFinished(*form);
     QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); }), 1);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612121530"));
-    QCOMPARE(info().channels.size(), size_t{1});
+    QCOMPARE(catalogue().channels.size(), size_t{1});
     QCOMPARE(prompts->opened.size(), 1);
   }
 
@@ -228,24 +228,24 @@ class UpdateFormTest : public QObject {
     QFETCH(QString, status);
     QFETCH(int, result);
     serve({httpStatus, body});
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
     QCOMPARE(form->exec(), result);
     QVERIFY2(form->statusText().endsWith(status), qPrintable(form->statusText()));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1"));  // no catalogue loaded: no date
-    QVERIFY(!appState().list_outdated);  // Close clears it whatever the outcome
+    QVERIFY(!appState().catalogueOutdated);  // Close clears it whatever the outcome
     QCOMPARE(bar(*form)->value(), 100);
   }
 
   void cancelHalfWayLeavesTheFile() {
     serve({200, FramedReply(kReplyCatalogue, QByteArray(10000, 'c')), Delivery::Chunked, 100ms, 10});
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     QPushButton* cancel = button(*form, "CancelAdvGlowButton");
     QPushButton* close = button(*form, "CloseAdvGlowButton");
     QStringList afterClick;
     connect(
-        form.get(), &T_updateForm::transferProgress, this,
+        form.get(), &DownloadDialog::transferProgress, this,
         [&] {
           QTimer::singleShot(0, form.get(), [&] {
             QVERIFY(cancel->isVisible() && !close->isVisible());
@@ -254,7 +254,7 @@ class UpdateFormTest : public QObject {
           });
         },
         Qt::SingleShotConnection);
-    QSignalSpy finished(form.get(), &T_updateForm::downloadFinished);
+    QSignalSpy finished(form.get(), &DownloadDialog::downloadFinished);
     form->show();  // not modal: the test waits for the end itself
     QVERIFY(finished.wait(10000));
     QCOMPARE(afterClick, QStringList({"Interrupted", "1", "0"}));
@@ -268,8 +268,8 @@ class UpdateFormTest : public QObject {
   void redirectFollowed() {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
     serve({200, FramedReply(kReplyCatalogue, packed)});
-    settings->write_reg_string(kServiceKeyPath, kServiceAddressValue, server->address() + QStringLiteral("/moved"));
-    std::unique_ptr<T_updateForm> form(newForm());
+    settings->writeString(kServiceKeyPath, kServiceAddressValue, server->address() + QStringLiteral("/moved"));
+    std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
     QCOMPARE(form->exec(), 1);
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
@@ -281,9 +281,9 @@ class UpdateFormTest : public QObject {
   void withoutLengthTheBarStaysStill() {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta"});
     serve({200, FramedReply(kReplyCatalogue, packed), Delivery::Chunked});
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     QSet<QString> shown;
-    connect(form.get(), &T_updateForm::transferProgress, this, [&] {
+    connect(form.get(), &DownloadDialog::transferProgress, this, [&] {
       shown << QStringLiteral("%1 %2").arg(bar(*form)->value()).arg(form->statusText());
     });
     whenFinished(*form);
@@ -297,15 +297,15 @@ class UpdateFormTest : public QObject {
   void closeBoxDuringTransferGivesTwoAndKeepsOutdated() {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
     serve({200, FramedReply(kReplyCatalogue, packed), Delivery::SlowWithLength, 100ms});
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     connect(
-        form.get(), &T_updateForm::transferProgress, this,
+        form.get(), &DownloadDialog::transferProgress, this,
         [&] { QTimer::singleShot(0, form.get(), [&] { form->close(); }); }, Qt::SingleShotConnection);
     QCOMPARE(form->exec(), 2);
     // The transfer ran to its end and stored the file; it is loaded only by a later load.
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
-    QVERIFY(appState().list_outdated);
+    QVERIFY(appState().catalogueOutdated);
   }
 
   void storeFailureIsShownAndNotComplete() {
@@ -314,7 +314,7 @@ class UpdateFormTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     serve({200, FramedReply(kReplyCatalogue, "payload")});
-    std::unique_ptr<T_updateForm> form(newForm());
+    std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
     QCOMPARE(form->exec(), 2);
     QVERIFY2(form->statusText().startsWith(QStringLiteral("Cannot create the folder")), qPrintable(form->statusText()));

@@ -56,7 +56,7 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(f.control("FavoritesAdvGlowButton"), Qt::LeftButton);
     QCOMPARE(f.prompts.texts, QStringList({"Failed to create key \\SOFTWARE\\Tellvane\\"}));
     // Stopped before the category changed and before the refresh.
-    QCOMPARE(appState().model.info.filter.group_id, uint16_t(kGroupTv));
+    QCOMPARE(appState().model.catalogue.filter.category, uint16_t(kGroupTv));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
     QCOMPARE(f.rows(), 5);
 
@@ -64,7 +64,7 @@ class ErrorReportTest : public QObject {
     f.form->SearchAdvGlowButtonClick();
     f.form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
     QTest::mouseClick(f.form->findDialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
-    QCOMPARE(f.form->get_name(f.form->currentRow()), QStringLiteral("Delta News"));
+    QCOMPARE(f.form->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
     QCOMPARE(f.prompts.texts.size(), 1);
   }
 };

@@ -62,13 +62,13 @@ class MainFormPlaybackTest : public QObject {
     RecordingPrompts prompts;
     appState() = AppState{};
     ClearProgramEndRequest();
-    SettingsStore(data.settingsPath()).write_reg_string(kServiceKeyPath, kServiceAddressValue, service.url(""));
+    SettingsStore(data.settingsPath()).writeString(kServiceKeyPath, kServiceAddressValue, service.url(""));
     data.writeCatalogue(QJsonObject{
         {"version", VersionStampDaysAgo(1)},
         {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
                           ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
-    T_mainForm form(data.settingsPath());
+    MainWindow form(data.settingsPath());
     QVERIFY(form.player() != nullptr);
     form.CreateDialogs();
     form.GetData();

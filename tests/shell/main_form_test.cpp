@@ -57,7 +57,7 @@ class MainFormTest : public QObject {
 
   QStringList ratings() const {
     QStringList result;
-    for (int row = 0; row < f->rows(); ++row) result << f->cell(row, ChannelListModel::kRating);
+    for (int row = 0; row < f->rows(); ++row) result << f->cell(row, ChannelTableModel::kRating);
     return result;
   }
 
@@ -182,19 +182,19 @@ class MainFormTest : public QObject {
     f->start();
     const QStringList before = f->names();
     QCOMPARE(before, QStringList({"alpha tv", "Bravo Music", "Charlie Sport", "Delta News", "TV Polska"}));
-    QVERIFY(appState().sort.sort_toggle);  // the start-up sort by name turned it on
+    QVERIFY(appState().sort.descending);  // the start-up sort by name turned it on
     f->selectRow(2);
 
     pressOnList(x, y);
 
     if (sortedColumn < 0) {
       QCOMPARE(f->names(), before);
-      QCOMPARE(appState().sort.sort_column, 0);
-      QVERIFY(appState().sort.sort_toggle);
+      QCOMPARE(appState().sort.column, 0);
+      QVERIFY(appState().sort.descending);
       return;
     }
-    QCOMPARE(appState().sort.sort_column, sortedColumn);
-    QVERIFY(!appState().sort.sort_toggle);
+    QCOMPARE(appState().sort.column, sortedColumn);
+    QVERIFY(!appState().sort.descending);
     if (sortedColumn == 2) QCOMPARE(ratings(), QStringList({"0.00", "3.00", "3.50", "4.00", "5.00"}));
     if (sortedColumn == 0) QCOMPARE(f->names(), QStringList({"TV Polska", "Delta News", "Charlie Sport", "Bravo Music", "alpha tv"}));
     // Every sort rebuilds the list: no channel is chosen and the player is stopped.
@@ -205,12 +205,12 @@ class MainFormTest : public QObject {
 
   void headerPressWithoutRowsDoesNothing() {
     f->start();
-    appState().model.info.filter.name_flag = true;  // an empty name text matches nothing
+    appState().model.catalogue.filter.nameOn = true;  // an empty name text matches nothing
     f->form->RefreshChannelList();
     QCOMPARE(f->rows(), 0);
     pressOnList(50, 6);
-    QVERIFY(appState().sort.sort_toggle);
-    QCOMPARE(appState().sort.sort_column, 0);
+    QVERIFY(appState().sort.descending);
+    QCOMPARE(appState().sort.column, 0);
   }
 
   void ctrlFOpensTheSearch_data() {
@@ -276,8 +276,8 @@ class MainFormTest : public QObject {
 
     // Clear Filter turns every flag off and stops a playing channel too.
     QTest::keyClick(countries, Qt::Key_Down);
-    appState().model.info.filter.bitrate_flag = true;
-    appState().model.info.filter.bitrate = 100;
+    appState().model.catalogue.filter.bitrateOn = true;
+    appState().model.catalogue.filter.bitrate = 100;
     f->form->RefreshChannelList();
     QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
     f->selectRow(1);
@@ -360,14 +360,14 @@ class MainFormTest : public QObject {
     const int alpha = f->rowOf("alpha tv");
     const int delta = f->rowOf("Delta News");
     const int charlie = f->rowOf("Charlie Sport");
-    ChannelListModel* model = f->form->channelModel();
-    QCOMPARE(f->cell(user, ChannelListModel::kRating), QStringLiteral("no"));
-    QCOMPARE(f->cell(alpha, ChannelListModel::kRating), QStringLiteral("0.00"));
-    QCOMPARE(f->cell(delta, ChannelListModel::kRating), QStringLiteral("3.50"));
-    QCOMPARE(f->cell(delta, ChannelListModel::kGenre), QStringLiteral("News"));
-    QCOMPARE(f->cell(alpha, ChannelListModel::kGenre), QStringLiteral("Music"));
-    QCOMPARE(f->cell(delta, ChannelListModel::kBitrate), QStringLiteral("300"));
-    QCOMPARE(f->cell(delta, ChannelListModel::kComments), QStringLiteral("comment"));
+    ChannelTableModel* model = f->form->channelModel();
+    QCOMPARE(f->cell(user, ChannelTableModel::kRating), QStringLiteral("no"));
+    QCOMPARE(f->cell(alpha, ChannelTableModel::kRating), QStringLiteral("0.00"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kRating), QStringLiteral("3.50"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kGenre), QStringLiteral("News"));
+    QCOMPARE(f->cell(alpha, ChannelTableModel::kGenre), QStringLiteral("Music"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kBitrate), QStringLiteral("300"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kComments), QStringLiteral("comment"));
     QCOMPARE(model->data(model->index(user, 2), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
     QCOMPARE(model->data(model->index(alpha, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     // State images by flag state: user channels 0, no flags yet 2, mostly "not working" 1.
@@ -378,11 +378,11 @@ class MainFormTest : public QObject {
     QCOMPARE(image(alpha), picture(images[2]));
     QCOMPARE(image(charlie), picture(images[1]));
     QVERIFY(picture(images[1]) != picture(images[2]));
-    QCOMPARE(f->form->get_name(delta), QStringLiteral("Delta News"));
-    QCOMPARE(f->form->get_homepage(delta), QStringLiteral("http://example.org/"));
-    QCOMPARE(f->form->get_name(-1), QString());
-    QCOMPARE(f->form->get_homepage(-1), QString());
-    QVERIFY(!f->form->is_favorited(-1));
+    QCOMPARE(f->form->nameAt(delta), QStringLiteral("Delta News"));
+    QCOMPARE(f->form->homepageAt(delta), QStringLiteral("http://example.org/"));
+    QCOMPARE(f->form->nameAt(-1), QString());
+    QCOMPARE(f->form->homepageAt(-1), QString());
+    QVERIFY(!f->form->isFavoriteAt(-1));
   }
 
   void channelMenuFollowsTheChannel() {
@@ -406,7 +406,7 @@ class MainFormTest : public QObject {
     QVERIFY(!item("RemoveChannel1")->isEnabled());
     QVERIFY(!item("Homepage1")->isEnabled());
 
-    f->form->set_favorited(f->rowOf("Bravo Music"), true);  // adding does not refill the list
+    f->form->setFavoriteAt(f->rowOf("Bravo Music"), true);  // adding does not refill the list
     QCOMPARE(f->form->currentRow(), f->rowOf("Bravo Music"));
     rightClickRow(f->rowOf("Bravo Music"));
     QVERIFY(item("AddtoFavorites1")->isVisible());
@@ -423,7 +423,7 @@ class MainFormTest : public QObject {
     rightClickRow(0);
     QVERIFY(!item("AddtoFavorites1")->isVisible());
     QVERIFY(item("RemovefromFavorites1")->isVisible());
-    f->form->set_favorited(0, false);
+    f->form->setFavoriteAt(0, false);
     QCOMPARE(f->rows(), 0);
   }
 
@@ -434,7 +434,7 @@ class MainFormTest : public QObject {
     countries->setFocus();
     QTest::keyClick(countries, Qt::Key_Down);
     QVERIFY(f->isStored("country_f"));
-    for (TItem& c : appState().model.info.channels)
+    for (Channel& c : appState().model.catalogue.channels)
       if (c.name == "Delta News" || c.name == "Echo Radio") c.favorited = 1;
 
     auto* favorites = f->control<QAbstractButton>("FavoritesAdvGlowButton");
@@ -492,11 +492,11 @@ class MainFormTest : public QObject {
     QCOMPARE(items(&dialogGenres), genres);
 
     // The main list selects the filtered country; with the filter off, the first entry.
-    appState().model.info.filter.country_flag = true;
-    appState().model.info.filter.country_id = 30;
+    appState().model.catalogue.filter.countryOn = true;
+    appState().model.catalogue.filter.countryId = 30;
     f->form->RefreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 2);
-    appState().model.info.filter.country_flag = false;
+    appState().model.catalogue.filter.countryOn = false;
     f->form->RefreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 0);
   }
@@ -577,7 +577,7 @@ class MainFormTest : public QObject {
     QFETCH(QString, opened);
     f->start();
     const int row = f->rowOf("Delta News");
-    appState().model.info.channels[static_cast<size_t>(f->form->channelModel()->position(row))].homepage =
+    appState().model.catalogue.channels[static_cast<size_t>(f->form->channelModel()->position(row))].homepage =
         homepage.toUtf8();
     f->selectRow(row);
     rightClickRow(row);

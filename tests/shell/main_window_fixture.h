@@ -62,20 +62,20 @@ inline QJsonObject SmallCatalogue() {
 }
 
 // A user-defined TV channel as the add dialog stores it.
-inline TItem UserChannel(int32_t id, const QByteArray& name) {
-  TItem item;
+inline Channel UserChannel(int32_t id, const QByteArray& name) {
+  Channel item;
   item.id = id;
-  item.group_id = kGroupTv;
+  item.category = kGroupTv;
   item.name = name;
   item.url = "http://127.0.0.1/user";
   item.bitrate = 200;
-  item.type_id = kTypeMediaPlayer;
+  item.playerType = kTypeMediaPlayer;
   item.homepage = "https://user.example.org/";
-  item.country_id = 30;
-  item.genre_id = 1;
+  item.countryId = 30;
+  item.genreId = 1;
   item.genre = "News";
   item.comment = "mine";
-  item.usdef = 1;
+  item.userDefined = 1;
   return item;
 }
 
@@ -84,21 +84,21 @@ class MainWindowFixture {
   TempData data;
   RecordingPrompts prompts;
   RecordingPlayer player;
-  std::unique_ptr<T_mainForm> form;
+  std::unique_ptr<MainWindow> form;
 
   // Writes the files, then creates, loads and shows the window as the program does.
-  void start(const QJsonObject& catalogue = SmallCatalogue(), const std::vector<TItem>& userChannels = {}) {
+  void start(const QJsonObject& catalogue = SmallCatalogue(), const std::vector<Channel>& userChannels = {}) {
     appState() = AppState{};
     ClearProgramEndRequest();
     data.writeCatalogue(catalogue);
     if (!userChannels.empty()) {
       CatalogueModel user;
       ResetModel(user);
-      user.info.channels = userChannels;
+      user.catalogue.channels = userChannels;
       QString error;
       if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
-    form = std::make_unique<T_mainForm>(data.settingsPath());
+    form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);
     form->CreateDialogs();
     form->GetData();
@@ -120,7 +120,7 @@ class MainWindowFixture {
   }
   QStringList names() const {
     QStringList result;
-    for (int row = 0; row < rows(); ++row) result << cell(row, ChannelListModel::kChannel);
+    for (int row = 0; row < rows(); ++row) result << cell(row, ChannelTableModel::kChannel);
     return result;
   }
   int rowOf(const QString& name) const { return names().indexOf(name); }

@@ -56,7 +56,7 @@ TEST(CatalogTool, GeneratePackDumpRoundTrip) {
   EXPECT_DOUBLE_EQ(first["rating"].toDouble(), firstSrc["rating"].toDouble());
   for (const char* derived : {"rt", "status", "genre", "favorited", "group_id", "sent", "usdef"})
     EXPECT_TRUE(first.contains(derived)) << derived;
-  // A dtVersion with seconds, local time.
+  // A versionDate with seconds, local time.
   EXPECT_EQ(model["dtVersion"].toString().size(), 19);
 }
 
