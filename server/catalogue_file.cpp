@@ -2,8 +2,14 @@
 
 #include "catalogue/catalogue_loader.h"
 
+#include "atomic_file.h"
+
 #include <QFile>
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -37,6 +43,32 @@ std::shared_ptr<const CatalogueSnapshot> ReadSnapshot(const std::string& path) {
   return snapshot;
 }
 
+// Writes framed under a name made from its content, so every instance sharing the folder
+// names the same catalogue alike. Framed replies more than an hour old are removed: a front
+// that opened one keeps reading it, and no instance still names it.
+std::string PublishFramed(const std::string& dir, const std::string& framed, std::string* error) {
+  uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+  for (unsigned char c : framed) hash = (hash ^ c) * 1099511628211ULL;
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%zu.258", (unsigned long long)hash, framed.size());
+  const std::string path = dir + "/" + name;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || size_t(info.st_size) != framed.size()) {
+    if (!WriteFileAtomically(path, framed, error)) return {};
+  }
+  if (DIR* folder = ::opendir(dir.c_str())) {
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(folder)) {
+      const std::string other = entry->d_name;
+      if (other == name || other.size() < 4 || other.compare(other.size() - 4, 4, ".258") != 0) continue;
+      const std::string otherPath = dir + "/" + other;
+      if (::stat(otherPath.c_str(), &info) == 0 && now - info.st_mtime > 3600) ::unlink(otherPath.c_str());
+    }
+    ::closedir(folder);
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string FrameReply(uint16_t code, std::string_view payload) {
@@ -55,23 +87,40 @@ bool ClientIsUpToDate(std::string_view date, std::string_view stamp) {
   return TwelveDigits(date) && TwelveDigits(stamp) && date >= stamp;
 }
 
-CatalogueFile::CatalogueFile(std::string path) : path_(std::move(path)) {}
+CatalogueFile::CatalogueFile(std::string path, std::string framedDir)
+    : path_(std::move(path)), framedDir_(std::move(framedDir)) {}
 
 std::shared_ptr<const CatalogueSnapshot> CatalogueFile::current() {
-  std::lock_guard lock(mutex_);
   struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0) {
-    snapshot_.reset();
-    size_ = -1;
-    return nullptr;
+  const bool exists = ::stat(path_.c_str(), &info) == 0;
+  Identity seen;
+  if (exists)
+    seen = {(long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec, (long long)info.st_size,
+            (unsigned long long)info.st_ino};
+  {
+    std::lock_guard lock(mutex_);
+    if (!exists) {
+      snapshot_.reset();
+      identity_ = {};
+      return nullptr;
+    }
+    if (snapshot_ && identity_ == seen) return snapshot_;
   }
-  const bool same = snapshot_ && info.st_size == size_ && info.st_ino == inode_ &&
-                    info.st_mtim.tv_sec == mtime_.tv_sec && info.st_mtim.tv_nsec == mtime_.tv_nsec;
-  if (!same) {
-    snapshot_ = ReadSnapshot(path_);
-    size_ = info.st_size;
-    inode_ = info.st_ino;
-    mtime_ = info.st_mtim;
+  std::lock_guard reload(reloadMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    if (snapshot_ && identity_ == seen) return snapshot_;  // another caller read it meanwhile
   }
+  auto fresh = ReadSnapshot(path_);
+  if (fresh && !framedDir_.empty()) {
+    auto named = std::make_shared<CatalogueSnapshot>(*fresh);
+    std::string error;
+    named->framedName = PublishFramed(framedDir_, named->framed, &error);
+    if (named->framedName.empty()) named->problem += (named->problem.empty() ? "" : "; ") + error;
+    fresh = std::move(named);
+  }
+  std::lock_guard lock(mutex_);
+  snapshot_ = fresh;
+  identity_ = seen;
   return snapshot_;
 }

@@ -22,25 +22,35 @@ struct CatalogueSnapshot {
   std::string stamp;   // the first 12 characters of version.dat ("YYYYMMDDhhmm"), may be short or empty
   std::unordered_set<int32_t> ids;
   std::string problem;  // why the file could not be read in full; empty when it loaded cleanly
+  std::string framedName;  // the file holding `framed` in the framed folder, when there is one
 };
 
 class CatalogueFile {
  public:
-  explicit CatalogueFile(std::string path);
+  // framedDir: when not empty, each catalogue read is also written there as its framed reply
+  // (for a front that sends files itself).
+  explicit CatalogueFile(std::string path, std::string framedDir = {});
 
   // The catalogue as it is on disk now; empty when there is no readable file. A file that is
-  // replaced (the catalogue build writes a new one) is picked up by the next call.
+  // replaced (the catalogue build writes a new one) is picked up by the next call. The file
+  // is looked at outside any lock; only a changed file is read, by one caller at a time.
   std::shared_ptr<const CatalogueSnapshot> current();
   const std::string& path() const { return path_; }
 
  private:
+  // Identity of the file a snapshot was made from.
+  struct Identity {
+    long long mtimeNs = 0;
+    long long size = -1;
+    unsigned long long inode = 0;
+    bool operator==(const Identity&) const = default;
+  };
   std::string path_;
-  std::mutex mutex_;
+  std::string framedDir_;
+  std::mutex mutex_;        // guards snapshot_ and identity_ only, for a pointer copy
+  std::mutex reloadMutex_;  // one reader of a changed file
   std::shared_ptr<const CatalogueSnapshot> snapshot_;
-  // Identity of the file the snapshot was made from.
-  struct timespec mtime_ {};
-  off_t size_ = -1;
-  ino_t inode_ = 0;
+  Identity identity_;
 };
 
 // Whether a client holding a catalogue stamped `date` already has the current one: both are

@@ -21,8 +21,8 @@ int Fail(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Termination signals are taken by one thread that stops the service in order, so the
-  // requests in progress finish and every recorded notice is committed.
+  // Termination signals are taken by the main thread once the service runs, which then stops
+  // it in order: the requests in progress finish and every recorded notice is committed.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
@@ -42,7 +42,20 @@ int main(int argc, char** argv) {
   parser.addOption({"data", "Folder of the notice database (created).", "folder", defaultData});
   parser.addOption({"catalogue", "The channels.dat to serve (default: DATA/channels.dat).", "file"});
   parser.addOption({"media", "Folder of stream files served under /media/ (default: DATA/media).", "folder"});
-  parser.addOption({"threads", "Requests served at once.", "n", "16"});
+  parser.addOption({"store",
+                    "Where notices are kept: a SQLite file (default: DATA/notices.sqlite) or a PostgreSQL "
+                    "location (postgresql://user@host/db, or postgresql: followed by a libpq connection string).",
+                    "location"});
+  parser.addOption({"threads", "Requests handled at once (connections do not hold them).", "n", "8"});
+  parser.addOption({"max-connections-per-address", "Connections one client address may hold open.", "n", "32"});
+  parser.addOption({"trust-front",
+                    "The address of a front (nginx) whose X-Real-IP header names the client; no other peer is "
+                    "believed.",
+                    "address"});
+  parser.addOption({"framed-dir", "Behind a front that sends files: folder to write the framed catalogue to.",
+                    "folder"});
+  parser.addOption({"catalogue-redirect", "The front's internal location of --framed-dir (X-Accel-Redirect).",
+                    "uri", "/_framed/"});
   parser.addOption({"rate", "Requests per second allowed to one client address.", "n", "20"});
   parser.addOption({"burst", "Requests one client address may send in a burst.", "n", "100"});
   parser.process(app);
@@ -60,22 +73,27 @@ int main(int argc, char** argv) {
   options.threads = number("threads", 1);
   options.ratePerSecond = number("rate", 1);
   options.rateBurst = number("burst", 1);
+  options.maxConnectionsPerAddress = size_t(number("max-connections-per-address", 1));
   if (!ok || options.port > 65535) return Fail(QStringLiteral("port, threads, rate and burst take positive numbers"));
   const QString data = parser.value("data");
   if (!QDir().mkpath(data)) return Fail("cannot create " + data);
   options.dataDir = data.toStdString();
   options.cataloguePath = parser.value("catalogue").toStdString();
   options.mediaDir = parser.value("media").toStdString();
+  options.store = parser.value("store").toStdString();
+  options.trustedFront = parser.value("trust-front").toStdString();
+  if (parser.isSet("framed-dir")) {
+    if (!QDir().mkpath(parser.value("framed-dir"))) return Fail("cannot create " + parser.value("framed-dir"));
+    options.framedDir = parser.value("framed-dir").toStdString();
+    options.catalogueRedirect = parser.value("catalogue-redirect").toStdString();
+  }
 
   ReferenceService service(options);
   std::string error;
   if (!service.start(&error)) return Fail(QString::fromStdString(error));
 
-  std::thread([&service, stopSignals] {
-    int received = 0;
-    sigwait(&stopSignals, &received);
-    service.stop();
-  }).detach();
-  service.wait();
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  service.stop();
   return 0;
 }

@@ -3,7 +3,19 @@
 #include <fstream>
 #include <sys/stat.h>
 
-MediaFolder::MediaFolder(std::string folder) : folder_(std::move(folder)) {}
+MediaFolder::MediaFolder(std::string folder, size_t cacheBytes)
+    : folder_(std::move(folder)), cacheBytes_(cacheBytes) {}
+
+size_t MediaFolder::cachedBytes() const {
+  std::lock_guard lock(mutex_);
+  return cached_;
+}
+
+void MediaFolder::forget(std::map<std::string, Cached, std::less<>>::iterator it) {
+  cached_ -= it->second.file.bytes->size();
+  uses_.erase(it->second.use);
+  cache_.erase(it);
+}
 
 bool MediaFolder::IsPlainName(std::string_view name) {
   if (name.empty() || name.size() > 128 || name.front() == '.') return false;
@@ -29,17 +41,34 @@ MediaFile MediaFolder::get(std::string_view name) {
   if (!IsPlainName(name)) return {};
   const std::string path = folder_ + "/" + std::string(name);
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || size_t(info.st_size) > kMaxMediaBytes) return {};
+  const bool servable = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) <= kMaxMediaBytes;
   const long long mtimeNs = (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
-
-  std::lock_guard lock(mutex_);
-  auto it = cache_.find(name);
-  if (it != cache_.end() && it->second.size == info.st_size && it->second.mtimeNs == mtimeNs) return it->second.file;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = cache_.find(name);
+    if (it != cache_.end()) {
+      if (servable && it->second.size == info.st_size && it->second.mtimeNs == mtimeNs) {
+        uses_.splice(uses_.begin(), uses_, it->second.use);
+        return it->second.file;
+      }
+      forget(it);  // gone or changed
+    }
+  }
+  if (!servable) return {};
+  // Read outside the lock: a large file does not hold up the others.
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   auto bytes = std::make_shared<std::string>(size_t(info.st_size), '\0');
   if (!in.read(bytes->data(), std::streamsize(bytes->size()))) return {};
-  Cached cached{MediaFile{std::move(bytes), ContentTypeFor(name)}, info.st_size, mtimeNs};
-  cache_[std::string(name)] = cached;
-  return cached.file;
+  MediaFile file{std::move(bytes), ContentTypeFor(name)};
+  if (file.bytes->size() > cacheBytes_) return file;  // served, not kept
+
+  std::lock_guard lock(mutex_);
+  auto it = cache_.find(name);
+  if (it != cache_.end()) forget(it);
+  while (cached_ + file.bytes->size() > cacheBytes_ && !uses_.empty()) forget(cache_.find(uses_.back()));
+  uses_.push_front(std::string(name));
+  cache_.emplace(std::string(name), Cached{file, info.st_size, mtimeNs, uses_.begin()});
+  cached_ += file.bytes->size();
+  return file;
 }

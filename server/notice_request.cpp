@@ -53,9 +53,9 @@ QueryParams ParseRawQuery(std::string_view target) {
   QueryParams params;
   const size_t question = target.find('?');
   if (question == std::string_view::npos) return params;
+  // A client never sends a fragment, and the program sends "#" in a channel name unescaped:
+  // it is part of the value.
   std::string_view query = target.substr(question + 1);
-  const size_t fragment = query.find('#');
-  if (fragment != std::string_view::npos) query = query.substr(0, fragment);
   while (!query.empty()) {
     const size_t amp = query.find('&');
     const std::string_view pair = query.substr(0, amp);

@@ -1,20 +1,17 @@
 #pragma once
 
 // The notices the service has accepted (ratings, flags, bad-channel reports, new-channel
-// submissions), kept in one SQLite file. The service appends; the catalogue build reads.
+// submissions). The service appends; the catalogue build and the submissions list read.
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // The flag words the program sends, in the order of the catalogue's five counters
 // (workfine, notworking, wrong, duplicate, spam).
@@ -63,39 +60,41 @@ struct ChannelNoticeTotals {
   std::array<int64_t, 5> counters{};
 };
 
+using Notice = std::variant<RatingNotice, FlagNotice, BadChannelNotice, SubmissionNotice>;
+
+// Where the notices are kept. Two backends: SQLite (one machine, the default) and PostgreSQL
+// (shared by several service instances). Both create their tables when opened for writing.
 class NoticeStore {
  public:
   enum class Mode { kReadWrite, kReadOnly };
+  enum class Outcome { kStored, kDuplicate, kFailed };
 
-  // Creates the file and its tables in read-write mode. Empty result and error set on failure.
-  static std::unique_ptr<NoticeStore> Open(const std::string& path, Mode mode, std::string* error);
-  ~NoticeStore();
+  // location: "postgresql://..." or "postgres://..." (a libpq URI), or "postgresql:" followed
+  // by a libpq connection string, selects PostgreSQL; anything else is a SQLite file path.
+  // Empty result and error set on failure.
+  static std::unique_ptr<NoticeStore> Open(const std::string& location, Mode mode, std::string* error);
+  static bool IsPostgresLocation(std::string_view location);
+
+  virtual ~NoticeStore() = default;
   NoticeStore(const NoticeStore&) = delete;
   NoticeStore& operator=(const NoticeStore&) = delete;
 
-  // Each call is one committed row stamped with receivedAt (seconds since the epoch, UTC).
-  // Safe to call from several threads at once. False when the row could not be written.
-  bool record(const RatingNotice& notice, int64_t receivedAt);
-  bool record(const FlagNotice& notice, int64_t receivedAt);
-  bool record(const BadChannelNotice& notice, int64_t receivedAt);
-  bool record(const SubmissionNotice& notice, int64_t receivedAt);
+  // One committed row stamped with receivedAt (seconds since the epoch, UTC). A non-empty
+  // requestId already recorded for this kind of notice adds nothing and gives kDuplicate,
+  // so a retried request is recorded once. Safe to call from several threads at once.
+  virtual Outcome record(const Notice& notice, int64_t receivedAt, std::string_view requestId = {}) = 0;
 
   // Totals per channel id over every notice received at or before upTo.
-  std::optional<std::map<int32_t, ChannelNoticeTotals>> totals(int64_t upTo, std::string* error) const;
-  std::optional<std::vector<StoredSubmission>> submissions(std::string* error) const;
-
+  virtual std::optional<std::map<int32_t, ChannelNoticeTotals>> totals(int64_t upTo, std::string* error) const = 0;
+  virtual std::optional<std::vector<StoredSubmission>> submissions(std::string* error) const = 0;
   // Row counts, for tests and the maintainer: ratings, flags, bad reports, submissions.
-  std::optional<std::array<int64_t, 4>> rowCounts(std::string* error) const;
+  virtual std::optional<std::array<int64_t, 4>> rowCounts(std::string* error) const = 0;
+  // How many rows of each of the four tables carry requestId (tests check "exactly once").
+  virtual std::optional<std::map<std::string, int64_t>> requestIdCounts(std::string* error) const = 0;
 
- private:
-  explicit NoticeStore(sqlite3* db);
-  bool prepareInserts(std::string* error);
-  bool runInsert(sqlite3_stmt* statement);
+  // The backend and where it keeps its data, for the log (no password).
+  virtual std::string describe() const = 0;
 
-  sqlite3* db_ = nullptr;
-  mutable std::mutex mutex_;  // one writer at a time on the shared prepared statements
-  sqlite3_stmt* insertRating_ = nullptr;
-  sqlite3_stmt* insertFlag_ = nullptr;
-  sqlite3_stmt* insertBad_ = nullptr;
-  sqlite3_stmt* insertSubmission_ = nullptr;
+ protected:
+  NoticeStore() = default;
 };

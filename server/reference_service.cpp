@@ -1,13 +1,11 @@
 #include "reference_service.h"
 
 #include "catalogue_file.h"
-#include "connection_server.h"
+#include "http_server.h"
 #include "media_folder.h"
 #include "notice_request.h"
 #include "notice_store.h"
 #include "rate_limiter.h"
-
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,18 +13,6 @@
 #include <ctime>
 
 namespace {
-
-// What the log line of the request being handled on this thread should say beyond the basics.
-struct RequestContext {
-  bool routed = false;  // false for a request the library refused before routing
-  std::chrono::steady_clock::time_point start;
-  std::string note;
-};
-thread_local RequestContext tContext;
-
-constexpr int kListenBacklog = 1024;
-
-void Note(std::string text) { tContext.note = std::move(text); }
 
 // Printable ASCII as it is, everything else as \xHH, so a request cannot forge log lines.
 std::string Printable(std::string_view text, size_t limit = 200) {
@@ -56,27 +42,25 @@ std::string UtcNow() {
   return buf;
 }
 
-// Serves a buffer that stays alive as long as the response needs it, in modest pieces.
-void ServeShared(httplib::Response& res, std::shared_ptr<const std::string> bytes, const std::string& contentType) {
-  const size_t size = bytes->size();
-  res.set_content_provider(size, contentType,
-                           [bytes = std::move(bytes)](size_t offset, size_t length, httplib::DataSink& sink) {
-                             constexpr size_t kPiece = 256 * 1024;
-                             if (offset >= bytes->size()) return false;
-                             return sink.write(bytes->data() + offset,
-                                               std::min({length, kPiece, bytes->size() - offset}));
-                           });
+void SendFramed(HttpResponse& res, uint16_t code, std::string_view payload) {
+  res.setContent(FrameReply(code, payload), "application/octet-stream");
+  res.headers.emplace_back("Cache-Control", "no-store");
 }
 
-void SendFramed(httplib::Response& res, uint16_t code, std::string_view payload) {
-  res.set_content(FrameReply(code, payload), "application/octet-stream");
-  res.set_header("Cache-Control", "no-store");
-}
-
-void Refuse(httplib::Response& res, const Refusal& refusal) {
+void Refuse(HttpResponse& res, const Refusal& refusal) {
   res.status = refusal.status;
-  res.set_content(refusal.reason + "\n", "text/plain");
-  Note("refused: " + refusal.reason);
+  res.setContent(refusal.reason + "\n", "text/plain");
+  res.note = "refused: " + refusal.reason;
+}
+
+// A request id a client or the front may send so that a retried notice is recorded once.
+bool AcceptableRequestId(std::string_view id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+          c == '.'))
+      return false;
+  return true;
 }
 
 bool AcceptableKey(std::string_view key) {
@@ -88,9 +72,11 @@ bool AcceptableKey(std::string_view key) {
 
 }  // namespace
 
+
 ReferenceService::ReferenceService(ServiceOptions options) : options_(std::move(options)) {
   if (options_.cataloguePath.empty()) options_.cataloguePath = options_.dataDir + "/channels.dat";
   if (options_.mediaDir.empty()) options_.mediaDir = options_.dataDir + "/media";
+  if (options_.store.empty()) options_.store = options_.dataDir + "/" + kNoticeDatabaseName;
 }
 
 ReferenceService::~ReferenceService() { stop(); }
@@ -108,51 +94,29 @@ void ReferenceService::log(std::string_view line) const {
 }
 
 bool ReferenceService::start(std::string* error) {
-  store_ = NoticeStore::Open(options_.dataDir + "/" + kNoticeDatabaseName, NoticeStore::Mode::kReadWrite, error);
+  store_ = NoticeStore::Open(options_.store, NoticeStore::Mode::kReadWrite, error);
   if (!store_) return false;
-  catalogue_ = std::make_unique<CatalogueFile>(options_.cataloguePath);
-  media_ = std::make_unique<MediaFolder>(options_.mediaDir);
+  catalogue_ = std::make_unique<CatalogueFile>(options_.cataloguePath, options_.framedDir);
+  media_ = std::make_unique<MediaFolder>(options_.mediaDir, options_.mediaCacheBytes);
   limiter_ = std::make_unique<RateLimiter>(options_.ratePerSecond, options_.rateBurst);
-  server_ = std::make_unique<ConnectionServer>();
 
-  const size_t threads = size_t(std::max(1, options_.threads));
-  server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-  // Nothing the service takes has a body; headers and the request line are capped by the
-  // library (8 KiB each).
-  server_->set_payload_max_length(4096);
-  server_->set_read_timeout(options_.readTimeoutSeconds, 0);
-  server_->set_write_timeout(10, 0);
-  server_->set_keep_alive_timeout(5);
-  server_->set_keep_alive_max_count(100);
-  installRoutes();
+  HttpServerOptions http;
+  http.address = options_.address;
+  http.port = options_.port;
+  http.workers = std::max(1, options_.threads);
+  http.maxConnectionsPerAddress = options_.maxConnectionsPerAddress;
+  http.headDeadline = options_.headDeadline;
+  http.idleTimeout = options_.idleTimeout;
+  http.trustedFront = options_.trustedFront;
+  server_ = std::make_unique<HttpServer>(
+      http, [this](const HttpRequest& req, HttpResponse& res) { handle(req, res); },
+      [this](const HttpRequest& req, const HttpResponse& res, double ms) { logRequest(req, res, ms); });
+  if (!server_->start(error)) return false;
+  boundPort_ = server_->port();
 
-  if (options_.port == 0) {
-    boundPort_ = server_->bind_to_any_port(options_.address);
-    if (boundPort_ <= 0) boundPort_ = 0;
-  } else if (server_->bind_to_port(options_.address, options_.port)) {
-    boundPort_ = options_.port;
-  }
-  if (boundPort_ == 0) {
-    if (error) *error = "cannot listen on " + options_.address + ":" + std::to_string(options_.port);
-    return false;
-  }
-  if (!server_->widenBacklog(kListenBacklog)) log(UtcNow() + " could not widen the listen backlog");
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  thread_ = std::thread([this, ended] {
-    server_->listen_after_bind();
-    *ended = true;
-  });
-  // The library ignores a stop() that comes before its accept loop runs, so start() returns
-  // only once it does.
-  while (!server_->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  if (*ended) {
-    thread_.join();
-    if (error) *error = "cannot serve on " + options_.address + ":" + std::to_string(boundPort_);
-    return false;
-  }
   const auto snapshot = catalogue_->current();
   log(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) + " catalogue " +
-      options_.cataloguePath +
+      options_.cataloguePath + " notices " + store_->describe() +
       (snapshot ? " stamp " + Printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) + " channels" +
                       (snapshot->problem.empty() ? "" : " (" + snapshot->problem + ")")
                 : std::string(" (missing)")));
@@ -161,138 +125,178 @@ bool ReferenceService::start(std::string* error) {
 
 void ReferenceService::stop() {
   if (server_) server_->stop();
-  if (thread_.joinable()) thread_.join();
 }
 
 void ReferenceService::wait() {
-  if (thread_.joinable()) thread_.join();
+  if (server_) server_->wait();
 }
 
-void ReferenceService::installRoutes() {
-  httplib::Server& s = *server_;
+void ReferenceService::logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs) const {
+  char timing[32];
+  std::snprintf(timing, sizeof timing, "%.1f ms", handlerMs);
+  // The path only: the query carries the access key and user text.
+  log(UtcNow() + " " + Printable(req.client) + " " + Printable(req.method.empty() ? "-" : req.method) + " " +
+      Printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " +
+      std::to_string(res.bodySize()) + " B " + timing + (res.note.empty() ? "" : " " + Printable(res.note)));
+}
 
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    tContext.routed = true;
-    tContext.start = std::chrono::steady_clock::now();
-    tContext.note.clear();
-    if (limiter_->allow(req.remote_addr)) return httplib::Server::HandlerResponse::Unhandled;
+void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {
+  if (!limiter_->allow(req.client)) {
     res.status = 429;
-    res.set_header("Retry-After", "1");
-    res.set_content("too many requests\n", "text/plain");
-    Note("rate limited");
-    return httplib::Server::HandlerResponse::Handled;
-  });
+    res.headers.emplace_back("Retry-After", "1");
+    res.setContent("too many requests\n", "text/plain");
+    res.note = "rate limited";
+    return;
+  }
+  const std::string& path = req.path;
+  const bool media = path.rfind("/media/", 0) == 0;
+  const bool known = media || path == "/" || path == "/service/get.php" || path == "/service/rate.php" ||
+                     path == "/service/flag.php" || path == "/service/bad.php" || path == "/service/new2.php";
+  if (!known) {
+    res.status = 404;
+    res.setContent("not found\n", "text/plain");
+    return;
+  }
+  if (req.method != "GET" && req.method != "HEAD") {
+    res.status = 405;
+    res.headers.emplace_back("Allow", "GET, HEAD");
+    res.setContent("method not allowed\n", "text/plain");
+    return;
+  }
+  if (path == "/service/get.php") return serveCatalogue(req, res);
+  if (path == "/") return serveFrontPage(res);
+  if (media) return serveMedia(req, res, std::string_view(path).substr(7));
+  const QueryParams params = ParseRawQuery(req.target);
+  if (path == "/service/rate.php") {
+    const auto checked = CheckRatingRequest(params);
+    return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
+                        "rating");
+  }
+  if (path == "/service/flag.php") {
+    const auto checked = CheckFlagRequest(params);
+    return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
+                        "flag");
+  }
+  if (path == "/service/bad.php") {
+    const auto checked = CheckBadChannelRequest(params);
+    return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
+                        "report");
+  }
+  recordNotice(req, res, CheckSubmissionRequest(params), std::nullopt, "submission");
+}
 
-  s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    char timing[32] = "-";
-    if (tContext.routed)
-      std::snprintf(timing, sizeof timing, "%.1f ms",
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tContext.start).count());
-    const size_t bytes = res.body.empty() ? res.content_length_ : res.body.size();
-    const std::string& peer = req.remote_addr.empty() ? ConnectionServer::CurrentPeer() : req.remote_addr;
-    // The path only: the query carries the access key and user text.
-    log(UtcNow() + " " + Printable(peer) + " " + Printable(req.method.empty() ? "-" : req.method) + " " +
-        Printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " + std::to_string(bytes) +
-        " B " + timing + (tContext.note.empty() ? "" : " " + Printable(tContext.note)));
-    tContext.routed = false;
-    tContext.note.clear();
-  });
+void ReferenceService::serveCatalogue(const HttpRequest& req, HttpResponse& res) {
+  const QueryParams params = ParseRawQuery(req.target);
+  const auto key = QueryValue(params, "key");
+  if (!key || key->empty()) {
+    SendFramed(res, kReplyMessage, kMissingKeyText);
+    res.note = "259 missing key";
+    return;
+  }
+  if (!AcceptableKey(*key)) {
+    SendFramed(res, kReplyMessage, kBadKeyText);
+    res.note = "259 key refused";
+    return;
+  }
+  const auto snapshot = catalogue_->current();
+  if (!snapshot) {
+    SendFramed(res, kReplyMessage, kNoCatalogueText);
+    res.note = "259 no catalogue";
+    return;
+  }
+  const auto date = QueryValue(params, "date");
+  if (date && ClientIsUpToDate(*date, snapshot->stamp)) {
+    SendFramed(res, kReplyMessage, kUpToDateText);
+    res.note = "259 up to date";
+    return;
+  }
+  res.headers.emplace_back("Cache-Control", "no-store");
+  res.note = "258 stamp " + snapshot->stamp;
+  // The whole framed reply, whatever Range says: the program reads it from the start, and
+  // a part of it would not be a reply. Shares the snapshot, so a catalogue replaced meanwhile
+  // does not cut this transfer short.
+  if (!options_.catalogueRedirect.empty()) {
+    // Behind a front that serves files: it sends the framed file itself.
+    res.headers.emplace_back("X-Accel-Redirect", options_.catalogueRedirect + snapshot->framedName);
+    res.setContent("", "application/octet-stream");
+    return;
+  }
+  res.setShared(std::shared_ptr<const std::string>(snapshot, &snapshot->framed), 0, snapshot->framed.size(),
+                "application/octet-stream");
+}
 
-  s.Get("/service/get.php", [this](const httplib::Request& req, httplib::Response& res) {
-    const QueryParams params = ParseRawQuery(req.target);
-    const auto key = QueryValue(params, "key");
-    if (!key || key->empty()) {
-      SendFramed(res, kReplyMessage, kMissingKeyText);
-      Note("259 missing key");
-      return;
-    }
-    if (!AcceptableKey(*key)) {
-      SendFramed(res, kReplyMessage, kBadKeyText);
-      Note("259 key refused");
-      return;
-    }
+void ReferenceService::serveMedia(const HttpRequest& req, HttpResponse& res, std::string_view name) {
+  const MediaFile file = media_->get(name);
+  if (!file.bytes) {
+    res.status = 404;
+    res.setContent("no such file\n", "text/plain");
+    return;
+  }
+  const uint64_t size = file.bytes->size();
+  res.headers.emplace_back("Accept-Ranges", "bytes");
+  const std::string* range = req.header("Range");
+  const RangeAnswer answer = range ? AnswerRange(*range, size) : RangeAnswer{};
+  if (answer.kind == RangeAnswer::kUnsatisfiable) {
+    res.status = 416;
+    res.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
+    res.setContent("", file.contentType);
+    res.note = "range not satisfiable";
+    return;
+  }
+  if (answer.kind == RangeAnswer::kPart) {
+    res.status = 206;
+    res.headers.emplace_back("Content-Range", "bytes " + std::to_string(answer.first) + "-" +
+                                                  std::to_string(answer.last) + "/" + std::to_string(size));
+    res.setShared(file.bytes, size_t(answer.first), size_t(answer.last - answer.first + 1), file.contentType);
+    return;
+  }
+  res.setShared(file.bytes, 0, file.bytes->size(), file.contentType);
+}
+
+void ReferenceService::serveFrontPage(HttpResponse& res) {
+  const auto snapshot = catalogue_->current();
+  std::string list = "No list of channels is available at the moment.";
+  if (snapshot) {
+    std::string stamp;  // digits only: the page is HTML
+    for (char c : snapshot->stamp)
+      if (c >= '0' && c <= '9') stamp += c;
+    list = "The current list of channels holds " + std::to_string(snapshot->ids.size()) + " channels (version " +
+           stamp + ").";
+  }
+  res.setContent("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tellvane reference service</title>"
+                 "</head>\n<body><h1>Tellvane reference service</h1>\n<p>" +
+                     list +
+                     "</p>\n<p>This service hands out the catalogue and takes the program's ratings, flags, "
+                     "reports and channel submissions. There is no newer program version here.</p>\n"
+                     "</body></html>\n",
+                 "text/html; charset=utf-8");
+}
+
+// Every notice: refused when invalid or about a channel the catalogue does not hold,
+// otherwise one row, committed before the reply. A request id seen before is answered as a
+// success without a second row.
+template <typename Checked>
+void ReferenceService::recordNotice(const HttpRequest& req, HttpResponse& res, const Checked& checked,
+                                    std::optional<int32_t> channelId, const char* what) {
+  if (!checked.notice) return Refuse(res, checked.refusal);
+  std::string requestId;
+  if (const std::string* id = req.header("X-Request-Id")) {
+    if (!AcceptableRequestId(*id)) return Refuse(res, Refusal{400, "bad request id"});
+    requestId = *id;
+  }
+  if (channelId) {
     const auto snapshot = catalogue_->current();
-    if (!snapshot) {
-      SendFramed(res, kReplyMessage, kNoCatalogueText);
-      Note("259 no catalogue");
-      return;
-    }
-    const auto date = QueryValue(params, "date");
-    if (date && ClientIsUpToDate(*date, snapshot->stamp)) {
-      SendFramed(res, kReplyMessage, kUpToDateText);
-      Note("259 up to date");
-      return;
-    }
-    // Shares the snapshot: a catalogue replaced meanwhile does not cut this transfer short.
-    ServeShared(res, std::shared_ptr<const std::string>(snapshot, &snapshot->framed), "application/octet-stream");
-    res.set_header("Cache-Control", "no-store");
-    Note("258 stamp " + snapshot->stamp);
-  });
-
-  // Every notice: refused when invalid or about a channel the catalogue does not hold,
-  // otherwise one row, committed before the reply.
-  auto recordNotice = [this](httplib::Response& res, const auto& checked, std::optional<int32_t> channelId,
-                             const char* what) {
-    if (!checked.notice) return Refuse(res, checked.refusal);
-    if (channelId) {
-      const auto snapshot = catalogue_->current();
-      if (!snapshot || !snapshot->ids.count(*channelId))
-        return Refuse(res, Refusal{404, "no channel " + std::to_string(*channelId)});
-    }
-    if (!store_->record(*checked.notice, int64_t(std::time(nullptr)))) {
-      res.status = 500;
-      res.set_content("not recorded\n", "text/plain");
-      Note("store failed");
-      return;
-    }
-    res.set_content("OK\n", "text/plain");
-    Note(std::string("recorded ") + what + (channelId ? " " + std::to_string(*channelId) : std::string()));
-  };
-
-  s.Get("/service/rate.php", [recordNotice](const httplib::Request& req, httplib::Response& res) {
-    const auto checked = CheckRatingRequest(ParseRawQuery(req.target));
-    recordNotice(res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt, "rating");
-  });
-  s.Get("/service/flag.php", [recordNotice](const httplib::Request& req, httplib::Response& res) {
-    const auto checked = CheckFlagRequest(ParseRawQuery(req.target));
-    recordNotice(res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt, "flag");
-  });
-  s.Get("/service/bad.php", [recordNotice](const httplib::Request& req, httplib::Response& res) {
-    const auto checked = CheckBadChannelRequest(ParseRawQuery(req.target));
-    recordNotice(res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt, "report");
-  });
-  s.Get("/service/new2.php", [recordNotice](const httplib::Request& req, httplib::Response& res) {
-    recordNotice(res, CheckSubmissionRequest(ParseRawQuery(req.target)), std::nullopt, "submission");
-  });
-
-  // The page the program opens after an update ("visit our website").
-  s.Get("/", [this](const httplib::Request&, httplib::Response& res) {
-    const auto snapshot = catalogue_->current();
-    std::string list = "No list of channels is available at the moment.";
-    if (snapshot) {
-      std::string stamp;  // digits only: the page is HTML
-      for (char c : snapshot->stamp)
-        if (c >= '0' && c <= '9') stamp += c;
-      list = "The current list of channels holds " + std::to_string(snapshot->ids.size()) + " channels (version " +
-             stamp + ").";
-    }
-    res.set_content("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tellvane reference service</title>"
-                    "</head>\n<body><h1>Tellvane reference service</h1>\n<p>" +
-                        list +
-                        "</p>\n<p>This service hands out the catalogue and takes the program's ratings, flags, "
-                        "reports and channel submissions. There is no newer program version here.</p>\n"
-                        "</body></html>\n",
-                    "text/html; charset=utf-8");
-  });
-
-  s.Get(R"(/media/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
-    const MediaFile file = media_->get(req.matches[1].str());
-    if (!file.bytes) {
-      res.status = 404;
-      res.set_content("no such file\n", "text/plain");
-      return;
-    }
-    res.set_header("Accept-Ranges", "bytes");
-    ServeShared(res, file.bytes, file.contentType);
-  });
+    if (!snapshot || !snapshot->ids.count(*channelId))
+      return Refuse(res, Refusal{404, "no channel " + std::to_string(*channelId)});
+  }
+  const auto outcome = store_->record(*checked.notice, int64_t(std::time(nullptr)), requestId);
+  if (outcome == NoticeStore::Outcome::kFailed) {
+    res.status = 500;
+    res.setContent("not recorded\n", "text/plain");
+    res.note = "store failed";
+    return;
+  }
+  res.setContent("OK\n", "text/plain");
+  res.note = std::string(outcome == NoticeStore::Outcome::kDuplicate ? "repeated " : "recorded ") + what +
+             (channelId ? " " + std::to_string(*channelId) : std::string());
 }

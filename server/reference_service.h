@@ -1,17 +1,23 @@
 #pragma once
 
 // The reference catalogue service: the catalogue download (get.php), the four notices
-// (rate.php, flag.php, bad.php, new2.php) recorded in SQLite, and the demo's own stream files
-// under /media/. Requests run on a fixed pool of threads.
+// (rate.php, flag.php, bad.php, new2.php) recorded in the notice store (SQLite or
+// PostgreSQL), and the demo's own stream files under /media/. Connections live on one event
+// loop; handlers run on a small pool of workers (see HttpServer).
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include <chrono>
+
 class CatalogueFile;
-class ConnectionServer;
+class HttpServer;
+struct HttpRequest;
+struct HttpResponse;
 class MediaFolder;
 class NoticeStore;
 class RateLimiter;
@@ -20,12 +26,25 @@ struct ServiceOptions {
   std::string address = "127.0.0.1";
   int port = 8808;  // 0 picks a free port (see ReferenceService::port)
   std::string dataDir;        // holds notices.sqlite
+  // Where notices are kept: empty for dataDir/notices.sqlite, a SQLite file path, or a
+  // PostgreSQL location ("postgresql://..." or "postgresql:" + libpq connection string).
+  std::string store;
   std::string cataloguePath;  // empty: dataDir + "/channels.dat"
   std::string mediaDir;       // empty: dataDir + "/media"
-  int threads = 16;
+  int threads = 8;            // handler workers; connections do not hold them
   double ratePerSecond = 20;  // per client address
   double rateBurst = 100;
-  int readTimeoutSeconds = 5;
+  size_t maxConnectionsPerAddress = 32;
+  std::chrono::milliseconds headDeadline{10000};  // the whole request head must arrive within this
+  std::chrono::milliseconds idleTimeout{5000};
+  size_t mediaCacheBytes = 256u * 1024 * 1024;  // stream files kept in memory, least recently used dropped
+  // Behind nginx: the framed catalogue reply is written into framedDir (a file named after
+  // its content) and get.php answers with "X-Accel-Redirect: catalogueRedirect + name", so
+  // the front sends the bytes itself. Both empty: the service sends them.
+  std::string framedDir;
+  std::string catalogueRedirect;
+  // The address of a front (nginx) whose X-Real-IP names the client; empty: trust no one.
+  std::string trustedFront;
   // One line per request; empty writes to standard error.
   std::function<void(std::string_view line)> logSink;
 };
@@ -45,9 +64,10 @@ class ReferenceService {
   ReferenceService(const ReferenceService&) = delete;
   ReferenceService& operator=(const ReferenceService&) = delete;
 
-  // Opens the notice store, binds the address and starts serving on a thread of its own.
+  // Opens the notice store, binds the address and starts serving on threads of its own.
   bool start(std::string* error);
-  // Stops accepting, finishes the requests in progress and joins the serving thread.
+  // Stops accepting, lets the requests being handled finish (about a second at most) and
+  // joins every thread. Safe to call from any thread, more than once.
   void stop();
   // Blocks until the service has stopped (stop() called from elsewhere).
   void wait();
@@ -56,15 +76,21 @@ class ReferenceService {
   const ServiceOptions& options() const { return options_; }
 
  private:
-  void installRoutes();
+  void handle(const HttpRequest& req, HttpResponse& res);
+  void serveCatalogue(const HttpRequest& req, HttpResponse& res);
+  void serveMedia(const HttpRequest& req, HttpResponse& res, std::string_view name);
+  void serveFrontPage(HttpResponse& res);
+  template <typename Checked>
+  void recordNotice(const HttpRequest& req, HttpResponse& res, const Checked& checked, std::optional<int32_t> channelId,
+                    const char* what);
+  void logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs) const;
   void log(std::string_view line) const;
 
   ServiceOptions options_;
   int boundPort_ = 0;
-  std::unique_ptr<ConnectionServer> server_;
+  std::unique_ptr<HttpServer> server_;
   std::unique_ptr<NoticeStore> store_;
   std::unique_ptr<CatalogueFile> catalogue_;
   std::unique_ptr<MediaFolder> media_;
   std::unique_ptr<RateLimiter> limiter_;
-  std::thread thread_;
 };

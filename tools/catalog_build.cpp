@@ -1,5 +1,7 @@
 #include "catalog_build.h"
 
+#include "atomic_file.h"
+#include "catalogue/catalogue_loader.h"
 #include "catalogue/text_codec.h"
 #include "catalogue_source.h"
 
@@ -8,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <cstdio>
 #include <limits>
@@ -33,7 +34,7 @@ constexpr const char* kChannelLists[3] = {"tv", "radio", "video"};
 
 std::unique_ptr<NoticeStore> OpenStoreForReading(const QString& path, QString* error) {
   // Read-only opening would create nothing, but a mistyped path should say so plainly.
-  if (!QFileInfo(path).isFile()) {
+  if (!NoticeStore::IsPostgresLocation(path.toStdString()) && !QFileInfo(path).isFile()) {
     *error = QStringLiteral("no notice database at %1").arg(path);
     return nullptr;
   }
@@ -72,10 +73,29 @@ QString UtcText(int64_t seconds) {
 
 }  // namespace
 
+QString PublishedStamp(const QString& cataloguePath) {
+  QFile file(cataloguePath);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  CatalogueModel model;
+  LoadCatalogueData(model, bytes, CatalogueKeys{});
+  bytes.fill('\0');
+  return model.info.stVersion;
+}
+
+QString NextStamp(const QDateTime& now, const QString& published) {
+  const QString format = QStringLiteral("yyyyMMddHHmm");
+  const QString stamp = now.toString(format);
+  const QDateTime last = QDateTime::fromString(published, format);
+  // Clients compare stamps as digit strings: the new one must be later than the old one.
+  if (published.size() != 12 || !last.isValid() || stamp > published) return stamp;
+  return last.addSecs(60).toString(format);
+}
+
 FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
-                         const QDateTime& now) {
+                         const QDateTime& now, const QString& published) {
   FoldedSource out{source, 0, 0};
-  out.source[QStringLiteral("version")] = now.toString(QStringLiteral("yyyyMMddHHmm"));
+  out.source[QStringLiteral("version")] = NextStamp(now, published);
   QSet<int32_t> applied;
   for (const char* listName : kChannelLists) {
     if (!source.contains(QLatin1String(listName))) continue;  // an absent entry stays absent
@@ -109,7 +129,11 @@ int RunCatalogBuild(const QStringList& args) {
   parser.setApplicationDescription(
       QStringLiteral("Builds the next channels.dat from a JSON source and the notices the service recorded."));
   parser.addPositionalArgument("source", "The catalogue source, JSON form.");
-  parser.addOption({"notices", "The service's notices.sqlite (leave out to build without notices).", "file"});
+  parser.addOption({"notices",
+                    "The service's notice store: its notices.sqlite, or a PostgreSQL location "
+                    "(postgresql://..., or postgresql: and a libpq connection string). Leave out to build without "
+                    "notices.",
+                    "location"});
   parser.addOption({{"o", "output"}, "The channels.dat to write (replaced in one step).", "file"});
   int rc = 0;
   if (!ParseOrFail(parser, args, &rc)) return rc;
@@ -138,16 +162,20 @@ int RunCatalogBuild(const QStringList& args) {
     if (!read) return Fail(QString::fromStdString(message));
     totals = std::move(*read);
   }
-  const FoldedSource folded = FoldNotices(doc.object(), totals, now);
+  // A stamp already published (two builds in one minute) is advanced, so clients holding the
+  // older catalogue see the new one as newer.
+  const FoldedSource folded = FoldNotices(doc.object(), totals, now, PublishedStamp(parser.value("output")));
 
   QString error;
   const auto source = CatalogueSourceFromJson(folded.source, &error);
   if (!source) return Fail(error);
   const QByteArray bytes = PackCatalogue(*source);
+  if (bytes.isEmpty()) return Fail(QStringLiteral("cannot pack the catalogue"));
   // The service notices a new file by its identity, so it is swapped in whole.
-  QSaveFile out(parser.value("output"));
-  if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-    return Fail(QStringLiteral("cannot write %1").arg(parser.value("output")));
+  std::string writeError;
+  if (!WriteFileAtomically(parser.value("output").toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())),
+                           &writeError))
+    return Fail(QString::fromStdString(writeError));
   std::fprintf(stderr, "tellvane-catalog: %s stamped %s; notices changed %d channels (%d ids not in the source)\n",
                qPrintable(parser.value("output")), qPrintable(folded.source["version"].toString()),
                folded.channelsChanged, folded.unknownIds);
@@ -157,7 +185,7 @@ int RunCatalogBuild(const QStringList& args) {
 int RunCatalogSubmissions(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Lists the channels users submitted to the service."));
-  parser.addOption({"notices", "The service's notices.sqlite.", "file"});
+  parser.addOption({"notices", "The service's notice store (notices.sqlite or a PostgreSQL location).", "location"});
   parser.addOption({"json", "Print them in the JSON source form (ids left 0 for the maintainer to assign)."});
   int rc = 0;
   if (!ParseOrFail(parser, args, &rc)) return rc;
@@ -172,13 +200,13 @@ int RunCatalogSubmissions(const QStringList& args) {
 
   auto text = [](const std::string& bytes) { return DecodeText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))); };
   if (parser.isSet("json")) {
-    QJsonObject lists;
+    // Each list is filled in place and put into the object once: copying a list out and back
+    // per row made this quadratic.
+    QJsonArray arrays[3];
     for (const StoredSubmission& row : *rows) {
       const SubmissionNotice& n = row.notice;
       if (n.group < 1 || n.group > 3) continue;
-      const QString list = QLatin1String(kChannelLists[n.group - 1]);
-      QJsonArray array = lists[list].toArray();
-      array.append(QJsonObject{{"id", 0},
+      arrays[n.group - 1].append(QJsonObject{{"id", 0},
                                {"name", text(n.name)},
                                {"url", text(n.url)},
                                {"bitrate", n.bitrate},
@@ -196,8 +224,10 @@ int RunCatalogSubmissions(const QStringList& args) {
                                {"spam", 0},
                                {"submission", qint64(row.id)},
                                {"received", UtcText(row.receivedAt)}});
-      lists[list] = array;
     }
+    QJsonObject lists;
+    for (int i = 0; i < 3; ++i)
+      if (!arrays[i].isEmpty()) lists[QLatin1String(kChannelLists[i])] = arrays[i];
     Print(QString::fromUtf8(QJsonDocument(lists).toJson(QJsonDocument::Indented)));
     return 0;
   }

@@ -13,7 +13,7 @@
 
 // The source with every channel's rating total and count and its five flag counters raised
 // by the recorded notices, and its version set to the stamp of `now` ("yyyyMMddHHmm", local
-// time, as the program reads it). Sums beyond the 32-bit fields of the catalogue stop at
+// time, as the program reads it), or to the minute after `published` when that is not older. Sums beyond the 32-bit fields of the catalogue stop at
 // their largest value.
 struct FoldedSource {
   QJsonObject source;
@@ -21,7 +21,11 @@ struct FoldedSource {
   int unknownIds = 0;  // channels with notices that the source does not hold
 };
 FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
-                         const QDateTime& now);
+                         const QDateTime& now, const QString& published = {});
+// The stamp of the catalogue at path (empty when there is none), and the stamp a new build
+// made at `now` takes after it.
+QString PublishedStamp(const QString& cataloguePath);
+QString NextStamp(const QDateTime& now, const QString& published);
 
 // Command-line entry points; args start with the program name, as QCoreApplication gives them.
 int RunCatalogBuild(const QStringList& args);

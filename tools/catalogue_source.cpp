@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -188,20 +189,29 @@ QByteArray BuildCatalogueZip(const CatalogueSource& source) {
   funcs.opaque = &stream;
   zipFile zf = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &funcs);
   if (!zf) return {};
+  // Any step that fails gives no archive at all, never one with an entry cut short.
+  bool ok = true;
   for (const CatalogueEntry& entry : source.entries) {
     zip_fileinfo info{};
     const QByteArray name = entry.name.toUtf8();
-    zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                          Z_DEFAULT_COMPRESSION, entry.text.size() > 0xFFFFFFFFLL ? 1 : 0);
-    zipWriteInFileInZip(zf, entry.text.constData(), static_cast<unsigned>(entry.text.size()));
-    zipCloseFileInZip(zf);
+    ok = zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                               Z_DEFAULT_COMPRESSION, entry.text.size() > 0xFFFFFFFFLL ? 1 : 0) == ZIP_OK;
+    // zipWriteInFileInZip takes at most 4 GiB - 1 at a time.
+    for (qsizetype done = 0; ok && done < entry.text.size();) {
+      const unsigned piece = unsigned(std::min<qsizetype>(entry.text.size() - done, 1 << 30));
+      ok = zipWriteInFileInZip(zf, entry.text.constData() + done, piece) == ZIP_OK;
+      done += piece;
+    }
+    ok = zipCloseFileInZip(zf) == ZIP_OK && ok;
+    if (!ok) break;
   }
-  zipClose(zf, nullptr);
-  return stream.data;
+  ok = zipClose(zf, nullptr) == ZIP_OK && ok;
+  return ok ? stream.data : QByteArray();
 }
 
 QByteArray PackCatalogue(const CatalogueSource& source, const CatalogueKeys& keys) {
   QByteArray data = BuildCatalogueZip(source);
+  if (data.isEmpty()) return {};
   EncryptCatalogue(data, keys);
   return data;
 }

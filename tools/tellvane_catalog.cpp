@@ -1,5 +1,6 @@
 // tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
 
+#include "atomic_file.h"
 #include "catalog_build.h"
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -19,9 +19,14 @@ int Fail(const QString& text) {
   return 2;
 }
 
+// Replaced in one step, flushed to disk; nothing is written for empty bytes (a failed pack).
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  std::string error;
+  if (!bytes.isEmpty() &&
+      WriteFileAtomically(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error))
+    return true;
+  if (!error.empty()) std::fprintf(stderr, "tellvane-catalog: %s\n", error.c_str());
+  return false;
 }
 
 void AddKeyOptions(QCommandLineParser& parser) {

@@ -7,6 +7,7 @@
 #include "catalogue_source.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,6 +117,34 @@ TEST(CatalogueBuild, RefusesWhatItCannotBuildFromAndWritesNothing) {
     EXPECT_NE(RunCatalogBuild(args), 0);
     EXPECT_FALSE(QFile::exists(output));
   }
+}
+
+TEST(CatalogueBuild, GivesEveryBuildAStampLaterThanTheOnePublished) {
+  const QDateTime now = QDateTime::fromString(QStringLiteral("202603041530"), QStringLiteral("yyyyMMddHHmm"));
+  const struct {
+    QString published, expected;
+  } cases[] = {
+      {"", "202603041530"},              // nothing published yet
+      {"202603041529", "202603041530"},  // older: the clock's stamp
+      {"202603041530", "202603041531"},  // the same minute: advanced
+      {"202603041545", "202603041546"},  // a later one (clock set back): advanced past it
+      {"garbage", "202603041530"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NextStamp(now, c.published), c.expected) << c.published.toStdString();
+
+  // Two builds in the same minute into the file the service serves.
+  QTemporaryDir dir;
+  const QString sourcePath = WriteSource(dir.path(), SmallSource());
+  const QString output = dir.path() + "/channels.dat";
+  const QStringList args = {"tellvane-catalog", sourcePath, "-o", output};
+  ASSERT_EQ(RunCatalogBuild(args), 0);
+  const QString first = PublishedStamp(output);
+  ASSERT_EQ(RunCatalogBuild(args), 0);
+  const QString second = PublishedStamp(output);
+  EXPECT_EQ(first.size(), 12);
+  EXPECT_GT(second, first);
+  // Replaced in one step: no temporary file is left beside it.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"channels.dat", "source.json"}));
 }
 
 TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {

@@ -21,9 +21,10 @@ TEST(ServiceLoad, RecordsTwoHundredConcurrentNoticesOnceEachWhileServingALargeCa
   constexpr int kNotices = 200;
   ServiceOptions options;
   options.threads = 16;
-  // All clients share 127.0.0.1, so the per-address limit is raised above the burst sent here.
+  // All clients share 127.0.0.1, so the per-address limits are raised above the burst sent here.
   options.ratePerSecond = 1000;
   options.rateBurst = 1000;
+  options.maxConnectionsPerAddress = 256;
   RunningService service(GenerateCatalogueSource(100000, 7), options);
   QFile file(service.cataloguePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

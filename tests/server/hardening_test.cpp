@@ -1,0 +1,292 @@
+// The reference service against hostile and slow clients on loopback: ranges, oversized and
+// slow request heads, bodies nobody asked for, many connections from one address, slow
+// readers, and stopping with clients connected.
+
+#include "http_server.h"
+#include "media_folder.h"
+#include "raw_client.h"
+#include "service_fixture.h"
+
+#include "catalogue_generate.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string MakeBytes(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 7 + i / 251);
+  return bytes;
+}
+
+void WriteFile(const QString& path, const std::string& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes.data(), qint64(bytes.size()));
+}
+
+std::string Get(int port, const std::string& target, const std::string& extraHeaders = {}) {
+  RawClient c(port);
+  c.send("GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + extraHeaders + "\r\n");
+  return c.readUntilClosed();
+}
+
+TEST(ServiceRanges, ClampsMergesAndRefusesRangesAndNeverSendsMoreThanTheFile) {
+  RunningService service;
+  const std::string bytes = MakeBytes(65536);
+  WriteFile(service.dir() + "/media/tone.wav", bytes);
+  std::string hundred = "bytes=0-65535";
+  for (int i = 1; i < 100; ++i) hundred += ",0-65535";
+
+  const struct {
+    std::string range;
+    int status;
+    std::string contentRange;
+    size_t first, length;
+  } cases[] = {
+      {"bytes=99999999-", 416, "bytes */65536", 0, 0},
+      {"bytes=-0", 416, "bytes */65536", 0, 0},
+      {"bytes=65536-65537", 416, "bytes */65536", 0, 0},
+      {"bytes=0-99999999", 206, "bytes 0-65535/65536", 0, 65536},
+      {"bytes=1000-1999", 206, "bytes 1000-1999/65536", 1000, 1000},
+      {"bytes=-100", 206, "bytes 65436-65535/65536", 65436, 100},
+      {"bytes=-99999999", 206, "bytes 0-65535/65536", 0, 65536},
+      {hundred, 206, "bytes 0-65535/65536", 0, 65536},
+      {"bytes=10-19, 15-29, 99999999-", 206, "bytes 10-29/65536", 10, 20},
+      {"bytes=20-10", 200, "", 0, 65536},  // not a valid range: ignored
+      {"items=0-10", 200, "", 0, 65536},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.range.substr(0, 60));
+    const std::string reply = Get(service.port(), "/media/tone.wav", "Range: " + c.range + "\r\n");
+    EXPECT_EQ(StatusOf(reply), c.status);
+    EXPECT_EQ(HeaderOf(reply, "Content-Range"), c.contentRange);
+    EXPECT_EQ(HeaderOf(reply, "Content-Length"), std::to_string(c.length));
+    EXPECT_EQ(BodyOf(reply), bytes.substr(c.first, c.length));
+  }
+
+  // The catalogue is one framed reply: a range is no part of it.
+  QFile catalogue(service.cataloguePath());
+  ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
+  const std::string file = catalogue.readAll().toStdString();
+  for (const char* range : {"bytes=99999999-", "bytes=0-10", "bytes=-0"}) {
+    const std::string reply = Get(service.port(), "/service/get.php?key=k", std::string("Range: ") + range + "\r\n");
+    EXPECT_EQ(StatusOf(reply), 200) << range;
+    EXPECT_EQ(Unframe(BodyOf(reply)).payload, file) << range;
+  }
+}
+
+TEST(ServiceHeads, RefusesOversizedHeadsAndBodiesBeforeReadingThem) {
+  RunningService service;
+  const std::string line = "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\n";
+  const struct {
+    std::string name;
+    std::string head;
+    int status;
+  } cases[] = {
+      {"request line", "GET /?" + std::string(9000, 'a') + " HTTP/1.1\r\n", 414},
+      {"request line without its end", "GET /" + std::string(20000, 'a'), 414},
+      {"one long header", line + "X-Long: " + std::string(20000, 'h') + "\r\n\r\n", 431},
+      {"many headers", line + [] {
+         std::string many;
+         for (int i = 0; i < 100; ++i) many += "X-H" + std::to_string(i) + ": v\r\n";
+         return many;
+       }() + "\r\n", 431},
+      {"header lines without end", line + [] {
+         std::string many;
+         for (int i = 0; i < 2000; ++i) many += "X: " + std::string(30, 'v') + "\r\n";
+         return many;
+       }(), 431},
+      {"chunked body announced", "POST /service/rate.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", 405},
+      {"chunked body on GET", line + "Transfer-Encoding: chunked\r\n\r\n", 413},
+      {"64 MiB body announced", "PUT /service/new2.php HTTP/1.1\r\nHost: x\r\nContent-Length: 67108864\r\n\r\n", 405},
+      {"64 MiB body on GET", line + "Content-Length: 67108864\r\n\r\n", 413},
+      {"not HTTP", "HELLO\r\n\r\n", 400},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RawClient client(service.port());
+    ASSERT_TRUE(client.send(c.head));
+    // The reply comes and the connection closes without the body (or the rest) being sent.
+    const std::string reply = client.readUntilClosed(3s);
+    EXPECT_EQ(StatusOf(reply), c.status);
+    EXPECT_EQ(HeaderOf(reply, "Connection"), "close");
+  }
+  EXPECT_EQ(service.rowCounts(), (std::array<int64_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(ServiceHeads, AHeadThatTricklesInIsCutOffAtItsDeadline) {
+  ServiceOptions options;
+  options.headDeadline = 600ms;
+  RunningService service(SmallSource(), options);
+  RawClient client(service.port());
+  const std::string head = "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+  std::string reply;
+  const auto start = std::chrono::steady_clock::now();
+  // One byte every 100 ms: each read is quick, the head as a whole is not.
+  for (size_t i = 0; i < 100 && reply.empty(); ++i) {
+    client.send(std::string(1, head[i % head.size()]));
+    reply = client.readAtLeast(1, 100ms);
+  }
+  reply += client.readUntilClosed(2s);
+  EXPECT_EQ(StatusOf(reply), 408);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_EQ(service.rowCounts()[0], 0);
+}
+
+TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClientsHoldTheirs) {
+  ServiceOptions options;
+  options.threads = 2;
+  options.maxConnectionsPerAddress = 40;
+  RunningService service(GenerateCatalogueSource(20000, 3), options);
+
+  // 36 clients that send a head a byte at a time, and 4 downloads of a large catalogue that
+  // read nothing: 40 connections from one address, more than there are workers.
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 36; ++i) {
+    slow.push_back(std::make_unique<RawClient>(service.port()));
+    slow.back()->send("G");
+  }
+  for (int i = 0; i < 4; ++i) {
+    slow.push_back(std::make_unique<RawClient>(service.port()));
+    slow.back()->send("GET /service/get.php?key=k HTTP/1.1\r\nHost: x\r\n\r\n");
+  }
+  for (auto& c : slow) ASSERT_TRUE(c->connected());
+  std::this_thread::sleep_for(200ms);
+  for (auto& c : slow) c->send("E");
+
+  // The 41st from that address is turned away; the one connection it gets is closed at once.
+  RawClient extra(service.port());
+  const std::string refused = extra.readUntilClosed(3s);
+  EXPECT_EQ(StatusOf(refused), 503);
+
+  // Another address is served at once, several times over, pipelined on one connection.
+  RawClient other(service.port(), "127.0.0.2");
+  ASSERT_TRUE(other.connected());
+  ASSERT_TRUE(other.send("GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\n\r\n"
+                         "GET /service/flag.php?flag=ok&id=11 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  const std::string replies = other.readUntilClosed(3s);
+  EXPECT_EQ(StatusOf(replies), 200);
+  EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;
+  EXPECT_EQ(service.rowCounts()[0], 1);
+  EXPECT_EQ(service.rowCounts()[1], 1);
+}
+
+TEST(ServiceNoticeIds, KeepsHashInNamesAndRecordsARetriedRequestOnce) {
+  RunningService service;
+  const std::string submission =
+      "/service/new2.php?&group=1&name=Channel #1&url=http://s/x#live&bitrate=64&type=1&homepage=&country=1"
+      "&genre=1&comment=c";
+  auto send = [&](const std::string& target, const std::string& id) {
+    std::string spaced = target;
+    for (size_t p; (p = spaced.find(' ')) != std::string::npos;) spaced.replace(p, 1, "%20");
+    return StatusOf(Get(service.port(), spaced, id.empty() ? "" : "X-Request-Id: " + id + "\r\n"));
+  };
+  EXPECT_EQ(send(submission, "a1b2-c3"), 200);
+  EXPECT_EQ(send(submission, "a1b2-c3"), 200);  // the retry: answered, not stored again
+  EXPECT_EQ(send("/service/rate.php?rating=3&id=10", "r-1"), 200);
+  EXPECT_EQ(send("/service/rate.php?rating=3&id=10", "r-1"), 200);
+  EXPECT_EQ(send("/service/rate.php?rating=3&id=10", ""), 200);
+  EXPECT_EQ(send("/service/rate.php?rating=3&id=10", ""), 200);  // no id: each one counts
+  EXPECT_EQ(send("/service/rate.php?rating=3&id=10", "bad id!"), 400);
+  EXPECT_EQ(service.rowCounts(), (std::array<int64_t, 4>{3, 0, 0, 1}));
+
+  std::string error;
+  const auto rows = service.openStore()->submissions(&error);
+  ASSERT_TRUE(rows) << error;
+  EXPECT_EQ(rows->at(0).notice.name, "Channel #1");
+  EXPECT_EQ(rows->at(0).notice.url, "http://s/x#live");
+  const auto ids = service.openStore()->requestIdCounts(&error);
+  ASSERT_TRUE(ids) << error;
+  EXPECT_EQ(*ids, (std::map<std::string, int64_t>{{"a1b2-c3", 1}, {"r-1", 1}}));
+}
+
+TEST(ServiceMediaCache, DropsTheLeastRecentlyServedFilesBeyondItsSize) {
+  QTemporaryDir dir;
+  const std::string a = MakeBytes(4000), b = MakeBytes(4001), c = MakeBytes(4002);
+  WriteFile(dir.path() + "/a.wav", a);
+  WriteFile(dir.path() + "/b.wav", b);
+  WriteFile(dir.path() + "/c.wav", c);
+  MediaFolder folder(dir.path().toStdString(), 10000);
+  EXPECT_EQ(*folder.get("a.wav").bytes, a);
+  EXPECT_EQ(*folder.get("b.wav").bytes, b);
+  EXPECT_EQ(folder.cachedBytes(), 8001u);
+  EXPECT_EQ(*folder.get("c.wav").bytes, c);  // a goes
+  EXPECT_EQ(folder.cachedBytes(), 8003u);
+  QFile::remove(dir.path() + "/b.wav");
+  EXPECT_FALSE(folder.get("b.wav").bytes);  // a removed file is no longer served
+  EXPECT_EQ(folder.cachedBytes(), 4002u);
+}
+
+// The service program, stopped by SIGTERM while clients hold connections of every kind.
+TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime) {
+  QTemporaryDir dir;
+  WriteCatalogue(dir.path() + "/channels.dat", GenerateCatalogueSource(20000, 5));
+  for (int cycle = 0; cycle < 10; ++cycle) {
+    SCOPED_TRACE(cycle);
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(pipeFds[1], 2);
+      const std::string data = dir.path().toStdString();
+      ::execl(TELLVANE_SERVICE_BIN, TELLVANE_SERVICE_BIN, "--port", "0", "--data", data.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    // The first log line names the port.
+    std::string log;
+    char buf[512];
+    while (log.find('\n') == std::string::npos) {
+      const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      log.append(buf, size_t(n));
+    }
+    const size_t at = log.find("127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << log;
+    const int port = std::atoi(log.c_str() + at + 10);
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < 8; ++i) {
+      clients.push_back(std::make_unique<RawClient>(port));
+      clients.back()->send(i % 2 ? "GET /serv" : "GET /service/get.php?key=k HTTP/1.1\r\nHost: x\r\n\r\n");
+    }
+    RawClient idle(port);  // a keep-alive connection between requests
+    idle.send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    idle.readAtLeast(1);
+    std::this_thread::sleep_for(50ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    ::kill(pid, SIGTERM);
+    int status = -1;
+    pid_t done = 0;
+    while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - start < 5s)
+      std::this_thread::sleep_for(5ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (done == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+    ::close(pipeFds[0]);
+    ASSERT_EQ(done, pid) << "still running 5 s after SIGTERM";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(took, 2s);
+  }
+}
+
+}  // namespace
