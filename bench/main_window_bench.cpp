@@ -4,13 +4,13 @@
 //   scroll by a page (scroll + repaint)            vs a repaint of the list without scrolling
 // Widgets paint into the offscreen platform's backing store, so painting is real raster work.
 
-#include "app/app_state.h"
-#include "app/prompts.h"
-#include "browse/channel_list_model.h"
+#include "browse/app_state.h"
+#include "ui/prompts.h"
+#include "browse/channel_table_model.h"
 #include "browse/sorting.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // blocks run one after the other and drift with the machine's load. BM_SelectWhilePlaying
 // times the selection of another row while a stream plays (no waiting on mpv).
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "player/mpv_library.h"
 #include "player/mpv_player.h"
 #include "player/player_controller.h"

@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
-#include "app/app_state.h"
-#include "app/splash_form.h"
+#include "browse/app_state.h"
+#include "ui/splash_window.h"
 #include "app/tellvane_application.h"
-#include "app/version.h"
-#include "shell/main_form.h"
+#include "version.h"
+#include "shell/main_window.h"
 
 #include <clocale>
 

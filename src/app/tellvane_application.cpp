@@ -1,6 +1,6 @@
 #include "app/tellvane_application.h"
 
-#include "app/prompts.h"
+#include "ui/error_report.h"
 
 #include <exception>
 
@@ -16,5 +16,3 @@ bool TellvaneApplication::notify(QObject* receiver, QEvent* event) {
   }
   return false;
 }
-
-void ReportUncaughtError(const QString& text) { prompts().tell(PromptIcon::Error, text); }

@@ -11,5 +11,3 @@ class TellvaneApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Shows the text of an exception that no handler caught.
-void ReportUncaughtError(const QString& text);

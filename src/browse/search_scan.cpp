@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-QString AsciiUpper(QStringView text) {
-  QString result = text.toString();
-  for (QChar& c : result) {
-    const char16_t u = c.unicode();
-    if (u >= u'a' && u <= u'z') c = QChar(static_cast<char16_t>(u - (u'a' - u'A')));
-  }
-  return result;
-}
-
 bool RowTextMatches(QStringView rowText, QStringView text, bool matchCase) {
   if (matchCase) return rowText.contains(text, Qt::CaseSensitive);
   return AsciiUpper(rowText).contains(AsciiUpper(text), Qt::CaseSensitive);

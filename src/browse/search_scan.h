@@ -7,9 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-// Replaces a to z by A to Z and leaves every other character as it is.
-QString AsciiUpper(QStringView text);
-
 // True when text occurs in rowText; without matchCase only the ASCII letters ignore case.
 bool RowTextMatches(QStringView rowText, QStringView text, bool matchCase);
 

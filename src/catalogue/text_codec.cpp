@@ -51,3 +51,12 @@ QByteArray CutBounded(QByteArray bytes, int maxBytes) {
   bytes.truncate(cut);
   return bytes;
 }
+
+QString AsciiUpper(QStringView text) {
+  QString result = text.toString();
+  for (QChar& c : result) {
+    const char16_t u = c.unicode();
+    if (u >= u'a' && u <= u'z') c = QChar(static_cast<char16_t>(u - (u'a' - u'A')));
+  }
+  return result;
+}

@@ -13,3 +13,7 @@ QByteArray EncodeText(QStringView text);
 
 // Cuts to at most maxBytes, never inside a UTF-8 character of valid UTF-8 text.
 QByteArray CutBounded(QByteArray bytes, int maxBytes);
+
+// The program's one case folding: a to z become A to Z, every other character stays as it is
+// (names, addresses and player texts compare this way whatever the user's locale).
+QString AsciiUpper(QStringView text);

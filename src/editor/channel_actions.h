@@ -1,9 +1,9 @@
 #pragma once
 
-// The texts of the channel menu's favourite, removal and update commands, and where the support
-// address they name comes from.
+// The texts of the channel menu's favourite, removal and update commands (the support address
+// they name is read with SupportEmail).
 
-#include "app/settings_store.h"
+#include "settings/service_settings.h"
 
 #include <QString>
 
@@ -12,12 +12,6 @@ inline const QString kDeleteChannelQuestion =
 
 QString AddFavoriteQuestion(const QString& channelName);
 QString RemoveFavoriteQuestion(const QString& channelName);
-
-// The support address lives in the settings store's "\Service\" group so that it can change
-// without a rebuild; a missing or blank value falls back to the compiled-in one.
-inline const QString kSupportEmailValue = QStringLiteral("support_email");
-inline constexpr char kDefaultSupportEmail[] = "support@tellvane.example";
-QString SupportEmail(const SettingsStore& settings);
 
 // Shown by "Update Channel" for a channel of the downloaded catalogue.
 QString CatalogueChannelUpdateText(const QString& supportEmail);

@@ -6,13 +6,6 @@
 
 namespace {
 
-QString AsciiUpper(QStringView text) {
-  QString out = text.toString();
-  for (QChar& c : out)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-  return out;
-}
-
 bool HoldsFieldBreak(QStringView text) {
   return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r');
 }

@@ -1,5 +1,6 @@
 #include "player/mpv_player.h"
 
+#include "catalogue/stream_address.h"
 #include "player/mpv_library.h"
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
@@ -18,13 +19,6 @@ constexpr uint64_t kLoadTagBit = uint64_t{1} << 62;
 constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 
-const QStringList kNetworkSchemes = {
-    QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("mms"),
-    QStringLiteral("mmsh"),  QStringLiteral("mmst"),  QStringLiteral("rtsp"),
-    QStringLiteral("rtsps"), QStringLiteral("rtmp"),  QStringLiteral("rtmps"),
-    QStringLiteral("rtp"),   QStringLiteral("srt"),   QStringLiteral("udp"),
-};
-
 bool PlatformShowsVideo() {
   if (!qGuiApp) return false;
   // A visible QOpenGLWidget crashes Qt 6.4 on these two.
@@ -41,13 +35,6 @@ bool IsNetworkLayerPrefix(const char* prefix) {
 }
 
 }  // namespace
-
-bool IsNetworkStreamAddress(const QString& address) {
-  const int colon = address.indexOf(QLatin1Char(':'));
-  if (colon <= 0) return false;
-  if (!address.mid(colon + 1).startsWith(QLatin1String("//"))) return false;
-  return kNetworkSchemes.contains(address.left(colon), Qt::CaseInsensitive);
-}
 
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   const MpvApi* api = LoadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
@@ -327,7 +314,7 @@ void MpvPlayer::play() {
   if (!IsNetworkStreamAddress(url_)) {
     failWithoutEngine(
         QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
-            .arg(url_, kNetworkSchemes.join(QStringLiteral(", "))));
+            .arg(url_, PlayableSchemes().join(QStringLiteral(", "))));
     return;
   }
   startLoad();

@@ -52,9 +52,6 @@ struct MpvPlayerOptions {
   bool video = true;
 };
 
-// True for the network schemes listed above (case-insensitive).
-bool IsNetworkStreamAddress(const QString& address);
-
 class MpvPlayer : public MediaPlayer {
   Q_OBJECT
  public:

@@ -1,22 +1,11 @@
 #include "player/player_controller.h"
 
-#include "app/app_state.h"
-#include "app/prompts.h"
+#include "catalogue/text_codec.h"
 #include "player/player_version.h"
+#include "settings/service_settings.h"
 
 #include <QUrl>
 #include <stdexcept>
-
-namespace {
-
-// Upper case of the letters a to z only.
-QString AsciiUpper(QString text) {
-  for (QChar& c : text)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return text;
-}
-
-}  // namespace
 
 PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& settings,
                                    PlayerHost& host, QObject* parent)
@@ -25,21 +14,20 @@ PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& s
 PlayerController::~PlayerController() = default;
 
 QString PlayerController::downloadPage() const {
-  return settings_.readStringOr(kServiceKeyPath, kPlayerDownloadValue, kDefaultPlayerDownloadUrl);
+  return PlayerDownloadPage(settings_);
 }
 
 void PlayerController::offerDownload() {
-  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion))
-    prompts().openUrl(QUrl(downloadPage()));
+  if (host_.ask(kPlayerRequiredQuestion)) host_.openPage(QUrl(downloadPage()));
 }
 
 bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
   const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
-  if (PlayerApiVersion(library) >= kMinimumPlayerVersion) player_ = MpvPlayer::create(options);
+  if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion) player_ = MpvPlayer::create(options);
   if (!player_) {
     // An engine that loads but will not start is as unusable as a missing one.
     offerDownload();
-    RequestProgramEnd();
+    host_.endProgram();
     return false;
   }
   player_->attachVideo(videoPanel);
@@ -117,7 +105,7 @@ void PlayerController::StatusChange() {
 
 void PlayerController::OnError() {
   if (!player_) return;
-  prompts().tell(PromptIcon::Error, player_->errorDescription());
+  host_.showError(player_->errorDescription());
   if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
 }
 

@@ -8,14 +8,15 @@
 // controls and the two service notices. While the player is absent (the check failed) every
 // operation here does nothing.
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "catalogue/model.h"
 #include "player/media_player.h"
 #include "player/mpv_player.h"
-#include "shell/player_port.h"
+#include "player/player_port.h"
 
 #include <QObject>
 #include <QSet>
+#include <QUrl>
 #include <memory>
 
 class QWidget;
@@ -23,10 +24,8 @@ class QWidget;
 inline const QString kStartChannelCaption = QStringLiteral("START CHANNEL");
 inline const QString kStopChannelCaption = QStringLiteral("STOP CHANNEL");
 inline const QString kPlayerRequiredQuestion = QStringLiteral(
-    "Windows Media Player 7+ required. Would you like to download and install it now?");
-// Settings value (in kServiceKeyPath) naming the media engine's install page.
-inline const QString kPlayerDownloadValue = QStringLiteral("player_download_url");
-inline const QString kDefaultPlayerDownloadUrl = QStringLiteral("https://mpv.io/installation/");
+    "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
+    "Ubuntu). Would you like to open its installation page now?");
 inline constexpr int kInitialPlayerVolume = 30;
 
 // What the controller needs from the main window.
@@ -45,6 +44,12 @@ class PlayerHost {
   // The service notices for a list row; they swallow their own failures.
   virtual void submitNewChannel(int row) = 0;
   virtual void reportBadChannel(int row) = 0;
+  // The user's side of a failure: an error message, the Yes/No question about the engine's
+  // install page and opening that page; and the end of the program when no engine is usable.
+  virtual void showError(const QString& text) = 0;
+  virtual bool ask(const QString& question) = 0;
+  virtual void openPage(const QUrl& page) = 0;
+  virtual void endProgram() = 0;
 };
 
 class PlayerController : public QObject, public PlayerPort {

@@ -2,8 +2,9 @@
 
 #include "player/mpv_library.h"
 
-int32_t PlayerApiVersion(const QString& library) {
+static_assert(kMinimumPlayerApiVersion == kMinimumMpvClientApi);
+
+unsigned long PlayerApiVersion(const QString& library) {
   const MpvApi* api = LoadMpvApi(library);
-  if (!api) return 0;
-  return static_cast<int32_t>(api->client_api_version() + (7ul << 16));
+  return api ? api->client_api_version() : 0;
 }

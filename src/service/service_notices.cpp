@@ -1,8 +1,8 @@
 #include "service/service_notices.h"
 
-#include "app/version.h"
+#include "version.h"
 #include "service/http_get.h"
-#include "service/service_settings.h"
+#include "settings/service_settings.h"
 #include "service/service_urls.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "shell/screen_saver_inhibitor.h"
 
-#include "app/version.h"
+#include "version.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -3,11 +3,11 @@
 // The real main window with its add/update dialog over a temporary data folder, a real settings
 // file and a packed catalogue; started, closed and restarted the way the program does it.
 
-#include "app/app_state.h"
-#include "browse/channel_list_model.h"
+#include "browse/app_state.h"
+#include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
-#include "editor/add_form.h"
-#include "shell/main_form.h"
+#include "editor/channel_dialog.h"
+#include "shell/main_window.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 

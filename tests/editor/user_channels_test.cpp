@@ -1,7 +1,7 @@
 // The main window's commands for the user's own channels: add, update, favourites and removal,
 // and what reaches favorites.dat and userdef.dat through exit and restart.
 
-#include "app/settings_store.h"
+#include "settings/settings_store.h"
 #include "editor/channel_actions.h"
 #include "editor/editor_window.h"
 

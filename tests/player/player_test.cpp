@@ -1,8 +1,8 @@
 // The player controller over the real libmpv (vo=null, ao=null) playing media generated here
 // and served from a loopback HTTP server.
 
-#include "app/app_state.h"
-#include "app/settings_store.h"
+#include "browse/app_state.h"
+#include "settings/service_settings.h"
 #include "catalogue/text_codec.h"
 #include "catalogue/user_files.h"
 #include "player/mpv_player.h"
@@ -33,6 +33,11 @@ class TestHost : public PlayerHost {
   int currentRow() const override { return row; }
   void submitNewChannel(int r) override { submitted.append(r); }
   void reportBadChannel(int r) override { reported.append(r); }
+  // The window's answers: through the recorded prompts, and the program's end request.
+  void showError(const QString& text) override { prompts().tell(PromptIcon::Error, text); }
+  bool ask(const QString& question) override { return prompts().ask(PromptIcon::Error, question); }
+  void openPage(const QUrl& page) override { prompts().openUrl(page); }
+  void endProgram() override { RequestProgramEnd(); }
 
   QString caption = kStopChannelCaption;
   QStringList statusTexts;
@@ -160,11 +165,11 @@ void PlayerTest::installationCheck_data() {
 void PlayerTest::installationCheck() {
   QFETCH(QString, library);
   QFETCH(bool, usable);
-  const int32_t version = PlayerApiVersion(library);
+  const unsigned long version = PlayerApiVersion(library);
   if (usable)
-    QVERIFY2(version >= kMinimumPlayerVersion, qPrintable(QString::number(version)));
+    QVERIFY2(version >= kMinimumPlayerApiVersion, qPrintable(QString::number(version)));
   else
-    QCOMPARE(version, 0);
+    QCOMPARE(version, 0ul);
 }
 
 void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {

@@ -1,13 +1,13 @@
 // The program's own download dialog, start-up sequence and notices against the reference
 // service on loopback, and a catalogue build that brings the program's notices back to it.
 
-#include "app/app_state.h"
-#include "app/data_sequences.h"
+#include "browse/app_state.h"
+#include "shell/data_sequences.h"
 #include "catalog_build.h"
 #include "service/service_notices.h"
-#include "service/service_settings.h"
-#include "service/update_command.h"
-#include "service/update_form.h"
+#include "settings/service_settings.h"
+#include "dialogs/update_command.h"
+#include "dialogs/download_dialog.h"
 #include "service_fixture.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"

@@ -1,5 +1,5 @@
 #include "service/download_reply.h"
-#include "service/service_settings.h"
+#include "settings/service_settings.h"
 #include "service/service_urls.h"
 #include "support/temp_data.h"
 

@@ -2,7 +2,7 @@
 // and ends only that handler; the program goes on.
 
 #include "app/tellvane_application.h"
-#include "browse/find_dialog.h"
+#include "dialogs/find_dialog.h"
 #include "shell/main_window_fixture.h"
 
 #include <QAbstractButton>

@@ -3,11 +3,11 @@
 // The real main window over a temporary data folder, a real settings file and a packed
 // catalogue, started the way the program starts it (dialogs, data load, show).
 
-#include "app/app_state.h"
-#include "browse/channel_list_model.h"
+#include "browse/app_state.h"
+#include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
-#include "shell/main_form.h"
-#include "shell/player_port.h"
+#include "shell/main_window.h"
+#include "player/player_port.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 

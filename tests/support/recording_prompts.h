@@ -2,7 +2,7 @@
 
 // Answers message boxes and questions without a modal loop and keeps their texts.
 
-#include "app/prompts.h"
+#include "ui/prompts.h"
 
 #include <QList>
 #include <QStringList>

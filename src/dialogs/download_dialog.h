@@ -1,0 +1,70 @@
+#pragma once
+
+// DownloadDialog: the catalogue download dialog. Every showing runs one download of
+// channels.dat from the service, shows its progress, checks the reply's framing and only then
+// replaces the stored file (atomically). Closing with Close gives 1 when the status reads
+// "Complete!", 2 otherwise; the window's close box (or Escape) always gives 2.
+
+#include "settings/settings_store.h"
+
+#include <QDialog>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+class HttpGet;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+struct HttpGetResult;
+
+inline const QString kDownloadUserAgent = QStringLiteral("Quorvix/5.1");
+inline constexpr std::chrono::milliseconds kDownloadTransferTimeout{std::chrono::seconds(30)};
+
+class DownloadDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // settings: where the service address and the access key are read, at every download.
+  explicit DownloadDialog(SettingsStore settings, QWidget* parent = nullptr);
+  ~DownloadDialog() override;
+
+  QString statusText() const;
+  bool downloading() const { return running_; }
+
+  void CancelAdvGlowButtonClick();
+  void CloseAdvGlowButtonClick();
+
+ signals:
+  // After each chunk has been shown (bytes received so far).
+  void transferProgress(qint64 received);
+  // The download of this showing has ended and the Close button is up.
+  void downloadFinished();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // The close box and Escape: result 2, and catalogueOutdated is left as it is.
+  void reject() override;
+
+ private:
+  void runDownload();
+  void IdHTTPWorkBegin(std::optional<int64_t> expected);
+  void IdHTTPWork(int64_t received);
+  void handleReply(const HttpGetResult& result);
+  // Stores the new catalogue; the status text to show.
+  QString storeCatalogue(const QByteArray& bytes);
+  void setStatus(const QString& text);
+  void showCloseButton(bool close);
+
+  SettingsStore settings_;
+  QProgressBar* UpdateAdvProgressBar;
+  QLabel* StatusLabel;
+  QLabel* StatusrLabel;
+  QPushButton* CloseAdvGlowButton;
+  QPushButton* CancelAdvGlowButton;
+
+  bool cancel_ = false;
+  int32_t expected_ = 0;
+  HttpGet* client_ = nullptr;
+  bool running_ = false;
+};

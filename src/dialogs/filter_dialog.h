@@ -1,0 +1,76 @@
+#pragma once
+
+// The filter dialog: sets the name, country, genre, bitrate and flag filters at once, stores
+// each group in the settings and rebuilds the list. It shows the filter in memory every time it
+// opens; its country and genre drop-downs are filled by the main window's list refresh.
+
+#include "ui/main_window_hooks.h"
+#include "settings/settings_store.h"
+#include "catalogue/model.h"
+
+#include <QDialog>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// The bitrate field's number: optional leading blanks, an optional sign, decimal digits, within
+// the signed 32-bit range. std::nullopt for anything else.
+std::optional<int32_t> ParseIntegerText(QStringView text);
+// The error for text that is not such a number.
+QString InvalidIntegerMessage(const QString& text);
+
+class FilterDialog : public QDialog {
+  Q_OBJECT
+ public:
+  FilterDialog(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
+               QWidget* parent = nullptr);
+
+  QComboBox* countriesComboBox() const { return CountriesAdvComboBox; }
+  QComboBox* genresComboBox() const { return GenresAdvComboBox; }
+
+  void FormActivate();
+  void NameHTMLCheckBoxClick();
+  void CountryHTMLCheckBoxClick();
+  void GenreALCheckBoxClick();
+  void BitrateALCheckBoxClick();
+  void FilterALCheckBoxClick();
+  // Applies and stores the groups in order, rebuilds the list and closes. A bitrate text that is
+  // not a number throws std::runtime_error after the groups before it have been applied; the
+  // dialog then stays open.
+  void SetAdvGlowButtonClick();
+
+  static QColor enabledFieldColor() { return QColor(255, 0, 0); }
+  static QColor darkBlue() { return QColor(8, 55, 114); }
+  static QColor silver() { return QColor(192, 192, 192); }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void applyFieldRule(QCheckBox* box, QWidget* field);
+  QList<QCheckBox*> statusBoxes() const;
+
+  CatalogueModel& catalogue_;
+  const SettingsStore& settings_;
+  MainWindowHooks& hooks_;
+
+  QCheckBox* NameALCheckBox;
+  QLineEdit* NameAdvEdit;
+  QCheckBox* CountryCheckBox;
+  QComboBox* CountriesAdvComboBox;
+  QCheckBox* GenreCheckBox;
+  QComboBox* GenresAdvComboBox;
+  QCheckBox* BitrateCheckBox;
+  QLineEdit* BitrateAdvEdit;
+  QCheckBox* FilterCheckBox;
+  QCheckBox* FineCheckBox;
+  QCheckBox* NotWorkingCheckBox;
+  QCheckBox* NewCheckBox;
+  QCheckBox* WrongInfoCheckBox;
+  QCheckBox* DuplicateCheckBox;
+  QCheckBox* SpamCheckBox;
+  QPushButton* SetAdvGlowButton;
+};

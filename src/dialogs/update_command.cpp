@@ -1,0 +1,13 @@
+#include "dialogs/update_command.h"
+
+#include "ui/prompts.h"
+#include "settings/service_settings.h"
+#include "dialogs/download_dialog.h"
+
+int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload) {
+  const int result = form.exec();
+  if (result != 1) return result;
+  if (reload) reload();
+  if (prompts().ask(PromptIcon::Question, kUpdatedQuestion)) prompts().openUrl(ProductPageUrl(settings));
+  return result;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The add/update dialog: adds a channel of the user's own to the catalogue model, or corrects
+// one added before. It edits the model in memory only; userdef.dat is written at exit. Created
+// once at start-up and reused; its country and genre drop-downs are refilled by the main
+// window's list refresh.
+
+#include "ui/main_window_hooks.h"
+#include "browse/sorting.h"
+#include "catalogue/model.h"
+#include "editor/user_channel_edit.h"
+
+#include <QDialog>
+
+class LinkLabel;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+class ChannelDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent = nullptr);
+
+  // Set by the caller before showing, always as a pair: (true, 0) to add a new channel, or
+  // (false, id) to correct the user-defined channel with that id.
+  bool addnew = true;
+  int32_t index = 0;
+
+  QComboBox* countriesComboBox() const { return CountriesAdvComboBox; }
+  QComboBox* genresComboBox() const { return GenresAdvComboBox; }
+
+  // Runs on every showing: item 0 of the country and genre lists reads "-----", the fields are
+  // emptied (add) or filled from the channel (update), the confirmation is cleared.
+  void FormActivate();
+  // Checks the input, stores the channel, rebuilds the list and closes with Accepted. A refused
+  // input is reported and leaves the dialog open with its contents and the model unchanged.
+  void AddAdvGlowButtonClick();
+  void ConfirmHTMLCheckBoxClick();
+  void TestFilterLabelClick();
+  // True when the key may reach the bitrate field: digits, backspace, and keys that type nothing.
+  static bool BitrateALEditKeyPress(const QKeyEvent& event);
+  void UrlAdvEditKeyUp();
+
+  // The fields as the user left them.
+  UserChannelInput input() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void fillFrom(const Channel& channel);
+
+  CatalogueModel& catalogue_;
+  SortState& sort_;
+  MainWindowHooks& hooks_;
+
+  QComboBox* CategoryAdvComboBox;
+  QLineEdit* NameAdvEdit;
+  QLineEdit* UrlAdvEdit;
+  LinkLabel* TestFilterLabel;
+  QLineEdit* BitrateAdvEdit;
+  QComboBox* TypeAdvComboBox;
+  QLineEdit* HomepageAdvEdit;
+  QComboBox* CountriesAdvComboBox;
+  QComboBox* GenresAdvComboBox;
+  QLineEdit* CommentAdvEdit;
+  QCheckBox* ConfirmCheckBox;
+  QPushButton* AddAdvGlowButton;
+};
+
+// Addresses "Test Channel" hands to the desktop: network stream schemes with a host only, so that
+// a typed local path or launcher address is never opened.
+bool IsTestableStreamAddress(const QString& address);

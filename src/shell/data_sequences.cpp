@@ -1,0 +1,95 @@
+#include "shell/data_sequences.h"
+
+#include "ui/prompts.h"
+#include "ui/splash_window.h"
+#include "catalogue/catalogue_loader.h"
+#include "catalogue/user_files.h"
+#include "settings/catalogue_settings.h"
+#include "settings/view_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <cmath>
+
+bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now) {
+  const double days = std::trunc(std::fabs(now - catalogue));
+  return days > kMaxCatalogueAgeDays;
+}
+
+DataSequences::DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks)
+    : state_(state), settings_(settings), hooks_(hooks) {}
+
+QString DataSequences::cataloguePath() const {
+  return QDir(dataFolder()).filePath(QString::fromLatin1(kCatalogueFileName));
+}
+
+void DataSequences::loadUserFiles(bool withFavorites) {
+  CatalogueModel& model = state_.model;
+  if (withFavorites && !LoadFavorites(model, dataFolder())) {
+    prompts().tell(PromptIcon::Error, kRestartMessage);
+    RequestProgramEnd();
+  }
+  if (const auto error = LoadUserChannels(model, dataFolder())) {
+    prompts().tell(PromptIcon::Error, kUserDefErrorPrefix + QString::number(*error));
+    RequestProgramEnd();
+  }
+}
+
+void DataSequences::loadCatalogue() {
+  const CatalogueLoadResult result = LoadCatalogue(state_.model, cataloguePath(), StoredCatalogueKeys(settings_));
+  if (result.error) {
+    // A damaged catalogue is offered for download again; the user files are not touched.
+    state_.catalogueOutdated = true;
+    prompts().tell(PromptIcon::Error, CatalogueErrorText(*result.error));
+  }
+}
+
+void DataSequences::GetData() {
+  state_.catalogueOutdated = false;
+  state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  // The user files are read before the existence test, so that an exit after a start without
+  // a catalogue writes them back instead of replacing them with nothing.
+  ResetModel(state_.model);
+  loadUserFiles(true);
+  if (!QFile::exists(cataloguePath())) {
+    state_.catalogueOutdated = true;
+  } else {
+    loadCatalogue();
+    if (IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
+      state_.catalogueOutdated = true;
+  }
+  LoadSettings(state_.model.catalogue.filter, settings_);
+  hooks_.SortByName();
+  hooks_.RefreshChannelList();
+}
+
+void DataSequences::FormActivate() {
+  if (!state_.catalogueOutdated || ProgramEndRequested() || activating_) return;
+  activating_ = true;  // the question and the dialog must not ask again while they are up
+  const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
+  const int result = yes ? hooks_.ShowDownloadDialog() : 2;
+  activating_ = false;
+  if (result == 1) ReloadData(ReloadVariant::Activation);
+}
+
+void DataSequences::ReloadData(ReloadVariant variant) {
+  SplashGuard splash;
+  ResetModel(state_.model);
+  loadUserFiles(false);
+  loadCatalogue();
+  LoadSettings(state_.model.catalogue.filter, settings_);
+  if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;
+  hooks_.SortByName();
+  hooks_.RefreshChannelList();
+}
+
+bool DataSequences::FormCloseQuery() {
+  QString error;
+  if (!SaveFavorites(state_.model, dataFolder(), &error) ||
+      !SaveUserChannels(state_.model, dataFolder(), &error)) {
+    prompts().tell(PromptIcon::Error, error);
+    return false;
+  }
+  return true;
+}

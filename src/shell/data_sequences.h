@@ -1,0 +1,40 @@
+#pragma once
+
+// The load sequences of the running program: the start-up load, the outdated offer on
+// activation, the reload after a download and the save at exit.
+
+#include "browse/app_state.h"
+#include "settings/settings_store.h"
+#include "ui/main_window_hooks.h"
+
+enum class ReloadVariant { Activation, Command };
+
+// Catalogues more than this many whole days away from now are outdated.
+inline constexpr int kMaxCatalogueAgeDays = 14;
+bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now);
+
+inline const QString kOutdatedQuestion =
+    QStringLiteral("List of channels is outdated. Would you like to download the new one now?");
+
+class DataSequences {
+ public:
+  DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks);
+
+  void GetData();
+  void FormActivate();
+  void ReloadData(ReloadVariant variant);
+  // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
+  bool FormCloseQuery();
+
+  QString dataFolder() const { return DataFolder(state_); }
+  QString cataloguePath() const;
+
+ private:
+  void loadUserFiles(bool withFavorites);
+  void loadCatalogue();
+
+  AppState& state_;
+  const SettingsStore& settings_;
+  MainWindowHooks& hooks_;
+  bool activating_ = false;
+};

@@ -1,0 +1,284 @@
+// The main window's browsing handlers: list refresh, category and filters, sorting, the list's
+// rows and channel menu, and the search.
+
+#include "shell/main_window.h"
+
+#include "ui/prompts.h"
+#include "version.h"
+#include "browse/channel_table_model.h"
+#include "browse/filter_engine.h"
+#include "dialogs/filter_dialog.h"
+#include "dialogs/find_dialog.h"
+#include "browse/search_scan.h"
+#include "browse/sorting.h"
+#include "catalogue/text_codec.h"
+#include "settings/view_settings.h"
+#include "ui/glow_button.h"
+#include "ui/link_label.h"
+#include "player/player_port.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTableView>
+#include <QUrl>
+
+namespace {
+
+// Keeps a bulk update of the list open for its lifetime, also when a handler fails midway.
+class BulkUpdate {
+ public:
+  explicit BulkUpdate(ChannelTableModel* model) : model_(model) { model_->beginBulkUpdate(); }
+  ~BulkUpdate() { model_->endBulkUpdate(); }
+  BulkUpdate(const BulkUpdate&) = delete;
+  BulkUpdate& operator=(const BulkUpdate&) = delete;
+
+ private:
+  ChannelTableModel* model_;
+};
+
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+const char* CategoryTitle(uint16_t groupId) {
+  switch (groupId) {
+    case kGroupFavorites: return "Favorites";
+    case kGroupTv: return "Tv";
+    case kGroupRadio: return "Radio";
+    case kGroupVideo: return "Video";
+    default: return nullptr;
+  }
+}
+
+int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(info.channels.size()) - 1; }
+
+}  // namespace
+
+// ---- Refresh and filters ----
+
+void MainWindow::RefreshChannelList() {
+  setChannelLabel(QString());
+  if (player_) player_->setUrl(QString());
+  setStartCaption(QStringLiteral("STOP CHANNEL"));
+  {
+    BulkUpdate bulk(channelModel_);
+    channelModel_->setRowCount(0);
+    BuildVisibleIndex();
+    MainAdvListView->setColumnWidth(ChannelTableModel::kComments, 110);
+  }
+  refillCountriesAndGenres();
+}
+
+void MainWindow::BuildVisibleIndex() {
+  CatalogueModel& model = appState().model;
+  if (const char* category = CategoryTitle(model.catalogue.filter.category))
+    setWindowTitle(QStringLiteral("%1 - %2 - %3")
+                       .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
+                            QLatin1String(category)));
+  channelModel_->setRowCount(::BuildVisibleIndex(model));
+  const bool filtered = AnyFilterOn(model.catalogue.filter);
+  ClearFilterLabel->setVisible(filtered);
+  RightClickLabel->setVisible(!filtered);
+}
+
+void MainWindow::refillCountriesAndGenres() {
+  const Catalogue& info = appState().model.catalogue;
+  QStringList countries;
+  countries.reserve(info.countries.size());
+  int remembered = 0;
+  for (int i = 0; i < info.countries.size(); ++i) {
+    countries.append(DecodeText(info.countries[i].name));
+    if (info.filter.countryOn && info.countries[i].id == static_cast<int32_t>(info.filter.countryId))
+      remembered = i;
+  }
+  QStringList genres;
+  genres.reserve(info.genres.size());
+  for (const CatalogueName& genre : info.genres) genres.append(DecodeText(genre.name));
+
+  auto refill = [](QComboBox* combo, const QStringList& items) {
+    if (!combo) return;
+    combo->clear();
+    combo->addItems(items);
+  };
+  refill(CountriesAdvComboBox, countries);
+  for (const DialogCombos& dialog : dialogCombos_) refill(dialog.countries, countries);
+  CountriesAdvComboBox->setCurrentIndex(remembered < CountriesAdvComboBox->count() ? remembered : -1);
+  for (const DialogCombos& dialog : dialogCombos_) refill(dialog.genres, genres);
+}
+
+void MainWindow::FavoritesAdvGlowButtonClick() {
+  ChannelFilter& filter = appState().model.catalogue.filter;
+  const bool favorites = FavoritesAdvGlowButton->isChecked();
+  ViewSettings(settings_).saveFavoritesCategory(favorites);
+  if (favorites) {
+    filter.category = kGroupFavorites;
+    filter.favorited = 1;
+    ClearFilterLabelClick();
+  } else {
+    filter.category = kGroupTv;
+    filter.favorited = 0;
+  }
+  RefreshChannelList();
+}
+
+void MainWindow::CountryALComboBoxChange() {
+  Catalogue& info = appState().model.catalogue;
+  const int p = CountriesAdvComboBox->currentIndex();
+  if (p < 1 || p >= info.countries.size()) {
+    ViewSettings(settings_).saveCountry(false, 0);
+    info.filter.countryId = 0;
+    info.filter.countryOn = false;
+  } else {
+    const int32_t id = info.countries[p].id;
+    ViewSettings(settings_).saveCountry(true, id);
+    info.filter.countryId = static_cast<uint16_t>(id);
+    info.filter.countryOn = true;
+  }
+  RefreshChannelList();
+}
+
+void MainWindow::ClearFilterLabelClick() {
+  ViewSettings(settings_).clearFilters();
+  ChannelFilter& filter = appState().model.catalogue.filter;
+  filter.nameOn = filter.countryOn = filter.genreOn = filter.bitrateOn = filter.flagsOn = false;
+  RefreshChannelList();
+}
+
+void MainWindow::FilterAdvGlowButtonClick() {
+  if (filterForm_) filterForm_->exec();
+}
+
+// ---- Sorting ----
+
+void MainWindow::SortByName() {
+  Catalogue& info = appState().model.catalogue;
+  SortChannels(info, HighestPosition(info), 0, appState().sort);
+}
+
+void MainWindow::MainAdvListViewColumnClick(int column) {
+  if (channelModel_->rows() == 0) return;
+  BusyCursor busy;
+  BulkUpdate bulk(channelModel_);
+  Catalogue& info = appState().model.catalogue;
+  SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), appState().sort);
+  RefreshChannelList();
+}
+
+// ---- Rows, selection and the channel menu ----
+
+int MainWindow::currentRow() const {
+  const QModelIndexList rows = MainAdvListView->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QString MainWindow::homepageAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
+  return c ? DecodeText(c->homepage) : QString();
+}
+
+QString MainWindow::nameAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
+  return c ? DecodeText(c->name) : QString();
+}
+
+bool MainWindow::isFavoriteAt(int row) const {
+  const Channel* c = channelModel_->channel(row);
+  return c && c->favorited == 1;
+}
+
+void MainWindow::setFavoriteAt(int row, bool flag) {
+  const int at = channelModel_->position(row);
+  if (at < 0) return;
+  Channel& c = appState().model.catalogue.channels[static_cast<size_t>(at)];
+  if (flag) {
+    c.favorited = 1;
+    return;
+  }
+  c.favorited = 0;
+  RefreshChannelList();  // in the Favorites category the channel leaves the list at once
+}
+
+void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
+  const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
+  if (c) {
+    setChannelLabel(DecodeText(c->name));
+    if (player_) player_->setUrl(DecodeText(c->url));
+    setStartCaption(QStringLiteral("START CHANNEL"));
+  } else {
+    setChannelLabel(QString());
+    if (player_) player_->setUrl(QString());
+    setStartCaption(QStringLiteral("STOP CHANNEL"));
+  }
+}
+
+void MainWindow::MainAdvListViewDblClick() {
+  MainAdvListViewSelectItem(currentRow(), true);
+  if (player_) player_->PlayAdvToolButtonClick();
+}
+
+void MainWindow::Watch1Click() { MainAdvListViewDblClick(); }
+
+void MainWindow::Homepage1Click() {
+  const QString homepage = homepageAt(currentRow());
+  if (homepage.isEmpty()) return;
+  // The address comes from the downloaded catalogue: only web pages are handed to the desktop,
+  // never local files, launchers or other schemes a handler would run.
+  const QUrl url = QUrl::fromUserInput(homepage);
+  const QString scheme = url.scheme().toLower();
+  if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
+    prompts().openUrl(url);
+}
+
+void MainWindow::MainAdvListViewRightClickCell(int row, int /*column*/) {
+  for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1,
+                        RemoveChannel1})
+    item->setEnabled(false);
+  const int current = currentRow();
+  const Channel* c = channelModel_->channel(current);
+  if (row < 0 || !c) return;
+
+  Watch1->setEnabled(true);
+  if (appState().model.catalogue.filter.favorited != 0) {
+    AddtoFavorites1->setVisible(false);
+    RemovefromFavorites1->setVisible(true);
+  } else {
+    AddtoFavorites1->setVisible(true);
+    RemovefromFavorites1->setVisible(false);
+    AddtoFavorites1->setEnabled(!isFavoriteAt(current));
+  }
+  Homepage1->setEnabled(!c->homepage.isEmpty());
+  Update1->setEnabled(true);
+  const bool userChannel = c->userDefined == 1;
+  Rate1->menuAction()->setEnabled(!userChannel);
+  Flag1->menuAction()->setEnabled(!userChannel);
+  RemoveChannel1->setEnabled(userChannel);
+}
+
+// ---- Search ----
+
+void MainWindow::SearchAdvGlowButtonClick() {
+  searchStart = 0;
+  FindDialog_->showOrRaise();
+}
+
+void MainWindow::FindDialogFind() {
+  const QString text = FindDialog_->findText();
+  const bool down = FindDialog_->downOption();
+  const int row = FindChannelRow(appState().model, channelModel_->rows(), searchStart, text, FindDialog_->matchCase(),
+                                 down);
+  if (row < 0) {
+    prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
+    return;
+  }
+  MainAdvListView->clearSelection();
+  MainAdvListView->selectRow(row);
+  MainAdvListView->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
+  MainAdvListView->setFocus();
+  searchStart = down ? row - 1 : row + 1;
+}

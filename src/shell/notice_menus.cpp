@@ -1,0 +1,42 @@
+#include "shell/notice_menus.h"
+
+#include "service/service_notices.h"
+
+#include <QAction>
+#include <QMenu>
+#include <span>
+
+namespace {
+
+using Sender = void (*)(CatalogueModel&, int, QByteArrayView, const SettingsStore&);
+
+QMenu* CreateNoticeMenu(QWidget* parent, const char* objectName, const char* title,
+                        std::span<const NoticeMenuItem> items, Sender send, CatalogueModel& model,
+                        const CurrentRowFunction& currentRow, const SettingsStore& settings) {
+  auto* menu = new QMenu(QString::fromLatin1(title), parent);
+  menu->setObjectName(QString::fromLatin1(objectName));
+  menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
+  for (const NoticeMenuItem& item : items) {
+    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QString::fromLatin1(item.objectName));
+    const char* value = item.value;
+    QObject::connect(action, &QAction::triggered, menu, [&model, &settings, currentRow, send, value] {
+      const int row = currentRow ? currentRow() : -1;
+      if (row < 0 || static_cast<size_t>(row) >= model.visibleIndex.size()) return;
+      send(model, model.visibleIndex[static_cast<size_t>(row)], QByteArrayView(value), settings);
+    });
+  }
+  return menu;
+}
+
+}  // namespace
+
+QMenu* CreateRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+                      const SettingsStore& settings) {
+  return CreateNoticeMenu(parent, "Rate1", "Rate Channel", kRateMenuItems, &SendRating, model, currentRow, settings);
+}
+
+QMenu* CreateFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+                      const SettingsStore& settings) {
+  return CreateNoticeMenu(parent, "Flag1", "Flag Channel", kFlagMenuItems, &SendFlag, model, currentRow, settings);
+}

@@ -1,0 +1,102 @@
+#include "settings/catalogue_settings.h"
+#include "settings/settings_store.h"
+#include "settings/view_settings.h"
+#include "support/temp_data.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Settings : ::testing::Test {
+  TempData data;
+  SettingsStore store{data.settingsPath()};
+  ChannelFilter filter;
+  void write(const char* name, const QString& value) { store.writeString(kViewKeyPath, name, value); }
+};
+
+}  // namespace
+
+TEST_F(Settings, NoKeyGivesTvAndClearsFavouritesAndCountry) {
+  filter.category = kGroupFavorites;
+  filter.favorited = 1;
+  filter.countryId = 9;
+  filter.genreId = 4;
+  LoadSettings(filter, store);
+  EXPECT_EQ(filter.category, kGroupTv);
+  EXPECT_EQ(filter.favorited, 0);
+  EXPECT_EQ(filter.countryId, 0);
+  EXPECT_EQ(filter.genreId, 4);  // everything else keeps its value
+}
+
+TEST_F(Settings, IntegersAreStoredAsDecimalText) {
+  store.writeInteger(kViewKeyPath, "bitrate", 350);
+  store.writeInteger(kViewKeyPath, "country", -5);
+  EXPECT_EQ(store.readString(kViewKeyPath, "bitrate"), "350");
+  EXPECT_EQ(store.readString(kViewKeyPath, "country"), "-5");
+  QFile file(data.settingsPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("bitrate=350"));
+}
+
+TEST_F(Settings, OnlyValuesAboveZeroApply) {
+  write("selected", "0");
+  write("favorited", "1");
+  write("country_f", "1");
+  write("country", "0");
+  write("bitrate_f", "1");
+  write("bitrate", "fast");
+  write("genre_f", "-1");
+  write("spam", "1");
+  filter.category = kGroupTv;
+  filter.countryId = 12;
+  filter.bitrate = 64;
+  LoadSettings(filter, store);
+  EXPECT_EQ(filter.category, kGroupTv);  // a stored 0 cannot restore Favorites
+  EXPECT_EQ(filter.favorited, 1);
+  EXPECT_TRUE(filter.countryOn);
+  EXPECT_EQ(filter.countryId, 12);  // held in memory
+  EXPECT_TRUE(filter.bitrateOn);
+  EXPECT_EQ(filter.bitrate, 64);  // letters read as 0
+  EXPECT_FALSE(filter.genreOn);
+  EXPECT_TRUE(filter.spam);
+}
+
+TEST_F(Settings, NameIsReadOnlyWithItsFlagAndOtherCategoriesRestore) {
+  write("name", "News");
+  LoadSettings(filter, store);
+  EXPECT_TRUE(filter.name.isEmpty());
+  write("name_f", "1");
+  write("selected", "2");
+  LoadSettings(filter, store);
+  EXPECT_TRUE(filter.nameOn);
+  EXPECT_EQ(filter.name, "News");
+  EXPECT_EQ(filter.category, kGroupRadio);
+
+  store.remove(kViewKeyPath, "name");
+  LoadSettings(filter, store);
+  EXPECT_TRUE(filter.nameOn);
+  EXPECT_TRUE(filter.name.isEmpty());  // on with the empty text
+}
+
+TEST_F(Settings, DeletingAbsentValuesIsSilentAndFlagsKeepTheirValues) {
+  EXPECT_NO_THROW(store.remove(kViewKeyPath, "genre_f"));
+  write("genre_f", "1");
+  write("genre", "7");
+  store.remove(kViewKeyPath, "genre_f");
+  EXPECT_EQ(store.readString(kViewKeyPath, "genre_f"), "");
+  EXPECT_EQ(store.readInteger(kViewKeyPath, "genre"), 7);
+}
+
+TEST_F(Settings, CatalogueKeysDefaultToTheServiceTextsAndCanBeChanged) {
+  EXPECT_EQ(StoredCatalogueKeys(store).key, "rovimuqe.bsk");
+  EXPECT_EQ(StoredCatalogueKeys(store).iv, "qzkwfmtrvxnjbyhs");
+  store.writeString(kCatalogueKeyPath, "key", "other");
+  EXPECT_EQ(StoredCatalogueKeys(store).key, "other");
+  EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
+}
+
+TEST_F(Settings, WriteToAnUnwritableStoreRaises) {
+  const SettingsStore broken(data.dataHome());  // a folder, not a file
+  EXPECT_THROW(broken.writeInteger(kViewKeyPath, "bitrate", 1), std::runtime_error);
+}

@@ -1,0 +1,199 @@
+#include "shell/data_sequences.h"
+#include "catalogue/user_files.h"
+#include "support/recording_prompts.h"
+#include "support/temp_data.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+namespace {
+
+// Stands in for the main window: records what the sequences asked of it.
+class WindowHooks : public MainWindowHooks {
+ public:
+  void SortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
+  void RefreshChannelList() override { calls << "refresh"; }
+  int ShowDownloadDialog() override {
+    calls << "download";
+    if (onDownload) onDownload();
+    return downloadResult;
+  }
+  QStringList calls;
+  int downloadResult = 2;
+  std::function<void()> onDownload;
+};
+
+QJsonObject CatalogueJson(const QString& version, QJsonArray tv) {
+  return QJsonObject{{"version", version},
+                     {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
+                     {"tv", tv}};
+}
+
+}  // namespace
+
+class DataSequencesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TempData> data;
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<RecordingPrompts> prompts;
+  WindowHooks hooks;
+  std::unique_ptr<DataSequences> sequences;
+
+ private slots:
+  void init() {
+    data = std::make_unique<TempData>();
+    settings = std::make_unique<SettingsStore>(data->settingsPath());
+    prompts = std::make_unique<RecordingPrompts>();
+    hooks = WindowHooks{};
+    appState() = AppState{};
+    ClearProgramEndRequest();
+    sequences = std::make_unique<DataSequences>(appState(), *settings, hooks);
+  }
+
+  void firstRunAsksUntilTheUserAgrees() {
+    sequences->GetData();
+    QVERIFY(appState().catalogueOutdated);
+    QVERIFY(catalogue().channels.empty());
+    QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
+    sequences->FormActivate();
+    QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
+    QCOMPARE(prompts->icons.last(), PromptIcon::Error);
+    sequences->FormActivate();  // No leaves it set: asked again
+    QCOMPARE(prompts->questions.size(), 2);
+    prompts->answers = {true};
+    sequences->FormActivate();
+    QVERIFY(hooks.calls.contains("download"));
+  }
+
+  void catalogueAge_data() {
+    QTest::addColumn<double>("daysAgo");
+    QTest::addColumn<bool>("outdated");
+    QTest::newRow("today") << 0.0 << false;
+    QTest::newRow("14 days 23 hours") << 14.0 + 23.0 / 24 << false;
+    QTest::newRow("15 days") << 15.0 << true;
+    QTest::newRow("15 days ahead") << -15.01 << true;
+  }
+  void catalogueAge() {
+    QFETCH(double, daysAgo);
+    QFETCH(bool, outdated);
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
+    sequences->GetData();
+    QCOMPARE(appState().catalogueOutdated, outdated);
+    QCOMPARE(catalogue().channels.size(), size_t(1));
+    sequences->FormActivate();
+    QCOMPARE(prompts->questions.size(), outdated ? 1 : 0);
+  }
+
+  void userFilesComeFirstAndSurviveAStartWithoutCatalogue() {
+    const QByteArray userdef = "100005|1|0|Mine|http://127.0.0.1/x|0|1||1|1|\r\n";
+    data->writeFile("favorites.dat", "100005\r\n");
+    data->writeFile("userdef.dat", userdef);
+    sequences->GetData();
+    QVERIFY(appState().catalogueOutdated);
+    QCOMPARE(catalogue().channels.size(), size_t(1));
+    QCOMPARE(catalogue().channels[0].favorited, 1);
+    QVERIFY(sequences->FormCloseQuery());
+    QCOMPARE(data->readFile("userdef.dat"), userdef);
+    QCOMPARE(data->readFile("favorites.dat"), QByteArray("100005\r\n"));
+  }
+
+  void damagedFavouritesEndTheProgramWithoutWriting() {
+    data->writeFile("favorites.dat", "1\r\nx\r\n");
+    data->writeFile("userdef.dat", "1|1|0|n|u|0|1||1|1\r\n");
+    sequences->GetData();
+    QCOMPARE(prompts->texts, QStringList{kRestartMessage});
+    QVERIFY(ProgramEndRequested());
+    QVERIFY(!data->exists("favorites.dat"));
+    sequences->FormActivate();  // no download offer once the end is requested
+    QVERIFY(prompts->questions.isEmpty());
+  }
+
+  void damagedUserChannelsShowTheErrorCode() {
+    data->writeFile("userdef.dat", "1|1|0\r\n");
+    sequences->GetData();
+    QCOMPARE(prompts->texts.size(), 1);
+    QVERIFY(prompts->texts[0].startsWith(kUserDefErrorPrefix));
+    bool numeric = false;
+    prompts->texts[0].mid(kUserDefErrorPrefix.size()).toInt(&numeric);
+    QVERIFY(numeric);
+    QVERIFY(ProgramEndRequested());
+    QCOMPARE(data->readFile("userdef.dat"), QByteArray("1|1|0\r\n"));
+  }
+
+  void malformedCatalogueIsNamedAndOfferedAgain() {
+    QJsonObject json = CatalogueJson(VersionStampDaysAgo(1), {ChannelJson(1, "One")});
+    json["raw"] = QJsonObject{{"radio.dat", "not|a|channel\r\n"}};
+    data->writeCatalogue(json);
+    data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
+    sequences->GetData();
+    QCOMPARE(prompts->texts.size(), 1);
+    QVERIFY(prompts->texts[0].contains("radio.dat, line 1"));
+    QVERIFY(appState().catalogueOutdated);
+    QCOMPARE(catalogue().channels.size(), size_t(2));  // the user channel and the TV line
+    QVERIFY(!ProgramEndRequested());
+    QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
+  }
+
+  void reloadRestoresStartUpFavouritesAndSortDirection() {
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
+    data->writeFile("favorites.dat", "1\r\n");
+    sequences->GetData();
+    appState().sort.descending = true;  // as the start-up sort leaves it
+    catalogue().channels[0].favorited = 0;
+    catalogue().channels[1].favorited = 1;
+    hooks.calls.clear();
+
+    sequences->ReloadData(ReloadVariant::Command);
+    QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));  // inverted before the sort
+    QCOMPARE(catalogue().channels[0].favorited, 1);
+    QCOMPARE(catalogue().channels[1].favorited, 0);
+    QVERIFY(appState().catalogueOutdated);  // not recomputed by a reload
+
+    hooks.calls.clear();
+    sequences->ReloadData(ReloadVariant::Activation);
+    QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
+  }
+
+  void completedDownloadReloads() {
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
+    sequences->GetData();
+    prompts->answers = {true};
+    hooks.downloadResult = 1;
+    hooks.onDownload = [this] {
+      data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
+    };
+    sequences->FormActivate();
+    QCOMPARE(catalogue().channels.size(), size_t(2));
+    QCOMPARE(catalogue().channels[0].name, QByteArray("New"));
+  }
+
+  void closeWritesFavouritesThenUserChannelsCreatingTheFolder() {
+    sequences->GetData();
+    QVERIFY(!QDir(data->tellvaneDir()).exists());
+    Channel mine;
+    mine.id = 100001;
+    mine.userDefined = 1;
+    mine.favorited = 1;
+    mine.name = "Mine";
+    catalogue().channels.push_back(mine);
+    QVERIFY(sequences->FormCloseQuery());
+    QCOMPARE(data->readFile("favorites.dat"), QByteArray("100001\r\n"));
+    QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|0|0|Mine||0|0||0|0|\r\n"));
+  }
+
+  void closeFailureKeepsTheWindowOpen() {
+    sequences->GetData();
+    // A regular file where the data folder belongs.
+    QDir().mkpath(data->dataHome());
+    QFile blocker(data->tellvaneDir());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!sequences->FormCloseQuery());
+    QCOMPARE(prompts->texts.size(), 1);
+  }
+};
+
+QTEST_MAIN(DataSequencesTest)
+#include "data_sequences_test.moc"

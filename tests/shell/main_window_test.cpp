@@ -1,0 +1,615 @@
+#include "shell/main_window.h"
+
+#include "dialogs/filter_dialog.h"
+#include "dialogs/find_dialog.h"
+#include "shell/main_window_fixture.h"
+#include "shell/screen_saver_inhibitor.h"
+#include "ui/svg_pictures.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+const QString kNoChannel = QStringLiteral("<P align=\"right\">No channel</P>");
+
+QRect Place(QWidget* w) { return w->geometry(); }
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<MainWindowFixture> f;
+
+  // A press in the list's client coordinates (inside its border), sent through the window.
+  void pressOnList(int x, int y) {
+    QTableView* list = f->list();
+    const QPoint at = f->inWindow(list, QPoint(x, y) + QPoint(list->frameWidth(), list->frameWidth()));
+    QTest::mousePress(f->window(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at);
+  }
+
+  QPoint rowCenter(int row) const {
+    return f->list()->visualRect(f->form->channelModel()->index(row, 0)).center();
+  }
+
+  void rightClickRow(int row) {
+    QWidget* viewport = f->list()->viewport();
+    const QPoint at = row >= 0 ? rowCenter(row) : QPoint(20, viewport->height() - 5);
+    QTest::mouseClick(f->window(), Qt::RightButton, {}, f->inWindow(viewport, at));
+    QTRY_VERIFY(f->form->channelMenu()->isVisible());
+    f->form->channelMenu()->hide();
+  }
+
+  QAction* item(const char* name) const {
+    for (QAction* action : f->form->channelMenu()->actions())
+      if (action->objectName() == QLatin1String(name)) return action;
+    qFatal("no menu item %s", name);
+  }
+
+  QStringList ratings() const {
+    QStringList result;
+    for (int row = 0; row < f->rows(); ++row) result << f->cell(row, ChannelTableModel::kRating);
+    return result;
+  }
+
+ private slots:
+  void init() { f = std::make_unique<MainWindowFixture>(); }
+  void cleanup() { f.reset(); }
+
+  void controlsCarryTheirNamesTextsAndHints() {
+    f->start();
+    struct Expected {
+      const char* name;
+      QString accessible;
+      QString hint;
+    };
+    const Expected expected[] = {
+        {"FavoritesAdvGlowButton", "Favorites", "Display favorites"},
+        {"SearchAdvGlowButton", "Search", "Search"},
+        {"FilterAdvGlowButton", "Filter", "Filter"},
+        {"UpdateAdvGlowButton", "Update", "Update channels"},
+        {"AddAdvGlowButton", "Add", "Submit channel"},
+        {"FullscreenAdvGlowButton", "Enter to full screen", "Enter to full screen"},
+        {"StartAdvGlowButton", "STOP CHANNEL", "Stop & Start Channel"},
+        {"MuteAdvGlowButton", "Mute", "Mute"},
+    };
+    for (const Expected& e : expected) {
+      auto* button = f->control<QAbstractButton>(e.name);
+      QCOMPARE(button->accessibleName(), e.accessible);
+      QCOMPARE(button->toolTip(), e.hint);
+      QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+      // Every button but the Start button shows a picture.
+      QCOMPARE(button->icon().isNull(), QLatin1String(e.name) == QLatin1String("StartAdvGlowButton"));
+    }
+    QVERIFY(f->control<QAbstractButton>("FavoritesAdvGlowButton")->isCheckable());
+    QCOMPARE(f->control<QLabel>("RightClickLabel")->text(), QStringLiteral("use right-click menu"));
+    QCOMPARE(f->control<QLabel>("ClearFilterLabel")->text(), QStringLiteral("Clear Filter"));
+    QCOMPARE(f->control<QLabel>("StatusHTMLabel")->text(), QStringLiteral("Stopped"));
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
+    QCOMPARE(f->control<QLabel>("SiteLabel")->text(), QStringLiteral("http://127.0.0.1:8808/"));
+    QCOMPARE(f->control<QSlider>("VolumeAdvTrackBar")->maximum(), 20);
+    QCOMPARE(f->control<QSlider>("VolumeAdvTrackBar")->value(), 6);
+    QHeaderView* header = f->list()->horizontalHeader();
+    const QStringList captions{"Channel", "Genre", "Rating", "Bitrate", "Comments"};
+    const int widths[] = {140, 75, 45, 40, 110};
+    for (int column = 0; column < 5; ++column) {
+      QCOMPARE(f->form->channelModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+               captions[column]);
+      QCOMPARE(header->sectionSize(column), widths[column]);
+    }
+    QVERIFY(!header->sectionsClickable());
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
+  }
+
+  void layoutFollowsTheWindowSize() {
+    f->start();
+    QCOMPARE(f->form->centralWidget()->size(), QSize(1050, 484));
+    auto place = [this](const char* name) { return Place(f->control(name)); };
+    QCOMPARE(place("MainAdvListView"), QRect(16, 109, 429, 355));
+    QCOMPARE(place("PlayerAdvPanel"), QRect(463, 8, 577, 419));
+    QCOMPARE(place("PlayerInsideAdvPanel"), QRect(10, 24, 557, 374));
+    QCOMPARE(place("StatusHTMLabel").top(), 402);
+    QCOMPARE(place("ChannelHTMLabel").topLeft(), QPoint(502, 402));
+    QCOMPARE(place("SiteLabel").left(), 381);
+    QCOMPARE(place("FullscreenAdvGlowButton").left(), 525);
+    QCOMPARE(place("MuteAdvGlowButton").topLeft(), QPoint(1005, 438));
+    QCOMPARE(place("VolumeAdvTrackBar").topLeft(), QPoint(802, 438));
+    QCOMPARE(place("StartAdvGlowButton").topLeft(), QPoint(447, 438));
+    QCOMPARE(place("RightClickLabel").top(), 466);
+    QCOMPARE(place("ClearFilterLabel").top(), 466);
+
+    QStringList names{"MuteAdvGlowButton", "VolumeAdvTrackBar", "StartAdvGlowButton", "RightClickLabel",
+                      "ClearFilterLabel", "StatusHTMLabel", "ChannelHTMLabel", "SiteLabel", "FullscreenAdvGlowButton",
+                      "PlayerAdvPanel", "PlayerInsideAdvPanel", "MainAdvListView", "CountriesAdvComboBox",
+                      "FavoritesAdvGlowButton"};
+    QMap<QString, QRect> before;
+    for (const QString& name : names) before[name] = place(name.toLatin1().constData());
+    const int fitsBefore = f->player.fits;
+
+    f->form->resize(1150, 534);
+    QTRY_COMPARE(f->form->centralWidget()->size(), QSize(1150, 534));
+
+    // (name, moves right, moves down, grows wider, grows taller)
+    struct Change {
+      const char* name;
+      int dx, dy, dw, dh;
+    };
+    const Change changes[] = {
+        {"MuteAdvGlowButton", 100, 50, 0, 0},    {"VolumeAdvTrackBar", 100, 50, 0, 0},
+        {"StartAdvGlowButton", 0, 50, 0, 0},     {"RightClickLabel", 0, 50, 0, 0},
+        {"ClearFilterLabel", 0, 50, 0, 0},       {"StatusHTMLabel", 0, 50, 0, 0},
+        {"ChannelHTMLabel", 100, 50, 0, 0},      {"SiteLabel", 100, 0, 0, 0},
+        {"FullscreenAdvGlowButton", 100, 0, 0, 0}, {"PlayerAdvPanel", 0, 0, 100, 50},
+        {"PlayerInsideAdvPanel", 0, 0, 100, 50}, {"MainAdvListView", 0, 0, 0, 50},
+        {"CountriesAdvComboBox", 0, 0, 0, 0},    {"FavoritesAdvGlowButton", 0, 0, 0, 0},
+    };
+    for (const Change& c : changes) {
+      const QRect was = before[QLatin1String(c.name)];
+      const QRect now = place(c.name);
+      QVERIFY2(now == QRect(was.x() + c.dx, was.y() + c.dy, was.width() + c.dw, was.height() + c.dh), c.name);
+    }
+    QVERIFY(f->player.fits > fitsBefore);  // the video follows its panel
+  }
+
+  void headerPresses_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("sortedColumn");  // -1: the press is not taken
+    QTest::newRow("over Rating") << 140 + 75 + 20 << 6 << 2;
+    QTest::newRow("over Channel") << 50 << 2 << 0;
+    QTest::newRow("over Comments") << 140 + 75 + 45 + 40 + 50 << 12 << 4;
+    QTest::newRow("divider, left side") << 137 << 6 << -1;
+    QTest::newRow("divider, right side") << 143 << 6 << -1;
+    QTest::newRow("divider after Bitrate") << 140 + 75 + 45 + 40 + 2 << 6 << -1;
+    QTest::newRow("right of the last column") << 140 + 75 + 45 + 40 + 110 + 10 << 6 << -1;
+    QTest::newRow("at y = 17") << 235 << 17 << -1;
+    QTest::newRow("on a row") << 235 << 40 << -1;
+  }
+
+  void headerPresses() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, sortedColumn);
+    f->start();
+    const QStringList before = f->names();
+    QCOMPARE(before, QStringList({"alpha tv", "Bravo Music", "Charlie Sport", "Delta News", "TV Polska"}));
+    QVERIFY(appState().sort.descending);  // the start-up sort by name turned it on
+    f->selectRow(2);
+
+    pressOnList(x, y);
+
+    if (sortedColumn < 0) {
+      QCOMPARE(f->names(), before);
+      QCOMPARE(appState().sort.column, 0);
+      QVERIFY(appState().sort.descending);
+      return;
+    }
+    QCOMPARE(appState().sort.column, sortedColumn);
+    QVERIFY(!appState().sort.descending);
+    if (sortedColumn == 2) QCOMPARE(ratings(), QStringList({"0.00", "3.00", "3.50", "4.00", "5.00"}));
+    if (sortedColumn == 0) QCOMPARE(f->names(), QStringList({"TV Polska", "Delta News", "Charlie Sport", "Bravo Music", "alpha tv"}));
+    // Every sort rebuilds the list: no channel is chosen and the player is stopped.
+    QCOMPARE(f->form->currentRow(), -1);
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
+    QCOMPARE(f->player.calls.last(), QStringLiteral("url:"));
+  }
+
+  void headerPressWithoutRowsDoesNothing() {
+    f->start();
+    appState().model.catalogue.filter.nameOn = true;  // an empty name text matches nothing
+    f->form->RefreshChannelList();
+    QCOMPARE(f->rows(), 0);
+    pressOnList(50, 6);
+    QVERIFY(appState().sort.descending);
+    QCOMPARE(appState().sort.column, 0);
+  }
+
+  void ctrlFOpensTheSearch_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Ctrl+F") << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Shift+F") << int(Qt::ControlModifier | Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Alt+F") << int(Qt::ControlModifier | Qt::AltModifier) << true;
+    QTest::newRow("F alone") << int(Qt::NoModifier) << false;
+    QTest::newRow("Shift+F") << int(Qt::ShiftModifier) << false;
+  }
+
+  void ctrlFOpensTheSearch() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    f->start();
+    // Leave the remembered row away from 0 first.
+    f->form->SearchAdvGlowButtonClick();
+    f->form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    f->form->FindDialogFind();
+    QCOMPARE(f->form->searchPos(), 4);
+    f->form->findDialog()->hide();
+    f->form->activateWindow();
+    f->list()->setFocus();
+
+    QTest::keyClick(f->window(), Qt::Key_F, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(f->form->findDialog()->isVisible(), opens);
+    QCOMPARE(f->form->searchPos(), opens ? 0 : 4);
+  }
+
+  void selectionLoadsAndFilterChangesStop() {
+    f->start();
+    const int row = f->rowOf("Delta News");
+    f->player.calls.clear();
+    QTest::mouseClick(f->list()->viewport(), Qt::LeftButton, {}, rowCenter(row));
+    QCOMPARE(f->form->currentRow(), row);
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), QStringLiteral("<P align=\"right\">Delta News</P>"));
+    QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("START CHANNEL"));
+    QCOMPARE(f->player.calls, QStringList({"url:http://127.0.0.1/stream"}));
+
+    // The user picks "Brazil" (id 20) in the country list.
+    auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
+    QCOMPARE(countries->count(), 3);
+    countries->setFocus();
+    QTest::keyClick(countries, Qt::Key_Down);
+    QCOMPARE(countries->currentIndex(), 1);
+    QCOMPARE(f->stored("country_f"), QStringLiteral("1"));
+    QCOMPARE(f->stored("country"), QStringLiteral("20"));
+    QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
+    QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("STOP CHANNEL"));
+    QCOMPARE(f->player.calls.last(), QStringLiteral("url:"));
+    QVERIFY(f->control("ClearFilterLabel")->isVisible());
+    QVERIFY(!f->control("RightClickLabel")->isVisible());
+
+    // The first entry stands for all countries.
+    QTest::keyClick(countries, Qt::Key_Up);
+    QVERIFY(!f->isStored("country_f"));
+    QCOMPARE(f->stored("country"), QStringLiteral("20"));  // kept for the next time
+    QCOMPARE(f->rows(), 5);
+    QVERIFY(!f->control("ClearFilterLabel")->isVisible());
+
+    // Clear Filter turns every flag off and stops a playing channel too.
+    QTest::keyClick(countries, Qt::Key_Down);
+    appState().model.catalogue.filter.bitrateOn = true;
+    appState().model.catalogue.filter.bitrate = 100;
+    f->form->RefreshChannelList();
+    QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
+    f->selectRow(1);
+    QTest::mouseClick(f->control("ClearFilterLabel"), Qt::LeftButton);
+    QVERIFY(!f->isStored("country_f"));
+    QCOMPARE(f->rows(), 5);
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
+    QCOMPARE(f->player.calls.last(), QStringLiteral("url:"));
+    QVERIFY(!f->control("ClearFilterLabel")->isVisible());
+    QVERIFY(f->control("RightClickLabel")->isVisible());
+    QCOMPARE(countries->currentIndex(), 0);
+  }
+
+  void channelNameIsShownAsText() {
+    QJsonObject catalogue = SmallCatalogue();
+    QJsonArray tv = catalogue["tv"].toArray();
+    tv.append(RatedChannel(8, "<b>Bold</b> & Co", 100, 1, 10, 0, 0));
+    catalogue["tv"] = tv;
+    f->start(catalogue);
+    f->selectRow(f->rowOf("<b>Bold</b> & Co"));
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(),
+             QStringLiteral("<P align=\"right\">&lt;b&gt;Bold&lt;/b&gt; &amp; Co</P>"));
+    // The label keeps its right edge on the video's right edge.
+    QWidget* label = f->control("ChannelHTMLabel");
+    QWidget* video = f->control("PlayerInsideAdvPanel");
+    QCOMPARE(label->geometry().right(), video->geometry().right());
+  }
+
+  void doubleClickPlays() {
+    f->start();
+    const int row = f->rowOf("Charlie Sport");
+    QTest::mouseClick(f->list()->viewport(), Qt::LeftButton, {}, rowCenter(row));
+    f->player.calls.clear();
+    QTest::mouseDClick(f->list()->viewport(), Qt::LeftButton, {}, rowCenter(row));
+    QCOMPARE(f->player.calls, QStringList({"url:http://127.0.0.1/stream", "play"}));
+
+    // On the empty part of the list: no channel, and the play request finds no address.
+    const QPoint empty(20, f->list()->viewport()->height() - 5);
+    QTest::mouseClick(f->list()->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(f->form->currentRow(), -1);
+    f->player.calls.clear();
+    QTest::mouseDClick(f->list()->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(f->player.calls, QStringList({"url:", "play"}));
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
+    QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("STOP CHANNEL"));
+  }
+
+  void playbackControlsReachThePlayer() {
+    f->start();
+    f->player.calls.clear();
+    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);
+    QTest::mouseClick(f->control("FullscreenAdvGlowButton"), Qt::LeftButton);
+    QTest::mouseClick(f->control("MuteAdvGlowButton"), Qt::LeftButton);
+    f->control<QSlider>("VolumeAdvTrackBar")->setValue(10);
+    QCOMPARE(f->player.calls, QStringList({"start", "fullscreen", "mute", "volume:10"}));
+
+    // The controls as the controller drives them.
+    f->form->setVolumePosition(0);
+    QCOMPARE(f->player.calls.last(), QStringLiteral("volume:0"));
+    f->form->setStartCaption(QStringLiteral("START CHANNEL"));
+    QCOMPARE(f->form->startCaption(), QStringLiteral("START CHANNEL"));
+    auto* status = f->control<QLabel>("StatusHTMLabel");
+    f->form->setStatusText(QStringLiteral("Buffering (45%) ..."));
+    QCOMPARE(status->text(), QStringLiteral("Buffering (45%) ..."));
+    QVERIFY(status->width() >= status->sizeHint().width());
+
+    // Without a player every player operation is skipped.
+    f->form->setPlayer(nullptr);
+    f->player.calls.clear();
+    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);
+    f->selectRow(0);
+    f->form->MainAdvListViewDblClick();
+    f->form->RefreshChannelList();
+    QVERIFY(f->player.calls.isEmpty());
+  }
+
+  void rowsShowTheirChannel() {
+    f->start(SmallCatalogue(), {UserChannel(100001, "My Own")});
+    const int user = f->rowOf("My Own");
+    const int alpha = f->rowOf("alpha tv");
+    const int delta = f->rowOf("Delta News");
+    const int charlie = f->rowOf("Charlie Sport");
+    ChannelTableModel* model = f->form->channelModel();
+    QCOMPARE(f->cell(user, ChannelTableModel::kRating), QStringLiteral("no"));
+    QCOMPARE(f->cell(alpha, ChannelTableModel::kRating), QStringLiteral("0.00"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kRating), QStringLiteral("3.50"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kGenre), QStringLiteral("News"));
+    QCOMPARE(f->cell(alpha, ChannelTableModel::kGenre), QStringLiteral("Music"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kBitrate), QStringLiteral("300"));
+    QCOMPARE(f->cell(delta, ChannelTableModel::kComments), QStringLiteral("comment"));
+    QCOMPARE(model->data(model->index(user, 2), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
+    QCOMPARE(model->data(model->index(alpha, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    // State images by flag state: user channels 0, no flags yet 2, mostly "not working" 1.
+    const QList<QIcon> images = StatusImageList();
+    auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    auto image = [&](int row) { return picture(model->data(model->index(row, 0), Qt::DecorationRole).value<QIcon>()); };
+    QCOMPARE(image(user), picture(images[0]));
+    QCOMPARE(image(alpha), picture(images[2]));
+    QCOMPARE(image(charlie), picture(images[1]));
+    QVERIFY(picture(images[1]) != picture(images[2]));
+    QCOMPARE(f->form->nameAt(delta), QStringLiteral("Delta News"));
+    QCOMPARE(f->form->homepageAt(delta), QStringLiteral("http://example.org/"));
+    QCOMPARE(f->form->nameAt(-1), QString());
+    QCOMPARE(f->form->homepageAt(-1), QString());
+    QVERIFY(!f->form->isFavoriteAt(-1));
+  }
+
+  void channelMenuFollowsTheChannel() {
+    f->start(SmallCatalogue(), {UserChannel(100001, "My Own")});
+    const char* seven[] = {"Watch1", "AddtoFavorites1", "Homepage1", "Rate1", "Flag1", "Update1", "RemoveChannel1"};
+    QVERIFY(!item("Watch1")->isEnabled());
+    QVERIFY(!item("RemovefromFavorites1")->isVisible());
+    QVERIFY(!item("N2")->isVisible());
+    QVERIFY(item("RemoveChannel1")->isEnabled());
+
+    rightClickRow(f->rowOf("My Own"));
+    QCOMPARE(f->form->currentRow(), f->rowOf("My Own"));  // the right-click selects the row
+    for (const char* name : {"Watch1", "AddtoFavorites1", "Homepage1", "Update1", "RemoveChannel1"})
+      QVERIFY2(item(name)->isEnabled(), name);
+    QVERIFY(!item("Rate1")->isEnabled());
+    QVERIFY(!item("Flag1")->isEnabled());
+
+    rightClickRow(f->rowOf("Bravo Music"));  // a catalogue channel without homepage
+    QVERIFY(item("Rate1")->isEnabled());
+    QVERIFY(item("Flag1")->isEnabled());
+    QVERIFY(!item("RemoveChannel1")->isEnabled());
+    QVERIFY(!item("Homepage1")->isEnabled());
+
+    f->form->setFavoriteAt(f->rowOf("Bravo Music"), true);  // adding does not refill the list
+    QCOMPARE(f->form->currentRow(), f->rowOf("Bravo Music"));
+    rightClickRow(f->rowOf("Bravo Music"));
+    QVERIFY(item("AddtoFavorites1")->isVisible());
+    QVERIFY(!item("AddtoFavorites1")->isEnabled());
+
+    rightClickRow(-1);  // below the last row
+    for (const char* name : seven) QVERIFY2(!item(name)->isEnabled(), name);
+    QVERIFY(item("AddtoFavorites1")->isVisible());
+    QVERIFY(!item("RemovefromFavorites1")->isVisible());
+
+    // In the Favorites category the menu offers "Remove from Fav"; clearing the mark drops the row.
+    QTest::mouseClick(f->control("FavoritesAdvGlowButton"), Qt::LeftButton);
+    QCOMPARE(f->names(), QStringList({"Bravo Music"}));
+    rightClickRow(0);
+    QVERIFY(!item("AddtoFavorites1")->isVisible());
+    QVERIFY(item("RemovefromFavorites1")->isVisible());
+    f->form->setFavoriteAt(0, false);
+    QCOMPARE(f->rows(), 0);
+  }
+
+  void favoritesToggle() {
+    f->start();
+    // A filter is on, and two channels of different categories are marked.
+    auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
+    countries->setFocus();
+    QTest::keyClick(countries, Qt::Key_Down);
+    QVERIFY(f->isStored("country_f"));
+    for (Channel& c : appState().model.catalogue.channels)
+      if (c.name == "Delta News" || c.name == "Echo Radio") c.favorited = 1;
+
+    auto* favorites = f->control<QAbstractButton>("FavoritesAdvGlowButton");
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QVERIFY(favorites->isChecked());
+    QCOMPARE(f->stored("selected"), QStringLiteral("0"));
+    QCOMPARE(f->stored("favorited"), QStringLiteral("1"));
+    QVERIFY(!f->isStored("country_f"));
+    QCOMPARE(f->stored("country"), QStringLiteral("20"));
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Favorites"));
+    QCOMPARE(f->names(), QStringList({"Delta News", "Echo Radio"}));
+    QVERIFY(!f->control("ClearFilterLabel")->isVisible());
+
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QVERIFY(!favorites->isChecked());
+    QVERIFY(!f->isStored("selected"));
+    QVERIFY(!f->isStored("favorited"));
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
+    QCOMPARE(f->rows(), 5);
+  }
+
+  void storedRadioCategoryReturnsToTv() {
+    {
+      QSettings file(f->data.settingsPath(), QSettings::IniFormat);
+      file.setValue("SOFTWARE/Tellvane/selected", "2");
+    }
+    f->start();
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Radio"));
+    QCOMPARE(f->names(), QStringList({"Echo Radio", "Foxtrot FM"}));
+    auto* favorites = f->control<QAbstractButton>("FavoritesAdvGlowButton");
+    QVERIFY(!favorites->isChecked());  // whatever category the settings give
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
+    QCOMPARE(f->rows(), 5);
+  }
+
+  void refreshFillsEveryRegisteredList() {
+    f->start();
+    QComboBox dialogCountries;
+    QComboBox dialogGenres;
+    f->form->registerDialogCombos(&dialogCountries, &dialogGenres);
+    f->form->RefreshChannelList();
+    const QStringList countries{"Austria", "Brazil", "Chile"};
+    const QStringList genres{"News", "Music", "Sport"};
+    auto items = [](QComboBox* combo) {
+      QStringList result;
+      for (int i = 0; i < combo->count(); ++i) result << combo->itemText(i);
+      return result;
+    };
+    QCOMPARE(items(f->control<QComboBox>("CountriesAdvComboBox")), countries);
+    QCOMPARE(items(f->form->filterForm()->countriesComboBox()), countries);
+    QCOMPARE(items(f->form->filterForm()->genresComboBox()), genres);
+    QCOMPARE(items(&dialogCountries), countries);
+    QCOMPARE(items(&dialogGenres), genres);
+
+    // The main list selects the filtered country; with the filter off, the first entry.
+    appState().model.catalogue.filter.countryOn = true;
+    appState().model.catalogue.filter.countryId = 30;
+    f->form->RefreshChannelList();
+    QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 2);
+    appState().model.catalogue.filter.countryOn = false;
+    f->form->RefreshChannelList();
+    QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 0);
+  }
+
+  void searchesInBothDirections() {
+    f->start();
+    FindDialog* dialog = f->form->findDialog();
+    QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<QRadioButton*>("Up")->isChecked());
+    auto* text = dialog->findChild<QLineEdit*>("FindText");
+    auto* findNext = dialog->findChild<QAbstractButton*>("FindNext");
+    auto* matchCase = dialog->findChild<QAbstractButton*>("MatchCase");
+    text->setText("tv");
+
+    // Up (the initial choice) scans toward the end of the list.
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 0);  // "alpha tv"
+    QCOMPARE(f->form->searchPos(), 1);
+    QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), QStringLiteral("<P align=\"right\">alpha tv</P>"));
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 4);  // "TV Polska"
+    QCOMPARE(f->form->searchPos(), 5);
+    QVERIFY(f->prompts.texts.isEmpty());
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->prompts.texts, QStringList({"Could not find \"tv\""}));
+    QCOMPARE(f->form->searchPos(), 5);
+    QCOMPARE(f->form->currentRow(), 4);
+
+    // Down scans toward the top, from the remembered row.
+    dialog->findChild<QRadioButton*>("Down")->setChecked(true);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 4);
+    QCOMPARE(f->form->searchPos(), 3);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 0);
+    QCOMPARE(f->form->searchPos(), -1);
+    // A start before the first row begins at row 0.
+    dialog->findChild<QRadioButton*>("Up")->setChecked(true);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 0);
+    QCOMPARE(f->form->searchPos(), 1);
+
+    // Match case: "tv" is only in "alpha tv".
+    QTest::mouseClick(matchCase, Qt::LeftButton);
+    QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
+    QCOMPARE(f->form->searchPos(), 0);
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->form->currentRow(), 0);
+    f->prompts.texts.clear();
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->prompts.texts, QStringList({"Could not find \"tv\""}));
+
+    // A fresh search with Down tests only row 0.
+    QTest::mouseClick(matchCase, Qt::LeftButton);
+    text->setText("Polska");
+    dialog->findChild<QRadioButton*>("Down")->setChecked(true);
+    f->form->SearchAdvGlowButtonClick();
+    f->prompts.texts.clear();
+    QTest::mouseClick(findNext, Qt::LeftButton);
+    QCOMPARE(f->prompts.texts, QStringList({"Could not find \"Polska\""}));
+  }
+
+  void visitHomepageOpensOnlyWebPages_data() {
+    QTest::addColumn<QString>("homepage");
+    QTest::addColumn<QString>("opened");  // empty: nothing is opened
+    QTest::newRow("http") << "http://example.org/" << "http://example.org/";
+    QTest::newRow("https") << "https://example.org/a?b=c" << "https://example.org/a?b=c";
+    QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
+    QTest::newRow("file") << "file:///etc/passwd" << "";
+    QTest::newRow("local path") << "/usr/share/applications/evil.desktop" << "";
+    QTest::newRow("other scheme") << "smb://host/share" << "";
+    QTest::newRow("script") << "javascript:alert(1)" << "";
+  }
+
+  void visitHomepageOpensOnlyWebPages() {
+    QFETCH(QString, homepage);
+    QFETCH(QString, opened);
+    f->start();
+    const int row = f->rowOf("Delta News");
+    appState().model.catalogue.channels[static_cast<size_t>(f->form->channelModel()->position(row))].homepage =
+        homepage.toUtf8();
+    f->selectRow(row);
+    rightClickRow(row);
+    QVERIFY(item("Homepage1")->isEnabled());
+    item("Homepage1")->trigger();
+    if (opened.isEmpty())
+      QVERIFY(f->prompts.opened.isEmpty());
+    else
+      QCOMPARE(f->prompts.opened, QList<QUrl>({QUrl(opened)}));
+  }
+
+  void siteLinkOpensTheProductPage() {
+    {
+      QSettings file(f->data.settingsPath(), QSettings::IniFormat);
+      file.setValue("Service/product_page", "https://tellvane.example.net/");
+    }
+    f->start();
+    QCOMPARE(f->control<QLabel>("SiteLabel")->text(), QStringLiteral("https://tellvane.example.net/"));
+    QTest::mouseClick(f->control("SiteLabel"), Qt::LeftButton);
+    QCOMPARE(f->prompts.opened, QList<QUrl>({QUrl("https://tellvane.example.net/")}));
+  }
+
+  void screenSaverIsHeldWhileTheWindowIsActive() {
+    f->start();
+    f->form->activateWindow();
+    QTRY_VERIFY(f->form->isActiveWindow());
+    QVERIFY(f->form->screenSaverInhibitor()->held());
+    f->form->SearchAdvGlowButtonClick();  // the find dialog takes the activation
+    QTRY_VERIFY(!f->form->isActiveWindow());
+    QVERIFY(!f->form->screenSaverInhibitor()->held());
+  }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_window_test.moc"
