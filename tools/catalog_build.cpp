@@ -1,5 +1,6 @@
 #include "catalog_build.h"
 
+#include "catalogue/atomic_file.h"
 #include "catalogue/text_codec.h"
 #include "catalogue_source.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <cstdio>
 #include <limits>
@@ -145,8 +145,7 @@ int RunCatalogBuild(const QStringList& args) {
   if (!source) return Fail(error);
   const QByteArray bytes = PackCatalogue(*source);
   // The service notices a new file by its identity, so it is swapped in whole.
-  QSaveFile out(parser.value("output"));
-  if (bytes.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+  if (bytes.isEmpty() || !WriteFileAtomically(parser.value("output"), bytes))
     return Fail(QStringLiteral("cannot write %1").arg(parser.value("output")));
   std::fprintf(stderr, "tellvane-catalog: %s stamped %s; notices changed %d channels (%d ids not in the source)\n",
                qPrintable(parser.value("output")), qPrintable(folded.source["version"].toString()),

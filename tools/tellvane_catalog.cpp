@@ -4,12 +4,12 @@
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
+#include "catalogue/atomic_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -20,8 +20,7 @@ int Fail(const QString& text) {
 }
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return WriteFileAtomically(path, bytes);
 }
 
 void AddKeyOptions(QCommandLineParser& parser) {
