@@ -143,6 +143,7 @@ std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDi
 }
 
 std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message) {
+  model.storedUserIds.clear();
   if (!QFile::exists(path)) return std::nullopt;
   const auto fail = [&](int code, const QString& reason) {
     model.catalogue.channels.clear();
@@ -162,20 +163,23 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
       return fail(0, QStringLiteral("line %1 is not a valid user channel").arg(k + 1));
     if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
+  for (const Channel& item : channels) model.storedUserIds.push_back(item.id);
   return std::nullopt;
 }
 
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  std::unordered_set<int32_t> inMemory;
+  // Ids that are settled by what is in memory: the channels loaded now, and the user channels
+  // read from userdef.dat (one of those missing now was deleted by the user, its mark with it).
+  std::unordered_set<int32_t> settled(model.storedUserIds.begin(), model.storedUserIds.end());
   for (const Channel& item : model.catalogue.channels) {
-    inMemory.insert(item.id);
+    settled.insert(item.id);
     if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
   }
   // Favourites read at start-up whose channel is not loaded now (no catalogue, a damaged one, or
   // an update without them) are not the user's to lose: they follow, in the order they were read.
   for (int32_t id : model.favoriteIds)
-    if (!inMemory.contains(id)) content += QByteArray::number(id) + "\r\n";
+    if (!settled.contains(id)) content += QByteArray::number(id) + "\r\n";
   return WriteLines(dataDir, kFavoritesFileName, content, errorText);
 }
 

@@ -23,7 +23,7 @@ bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* moved
 // The same for any file, which is never changed (the tools read users' files with it).
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path);
 
-// Sets info.channels to the user channels and raises highestUserId. On failure returns the system
+// Sets info.channels to the user channels, storedUserIds to their ids and raises highestUserId. On failure returns the system
 // error code (0 for a malformed line), leaves the model's channels empty and sets message to
 // "Error reading userdef.dat <code>: <reason in words>".
 std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message = nullptr);
@@ -32,7 +32,8 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
 // Write the files from the channel array, creating dataDir when missing. On failure
 // the old file stays whole and errorText says why. favorites.dat holds the favourites of the
 // channels in memory, in the array's order, then the ids read at start-up whose channel is not
-// in memory, in the order they were read.
+// in memory and that are not the id of a user channel read from userdef.dat (deleted since), in
+// the order they were read.
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 

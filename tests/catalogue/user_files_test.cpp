@@ -208,6 +208,18 @@ TEST_F(UserFiles, SaveKeepsFavouritesOfChannelsNotInMemory) {
   }
 }
 
+// A user channel deleted in this run takes its mark along: its id may be given to a new channel.
+TEST_F(UserFiles, SaveDropsTheFavouriteOfADeletedUserChannel) {
+  data.writeFile("favorites.dat", "100002\r\n31\r\n100001\r\n");
+  data.writeFile("userdef.dat", "100001|1|0|Kept|u|0|1||1|1|\r\n100002|1|0|Deleted|u|0|1||1|1|\r\n");
+  ASSERT_TRUE(LoadFavorites(model, dir()));
+  ASSERT_FALSE(LoadUserChannels(model, dir()).has_value());
+  model.catalogue.channels.pop_back();
+  QString error;
+  ASSERT_TRUE(SaveFavorites(model, dir(), &error)) << error.toStdString();
+  EXPECT_EQ(data.readFile("favorites.dat"), "100001\r\n31\r\n");
+}
+
 TEST_F(UserFiles, SaveOntoAFullDiskKeepsTheOldFiles) {
   data.writeFile("favorites.dat", "12\r\n");
   data.writeFile("userdef.dat", "1|1|0|n|u|1|0|h|1|2|c\r\n");
