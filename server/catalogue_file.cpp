@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue_loader.h"
 
-#include "atomic_file.h"
+#include "catalogue/atomic_file.h"
 
 #include <QFile>
 #include <dirent.h>
@@ -54,7 +54,12 @@ std::string PublishFramed(const std::string& dir, const std::string& framed, std
   const std::string path = dir + "/" + name;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || size_t(info.st_size) != framed.size()) {
-    if (!WriteFileAtomically(path, framed, error)) return {};
+    QString writeError;
+    if (!WriteFileAtomically(QString::fromStdString(path), QByteArrayView(framed.data(), qsizetype(framed.size())),
+                             &writeError)) {
+      if (error) *error = writeError.toStdString();
+      return {};
+    }
   }
   if (DIR* folder = ::opendir(dir.c_str())) {
     const time_t now = ::time(nullptr);

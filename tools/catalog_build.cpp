@@ -1,6 +1,6 @@
 #include "catalog_build.h"
 
-#include "atomic_file.h"
+#include "catalogue/atomic_file.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/text_codec.h"
 #include "catalogue_source.h"
@@ -172,10 +172,8 @@ int RunCatalogBuild(const QStringList& args) {
   const QByteArray bytes = PackCatalogue(*source);
   if (bytes.isEmpty()) return Fail(QStringLiteral("cannot pack the catalogue"));
   // The service notices a new file by its identity, so it is swapped in whole.
-  std::string writeError;
-  if (!WriteFileAtomically(parser.value("output").toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())),
-                           &writeError))
-    return Fail(QString::fromStdString(writeError));
+  QString writeError;
+  if (!WriteFileAtomically(parser.value("output"), bytes, &writeError)) return Fail(writeError);
   std::fprintf(stderr, "tellvane-catalog: %s stamped %s; notices changed %d channels (%d ids not in the source)\n",
                qPrintable(parser.value("output")), qPrintable(folded.source["version"].toString()),
                folded.channelsChanged, folded.unknownIds);

@@ -65,8 +65,8 @@ QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
   if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath))
     error = kRestartMessage;
   if (error.isNull() && !options.userdefPath.isEmpty()) {
-    if (const auto code = LoadUserChannelsFile(model, options.userdefPath))
-      error = kUserDefErrorPrefix + QString::number(*code);
+    QString message;
+    if (LoadUserChannelsFile(model, options.userdefPath, &message)) error = message;
   }
   bool opened = false;
   if (error.isNull()) {

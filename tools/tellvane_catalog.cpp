@@ -1,10 +1,10 @@
 // tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
 
-#include "atomic_file.h"
 #include "catalog_build.h"
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
+#include "catalogue/atomic_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,11 +21,9 @@ int Fail(const QString& text) {
 
 // Replaced in one step, flushed to disk; nothing is written for empty bytes (a failed pack).
 bool WriteFile(const QString& path, const QByteArray& bytes) {
-  std::string error;
-  if (!bytes.isEmpty() &&
-      WriteFileAtomically(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error))
-    return true;
-  if (!error.empty()) std::fprintf(stderr, "tellvane-catalog: %s\n", error.c_str());
+  QString error;
+  if (!bytes.isEmpty() && WriteFileAtomically(path, bytes, &error)) return true;
+  if (!error.isEmpty()) std::fprintf(stderr, "tellvane-catalog: %s\n", qPrintable(error));
   return false;
 }
 

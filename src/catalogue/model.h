@@ -107,6 +107,7 @@ struct CatalogueModel {
   Catalogue catalogue;
   std::vector<int32_t> visibleIndex;   // row -> position in info.channels
   std::vector<int32_t> favoriteIds;    // read from favorites.dat at start-up
+  std::vector<int32_t> storedUserIds;  // ids of the user channels the latest userdef.dat read gave
   std::vector<int32_t> ratedPositions;   // positions rated since the last reset
   std::vector<int32_t> flaggedPositions; // positions flagged since the last reset
 };

@@ -1,14 +1,20 @@
 #include "catalogue/user_files.h"
 
+#include "catalogue/atomic_file.h"
 #include "catalogue/entries.h"
 #include "catalogue/explode.h"
 #include "catalogue/text_codec.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -21,23 +27,52 @@ bool WriteLines(const QString& dataDir, const char* name, const QByteArray& cont
     if (errorText) *errorText = QStringLiteral("Cannot create folder %1").arg(dataDir);
     return false;
   }
-  QSaveFile file(PathOf(dataDir, name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-    if (errorText) *errorText = QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
-    return false;
+  return WriteFileAtomically(PathOf(dataDir, name), content, errorText);
+}
+
+// Reads the whole file; on failure returns the system's error code (EISDIR for a folder).
+std::optional<QByteArray> ReadWhole(const QString& path, int* errorCode) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  int error = 0;
+  QByteArray data;
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0) {
+    error = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    error = EISDIR;
+  } else {
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      data.append(buffer, n);
+    }
   }
-  return true;
+  if (fd >= 0) ::close(fd);
+  if (error == 0) return data;
+  if (errorCode) *errorCode = error;
+  errno = error;
+  return std::nullopt;
+}
+
+// The first free name of "<path>.damaged", "<path>.damaged.2", ... beside the file.
+QString DamagedName(const QString& path) {
+  QString name = path + QStringLiteral(".damaged");
+  for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    name = path + QStringLiteral(".damaged.%1").arg(n);
+  return name;
 }
 
 constexpr int kUserFields = 11;
 
 }  // namespace
 
-std::optional<QByteArray> ReadUserFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode) {
+  std::optional<QByteArray> read = ReadWhole(path, errorCode);
+  if (!read) return std::nullopt;
+  QByteArray data = std::move(*read);
   if (data.startsWith("\xEF\xBB\xBF")) return data.mid(3);
   const bool le = data.startsWith("\xFF\xFE"), be = data.startsWith("\xFE\xFF");
   if (le || be) {
@@ -48,8 +83,14 @@ std::optional<QByteArray> ReadUserFile(const QString& path) {
   return data;
 }
 
-bool LoadFavorites(CatalogueModel& model, const QString& dataDir) {
-  return LoadFavoritesFile(model, PathOf(dataDir, kFavoritesFileName));
+bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo) {
+  const QString path = PathOf(dataDir, kFavoritesFileName);
+  if (LoadFavoritesFile(model, path)) return true;
+  // Kept for the user to look at or repair; the next start runs without favourites.
+  const QString aside = DamagedName(path);
+  if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0 && movedTo)
+    *movedTo = aside;
+  return false;
 }
 
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path) {
@@ -66,10 +107,7 @@ bool LoadFavoritesFile(CatalogueModel& model, const QString& path) {
       if (ok) model.favoriteIds[static_cast<size_t>(k)] = *id;
     }
   }
-  if (!ok) {
-    model.favoriteIds.clear();
-    QFile::remove(path);
-  }
+  if (!ok) model.favoriteIds.clear();
   return ok;
 }
 
@@ -100,34 +138,48 @@ bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Chan
   return true;
 }
 
-std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir) {
-  return LoadUserChannelsFile(model, PathOf(dataDir, kUserDefFileName));
+std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message) {
+  return LoadUserChannelsFile(model, PathOf(dataDir, kUserDefFileName), message);
 }
 
-std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path) {
+std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message) {
+  model.storedUserIds.clear();
   if (!QFile::exists(path)) return std::nullopt;
-  errno = 0;
-  const std::optional<QByteArray> data = ReadUserFile(path);
-  if (!data) return errno;
+  const auto fail = [&](int code, const QString& reason) {
+    model.catalogue.channels.clear();
+    if (message) *message = kUserDefErrorPrefix + QString::number(code) + QStringLiteral(": ") + reason;
+    return code;
+  };
+  int readError = 0;
+  const std::optional<QByteArray> data = ReadUserFile(path, &readError);
+  if (!data) return fail(readError, qt_error_string(readError));
   const QList<QByteArrayView> lines = SplitLines(*data);
   std::vector<Channel>& channels = model.catalogue.channels;
   channels.assign(static_cast<size_t>(lines.size()), Channel{});
   for (qsizetype k = 0; k < lines.size(); ++k) {
     Channel& item = channels[static_cast<size_t>(k)];
-    if (!ParseUserChannelLine(lines[k], model, item)) {
-      const int code = errno;
-      channels.clear();
-      return code;
-    }
+    // The file was read, so no system error stands behind a bad line: its code is 0.
+    if (!ParseUserChannelLine(lines[k], model, item))
+      return fail(0, QStringLiteral("line %1 is not a valid user channel").arg(k + 1));
     if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
+  for (const Channel& item : channels) model.storedUserIds.push_back(item.id);
   return std::nullopt;
 }
 
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  for (const Channel& item : model.catalogue.channels)
+  // Ids that are settled by what is in memory: the channels loaded now, and the user channels
+  // read from userdef.dat (one of those missing now was deleted by the user, its mark with it).
+  std::unordered_set<int32_t> settled(model.storedUserIds.begin(), model.storedUserIds.end());
+  for (const Channel& item : model.catalogue.channels) {
+    settled.insert(item.id);
     if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
+  }
+  // Favourites read at start-up whose channel is not loaded now (no catalogue, a damaged one, or
+  // an update without them) are not the user's to lose: they follow, in the order they were read.
+  for (int32_t id : model.favoriteIds)
+    if (!settled.contains(id)) content += QByteArray::number(id) + "\r\n";
   return WriteLines(dataDir, kFavoritesFileName, content, errorText);
 }
 

@@ -16,17 +16,24 @@ inline constexpr char kUserDefFileName[] = "userdef.dat";
 inline const QString kRestartMessage = QStringLiteral("Please, restart application");
 inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
 
-// Fills favoriteIds. On an unreadable or malformed file the file is deleted and false returned.
-bool LoadFavorites(CatalogueModel& model, const QString& dataDir);
+// Fills favoriteIds from dataDir's favorites.dat. An unreadable or malformed file is moved aside
+// to "favorites.dat.damaged" (".damaged.2", ... when taken; movedTo gets the name) and false
+// returned.
+bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo = nullptr);
+// The same for any file, which is never changed (the tools read users' files with it).
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path);
 
-// Sets info.channels to the user channels and raises highestUserId. On failure returns the system
-// error code at that moment (0 for a malformed line) and leaves the model's channels empty.
-std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir);
-std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path);
+// Sets info.channels to the user channels, storedUserIds to their ids and raises highestUserId. On failure returns the system
+// error code (0 for a malformed line), leaves the model's channels empty and sets message to
+// "Error reading userdef.dat <code>: <reason in words>".
+std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message = nullptr);
+std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message = nullptr);
 
 // Write the files from the channel array, creating dataDir when missing. On failure
-// the old file stays whole and errorText says why.
+// the old file stays whole and errorText says why. favorites.dat holds the favourites of the
+// channels in memory, in the array's order, then the ids read at start-up whose channel is not
+// in memory and that are not the id of a user channel read from userdef.dat (deleted since), in
+// the order they were read.
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 
@@ -34,5 +41,6 @@ bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QStri
 QByteArray UserChannelLine(const Channel& item);
 bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item);
 
-// Reads a whole user file, honouring a UTF-8 or UTF-16 byte-order mark; 8-bit result.
-std::optional<QByteArray> ReadUserFile(const QString& path);
+// Reads a whole user file, honouring a UTF-8 or UTF-16 byte-order mark; 8-bit result. On failure
+// errorCode gets the system's error code.
+std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode = nullptr);

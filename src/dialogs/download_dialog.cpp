@@ -1,6 +1,7 @@
 #include "dialogs/download_dialog.h"
 
 #include "browse/app_state.h"
+#include "catalogue/atomic_file.h"
 #include "catalogue/user_files.h"
 #include "service/download_reply.h"
 #include "service/http_get.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
@@ -165,9 +165,8 @@ QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
   const QString folder = CatalogueFolder();
   const QString path = QDir(folder).filePath(QString::fromLatin1(kCatalogueFileName));
   if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);
-  // Written beside the old file and renamed over it, so a failed write leaves the old one.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+  // A failed write leaves the old catalogue in place.
+  QString error;
+  if (!WriteFileAtomically(path, bytes, &error)) return error;
   return kStatusComplete;
 }

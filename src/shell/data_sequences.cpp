@@ -30,8 +30,9 @@ void DataSequences::loadUserFiles(bool withFavorites) {
     prompts().tell(PromptIcon::Error, kRestartMessage);
     RequestProgramEnd();
   }
-  if (const auto error = LoadUserChannels(model, dataFolder())) {
-    prompts().tell(PromptIcon::Error, kUserDefErrorPrefix + QString::number(*error));
+  QString message;
+  if (LoadUserChannels(model, dataFolder(), &message)) {
+    prompts().tell(PromptIcon::Error, message);
     RequestProgramEnd();
   }
 }

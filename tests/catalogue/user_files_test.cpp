@@ -1,7 +1,12 @@
 #include "catalogue/user_files.h"
+#include "support/full_disk.h"
 #include "support/temp_data.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,13 +60,43 @@ TEST_F(UserFiles, FavoritesHonourAByteOrderMark) {
   EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{5}));
 }
 
-TEST_F(UserFiles, MalformedFavoritesAreDeleted) {
-  for (const char* content : {"12\r\n\r\n7\r\n", "12\r\nseven\r\n", "99999999999\r\n"}) {
-    data.writeFile("favorites.dat", content);
-    EXPECT_FALSE(LoadFavorites(model, dir())) << content;
-    EXPECT_FALSE(data.exists("favorites.dat")) << content;
+// A damaged or unreadable favorites.dat is kept beside under a free name, never deleted.
+TEST_F(UserFiles, DamagedFavoritesAreMovedAside) {
+  const struct {
+    QByteArray content;
+    const char* movedTo;
+  } cases[] = {{"12\r\n\r\n7\r\n", "favorites.dat.damaged"},
+               {"12\r\nseven\r\n", "favorites.dat.damaged.2"},
+               {"99999999999\r\n", "favorites.dat.damaged.3"}};
+  for (const auto& c : cases) {
+    data.writeFile("favorites.dat", c.content);
+    QString movedTo;
+    EXPECT_FALSE(LoadFavorites(model, dir(), &movedTo)) << c.movedTo;
+    EXPECT_EQ(movedTo.toStdString(), (dir() + "/" + c.movedTo).toStdString());
+    EXPECT_FALSE(data.exists("favorites.dat"));
+    EXPECT_EQ(data.readFile(c.movedTo), c.content);
     EXPECT_TRUE(model.favoriteIds.empty());
   }
+  EXPECT_EQ(data.readFile("favorites.dat.damaged"), cases[0].content);  // earlier copies stay
+
+  // Unreadable: a folder in its place, and (for an ordinary user) a file without read permission.
+  QDir(dir()).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(dir() + "/favorites.dat"));
+  EXPECT_FALSE(LoadFavorites(model, dir()));
+  EXPECT_TRUE(QFileInfo(dir() + "/favorites.dat.damaged").isDir());
+  if (::geteuid() != 0) {
+    data.writeFile("favorites.dat", "12\r\n");
+    QFile::setPermissions(dir() + "/favorites.dat", QFileDevice::WriteOwner);
+    EXPECT_FALSE(LoadFavorites(model, dir()));
+    EXPECT_FALSE(data.exists("favorites.dat"));
+    EXPECT_TRUE(data.exists("favorites.dat.damaged.2"));
+  }
+}
+
+TEST_F(UserFiles, ReadingAFavoritesFileByPathNeverChangesIt) {
+  data.writeFile("favorites.dat", "seven\r\n");
+  EXPECT_FALSE(LoadFavoritesFile(model, dir() + "/favorites.dat"));
+  EXPECT_EQ(data.readFile("favorites.dat"), "seven\r\n");
 }
 
 TEST_F(UserFiles, UserChannelLineWithEmptyHomepageAndComment) {
@@ -88,15 +123,38 @@ TEST_F(UserFiles, LowIdsLeaveUdMaxAtTheFloor) {
   EXPECT_EQ(model.catalogue.highestUserId, 100000);
 }
 
-TEST_F(UserFiles, MalformedUserChannelsFailAndKeepTheFile) {
-  for (const QByteArray& content : {QByteArray("1|1|0|short|u|0|0|h|1\r\n"),
-                                   QByteArray("1|1|0|n|u|fast|0|h|1|2|c\r\n"),
-                                   QByteArray("1|1|0|n|u|1|0|h|1|2|c\r\n\r\n")}) {
-    data.writeFile("userdef.dat", content);
-    EXPECT_TRUE(LoadUserChannels(model, dir()).has_value()) << content.constData();
+TEST_F(UserFiles, MalformedUserChannelsFailWithTheLineAndKeepTheFile) {
+  const struct {
+    QByteArray content;
+    const char* message;
+  } cases[] = {
+      {"1|1|0|short|u|0|0|h|1\r\n", "Error reading userdef.dat 0: line 1 is not a valid user channel"},
+      {"1|1|0|n|u|1|0|h|1|2|c\r\n1|1|0|n|u|fast|0|h|1|2|c\r\n",
+       "Error reading userdef.dat 0: line 2 is not a valid user channel"},
+      {"1|1|0|n|u|1|0|h|1|2|c\r\n\r\n", "Error reading userdef.dat 0: line 2 is not a valid user channel"},
+  };
+  for (const auto& c : cases) {
+    data.writeFile("userdef.dat", c.content);
+    QString message;
+    EXPECT_EQ(LoadUserChannels(model, dir(), &message), 0) << c.message;
+    EXPECT_EQ(message.toStdString(), c.message);
     EXPECT_TRUE(model.catalogue.channels.empty());
-    EXPECT_EQ(data.readFile("userdef.dat"), content);
+    EXPECT_EQ(data.readFile("userdef.dat"), c.content);
   }
+}
+
+TEST_F(UserFiles, UnreadableUserChannelsGiveTheSystemsReason) {
+  ASSERT_TRUE(QDir().mkpath(dir() + "/userdef.dat"));
+  QString message;
+  EXPECT_EQ(LoadUserChannels(model, dir(), &message), EISDIR);
+  EXPECT_EQ(message.toStdString(), "Error reading userdef.dat 21: Is a directory");
+  if (::geteuid() == 0) return;  // root reads files without read permission
+  QDir(dir()).removeRecursively();
+  data.writeFile("userdef.dat", "1|1|0|n|u|1|0|h|1|2|c\r\n");
+  QFile::setPermissions(dir() + "/userdef.dat", QFileDevice::WriteOwner);
+  EXPECT_EQ(LoadUserChannels(model, dir(), &message), EACCES);
+  EXPECT_EQ(message.toStdString(), "Error reading userdef.dat 13: Permission denied");
+  EXPECT_TRUE(data.exists("userdef.dat"));
 }
 
 TEST_F(UserFiles, SaveWritesFavouritesOfAllAndUserChannelsWhole) {
@@ -120,6 +178,66 @@ TEST_F(UserFiles, SaveWritesFavouritesOfAllAndUserChannelsWhole) {
   EXPECT_EQ(again.catalogue.channels[1].name, "Caf\xE9");
   EXPECT_EQ(UserChannelLine(again.catalogue.channels[0]), UserChannelLine(model.catalogue.channels[0]));
   EXPECT_EQ(again.catalogue.channels[0].favorited, 1);
+}
+
+// Favourites whose channel is not in memory stay, after this run's marks, in the order read.
+TEST_F(UserFiles, SaveKeepsFavouritesOfChannelsNotInMemory) {
+  const struct {
+    const char* name;
+    QByteArray onDisk;
+    std::vector<std::pair<int, int>> channels;  // id, favourite mark now
+    QByteArray saved;
+  } cases[] = {
+      {"no catalogue", "12\r\n7\r\n12\r\n", {}, "12\r\n7\r\n12\r\n"},
+      {"marks of this run", "12\r\n99\r\n7\r\n55\r\n", {{7, 1}, {40, 1}, {12, 0}}, "7\r\n40\r\n99\r\n55\r\n"},
+      {"nothing marked", "", {{7, 0}}, ""},
+  };
+  for (const auto& c : cases) {
+    data.writeFile("favorites.dat", c.onDisk);
+    ResetModel(model);
+    ASSERT_TRUE(LoadFavorites(model, dir())) << c.name;
+    for (const auto& [id, mark] : c.channels) {
+      Channel item;
+      item.id = id;
+      item.favorited = mark;
+      model.catalogue.channels.push_back(item);
+    }
+    QString error;
+    ASSERT_TRUE(SaveFavorites(model, dir(), &error)) << error.toStdString();
+    EXPECT_EQ(data.readFile("favorites.dat"), c.saved) << c.name;
+  }
+}
+
+// A user channel deleted in this run takes its mark along: its id may be given to a new channel.
+TEST_F(UserFiles, SaveDropsTheFavouriteOfADeletedUserChannel) {
+  data.writeFile("favorites.dat", "100002\r\n31\r\n100001\r\n");
+  data.writeFile("userdef.dat", "100001|1|0|Kept|u|0|1||1|1|\r\n100002|1|0|Deleted|u|0|1||1|1|\r\n");
+  ASSERT_TRUE(LoadFavorites(model, dir()));
+  ASSERT_FALSE(LoadUserChannels(model, dir()).has_value());
+  model.catalogue.channels.pop_back();
+  QString error;
+  ASSERT_TRUE(SaveFavorites(model, dir(), &error)) << error.toStdString();
+  EXPECT_EQ(data.readFile("favorites.dat"), "100001\r\n31\r\n");
+}
+
+TEST_F(UserFiles, SaveOntoAFullDiskKeepsTheOldFiles) {
+  data.writeFile("favorites.dat", "12\r\n");
+  data.writeFile("userdef.dat", "1|1|0|n|u|1|0|h|1|2|c\r\n");
+  model.catalogue.channels = {UserChannel(100002, "A rather long name", 1)};
+  QString favoritesError, userdefError;
+  bool favoritesSaved = true, userdefSaved = true;
+  {
+    const FileSizeLimit fullDisk(5);
+    favoritesSaved = SaveFavorites(model, dir(), &favoritesError);
+    userdefSaved = SaveUserChannels(model, dir(), &userdefError);
+  }
+  EXPECT_FALSE(favoritesSaved);
+  EXPECT_FALSE(userdefSaved);
+  EXPECT_EQ(favoritesError.toStdString(), ("Cannot write " + dir() + "/favorites.dat: File too large").toStdString());
+  EXPECT_EQ(userdefError.toStdString(), ("Cannot write " + dir() + "/userdef.dat: File too large").toStdString());
+  EXPECT_EQ(data.readFile("favorites.dat"), "12\r\n");
+  EXPECT_EQ(data.readFile("userdef.dat"), "1|1|0|n|u|1|0|h|1|2|c\r\n");
+  EXPECT_EQ(QDir(dir()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(UserFiles, SaveFailureIsReported) {

@@ -5,6 +5,7 @@
 #include "settings/service_settings.h"
 #include "dialogs/update_command.h"
 #include "dialogs/download_dialog.h"
+#include "support/full_disk.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 #include "test_server.h"
@@ -318,6 +319,21 @@ class UpdateFormTest : public QObject {
     whenFinished(*form);
     QCOMPARE(form->exec(), 2);
     QVERIFY2(form->statusText().startsWith(QStringLiteral("Cannot create the folder")), qPrintable(form->statusText()));
+  }
+
+  void fullDiskKeepsTheOldCatalogueAndSaysWhy() {
+    serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"}))});
+    std::unique_ptr<DownloadDialog> form(newForm());
+    whenFinished(*form);
+    int result = 0;
+    {
+      const FileSizeLimit fullDisk(kOldCatalogue.size());
+      result = form->exec();
+    }
+    QCOMPARE(result, 2);
+    QCOMPARE(form->statusText(), "Cannot write " + data->tellvaneDir() + "/channels.dat: File too large");
+    QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
+    QCOMPARE(QDir(data->tellvaneDir()).entryList(QDir::Files), QStringList{"channels.dat"});
   }
 };
 

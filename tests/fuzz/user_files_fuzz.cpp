@@ -68,9 +68,9 @@ void CheckFavorites(const QByteArray& bytes, const QString& dir) {
     FUZZ_CHECK(model.favoriteIds.size() == size_t(SplitLines(*text).size()));
     return;
   }
-  // A malformed file is deleted and leaves no favourites.
+  // A malformed file leaves no favourites; reading never changes the file.
   FUZZ_CHECK(model.favoriteIds.empty());
-  FUZZ_CHECK(!QFile::exists(path));
+  FUZZ_CHECK(ReadFile(path) == bytes);
 }
 
 void CheckUserChannels(const QByteArray& bytes, const QString& dir) {

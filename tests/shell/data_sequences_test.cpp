@@ -1,5 +1,6 @@
 #include "shell/data_sequences.h"
 #include "catalogue/user_files.h"
+#include "support/full_disk.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -87,16 +88,18 @@ class DataSequencesTest : public QObject {
   }
 
   void userFilesComeFirstAndSurviveAStartWithoutCatalogue() {
+    // 31 is a catalogue channel's favourite: with no catalogue nothing in memory carries it.
     const QByteArray userdef = "100005|1|0|Mine|http://127.0.0.1/x|0|1||1|1|\r\n";
-    data->writeFile("favorites.dat", "100005\r\n");
+    data->writeFile("favorites.dat", "31\r\n100005\r\n");
     data->writeFile("userdef.dat", userdef);
     sequences->GetData();
     QVERIFY(appState().catalogueOutdated);
     QCOMPARE(catalogue().channels.size(), size_t(1));
     QCOMPARE(catalogue().channels[0].favorited, 1);
+    sequences->FormActivate();  // No to the download
     QVERIFY(sequences->FormCloseQuery());
     QCOMPARE(data->readFile("userdef.dat"), userdef);
-    QCOMPARE(data->readFile("favorites.dat"), QByteArray("100005\r\n"));
+    QCOMPARE(data->readFile("favorites.dat"), QByteArray("100005\r\n31\r\n"));
   }
 
   void damagedFavouritesEndTheProgramWithoutWriting() {
@@ -106,18 +109,15 @@ class DataSequencesTest : public QObject {
     QCOMPARE(prompts->texts, QStringList{kRestartMessage});
     QVERIFY(ProgramEndRequested());
     QVERIFY(!data->exists("favorites.dat"));
+    QCOMPARE(data->readFile("favorites.dat.damaged"), QByteArray("1\r\nx\r\n"));
     sequences->FormActivate();  // no download offer once the end is requested
     QVERIFY(prompts->questions.isEmpty());
   }
 
-  void damagedUserChannelsShowTheErrorCode() {
+  void damagedUserChannelsShowTheErrorCodeAndReason() {
     data->writeFile("userdef.dat", "1|1|0\r\n");
     sequences->GetData();
-    QCOMPARE(prompts->texts.size(), 1);
-    QVERIFY(prompts->texts[0].startsWith(kUserDefErrorPrefix));
-    bool numeric = false;
-    prompts->texts[0].mid(kUserDefErrorPrefix.size()).toInt(&numeric);
-    QVERIFY(numeric);
+    QCOMPARE(prompts->texts, QStringList{"Error reading userdef.dat 0: line 1 is not a valid user channel"});
     QVERIFY(ProgramEndRequested());
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("1|1|0\r\n"));
   }
@@ -192,6 +192,22 @@ class DataSequencesTest : public QObject {
     blocker.close();
     QVERIFY(!sequences->FormCloseQuery());
     QCOMPARE(prompts->texts.size(), 1);
+  }
+
+  void closeOntoAFullDiskKeepsTheFilesAndTheWindow() {
+    data->writeFile("favorites.dat", "31\r\n");
+    data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
+    sequences->GetData();
+    catalogue().channels[0].name = "Renamed to something longer";
+    bool closed = true;
+    {
+      const FileSizeLimit fullDisk(2);
+      closed = sequences->FormCloseQuery();
+    }
+    QVERIFY(!closed);
+    QCOMPARE(prompts->texts, QStringList{"Cannot write " + data->tellvaneDir() + "/favorites.dat: File too large"});
+    QCOMPARE(data->readFile("favorites.dat"), QByteArray("31\r\n"));
+    QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
   }
 };
 

@@ -3,6 +3,7 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
 #include "shell/main_window_fixture.h"
+#include "support/full_disk.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "ui/svg_pictures.h"
 
@@ -608,6 +609,22 @@ class MainFormTest : public QObject {
     f->form->SearchAdvGlowButtonClick();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
     QVERIFY(!f->form->screenSaverInhibitor()->held());
+  }
+
+  void closeOntoAFullDiskSaysWhyAndStaysOpen() {
+    f->data.writeFile("favorites.dat", "3\r\n");
+    f->start();
+    bool closed = true;
+    {
+      const FileSizeLimit fullDisk(1);
+      closed = f->form->close();
+    }
+    QVERIFY(!closed);
+    QVERIFY(f->form->isVisible());
+    QCOMPARE(f->prompts.texts, QStringList{"Cannot write " + f->data.tellvaneDir() + "/favorites.dat: File too large"});
+    QCOMPARE(f->data.readFile("favorites.dat"), QByteArray("3\r\n"));
+    QVERIFY(f->form->close());  // room again: the same close saves and ends
+    QCOMPARE(f->data.readFile("favorites.dat"), QByteArray("3\r\n"));
   }
 };
 

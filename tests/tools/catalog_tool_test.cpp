@@ -1,3 +1,4 @@
+#include "support/full_disk.h"
 #include "support/temp_data.h"
 
 #include <QDir>
@@ -93,8 +94,34 @@ TEST(CatalogTool, DumpReportsWhatTheProgramWouldShow) {
   const ToolRun bad = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat")});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(QJsonDocument::fromJson(bad.out).object()["error"].toString(), "Please, restart application");
+  QFile favorites(data.path("favorites.dat"));  // the tool only reads the user's file
+  ASSERT_TRUE(favorites.open(QIODevice::ReadOnly));
+  EXPECT_EQ(favorites.readAll(), "x\r\n");
 
   const ToolRun undecryptable = Tool({"dump", data.path("channels.dat")});
   EXPECT_EQ(undecryptable.exitCode, 1);
   EXPECT_TRUE(QJsonDocument::fromJson(undecryptable.out).object()["channels"].toArray().isEmpty());
+}
+
+// The tool's writers replace a file only once all of it is on the disk.
+TEST(CatalogTool, WritersKeepTheOldFileOnAFullDisk) {
+  TempData data;
+  const QString source = data.path("source.json"), packed = data.path("channels.dat");
+  ASSERT_EQ(Tool({"generate", "--channels", "50", "--seed", "7", "-o", source}).exitCode, 0);
+  Write(packed, "old");
+  Write(data.path("again.json"), "old");
+  ToolRun pack, generate;
+  {
+    const FileSizeLimit fullDisk(3);  // inherited by the tool's process
+    pack = Tool({"pack", source, "-o", packed});
+    generate = Tool({"generate", "--channels", "50", "-o", data.path("again.json")});
+  }
+  EXPECT_EQ(pack.exitCode, 2);
+  EXPECT_EQ(generate.exitCode, 2);
+  for (const QString& path : {packed, data.path("again.json")}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old") << path.toStdString();
+  }
+  EXPECT_EQ(QDir(data.path("")).entryList(QDir::Files).join(' ').toStdString(), "again.json channels.dat source.json");
 }
