@@ -32,7 +32,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -295,7 +294,14 @@ struct Setup {
     QFile file(service->cataloguePath());
     file.open(QIODevice::ReadOnly);
     framed = FrameReply(kReplyCatalogue, file.readAll().toStdString());
-    std::ofstream(dir + "/media/catalogue.bin", std::ios::binary) << framed;
+    // nginx alone sends the very file the front sends for get.php (a second name for it), so
+    // the two sides of the download ratio read the same bytes from the same pages.
+    const auto redirect = service->get("/service/get.php?key=bench");
+    const auto name = redirect.headers.find("X-Accel-Redirect");
+    if (name == redirect.headers.end() ||
+        ::link((dir + "/framed/" + name->second.substr(options.catalogueRedirect.size())).c_str(),
+               (dir + "/media/catalogue.bin").c_str()) != 0)
+      std::fprintf(stderr, "cannot give the framed catalogue a name under media/\n");
     FrontSettings settings;
     settings.templatePath = TELLVANE_SOURCE_DIR "/deploy/tellvane-front.conf";
     settings.dir = dir + "/front";
