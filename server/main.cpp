@@ -1,5 +1,6 @@
 // tellvane-service: the reference catalogue service.
 
+#include "app/version.h"
 #include "reference_service.h"
 
 #include <QCommandLineParser>
@@ -32,32 +33,37 @@ int main(int argc, char** argv) {
 
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("tellvane-service"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(tellvane::kProductVersion));
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Reference catalogue service for Tellvane."));
   parser.addHelpOption();
+  parser.addVersionOption();
   const QString defaultData =
       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tellvane-service");
-  parser.addOption({"address", "Address to listen on.", "address", "127.0.0.1"});
-  parser.addOption({"port", "Port to listen on.", "port", "8808"});
-  parser.addOption({"data", "Folder of the notice database (created).", "folder", defaultData});
+  parser.addOption({"address", "Address to listen on (default: 127.0.0.1).", "address", "127.0.0.1"});
+  parser.addOption({"port", "Port to listen on (default: 8808).", "port", "8808"});
+  parser.addOption({"data", "Folder of the notice database, created when missing (default: " + defaultData + ").",
+                    "folder", defaultData});
   parser.addOption({"catalogue", "The channels.dat to serve (default: DATA/channels.dat).", "file"});
   parser.addOption({"media", "Folder of stream files served under /media/ (default: DATA/media).", "folder"});
   parser.addOption({"store",
                     "Where notices are kept: a SQLite file (default: DATA/notices.sqlite) or a PostgreSQL "
                     "location (postgresql://user@host/db, or postgresql: followed by a libpq connection string).",
                     "location"});
-  parser.addOption({"threads", "Requests handled at once (connections do not hold them).", "n", "8"});
-  parser.addOption({"max-connections-per-address", "Connections one client address may hold open.", "n", "32"});
+  parser.addOption({"threads", "Requests handled at once; connections do not hold them (default: 8).", "n", "8"});
+  parser.addOption(
+      {"max-connections-per-address", "Connections one client address may hold open (default: 32).", "n", "32"});
   parser.addOption({"trust-front",
                     "The address of a front (nginx) whose X-Real-IP header names the client; no other peer is "
                     "believed.",
                     "address"});
   parser.addOption({"framed-dir", "Behind a front that sends files: folder to write the framed catalogue to.",
                     "folder"});
-  parser.addOption({"catalogue-redirect", "The front's internal location of --framed-dir (X-Accel-Redirect).",
-                    "uri", "/_framed/"});
-  parser.addOption({"rate", "Requests per second allowed to one client address.", "n", "20"});
-  parser.addOption({"burst", "Requests one client address may send in a burst.", "n", "100"});
+  parser.addOption({"catalogue-redirect",
+                    "The front's internal location of --framed-dir, for X-Accel-Redirect (default: /_framed/).", "uri",
+                    "/_framed/"});
+  parser.addOption({"rate", "Requests per second allowed to one client address (default: 20).", "n", "20"});
+  parser.addOption({"burst", "Requests one client address may send in a burst (default: 100).", "n", "100"});
   parser.process(app);
 
   ServiceOptions options;

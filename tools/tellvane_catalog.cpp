@@ -1,5 +1,6 @@
 // tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
 
+#include "version.h"
 #include "catalog_build.h"
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
@@ -41,6 +42,7 @@ CatalogueKeys KeysFrom(const QCommandLineParser& parser) {
 
 int Pack(const QStringList& args) {
   QCommandLineParser parser;
+  parser.addHelpOption();
   parser.addPositionalArgument("source", "A folder of the six entry texts, or a JSON file.");
   parser.addOption({{"o", "output"}, "The channels.dat to write.", "file"});
   AddKeyOptions(parser);
@@ -57,6 +59,7 @@ int Pack(const QStringList& args) {
 
 int Dump(const QStringList& args) {
   QCommandLineParser parser;
+  parser.addHelpOption();
   parser.addPositionalArgument("catalogue", "The channels.dat to load.");
   parser.addOption({"favorites", "A favorites.dat to load first.", "file"});
   parser.addOption({"userdef", "A userdef.dat to load first.", "file"});
@@ -77,6 +80,7 @@ int Dump(const QStringList& args) {
 
 int Generate(const QStringList& args) {
   QCommandLineParser parser;
+  parser.addHelpOption();
   parser.addOption({"channels", "Number of channels.", "N"});
   parser.addOption({"seed", "Random seed.", "S", "1"});
   parser.addOption({{"o", "output"}, "The JSON source to write.", "file"});
@@ -92,13 +96,40 @@ int Generate(const QStringList& args) {
   return 0;
 }
 
+// The top level only answers --help and --version; everything else is a command.
+QCommandLineParser& TopLevelParser() {
+  static QCommandLineParser parser;
+  static bool ready = false;
+  if (!ready) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Packs, dumps, generates and builds Tellvane catalogues.\n\n"
+        "Commands (each takes --help):\n"
+        "  pack SOURCE -o channels.dat           pack a source folder or JSON file\n"
+        "  dump channels.dat                     print a catalogue as JSON\n"
+        "  generate --channels N -o SOURCE.json  write a generated source\n"
+        "  build SOURCE.json -o channels.dat     pack with the service's notices applied\n"
+        "  submissions --notices LOCATION        list the channels users submitted"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("command", "pack, dump, generate, build or submissions.", "command [options]");
+    ready = true;
+  }
+  return parser;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("tellvane-catalog"));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(tellvane::kProductVersion));
   QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) return Fail("usage: tellvane-catalog pack|dump|generate|build|submissions ...");
   const QString command = args.takeAt(1);
+  if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("-?") ||
+      command == QLatin1String("--help-all"))
+    TopLevelParser().showHelp(0);
+  if (command == QLatin1String("--version") || command == QLatin1String("-v")) TopLevelParser().showVersion();
   if (command == QLatin1String("pack")) return Pack(args);
   if (command == QLatin1String("dump")) return Dump(args);
   if (command == QLatin1String("generate")) return Generate(args);

@@ -57,6 +57,9 @@ bool ChildProcess::start(const std::vector<std::string>& argv, const std::string
   const pid_t pid = ::fork();
   if (pid < 0) return false;
   if (pid == 0) {
+    // A group of its own, so that stopping it also stops what it started (nginx's workers
+    // outlive a killed master otherwise).
+    ::setpgid(0, 0);
     const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (log >= 0) {
       ::dup2(log, 1);
@@ -78,6 +81,7 @@ void ChildProcess::signal(int sig) {
 
 void ChildProcess::kill() {
   if (pid_ <= 0) return;
+  ::kill(-pid_, SIGKILL);
   ::kill(pid_, SIGKILL);
   int status = 0;
   ::waitpid(pid_, &status, 0);

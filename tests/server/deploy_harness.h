@@ -20,7 +20,7 @@ class ChildProcess {
 
   bool start(const std::vector<std::string>& argv, const std::string& logPath);
   void signal(int sig);
-  // Sends SIGKILL (unless it ended) and reaps it.
+  // Sends SIGKILL to it and to its process group (unless it ended) and reaps it.
   void kill();
   // Waits for it to end; its exit status, or -1 when a signal ended it.
   int waitForExit();
