@@ -202,7 +202,7 @@ void BM_Load(benchmark::State& state) {
   qint64 inflated = 0;
   for (const char* name : kEntries) {
     if (!zip.locate(name)) continue;
-    const QByteArray text = zip.ReadEntryText();
+    const QByteArray text = zip.readEntry(kMaxCatalogueTextBytes).text;
     benchmark::DoNotOptimize(text.constData());
     inflated += text.size();
   }

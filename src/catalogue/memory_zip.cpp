@@ -2,7 +2,9 @@
 
 #include <unzip.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -67,18 +69,28 @@ bool MemoryZip::locate(const char* name) {
   return handle_ && unzLocateFile(static_cast<unzFile>(handle_), name, 2) == UNZ_OK;
 }
 
-QByteArray MemoryZip::ReadEntryText() {
-  if (!handle_) return {};
+EntryRead MemoryZip::readEntry(quint64 maxBytes) {
+  EntryRead read;
+  read.damaged = true;
+  if (!handle_) return read;
   auto* uf = static_cast<unzFile>(handle_);
   unz_file_info64 fileInfo{};
-  if (unzGetCurrentFileInfo64(uf, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-    return {};
+  if (unzGetCurrentFileInfo64(uf, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return read;
   const quint64 size = fileInfo.uncompressed_size;
-  if (size > kMaxEntryBytes) return {};
-  if (unzOpenCurrentFile(uf) != UNZ_OK) return {};
-  QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
-  const int read = size == 0 ? 0 : unzReadCurrentFile(uf, text.data(), static_cast<unsigned>(size));
+  if (size > maxBytes || size > quint64(std::numeric_limits<qsizetype>::max() / 2)) return read;
+  if (unzOpenCurrentFile(uf) != UNZ_OK) return read;
+  read.text = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+  // In steps, so a fault mid-way leaves the text before it (and where it was found).
+  constexpr quint64 kStep = 256 * 1024;
+  quint64 done = 0;
+  while (done < size) {
+    const unsigned ask = static_cast<unsigned>(std::min(kStep, size - done));
+    const int got = unzReadCurrentFile(uf, read.text.data() + done, ask);
+    if (got <= 0) break;  // an inflate error, or the data ends early
+    done += static_cast<quint64>(got);
+  }
   unzCloseCurrentFile(uf);  // a CRC mismatch reported here is ignored
-  if (read != static_cast<int>(size)) return {};  // damaged or truncated data reads as empty
-  return text;
+  read.damaged = done != size;
+  if (read.damaged) read.text.truncate(static_cast<qsizetype>(done));
+  return read;
 }

@@ -13,3 +13,5 @@ QByteArray EncodeText(QStringView text);
 
 // Cuts to at most maxBytes, never inside a UTF-8 character of valid UTF-8 text.
 QByteArray CutBounded(QByteArray bytes, int maxBytes);
+// The length CutBounded would keep.
+qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes);
