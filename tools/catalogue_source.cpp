@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -136,6 +137,22 @@ std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, 
     }
     source.entries.append({names[name].toString(name), text});
   }
+  const QJsonObject repeat = json["repeat"].toObject();
+  for (auto it = repeat.begin(); it != repeat.end(); ++it) {
+    const QJsonObject r = it.value().toObject();
+    const qint64 times = r["times"].toInteger(-1);
+    if (times < 0 || !r["text"].isString()) {
+      if (error) *error = QStringLiteral("\"repeat\": %1 needs a text and a count").arg(it.key());
+      return std::nullopt;
+    }
+    CatalogueEntry entry{names[it.key()].toString(it.key()), r["text"].toString().toUtf8(), times};
+    auto same = std::find_if(source.entries.begin(), source.entries.end(),
+                             [&it](const CatalogueEntry& e) { return e.name.compare(it.key(), Qt::CaseInsensitive) == 0; });
+    if (same != source.entries.end())
+      *same = entry;
+    else
+      source.entries.append(entry);
+  }
   return source;
 }
 
@@ -191,9 +208,23 @@ QByteArray BuildCatalogueZip(const CatalogueSource& source) {
   for (const CatalogueEntry& entry : source.entries) {
     zip_fileinfo info{};
     const QByteArray name = entry.name.toUtf8();
+    const qint64 total = entry.text.size() * entry.repeat;
     zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                          Z_DEFAULT_COMPRESSION, entry.text.size() > 0xFFFFFFFFLL ? 1 : 0);
-    zipWriteInFileInZip(zf, entry.text.constData(), static_cast<unsigned>(entry.text.size()));
+                          Z_DEFAULT_COMPRESSION, total > 0xFFFFFFFFLL ? 1 : 0);
+    if (entry.repeat == 1) {
+      zipWriteInFileInZip(zf, entry.text.constData(), static_cast<unsigned>(entry.text.size()));
+    } else if (!entry.text.isEmpty()) {
+      // A repeated text goes in blocks of about a MiB, never whole.
+      const qint64 perBlock = std::max<qint64>(1, (1 << 20) / entry.text.size());
+      const QByteArray block = entry.text.repeated(static_cast<qsizetype>(std::min(perBlock, entry.repeat)));
+      qint64 left = entry.repeat;
+      for (; left >= perBlock; left -= perBlock)
+        zipWriteInFileInZip(zf, block.constData(), static_cast<unsigned>(block.size()));
+      if (left > 0) {
+        const QByteArray rest = entry.text.repeated(static_cast<qsizetype>(left));
+        zipWriteInFileInZip(zf, rest.constData(), static_cast<unsigned>(rest.size()));
+      }
+    }
     zipCloseFileInZip(zf);
   }
   zipClose(zf, nullptr);
