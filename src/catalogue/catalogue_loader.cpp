@@ -109,7 +109,10 @@ class ArchiveLoad {
     const size_t first = info.channels.size();
     const size_t maxChannels = first + static_cast<size_t>(std::max<qsizetype>(loadLeft_, 0)) / sizeof(Channel);
     current_ = kChannelEntries[0].name;
+    const size_t capacityBefore = info.channels.capacity();
     info.channels.reserve(std::min(first + lines, maxChannels));
+    if (info.channels.capacity() != capacityBefore)
+      PreferHugePages(info.channels.data(), info.channels.capacity() * sizeof(Channel));
     for (int i = 0; i < 3; ++i) {
       std::optional<EntryRead>& entry = channelTexts[i];
       if (!entry) continue;
@@ -151,7 +154,11 @@ CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, co
   // So is one too large to hold a catalogue within the bounds, before it is read.
   QByteArray data;
   try {
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxCatalogueFileBytes) data = file.readAll();
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxCatalogueFileBytes) {
+      data = QByteArray(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
+      PreferHugePages(data.data(), size_t(data.size()));
+      if (file.read(data.data(), data.size()) != data.size()) data = QByteArray();
+    }
   } catch (const std::bad_alloc&) {
     data = QByteArray();
   }

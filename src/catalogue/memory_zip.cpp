@@ -2,6 +2,9 @@
 
 #include <unzip.h>
 
+#include <sys/mman.h>
+#include <cstdint>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -47,6 +50,19 @@ int ZCALLBACK ErrorStream(voidpf, voidpf) { return 0; }
 
 }  // namespace
 
+void PreferHugePages(void* data, size_t size) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+  // Only whole huge pages inside the buffer: the advice must not reach memory it does not own.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+
 MemoryZip::MemoryZip(QByteArrayView data) : stream_{data, 0} {
   zlib_filefunc64_def funcs{};
   funcs.zopen64_file = OpenStream;
@@ -80,6 +96,7 @@ EntryRead MemoryZip::readEntry(quint64 maxBytes) {
   if (size > maxBytes || size > quint64(std::numeric_limits<qsizetype>::max() / 2)) return read;
   if (unzOpenCurrentFile(uf) != UNZ_OK) return read;
   read.text = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+  PreferHugePages(read.text.data(), size);
   // In steps, so a fault mid-way leaves the text before it (and where it was found).
   constexpr quint64 kStep = 256 * 1024;
   quint64 done = 0;
