@@ -3,9 +3,13 @@
 //
 //   catalogue_bench                      all benchmarks, then a summary of the ratios
 //   catalogue_bench --benchmark_filter=100000
+//   catalogue_bench --fresh              only the fresh-process comparison
 //
 // Targets: the load of 100,000 channels takes at most 2x its floor; the peak heap of the
 // load stays within 3x the plaintext (the total uncompressed entry text).
+// Fresh process (212,000 and 1,000,000 channels): every load and every floor runs in a new
+// child process, so first-touch page faults and a cold heap count as they do at start-up;
+// targets: time at most 2x the floor at both sizes, peak RSS at 1M at most 2.5x the floor's.
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/cipher.h"
@@ -14,6 +18,11 @@
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -25,6 +34,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,7 +202,7 @@ void BM_Load(benchmark::State& state) {
   qint64 inflated = 0;
   for (const char* name : kEntries) {
     if (!zip.locate(name)) continue;
-    const QByteArray text = zip.ReadEntryText();
+    const QByteArray text = zip.readEntry(kMaxCatalogueTextBytes).text;
     benchmark::DoNotOptimize(text.constData());
     inflated += text.size();
   }
@@ -331,14 +341,118 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, Times> times_;
 };
 
+// ---------------------------------------------------------------------------------------------
+// Fresh-process comparison. The child reads channels.dat from disk and either loads it or does
+// only the floor's work, then prints its wall time and its peak RSS.
+
+// VmHWM of this process image. getrusage's ru_maxrss would also carry the parent's resident
+// size from before the exec (the forked copy counts), which is not this child's cost.
+long long PeakRssKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+  return -1;
+}
+
+int RunChild(const char* mode, const char* path) {
+  const CatalogueKeys keys;
+  QElapsedTimer timer;
+  timer.start();
+  qint64 check = 0;
+  if (std::string(mode) == "load") {
+    CatalogueModel model;
+    ResetModel(model);
+    const CatalogueLoadResult result = LoadCatalogue(model, QString::fromLocal8Bit(path), keys);
+    if (result.error || !result.archiveOpened) return 3;
+    check = static_cast<qint64>(model.catalogue.channels.size());
+    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    std::printf("%.3f %lld %lld\n", ms, PeakRssKiB(), check);
+    std::fflush(stdout);
+    std::_Exit(0);  // the model's release is not part of the start
+  }
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) return 3;
+  QByteArray data = file.readAll();
+  file.close();
+  check = DecryptAndInflate(data, keys);
+  const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  std::printf("%.3f %lld %lld\n", ms, PeakRssKiB(), check);
+  return 0;
+}
+
+struct ChildRun {
+  double ms = 0;
+  double rssMiB = 0;
+};
+
+std::optional<ChildRun> SpawnChild(const QString& self, const char* mode, const QString& path) {
+  QProcess child;
+  child.start(self, {QStringLiteral("--fresh-child"), QString::fromLatin1(mode), path});
+  if (!child.waitForFinished(120000) || child.exitCode() != 0) return std::nullopt;
+  const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
+  if (parts.size() != 3) return std::nullopt;
+  return ChildRun{parts[0].toDouble(), parts[1].toDouble() / 1024.0};
+}
+
+double MedianOf(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Floors and loads alternate, so both meet the same machine load; medians of five each.
+bool RunFreshProcessComparison(const QString& self) {
+  QTemporaryDir dir;
+  if (!dir.isValid()) return false;
+  std::printf("\nfresh process: load / floor (median of 5 alternating child runs each)\n");
+  for (int channels : {212000, 1000000}) {
+    const QString path = dir.filePath(QStringLiteral("channels-%1.dat").arg(channels));
+    {
+      QFile out(path);
+      if (!out.open(QIODevice::WriteOnly)) return false;
+      out.write(PackCatalogue(GenerateCatalogueEntries(channels, 7)));
+    }
+    std::vector<double> loadMs, floorMs, loadRss, floorRss;
+    for (int run = 0; run < 5; ++run) {
+      const auto floor = SpawnChild(self, "floor", path);
+      const auto load = SpawnChild(self, "load", path);
+      if (!floor || !load) {
+        std::fprintf(stderr, "a child run failed at %d channels\n", channels);
+        return false;
+      }
+      floorMs.push_back(floor->ms);
+      floorRss.push_back(floor->rssMiB);
+      loadMs.push_back(load->ms);
+      loadRss.push_back(load->rssMiB);
+    }
+    const double lm = MedianOf(loadMs), fm = MedianOf(floorMs), lr = MedianOf(loadRss), fr = MedianOf(floorRss);
+    std::printf("  %7d channels: time %.0f ms / %.0f ms = %.2fx (target <= 2.0)   "
+                "peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
+                channels, lm, fm, lm / fm, lr, fr, lr / fr, channels == 1000000 ? " (target <= 2.5)" : "");
+    std::fflush(stdout);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--fresh-child") return RunChild(argv[2], argv[3]);
+  const bool freshOnly = argc >= 2 && std::string(argv[1]) == "--fresh";
+  if (freshOnly) {
+    QCoreApplication app(argc, argv);
+    return RunFreshProcessComparison(QCoreApplication::applicationFilePath()) ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
+  {
+    QCoreApplication app(argc, argv);
+    if (!RunFreshProcessComparison(QCoreApplication::applicationFilePath())) return 1;
+  }
   return 0;
 }

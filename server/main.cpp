@@ -1,6 +1,6 @@
 // tellvane-service: the reference catalogue service.
 
-#include "app/version.h"
+#include "version.h"
 #include "reference_service.h"
 
 #include <QCommandLineParser>

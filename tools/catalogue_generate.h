@@ -2,6 +2,8 @@
 
 // Synthetic catalogues of any size for tests and benchmarks.
 
+#include "catalogue_source.h"
+
 #include <QJsonObject>
 #include <cstdint>
 
@@ -9,3 +11,6 @@
 // all three categories, varied ratings and flag counters. Same seed, same channels; the
 // version stamp is the current time, so the catalogue is never outdated.
 QJsonObject GenerateCatalogueSource(int channels, uint32_t seed = 1);
+// The same channels as GenerateCatalogueSource, straight to entry texts: no JSON between, so a
+// catalogue of a million channels is made in seconds.
+CatalogueSource GenerateCatalogueEntries(int channels, uint32_t seed = 1);

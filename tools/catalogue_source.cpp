@@ -137,6 +137,22 @@ std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, 
     }
     source.entries.append({names[name].toString(name), text});
   }
+  const QJsonObject repeat = json["repeat"].toObject();
+  for (auto it = repeat.begin(); it != repeat.end(); ++it) {
+    const QJsonObject r = it.value().toObject();
+    const qint64 times = r["times"].toInteger(-1);
+    if (times < 0 || !r["text"].isString()) {
+      if (error) *error = QStringLiteral("\"repeat\": %1 needs a text and a count").arg(it.key());
+      return std::nullopt;
+    }
+    CatalogueEntry entry{names[it.key()].toString(it.key()), r["text"].toString().toUtf8(), times};
+    auto same = std::find_if(source.entries.begin(), source.entries.end(),
+                             [&it](const CatalogueEntry& e) { return e.name.compare(it.key(), Qt::CaseInsensitive) == 0; });
+    if (same != source.entries.end())
+      *same = entry;
+    else
+      source.entries.append(entry);
+  }
   return source;
 }
 
@@ -194,13 +210,26 @@ QByteArray BuildCatalogueZip(const CatalogueSource& source) {
   for (const CatalogueEntry& entry : source.entries) {
     zip_fileinfo info{};
     const QByteArray name = entry.name.toUtf8();
+    const qint64 total = entry.text.size() * entry.repeat;
     ok = zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                               Z_DEFAULT_COMPRESSION, entry.text.size() > 0xFFFFFFFFLL ? 1 : 0) == ZIP_OK;
-    // zipWriteInFileInZip takes at most 4 GiB - 1 at a time.
-    for (qsizetype done = 0; ok && done < entry.text.size();) {
-      const unsigned piece = unsigned(std::min<qsizetype>(entry.text.size() - done, 1 << 30));
-      ok = zipWriteInFileInZip(zf, entry.text.constData() + done, piece) == ZIP_OK;
-      done += piece;
+                               Z_DEFAULT_COMPRESSION, total > 0xFFFFFFFFLL ? 1 : 0) == ZIP_OK;
+    // A repeated text goes in blocks of about a MiB, never whole; zipWriteInFileInZip takes at most
+    // 4 GiB - 1 at a time.
+    auto write = [&](const QByteArray& text) {
+      for (qsizetype done = 0; ok && done < text.size();) {
+        const unsigned piece = unsigned(std::min<qsizetype>(text.size() - done, 1 << 30));
+        ok = zipWriteInFileInZip(zf, text.constData() + done, piece) == ZIP_OK;
+        done += piece;
+      }
+    };
+    if (entry.repeat == 1) {
+      write(entry.text);
+    } else if (!entry.text.isEmpty()) {
+      const qint64 perBlock = std::max<qint64>(1, (1 << 20) / entry.text.size());
+      const QByteArray block = entry.text.repeated(static_cast<qsizetype>(std::min(perBlock, entry.repeat)));
+      qint64 left = entry.repeat;
+      for (; ok && left >= perBlock; left -= perBlock) write(block);
+      if (ok && left > 0) write(entry.text.repeated(static_cast<qsizetype>(left)));
     }
     ok = zipCloseFileInZip(zf) == ZIP_OK && ok;
     if (!ok) break;

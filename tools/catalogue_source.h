@@ -15,7 +15,9 @@
 //                "duplicate": 0, "spam": 0}],
 //     "radio": [...], "video": [...],
 //     "raw":   {"tv.dat": "verbatim entry text"},        // optional: replaces a built entry
-//     "names": {"tv.dat": "TV.DAT"} }                     // optional: name inside the archive
+//     "names": {"tv.dat": "TV.DAT"},                      // optional: name inside the archive
+//     "repeat": {"tv.dat": {"text": "\n", "times": 1000}} } // optional: text written that often
+//                                                          // (large entries without holding them)
 //
 // A key that is absent leaves its entry out of the archive.
 
@@ -30,6 +32,7 @@
 struct CatalogueEntry {
   QString name;     // name inside the archive
   QByteArray text;  // entry text as stored (names and comments already Base64)
+  qint64 repeat = 1;  // the entry holds text this many times over
 };
 
 struct CatalogueSource {

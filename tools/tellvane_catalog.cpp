@@ -84,12 +84,19 @@ int Generate(const QStringList& args) {
   parser.addOption({"channels", "Number of channels.", "N"});
   parser.addOption({"seed", "Random seed.", "S", "1"});
   parser.addOption({{"o", "output"}, "The JSON source to write.", "file"});
+  parser.addOption({"packed", "Write channels.dat itself (packed, encrypted) instead of the JSON source."});
+  AddKeyOptions(parser);
   parser.process(args);
   bool ok = false, seedOk = false;
   const int channels = parser.value("channels").toInt(&ok);
   const uint seed = parser.value("seed").toUInt(&seedOk);
   if (!ok || channels < 0 || !seedOk || !parser.isSet("output"))
-    return Fail("usage: generate --channels N [--seed S] -o SOURCE.json");
+    return Fail("usage: generate --channels N [--seed S] [--packed] -o SOURCE.json|channels.dat");
+  if (parser.isSet("packed")) {
+    if (!WriteFile(parser.value("output"), PackCatalogue(GenerateCatalogueEntries(channels, seed), KeysFrom(parser))))
+      return Fail("cannot write " + parser.value("output"));
+    return 0;
+  }
   const QJsonObject source = GenerateCatalogueSource(channels, seed);
   if (!WriteFile(parser.value("output"), QJsonDocument(source).toJson(QJsonDocument::Compact)))
     return Fail("cannot write " + parser.value("output"));

@@ -1,7 +1,9 @@
 #pragma once
 
 // LoadCatalogue: reads channels.dat whole, decrypts it in memory, opens the plaintext as a ZIP
-// archive and parses its six entries into the model.
+// archive and parses its six entries into the model. A damaged entry (it declares more than
+// the bounds below allow, or fails to inflate) is reported like a malformed line, and so is
+// memory running out during the load.
 
 #include "catalogue/cipher.h"
 #include "catalogue/entries.h"
@@ -9,6 +11,15 @@
 
 #include <QString>
 #include <optional>
+
+// Memory bounds of one load, whatever sizes the file claims. Entries are inflated only while
+// all six together stay within the text bound (a million channels take about 140 MiB); the
+// texts and the records built from them together stay within the load bound (a million
+// channels take about 330 MiB). What goes past either is a damaged catalogue.
+inline constexpr qsizetype kMaxCatalogueTextBytes = qsizetype(192) * 1024 * 1024;
+inline constexpr qsizetype kMaxCatalogueLoadBytes = qsizetype(400) * 1024 * 1024;
+// A larger channels.dat cannot hold a catalogue within those bounds; it is not read at all.
+inline constexpr qsizetype kMaxCatalogueFileBytes = kMaxCatalogueTextBytes + qsizetype(16) * 1024 * 1024;
 
 struct CatalogueLoadResult {
   bool archiveOpened = false;

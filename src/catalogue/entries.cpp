@@ -7,8 +7,11 @@
 #include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -54,9 +57,24 @@ std::optional<double> ParseDouble(QByteArrayView text) {
   return value;
 }
 
+namespace {
+
+// The first twelve characters of the decoded text. A long text is not decoded whole: its code
+// page is decided over all of it, then only its start is decoded.
+QString VersionStamp(QByteArrayView text) {
+  constexpr qsizetype kWhole = 4096;
+  if (text.size() <= kWhole) return DecodeText(text).left(12);
+  if (!text.isValidUtf8()) return DecodeText(text.first(12)).left(12);  // 1252: a byte a character
+  // Twelve UTF-16 units come from at most 48 bytes; cut on a character start.
+  qsizetype cut = 48;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return QString::fromUtf8(text.first(cut)).left(12);
+}
+
+}  // namespace
+
 bool ParseVersionEntry(QByteArrayView text, Catalogue& info) {
-  const QString decoded = DecodeText(text);
-  const QString stamp = decoded.left(12);
+  const QString stamp = VersionStamp(text);
   info.versionStamp = CutBounded(EncodeText(stamp), kMaxVersionBytes);
   auto part = [&stamp](int from, int count) { return ParseInt32(stamp.mid(from, count).toLatin1()); };
   const auto year = part(0, 4), month = part(4, 2), day = part(6, 2), hour = part(8, 2),
@@ -69,21 +87,25 @@ bool ParseVersionEntry(QByteArrayView text, Catalogue& info) {
   return true;
 }
 
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out) {
-  const QList<QByteArrayView> lines = SplitLines(text);
+std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out, qsizetype maxNames) {
   out.clear();
-  out.reserve(lines.size());
-  for (qsizetype k = 0; k < lines.size(); ++k) {
-    const QList<QByteArrayView> fields = ExplodeBytes("|", lines[k]);
+  // Each line is checked before the next is looked at, and the list grows with the lines that
+  // passed: a text of line ends fails at once, whatever its length.
+  LineReader lines(text);
+  QList<QByteArrayView> fields;
+  QByteArrayView line;
+  for (qsizetype k = 0; lines.next(line); ++k) {
+    if (out.size() >= maxNames) return static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
+    ExplodeBytesInto(fields, "|", line);
     const auto id = fields.size() >= 2 ? ParseInt32(fields[0]) : std::nullopt;
-    if (!id) return static_cast<int>(k + 1);
+    if (!id) return static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
     out.append(CatalogueName{*id, CutBounded(fields[1].toByteArray(), kMaxNameBytes)});
   }
   return std::nullopt;
 }
 
-std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info) {
-  const auto error = ParseNamedListEntry(text, info.genres);
+std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info, qsizetype maxNames) {
+  const auto error = ParseNamedListEntry(text, info.genres, maxNames);
   for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
   return error;
 }
@@ -171,6 +193,8 @@ class FieldCursor {
     return true;
   }
 
+  bool atEnd() const { return p_ >= end_; }
+
   // Skips what is left of the line (fields past the ones needed) and its line end.
   void nextLine() {
     while (!lineEnded_) step(FindStop(p_, end_));
@@ -225,8 +249,53 @@ std::optional<double> ParseRating(QByteArrayView text) {
   return negative ? -value : value;
 }
 
+// Where the kept texts of an entry go: compacted to the front of the entry's own buffer, behind
+// the line being read (a kept field is never longer than its source and the separator after
+// it), each followed by a NUL. Until the entry is finished the channels hold raw views into the
+// buffer; Finish shrinks it and turns the views into shares of it.
+class TextStore {
+ public:
+  explicit TextStore(char* base) : base_(base), write_(base) {}
+
+  QByteArray keepVerbatim(QByteArrayView field) {
+    if (field.isEmpty()) return QByteArray(field.data(), 0);  // empty, not null, as a copy was
+    std::memmove(write_, field.data(), size_t(field.size()));
+    return take(field.size());
+  }
+
+  // Base64 decoded in place; an empty result is a null array, as DecodeBase64Text gives.
+  QByteArray keepDecoded(QByteArrayView field, int maxBytes) {
+    const qsizetype decoded = DecodeBase64Into(field, write_);
+    if (decoded == 0) return {};
+    return take(CutBoundedLength(QByteArrayView(write_, decoded), maxBytes));
+  }
+
+  qsizetype used() const { return write_ - base_; }
+  uintptr_t offsetOf(const char* p) const { return reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(base_); }
+
+ private:
+  QByteArray take(qsizetype n) {
+    write_[n] = '\0';  // C callers get a terminated string, as from any QByteArray
+    QByteArray view = QByteArray::fromRawData(write_, n);
+    write_ += n + 1;
+    return view;
+  }
+
+  char* const base_;
+  char* write_;
+};
+
+// A QByteArray over [p, p + n) of storage that shares storage's block: copies stay valid for
+// as long as any of them lives, and a change detaches as it does for any shared array.
+QByteArray ShareOf(QByteArray& storage, const char* p, qsizetype n) {
+  QByteArray::DataPointer shared(storage.data_ptr());
+  shared.setBegin(const_cast<char*>(p));
+  shared.size = n;
+  return QByteArray(std::move(shared));
+}
+
 bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
-                      const std::vector<int32_t>& sortedFavorites, Channel& item) {
+                      const std::vector<int32_t>& sortedFavorites, TextStore& store, Channel& item) {
   QByteArrayView name, url, homepage, comment, rating;
   // Fields after the sixteenth are ignored.
   if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) ||
@@ -238,10 +307,11 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
   const auto ratingValue = ParseRating(rating);
   if (!ratingValue) return false;
   item.rating = *ratingValue;
-  item.name = CutBounded(DecodeBase64Text(name), kMaxNameBytes);
-  item.url = QByteArray(url.data(), url.size());
-  item.homepage = QByteArray(homepage.data(), homepage.size());
-  item.comment = DecodeBase64Text(comment);
+  // In field order: each kept text lands before the field that follows it.
+  item.name = store.keepDecoded(name, kMaxNameBytes);
+  item.url = store.keepVerbatim(url);
+  item.homepage = store.keepVerbatim(homepage);
+  item.comment = store.keepDecoded(comment, INT_MAX);
   item.sent = 0;
   // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
@@ -252,32 +322,75 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
   return true;
 }
 
+// Gives the channels [first, end) their texts as shares of the shrunk entry buffer. The raw
+// views hold the old addresses; only their values are read, never what they point to.
+void FinishTexts(QByteArray& text, const TextStore& store, std::vector<Channel>& channels, size_t first) {
+  if (first == channels.size()) return;
+  text.truncate(store.used());
+  text.squeeze();  // a realloc that returns the unused tail to the system (and may move the block)
+  const char* const base = text.constData();
+  for (size_t i = first; i < channels.size(); ++i) {
+    Channel& c = channels[i];
+    for (QByteArray* field : {&c.name, &c.url, &c.homepage, &c.comment})
+      if (!field->isEmpty()) *field = ShareOf(text, base + store.offsetOf(field->constData()), field->size());
+  }
+}
+
 }  // namespace
 
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
-                                     qsizetype lineCount) {
-  const qsizetype count = lineCount >= 0 ? lineCount : CountLines(text);
+qsizetype CountChannelLines(QByteArrayView text) {
+  LineReader lines(text);
+  QByteArrayView line;
+  qsizetype count = 0;
+  while (lines.next(line) && line.size() >= kMinChannelLineBytes) ++count;
+  return count;
+}
+
+std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {
+  return ParseChannelEntryInPlace(QByteArray(text.data(), text.size()), groupId, model);
+}
+
+std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model, size_t maxChannels) {
   std::vector<Channel>& channels = model.catalogue.channels;
   const size_t first = channels.size();
-  // Once per entry and to the exact size (a no-op when the loader reserved for all three).
-  // Records are then built one by one while their line is in the cache.
-  channels.reserve(first + static_cast<size_t>(count));
+  // Sized from the lines that can be channel lines (a no-op when the loader reserved for all
+  // three entries), and never beyond maxChannels: records are built in place, without moves.
+  const size_t room = maxChannels > first ? maxChannels - first : 0;
+  channels.reserve(first + std::min(static_cast<size_t>(CountChannelLines(text)), room));
+  const size_t limit = std::min(maxChannels, channels.capacity());
   const GenreNames genreNames(model.catalogue.genres);
   std::vector<int32_t> sortedFavorites = model.favoriteIds;
   std::sort(sortedFavorites.begin(), sortedFavorites.end());
   // A NUL ends the text.
-  if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.data(), 0, size_t(text.size())))
-    text = text.first(static_cast<const char*>(nul) - text.data());
-  FieldCursor cursor(text.data(), text.data() + text.size());
-  for (qsizetype k = 0; k < count; ++k) {
+  if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.constData(), 0, size_t(text.size())))
+    text.truncate(static_cast<const char*>(nul) - text.constData());
+  char* const begin = text.data();
+  FieldCursor cursor(begin, begin + text.size());
+  TextStore store(begin);
+  std::optional<int> error;
+  for (qsizetype k = 0; !cursor.atEnd(); ++k) {
+    const int line = static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
+    if (channels.size() >= limit) {  // more channels than the load may hold
+      error = line;
+      break;
+    }
     Channel& item = channels.emplace_back();
     item.category = groupId;
-    if (!ParseChannelLine(cursor, genreNames, sortedFavorites, item)) {
+    bool parsed = false;
+    try {
+      parsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item);
+    } catch (const std::bad_alloc&) {
+      // Memory ran out on this line (cutting a long name): it counts as a damaged line, and the
+      // views of the lines before must still become shares below.
+    }
+    if (!parsed) {
       // Keep what was parsed before; drop the faulty line.
       channels.pop_back();
-      return static_cast<int>(k + 1);
+      error = line;
+      break;
     }
     cursor.nextLine();
   }
-  return std::nullopt;
+  FinishTexts(text, store, channels, first);
+  return error;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <limits>
 #include <optional>
 
 struct EntryError {
@@ -20,9 +21,23 @@ std::optional<int32_t> ParseInt32(QByteArrayView text);
 std::optional<double> ParseDouble(QByteArrayView text);
 
 bool ParseVersionEntry(QByteArrayView text, Catalogue& info);
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out);
+// maxNames: a line past that many is reported as malformed (the load's memory bound).
+std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out,
+                                       qsizetype maxNames = std::numeric_limits<qsizetype>::max());
 // Also refreshes the genre text of the channels already in the array.
-std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info);
-// lineCount: CountLines(text) when the caller has it already, else -1.
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model,
-                                     qsizetype lineCount = -1);
+std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info,
+                                    qsizetype maxNames = std::numeric_limits<qsizetype>::max());
+
+// Fewest bytes a channel line can have: twelve one-digit numbers and fifteen separators.
+inline constexpr qsizetype kMinChannelLineBytes = 27;
+// The lines that can be channel lines, counted up to the first that is too short to be one:
+// what the channel array is sized from, so a text of line ends sizes nothing.
+qsizetype CountChannelLines(QByteArrayView text);
+
+// The channels' name, url, homepage and comment become shares of text's buffer (rewritten in
+// place and shrunk to what they need): no allocation per channel. Past maxChannels channels in
+// the array, the next line is reported as malformed.
+std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
+                                     size_t maxChannels = std::numeric_limits<size_t>::max());
+// The same over a copy of text.
+std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);

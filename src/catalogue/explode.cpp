@@ -205,12 +205,37 @@ qsizetype CountLines(QByteArrayView text) {
   return count;
 }
 
+LineReader::LineReader(QByteArrayView text) : p_(text.data()), end_(text.data() + LengthToNul(text)) {}
+
+bool LineReader::next(QByteArrayView& line) {
+  if (p_ >= end_) return false;
+  const char* stop = p_;
+  while (stop < end_ && *stop != '\r' && *stop != '\n') {
+    const void* hit = std::memchr(stop, '\n', static_cast<size_t>(end_ - stop));
+    const char* lf = hit ? static_cast<const char*>(hit) : end_;
+    const void* crHit = std::memchr(stop, '\r', static_cast<size_t>(lf - stop));
+    stop = crHit ? static_cast<const char*>(crHit) : lf;
+  }
+  line = QByteArrayView(p_, stop - p_);
+  p_ = stop;
+  if (p_ < end_) p_ += (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n') ? 2 : 1;
+  return true;
+}
+
 QByteArray DecodeBase64Text(QByteArrayView text) {
   // At most 3 bytes per 4 characters; allocated once, and not at all for an empty field.
   const qsizetype bound = text.size() / 4 * 3;
   if (bound == 0) return {};
   QByteArray out(bound, Qt::Uninitialized);
-  char* const first = out.data();
+  const qsizetype n = DecodeBase64Into(text, out.data());
+  if (n == 0) return {};
+  out.truncate(n);
+  // Skipped characters can leave spare room; do not keep much of it in the model.
+  if (bound - out.size() > 16) out.squeeze();
+  return out;
+}
+
+qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
   char* dst = first;
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -255,9 +280,5 @@ QByteArray DecodeBase64Text(QByteArrayView text) {
     if (n > 1) *dst++ = char((bits >> 8) & 0xFF);
     if (n > 2) *dst++ = char(bits & 0xFF);
   }
-  if (dst == first) return {};
-  out.truncate(dst - first);
-  // Skipped characters can leave spare room; do not keep much of it in the model.
-  if (bound - out.size() > 16) out.squeeze();
-  return out;
+  return dst - first;
 }

@@ -26,6 +26,21 @@ QList<QByteArrayView> SplitLines(QByteArrayView text);
 // The number of lines SplitLines would give, without building the list.
 qsizetype CountLines(QByteArrayView text);
 
+// Reads the lines of a text one at a time by the rules of SplitLines, so a caller can check
+// each line before it looks at the next (nothing is sized from a line count).
+class LineReader {
+ public:
+  explicit LineReader(QByteArrayView text);
+  bool next(QByteArrayView& line);
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
 // Base64 (RFC 4648 alphabet) with every character outside the alphabet and "=" skipped.
 QByteArray DecodeBase64Text(QByteArrayView text);
+// The same into out, which has room for text.size() / 4 * 3 bytes; returns the length. out may
+// be text.data() itself (or lie before it): the writes never overtake the reads.
+qsizetype DecodeBase64Into(QByteArrayView text, char* out);
 inline QByteArray DecodeBase64Text(QStringView text) { return DecodeBase64Text(QByteArrayView(text.toLatin1())); }

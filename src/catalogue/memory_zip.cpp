@@ -2,7 +2,12 @@
 
 #include <unzip.h>
 
+#include <sys/mman.h>
+#include <cstdint>
+
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -45,6 +50,19 @@ int ZCALLBACK ErrorStream(voidpf, voidpf) { return 0; }
 
 }  // namespace
 
+void PreferHugePages(void* data, size_t size) {
+#if defined(MADV_HUGEPAGE)
+  constexpr uintptr_t kHuge = 2 * 1024 * 1024;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+  // Only whole huge pages inside the buffer: the advice must not reach memory it does not own.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+
 MemoryZip::MemoryZip(QByteArrayView data) : stream_{data, 0} {
   zlib_filefunc64_def funcs{};
   funcs.zopen64_file = OpenStream;
@@ -67,18 +85,29 @@ bool MemoryZip::locate(const char* name) {
   return handle_ && unzLocateFile(static_cast<unzFile>(handle_), name, 2) == UNZ_OK;
 }
 
-QByteArray MemoryZip::ReadEntryText() {
-  if (!handle_) return {};
+EntryRead MemoryZip::readEntry(quint64 maxBytes) {
+  EntryRead read;
+  read.damaged = true;
+  if (!handle_) return read;
   auto* uf = static_cast<unzFile>(handle_);
   unz_file_info64 fileInfo{};
-  if (unzGetCurrentFileInfo64(uf, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-    return {};
+  if (unzGetCurrentFileInfo64(uf, &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return read;
   const quint64 size = fileInfo.uncompressed_size;
-  if (size > kMaxEntryBytes) return {};
-  if (unzOpenCurrentFile(uf) != UNZ_OK) return {};
-  QByteArray text(static_cast<qsizetype>(size), Qt::Uninitialized);
-  const int read = size == 0 ? 0 : unzReadCurrentFile(uf, text.data(), static_cast<unsigned>(size));
+  if (size > maxBytes || size > quint64(std::numeric_limits<qsizetype>::max() / 2)) return read;
+  if (unzOpenCurrentFile(uf) != UNZ_OK) return read;
+  read.text = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
+  PreferHugePages(read.text.data(), size);
+  // In steps, so a fault mid-way leaves the text before it (and where it was found).
+  constexpr quint64 kStep = 256 * 1024;
+  quint64 done = 0;
+  while (done < size) {
+    const unsigned ask = static_cast<unsigned>(std::min(kStep, size - done));
+    const int got = unzReadCurrentFile(uf, read.text.data() + done, ask);
+    if (got <= 0) break;  // an inflate error, or the data ends early
+    done += static_cast<quint64>(got);
+  }
   unzCloseCurrentFile(uf);  // a CRC mismatch reported here is ignored
-  if (read != static_cast<int>(size)) return {};  // damaged or truncated data reads as empty
-  return text;
+  read.damaged = done != size;
+  if (read.damaged) read.text.truncate(static_cast<qsizetype>(done));
+  return read;
 }

@@ -6,8 +6,19 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-// Entries that declare more than this are treated as unreadable instead of allocated.
-inline constexpr quint64 kMaxEntryBytes = 256ull * 1024 * 1024;
+// Asks the kernel to back a large fresh buffer with huge pages: the load writes each of its big
+// buffers once, front to back, and a 4 KiB page fault for every page was a third of its time.
+// Only a hint (nothing happens where transparent huge pages are off).
+void PreferHugePages(void* data, size_t size);
+
+// What reading one entry gave.
+struct EntryRead {
+  QByteArray text;
+  // The entry declares more than the caller allows (nothing was allocated), cannot be opened,
+  // or its data ends or fails to inflate before its declared size: text then holds what
+  // inflated before the fault.
+  bool damaged = false;
+};
 
 class MemoryZip {
  public:
@@ -22,9 +33,10 @@ class MemoryZip {
   // Makes the first entry whose name matches (ASCII letters without regard to case) current.
   bool locate(const char* name);
 
-  // Whole content of the current entry. Empty when the entry cannot be opened or inflated,
-  // or declares an absurd size; a CRC mismatch is ignored and the text used as read.
-  QByteArray ReadEntryText();
+  // Whole content of the current entry, inflated straight into the returned buffer. An entry
+  // that declares more than maxBytes is damaged and nothing is allocated for it; a CRC
+  // mismatch is ignored and the text used as read.
+  EntryRead readEntry(quint64 maxBytes);
 
   struct Stream {
     QByteArrayView data;

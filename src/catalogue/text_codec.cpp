@@ -40,16 +40,20 @@ QString DecodeText(QByteArrayView bytes) {
 QByteArray EncodeText(QStringView text) { return text.toUtf8(); }
 
 QByteArray CutBounded(QByteArray bytes, int maxBytes) {
-  if (bytes.size() <= maxBytes) return bytes;
-  int cut = maxBytes;
+  bytes.truncate(CutBoundedLength(bytes, maxBytes));
+  return bytes;
+}
+
+qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes) {
+  if (bytes.size() <= maxBytes) return bytes.size();
+  qsizetype cut = maxBytes;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   (void)utf8.decode(bytes);
   if (!utf8.hasError()) {
     // Step back over continuation bytes so the cut lands on a character start.
     while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
   }
-  bytes.truncate(cut);
-  return bytes;
+  return cut;
 }
 
 QString AsciiUpper(QStringView text) {

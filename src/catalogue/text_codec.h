@@ -17,3 +17,6 @@ QByteArray CutBounded(QByteArray bytes, int maxBytes);
 // The program's one case folding: a to z become A to Z, every other character stays as it is
 // (names, addresses and player texts compare this way whatever the user's locale).
 QString AsciiUpper(QStringView text);
+
+// The length CutBounded would keep.
+qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes);

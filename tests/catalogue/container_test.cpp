@@ -2,6 +2,7 @@
 #include "catalogue/cipher.h"
 #include "catalogue_source.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -68,6 +69,36 @@ qsizetype CentralHeader(const QByteArray& zip) { return zip.indexOf(QByteArray("
 void Put32(QByteArray& b, qsizetype at, quint32 v) {
   for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
 }
+
+qint64 StatusKiB(const char* field) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field)) return line.mid(qstrlen(field)).trimmed().split(' ').first().toLongLong();
+  return -1;
+}
+
+// The most memory the process touched since construction: the kernel's peak resident size is
+// reset first (writing 5 to clear_refs), so earlier cases do not count.
+class PeakRss {
+ public:
+  PeakRss() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    ok_ = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    start_ = StatusKiB("VmRSS:");
+  }
+  static bool available() { return PeakRss().ok_; }
+  // -1 when the peak cannot be read.
+  qint64 bytesSinceStart() const {
+    const qint64 peak = StatusKiB("VmHWM:");
+    return ok_ && peak >= 0 && start_ >= 0 ? (peak - start_) * 1024 : -1;
+  }
+
+ private:
+  bool ok_ = false;
+  qint64 start_ = -1;
+};
 
 }  // namespace
 
@@ -170,22 +201,108 @@ TEST(LoadCatalogue, OpensWithJunkInFrontOfTheArchive) {
   EXPECT_EQ(model.catalogue.channels.size(), 3u);
 }
 
-TEST(LoadCatalogue, CrcErrorIsIgnoredAndAbsurdSizeReadsEmpty) {
+TEST(LoadCatalogue, CrcErrorIsIgnored) {
   const QJsonObject json{{"tv", QJsonArray{ChannelJson(1, "One")}}};
   QByteArray crcBroken = Zip(json);
   Put32(crcBroken, LocalHeader(crcBroken) + 14, 0xDEADBEEF);
   Put32(crcBroken, CentralHeader(crcBroken) + 16, 0xDEADBEEF);
   CatalogueModel model;
-  Load(Encrypt(crcBroken), model);
+  const CatalogueLoadResult result = Load(Encrypt(crcBroken), model);
+  EXPECT_FALSE(result.error.has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 1u);
   EXPECT_EQ(model.catalogue.channels[0].name, "One");
+}
 
-  QByteArray huge = Zip(json);
-  Put32(huge, LocalHeader(huge) + 22, 0x7FFFFFFF);
-  Put32(huge, CentralHeader(huge) + 24, 0x7FFFFFFF);
-  const CatalogueLoadResult result = Load(Encrypt(huge), model);
-  EXPECT_TRUE(model.catalogue.channels.empty());
-  EXPECT_FALSE(result.error.has_value());
+TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
+  // A valid line of each kind, to repeat.
+  const QString channelLine = QStringLiteral("1|||1|1||1|1||0|0|0|0|0|0|0\r\n");
+  auto repeat = [](QJsonObject json, const char* entry, const QString& text, qint64 times) {
+    QJsonObject r = json["repeat"].toObject();
+    r[entry] = QJsonObject{{"text", text}, {"times", times}};
+    json["repeat"] = r;
+    return json;
+  };
+  QJsonObject allSix = SmallSource();
+  for (const char* entry : {"version.dat", "countries.dat", "genres.dat", "tv.dat", "radio.dat", "video.dat"})
+    allSix = repeat(allSix, entry, "\n", 40ll << 20);
+
+  // Channels 1..2000, then deflate data damaged at about two thirds of tv.dat.
+  QJsonArray many;
+  for (int id = 1; id <= 2000; ++id) many.append(ChannelJson(id, "Channel with a name"));
+  QJsonObject manyJson = SmallSource();
+  manyJson["tv"] = many;
+  QByteArray brokenDeflate = Zip(manyJson);
+  {
+    const qsizetype local = brokenDeflate.indexOf("tv.dat") - 30;  // the name follows the local header
+    ASSERT_GT(local, 0);
+    auto get16 = [&brokenDeflate](qsizetype at) { return qsizetype(quint8(brokenDeflate[at])) | qsizetype(quint8(brokenDeflate[at + 1])) << 8; };
+    const qsizetype data = local + 30 + get16(local + 26) + get16(local + 28);
+    quint32 compressed = 0;
+    for (int i = 0; i < 4; ++i) compressed |= quint32(quint8(brokenDeflate[local + 18 + i])) << (8 * i);
+    for (qsizetype at = data + compressed * 2 / 3; at < data + compressed * 2 / 3 + 64; ++at) brokenDeflate[at] = '\xff';
+  }
+
+  QByteArray absurdSize = Zip(SmallSource());
+  {
+    const qsizetype local = absurdSize.indexOf("tv.dat") - 30;
+    Put32(absurdSize, local + 22, 0x7FFFFFFF);
+    Put32(absurdSize, absurdSize.lastIndexOf("tv.dat") - 46 + 24, 0x7FFFFFFF);
+  }
+  // The data ends before the size the entry declares.
+  QByteArray endsEarly = Zip(manyJson);
+  {
+    const qsizetype local = endsEarly.indexOf("tv.dat") - 30, central = endsEarly.lastIndexOf("tv.dat") - 46;
+    quint32 declared = 0;
+    for (int i = 0; i < 4; ++i) declared |= quint32(quint8(endsEarly[central + 24 + i])) << (8 * i);
+    Put32(endsEarly, local + 22, declared + 1000);
+    Put32(endsEarly, central + 24, declared + 1000);
+  }
+
+  constexpr qint64 kMiB = 1 << 20;
+  // The bound the issue sets for the bombs; the loader's own bound for valid-looking lines.
+  constexpr qint64 kBombPeak = 300 * kMiB, kLoadPeak = kMaxCatalogueLoadBytes + 32 * kMiB;
+  const struct {
+    const char* what;
+    QByteArray zip;
+    const char* entry;
+    int line;  // 0: any line after the first
+    qint64 maxPeak;
+  } cases[] = {
+      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1, kBombPeak},
+      {"countries.dat of 150 MiB of line ends", Zip(repeat(SmallSource(), "countries.dat", "\r\n", 75 * kMiB)),
+       "countries.dat", 1, kBombPeak},
+      {"all six entries of 40 MiB of line ends", Zip(allSix), "version.dat", 1, kBombPeak},
+      {"140 MiB of country lines", Zip(repeat(SmallSource(), "countries.dat", "1|x\r\n", 28 * kMiB)), "countries.dat",
+       0, kBombPeak},
+      {"180 MiB of channel lines", Zip(repeat(SmallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0,
+       kLoadPeak},
+      {"broken deflate data in tv.dat", brokenDeflate, "tv.dat", 0, kBombPeak},
+      {"tv.dat declaring 2 GiB", absurdSize, "tv.dat", 1, kBombPeak},
+      {"tv.dat ending before its declared size", endsEarly, "tv.dat", 0, kBombPeak},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CatalogueModel model;
+    PeakRss peak;
+    const CatalogueLoadResult result = Load(Encrypt(c.zip), model);
+    const qint64 used = peak.bytesSinceStart();
+    ASSERT_TRUE(result.error.has_value());
+    EXPECT_EQ(result.error->entry, c.entry);
+    if (c.line > 0)
+      EXPECT_EQ(result.error->line, c.line);
+    else
+      EXPECT_GT(result.error->line, 1);
+    EXPECT_TRUE(CatalogueErrorText(*result.error).startsWith("The channel list is damaged"));
+    // What was read before the damage stays, as for a malformed line.
+    if (result.error->entry == "tv.dat" && c.line == 0 && c.maxPeak == kBombPeak) {
+      EXPECT_EQ(model.catalogue.channels.size(), size_t(result.error->line - 1));
+    }
+    if (used >= 0) {
+      EXPECT_LE(used, c.maxPeak) << used / kMiB << " MiB";
+      std::printf("%-40s line %d, peak %lld MiB\n", c.what, result.error->line, used / kMiB);
+    }
+  }
+  if (!PeakRss::available()) std::printf("peak memory not checked: /proc/self/clear_refs is not writable\n");
 }
 
 TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {

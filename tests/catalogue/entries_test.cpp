@@ -144,6 +144,50 @@ TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
   }
 }
 
+TEST(ChannelEntry, TextsShareTheEntryBufferSafely) {
+  CatalogueModel model;
+  ResetModel(model);
+  // A name over 255 bytes is cut on a character start; an empty homepage stays empty.
+  const QByteArray longName = QByteArray("\xc3\xa4").repeated(200);
+  QByteArray text = Line(1, longName.toBase64().constData()) + "\r\n" + Line(2, "QUJD");
+  text.replace("http://home", "");
+  ASSERT_FALSE(ParseChannelEntryInPlace(QByteArray(text), kGroupTv, model).has_value());
+  ASSERT_EQ(model.catalogue.channels.size(), 2u);
+  const Channel& a = model.catalogue.channels[0];
+  EXPECT_EQ(a.name, longName.left(254));
+  EXPECT_TRUE(a.homepage.isEmpty() && !a.homepage.isNull());
+  // Every text is NUL-terminated where C code reads it.
+  for (const QByteArray* field : {&a.name, &a.url, &a.comment})
+    EXPECT_EQ(field->constData()[field->size()], '\0');
+  EXPECT_EQ(qstrlen(model.catalogue.channels[1].url.constData()), qsizetype(strlen("http://s/2")));
+
+  // A copy outlives the model, and a change to a copy leaves the model's text alone.
+  QByteArray url = model.catalogue.channels[1].url;
+  QByteArray name = model.catalogue.channels[1].name;
+  name.append("!");
+  EXPECT_EQ(model.catalogue.channels[1].name, "ABC");
+  ResetModel(model);
+  model.catalogue.channels.shrink_to_fit();
+  EXPECT_EQ(url, "http://s/2");
+  EXPECT_EQ(name, "ABC!");
+}
+
+TEST(ChannelEntry, ArrayIsSizedFromLinesThatCanBeChannels) {
+  EXPECT_EQ(CountChannelLines(Line(1, "QQ==") + "\r\n" + Line(2, "QQ==") + "\n"), 2);
+  // Counting stops at the first line too short to be one: a text of line ends sizes nothing.
+  EXPECT_EQ(CountChannelLines(QByteArray(1 << 20, '\n')), 0);
+  EXPECT_EQ(CountChannelLines(Line(1, "QQ==") + "\r\n\r\n" + Line(2, "QQ==")), 1);
+  EXPECT_EQ(CountChannelLines("1|||1|1||1|1||0|0|0|0|0|0|0"), 1);  // the shortest channel line
+  // Past the limit, the next line is reported.
+  CatalogueModel model;
+  ResetModel(model);
+  EXPECT_EQ(ParseChannelEntryInPlace(QByteArray(Line(1, "QQ==") + "\r\n" + Line(2, "QQ==")), kGroupTv, model, 1), 2);
+  EXPECT_EQ(model.catalogue.channels.size(), 1u);
+  QList<CatalogueName> names;
+  EXPECT_EQ(ParseNamedListEntry("1|A\r\n2|B\r\n3|C\r\n", names, 2), 3);
+  EXPECT_EQ(names.size(), 2);
+}
+
 TEST(GenresEntry, RefreshesTheGenreOfChannelsAlreadyLoaded) {
   Catalogue info;
   info.channels.resize(2);

@@ -59,6 +59,16 @@ TEST(CatalogTool, GeneratePackDumpRoundTrip) {
     EXPECT_TRUE(first.contains(derived)) << derived;
   // A versionDate with seconds, local time.
   EXPECT_EQ(model["dtVersion"].toString().size(), 19);
+
+  // --packed writes the same catalogue without the JSON step.
+  const QString direct = data.path("direct.dat");
+  ASSERT_EQ(Tool({"generate", "--channels", "300", "--seed", "7", "--packed", "-o", direct}).exitCode, 0);
+  const ToolRun directDump = Tool({"dump", direct});
+  ASSERT_EQ(directDump.exitCode, 0);
+  QJsonObject directModel = QJsonDocument::fromJson(directDump.out).object(), viaJson = model;
+  for (QJsonObject* m : {&viaJson, &directModel})
+    for (const char* stamp : {"stVersion", "dtVersion"}) m->remove(stamp);  // the minute it ran
+  EXPECT_EQ(directModel, viaJson);
 }
 
 TEST(CatalogTool, FolderSourceWithUserFiles) {
