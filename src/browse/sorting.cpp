@@ -3,9 +3,14 @@
 #include "catalogue/text_codec.h"
 
 #include <QStringDecoder>
+#include <QTypeInfo>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,6 +20,31 @@
 // over small (key, position) entries making the same comparisons, and the records are then moved
 // once into the order the entries ended in. The two recursive calls work on disjoint ranges, so
 // taking the smaller one first (and looping on the larger) changes nothing but the stack depth.
+
+// A buffer of trivial elements that only grows: reused from sort to sort, never zero-filled.
+template <typename T>
+class GrowOnlyBuffer {
+ public:
+  T* take(size_t count) {
+    if (count > capacity_) {
+      data_.reset(new T[count]);  // default-initialised: no zero fill
+      capacity_ = count;
+    }
+    return data_.get();
+  }
+
+ private:
+  std::unique_ptr<T[]> data_;
+  size_t capacity_ = 0;
+};
+
+class SortScratch {
+ public:
+  GrowOnlyBuffer<std::byte> entries;  // the sort entries of whichever kind the column needs
+  GrowOnlyBuffer<char16_t> text;      // text keys, one after the other
+  GrowOnlyBuffer<size_t> textStart;   // by position: where its key starts in text
+  GrowOnlyBuffer<int32_t> order;
+};
 
 namespace {
 
@@ -30,16 +60,16 @@ struct TextEntry {
 constexpr int32_t kHeadUnits = 8;
 
 struct TextKeys {
-  std::vector<char16_t> buffer;
-  std::vector<size_t> start;  // by position
+  const char16_t* buffer;
+  const size_t* start;  // by position
 
   bool less(const TextEntry& a, const TextEntry& b) const {
     if (a.head0 != b.head0) return a.head0 < b.head0;
     if (a.head1 != b.head1) return a.head1 < b.head1;
     // Equal heads: the first min(8, lengths) units are equal; compare the rest by code unit.
     const int32_t skip = std::min({kHeadUnits, a.length, b.length});
-    const std::u16string_view ra(buffer.data() + start[a.pos] + skip, a.length - skip);
-    const std::u16string_view rb(buffer.data() + start[b.pos] + skip, b.length - skip);
+    const std::u16string_view ra(buffer + start[a.pos] + skip, a.length - skip);
+    const std::u16string_view rb(buffer + start[b.pos] + skip, b.length - skip);
     return ra < rb;  // code-unit order; a prefix sorts first
   }
 };
@@ -79,30 +109,37 @@ void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
 }
 
 template <typename Entry, typename Less>
-void SortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
-  if (entries.empty()) return;
-  const auto last = static_cast<int32_t>(entries.size() - 1);
+void SortEntries(Entry* entries, int32_t count, bool ascending, Less less) {
+  if (count <= 0) return;
   if (ascending)
-    QuickSort(entries.data(), 0, last, less);
+    QuickSort(entries, 0, count - 1, less);
   else
-    QuickSort(entries.data(), 0, last,
-              [&less](const Entry& x, const Entry& y) { return less(y, x); });
+    QuickSort(entries, 0, count - 1, [&less](const Entry& x, const Entry& y) { return less(y, x); });
 }
 
-constexpr int32_t kPrefetchAhead = 8;
+constexpr int32_t kPrefetchAhead = 16;
 
 void PrefetchRecord(const Channel& item) {
   const char* p = reinterpret_cast<const char*>(&item);
   for (size_t offset = 0; offset < sizeof(Channel); offset += 64) __builtin_prefetch(p + offset, 1);
+  __builtin_prefetch(p + sizeof(Channel) - 1, 1);
 }
 
-// Puts channels[i] := old channels[order[i]] for every i, moving each record once.
+// Every member of a record (numbers and QByteArray, which Qt declares relocatable) may be moved
+// by copying its bytes: records are relocated with memcpy instead of member-wise moves, which
+// would also write each moved-from text back to empty and test it on every assignment.
+static_assert(QTypeInfo<QByteArray>::isRelocatable);
+static_assert(std::is_trivially_copyable_v<double> && std::is_trivially_copyable_v<int32_t>);
+
+void Relocate(Channel* to, const void* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Channel)); }
+
+// Puts channels[i] := old channels[order[i]] for every i < count, relocating each record once.
 // Consumes order.
-void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
-  const auto n = static_cast<int32_t>(order.size());
-  for (int32_t start = 0; start < n; ++start) {
+void ApplyOrder(Channel* channels, int32_t* order, int32_t count) {
+  alignas(Channel) std::byte held[sizeof(Channel)];
+  for (int32_t start = 0; start < count; ++start) {
     if (order[start] == start) continue;
-    Channel held = std::move(channels[start]);
+    std::memcpy(held, static_cast<const void*>(&channels[start]), sizeof(Channel));
     int32_t at = start;
     // Walks the cycle a few records ahead of the moves so their memory is on its way.
     int32_t ahead = start;
@@ -116,20 +153,26 @@ void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
       const int32_t from = order[at];
       order[at] = at;
       if (from == start) {
-        channels[at] = std::move(held);
+        Relocate(&channels[at], held);
         break;
       }
-      channels[at] = std::move(channels[from]);
+      Relocate(&channels[at], &channels[from]);
       at = from;
     }
   }
 }
 
 template <typename Entry>
-std::vector<int32_t> OrderOf(const std::vector<Entry>& entries) {
-  std::vector<int32_t> order(entries.size());
-  for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].pos;
+int32_t* OrderOf(const Entry* entries, int32_t count, SortScratch& scratch) {
+  int32_t* order = scratch.order.take(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) order[i] = entries[i].pos;
   return order;
+}
+
+template <typename Entry>
+Entry* EntryBuffer(SortScratch& scratch, int32_t count) {
+  static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  return reinterpret_cast<Entry*>(scratch.entries.take(static_cast<size_t>(count) * sizeof(Entry)));
 }
 
 char16_t UpperAscii(char16_t u) {
@@ -167,10 +210,8 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count,
-                                QByteArray Channel::*field, bool ascending) {
-  TextKeys keys;
-  keys.start.resize(static_cast<size_t>(count));
+int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+                    bool ascending, SortScratch& scratch) {
   size_t room = 0;
   qsizetype longest = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -179,36 +220,39 @@ std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t co
     longest = std::max(longest, size);
   }
   // A key never has more units than bytes, but the decoder may want some room past it.
-  keys.buffer.resize(room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest)));
+  char16_t* const buffer =
+      scratch.text.take(room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest)));
+  size_t* const start = scratch.textStart.take(static_cast<size_t>(count));
 
-  std::vector<TextEntry> entries(static_cast<size_t>(count));
+  TextEntry* const entries = EntryBuffer<TextEntry>(scratch, count);
   size_t used = 0;
   for (int32_t i = 0; i < count; ++i) {
     // The texts lie scattered on the heap; ask for them a few records early.
     if (i + kPrefetchAhead < count) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData());
-    char16_t* text = keys.buffer.data() + used;
+    char16_t* text = buffer + used;
     const int32_t length = WriteTextKey(channels[i].*field, text);
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k)
       head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     entries[i] = TextEntry{head[0], head[1], i, length};
-    keys.start[i] = used;
+    start[i] = used;
     used += static_cast<size_t>(length);
   }
-  SortEntries(entries, ascending,
+  const TextKeys keys{buffer, start};
+  SortEntries(entries, count, ascending,
               [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
-  return OrderOf(entries);
+  return OrderOf(entries, count, scratch);
 }
 
 template <typename Number>
-std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count,
-                                  Number Channel::*field, bool ascending) {
-  std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
+int32_t* SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
+                      bool ascending, SortScratch& scratch) {
+  NumberEntry<Number>* const entries = EntryBuffer<NumberEntry<Number>>(scratch, count);
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries(entries, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
+  SortEntries(entries, count, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
     return a.key < b.key;
   });
-  return OrderOf(entries);
+  return OrderOf(entries, count, scratch);
 }
 
 }  // namespace
@@ -226,13 +270,15 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   const auto count = static_cast<int32_t>(std::min<int64_t>(int64_t{highest} + 1, available));
   if (count <= 1) return;
 
-  std::vector<int32_t> order;
+  if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
+  SortScratch& scratch = *state.scratch;
+  int32_t* order = nullptr;
   switch (column) {
-    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle); break;
-    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle); break;
-    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle); break;
-    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle); break;
-    default: order = SortByText(info.channels, count, &Channel::comment, !toggle); break;
+    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle, scratch); break;
+    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle, scratch); break;
+    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle, scratch); break;
+    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle, scratch); break;
+    default: order = SortByText(info.channels, count, &Channel::comment, !toggle, scratch); break;
   }
-  ApplyOrder(info.channels, order);
+  ApplyOrder(info.channels.data(), order, count);
 }

@@ -139,7 +139,9 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
 
           Catalogue info;
           info.channels = original;
-          SortState state{toggle, 9};
+          SortState state;
+          state.descending = toggle;
+          state.column = 9;
           SortChannels(info, highest, column, state);
 
           EXPECT_EQ(Ids(info.channels), Ids(expected));
