@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -20,6 +21,12 @@
 // over small (key, position) entries making the same comparisons, and the records are then moved
 // once into the order the entries ended in. The two recursive calls work on disjoint ranges, so
 // taking the smaller one first (and looping on the larger) changes nothing but the stack depth.
+//
+// The outcome of that quicksort depends only on how the keys compare, so a text column sorted
+// once leaves behind ranks (equal texts, equal rank) that stand in for its texts from then on:
+// the next sorts of that column run the same quicksort over (rank, position) integers and read
+// no text at all. Ranks belong to records, not positions: each record keeps the slot it had when
+// the cache was made, and every sort carries the slots along with the records.
 
 // A buffer of trivial elements that only grows: reused from sort to sort, never zero-filled.
 template <typename T>
@@ -38,12 +45,43 @@ class GrowOnlyBuffer {
   size_t capacity_ = 0;
 };
 
+// The ranks of one text column, by slot. Each slot also holds a shallow copy of the text its
+// rank was made from: while the copy shares the record's text block, that block can neither be
+// changed (a write to a shared text copies it first) nor freed and reused for another text, so
+// "same block, same size" proves the text is unchanged.
+struct TextRanks {
+  bool valid = false;
+  std::vector<QByteArray> text;
+  std::vector<uint32_t> rank;  // ascending: a higher rank sorts after a lower one
+};
+
 class SortScratch {
  public:
   GrowOnlyBuffer<std::byte> entries;  // the sort entries of whichever kind the column needs
   GrowOnlyBuffer<char16_t> text;      // text keys, one after the other
   GrowOnlyBuffer<size_t> textStart;   // by position: where its key starts in text
   GrowOnlyBuffer<int32_t> order;
+  GrowOnlyBuffer<uint32_t> slotSwap;
+  GrowOnlyBuffer<int32_t> visits;
+
+  // By position: the slot of the record there. Sized to the array the ranks were made for.
+  std::vector<uint32_t> slotAt;
+  TextRanks ranks[5];  // by column; only the text columns are used
+
+  // Drops every rank when the array is not the one they were made for.
+  void matchArray(size_t count) {
+    if (slotAt.size() == count) return;
+    for (TextRanks& r : ranks) r = TextRanks{};
+    slotAt.resize(count);
+    for (size_t i = 0; i < count; ++i) slotAt[i] = static_cast<uint32_t>(i);
+  }
+
+  // After the records moved by order (channels[i] := old channels[order[i]]).
+  void carrySlots(const int32_t* order, int32_t count) {
+    uint32_t* next = slotSwap.take(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) next[i] = slotAt[static_cast<size_t>(order[i])];
+    std::copy(next, next + count, slotAt.begin());
+  }
 };
 
 namespace {
@@ -117,7 +155,7 @@ void SortEntries(Entry* entries, int32_t count, bool ascending, Less less) {
     QuickSort(entries, 0, count - 1, [&less](const Entry& x, const Entry& y) { return less(y, x); });
 }
 
-constexpr int32_t kPrefetchAhead = 16;
+constexpr int32_t kPrefetchAhead = 24;
 
 void PrefetchRecord(const Channel& item) {
   const char* p = reinterpret_cast<const char*>(&item);
@@ -134,32 +172,41 @@ static_assert(std::is_trivially_copyable_v<double> && std::is_trivially_copyable
 void Relocate(Channel* to, const void* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Channel)); }
 
 // Puts channels[i] := old channels[order[i]] for every i < count, relocating each record once.
-// Consumes order.
-void ApplyOrder(Channel* channels, int32_t* order, int32_t count) {
-  alignas(Channel) std::byte held[sizeof(Channel)];
+// Walking a cycle of the order is a chain of dependent reads, and with whole records in the
+// chain the memory system waits on each link; so the cycles are first listed from the order
+// alone (small, cached), then the records move along the list with their addresses known far
+// enough ahead to be fetched in parallel. In the list a cycle begins with ~start.
+// Consumes order; visits has room for count + count / 2 entries (a cycle has two or more).
+void ApplyOrder(Channel* channels, int32_t* order, int32_t count, int32_t* visits) {
+  int32_t listed = 0;
   for (int32_t start = 0; start < count; ++start) {
     if (order[start] == start) continue;
-    std::memcpy(held, static_cast<const void*>(&channels[start]), sizeof(Channel));
-    int32_t at = start;
-    // Walks the cycle a few records ahead of the moves so their memory is on its way.
-    int32_t ahead = start;
-    for (int32_t k = 0; k < kPrefetchAhead; ++k) {
-      ahead = order[ahead];
-      PrefetchRecord(channels[ahead]);
-    }
-    for (;;) {
-      ahead = order[ahead];
-      PrefetchRecord(channels[ahead]);
+    visits[listed++] = ~start;
+    for (int32_t at = start;;) {
       const int32_t from = order[at];
       order[at] = at;
-      if (from == start) {
-        Relocate(&channels[at], held);
-        break;
-      }
-      Relocate(&channels[at], &channels[from]);
+      if (from == start) break;
+      visits[listed++] = from;
       at = from;
     }
   }
+  auto positionOf = [](int32_t visit) { return visit < 0 ? ~visit : visit; };
+  for (int32_t j = 0; j < std::min(listed, kPrefetchAhead); ++j) PrefetchRecord(channels[positionOf(visits[j])]);
+  alignas(Channel) std::byte held[sizeof(Channel)];
+  int32_t at = -1;
+  for (int32_t j = 0; j < listed; ++j) {
+    if (j + kPrefetchAhead < listed) PrefetchRecord(channels[positionOf(visits[j + kPrefetchAhead])]);
+    const int32_t visit = visits[j];
+    if (visit < 0) {  // closes the previous cycle, opens the next
+      if (at >= 0) Relocate(&channels[at], held);
+      at = ~visit;
+      std::memcpy(held, static_cast<const void*>(&channels[at]), sizeof(Channel));
+      continue;
+    }
+    Relocate(&channels[at], &channels[visit]);
+    at = visit;
+  }
+  if (at >= 0) Relocate(&channels[at], held);
 }
 
 template <typename Entry>
@@ -210,8 +257,63 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
+bool SameText(const QByteArray& now, const QByteArray& held) {
+  if (now.size() != held.size()) return false;
+  return now.isEmpty() || (now.constData() == held.constData() && now.isSharedWith(held));
+}
+
+// The ranked path: (rank, position) pairs packed in one integer, compared by rank alone, as
+// the text keys would compare. Returns nullptr when some text changed since the ranks were made.
+int32_t* SortByRank(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+                    const TextRanks& ranks, bool ascending, SortScratch& scratch) {
+  uint64_t* const entries = EntryBuffer<uint64_t>(scratch, count);
+  const uint32_t* const slotAt = scratch.slotAt.data();
+  // Descending: flipped ranks sort ascending exactly as the ranks sort descending.
+  const uint32_t flip = ascending ? 0u : ~0u;
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) {
+      const uint32_t ahead = slotAt[i + kPrefetchAhead];
+      __builtin_prefetch(&ranks.text[ahead]);
+      __builtin_prefetch(&ranks.rank[ahead]);
+    }
+    const uint32_t slot = slotAt[i];
+    if (!SameText(channels[static_cast<size_t>(i)].*field, ranks.text[slot])) return nullptr;
+    entries[i] = (uint64_t{ranks.rank[slot] ^ flip} << 32) | static_cast<uint32_t>(i);
+  }
+  QuickSort(entries, 0, count - 1, [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
+  int32_t* order = scratch.order.take(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) order[i] = static_cast<int32_t>(static_cast<uint32_t>(entries[i]));
+  return order;
+}
+
+bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
+  if (a.head0 != b.head0 || a.head1 != b.head1 || a.length != b.length) return false;
+  const int32_t skip = std::min(kHeadUnits, a.length);
+  return std::char_traits<char16_t>::compare(keys.buffer + keys.start[a.pos] + skip,
+                                             keys.buffer + keys.start[b.pos] + skip,
+                                             static_cast<size_t>(a.length - skip)) == 0;
+}
+
+// Ranks from entries in sorted order (before the records move): adjacent equal keys share one.
+void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextKeys& keys,
+               const TextEntry* sorted, int32_t count, bool ascending, SortScratch& scratch,
+               TextRanks& ranks) {
+  ranks.text.resize(static_cast<size_t>(count));
+  ranks.rank.resize(static_cast<size_t>(count));
+  uint32_t group = 0;
+  for (int32_t k = 0; k < count; ++k) {
+    if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
+    const uint32_t slot = scratch.slotAt[static_cast<size_t>(sorted[k].pos)];
+    ranks.rank[slot] = group;
+    ranks.text[slot] = channels[static_cast<size_t>(sorted[k].pos)].*field;
+  }
+  if (!ascending)
+    for (uint32_t& r : ranks.rank) r = group - r;
+  ranks.valid = true;
+}
+
 int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
-                    bool ascending, SortScratch& scratch) {
+                    bool ascending, SortScratch& scratch, TextRanks* ranks) {
   size_t room = 0;
   qsizetype longest = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -241,6 +343,7 @@ int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteAr
   const TextKeys keys{buffer, start};
   SortEntries(entries, count, ascending,
               [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  if (ranks) MakeRanks(channels, field, keys, entries, count, ascending, scratch, *ranks);
   return OrderOf(entries, count, scratch);
 }
 
@@ -272,13 +375,29 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
 
   if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
   SortScratch& scratch = *state.scratch;
+  // Ranks cover whole arrays only; the program always sorts the whole array.
+  const bool whole = static_cast<size_t>(count) == info.channels.size();
+  if (whole) scratch.matchArray(info.channels.size());
+  else scratch.matchArray(0);
+
+  auto byText = [&](QByteArray Channel::*field) {
+    const bool ascending = !toggle;
+    if (!whole) return SortByText(info.channels, count, field, ascending, scratch, nullptr);
+    TextRanks& ranks = scratch.ranks[column];
+    if (ranks.valid) {
+      if (int32_t* order = SortByRank(info.channels, count, field, ranks, ascending, scratch)) return order;
+    }
+    return SortByText(info.channels, count, field, ascending, scratch, &ranks);
+  };
   int32_t* order = nullptr;
   switch (column) {
-    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle, scratch); break;
-    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle, scratch); break;
+    case 0: order = byText(&Channel::name); break;
+    case 1: order = byText(&Channel::genre); break;
     case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle, scratch); break;
     case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle, scratch); break;
-    default: order = SortByText(info.channels, count, &Channel::comment, !toggle, scratch); break;
+    default: order = byText(&Channel::comment); break;
   }
-  ApplyOrder(info.channels.data(), order, count);
+  if (whole) scratch.carrySlots(order, count);
+  ApplyOrder(info.channels.data(), order, count,
+             scratch.visits.take(static_cast<size_t>(count) + static_cast<size_t>(count) / 2));
 }
