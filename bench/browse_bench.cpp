@@ -9,7 +9,8 @@
 // list, some non-ASCII and some stored as Windows-1252, shared genre texts, few distinct
 // ratings and bitrates, so most keys repeat), then sorted by name as after start-up. Clicks run
 // in the order a user makes them (each column twice, so both directions), on one model.
-// Times are wall clock per interaction, median of the iterations.
+// Times are per interaction, median of the iterations, by wall clock and by the thread's CPU
+// clock; each ratio to a baseline divides like by like.
 
 #include "browse/filter_engine.h"
 #include "browse/sorting.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -118,9 +120,30 @@ World& WorldOf(int count) {
   return w;
 }
 
-double Ms(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
+// Wall clock and the thread's CPU clock: on a machine busy with other work the wall clock also
+// counts the time the thread waited for a processor, the CPU clock does not.
+struct Stamp {
+  std::chrono::steady_clock::time_point wall;
+  double cpuMs;
+};
+
+Stamp Now() {
+  timespec cpu{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+  return {std::chrono::steady_clock::now(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) * 1e-6};
 }
+
+struct Times {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+
+  // Records one timed interaction and returns its wall seconds.
+  double add(const Stamp& from, const Stamp& to) {
+    wall.push_back(std::chrono::duration<double, std::milli>(to.wall - from.wall).count());
+    cpu.push_back(to.cpuMs - from.cpuMs);
+    return wall.back() / 1000;
+  }
+};
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -128,8 +151,9 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void Report(benchmark::State& state, const std::vector<double>& ms) {
-  state.counters["median_ms"] = Median(ms);
+void Report(benchmark::State& state, const Times& times) {
+  state.counters["median_ms"] = Median(times.wall);
+  state.counters["median_cpu_ms"] = Median(times.cpu);
 }
 
 // A header click: the sort, then the list rebuilt from the new order.
@@ -146,41 +170,47 @@ void BM_HeaderClick(benchmark::State& state, int count, uint32_t column, bool se
   World& w = WorldOf(count);
   w.model->catalogue.filter = ChannelFilter{};
   w.model->catalogue.filter.category = kGroupTv;
-  std::vector<double> ms;
+  Times times;
   for (auto _ : state) {
     const uint32_t previous = (column + 4) % 5;
     Click(w, previous);
     Click(w, previous);
     w.sort.descending = false;  // the first click of a column: A to Z, high to low
     if (second) Click(w, column);
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stamp t0 = Now();
     Click(w, column);
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(Ms(t0, t1));
-    state.SetIterationTime(Ms(t0, t1) / 1000);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
   }
-  Report(state, ms);
+  Report(state, times);
 }
 
-// The first sort after the channel array changed (a channel added, the catalogue reloaded):
-// a fresh copy of the array, sorted by rating.
-void BM_HeaderClickAfterChange(benchmark::State& state, int count) {
+// The first sort after the channel array changed, as after the add dialog: a channel appended
+// (or, every other time, the last one removed again), then the last column sorted again with
+// the program's state, which knows nothing yet about the changed array.
+void BM_HeaderClickAfterChange(benchmark::State& state, int count, uint32_t column) {
   World& w = WorldOf(count);
-  std::vector<double> ms;
+  std::vector<Channel>& channels = w.model->catalogue.channels;
+  w.model->catalogue.filter = ChannelFilter{};
+  w.model->catalogue.filter.category = kGroupTv;
+  Times times;
   for (auto _ : state) {
-    CatalogueModel copy;
-    copy.catalogue.channels = w.model->catalogue.channels;
-    copy.catalogue.filter.category = kGroupTv;
-    SortState sort;
-    sort.descending = false;
-    const auto t0 = std::chrono::steady_clock::now();
-    SortChannels(copy.catalogue, static_cast<int32_t>(copy.catalogue.channels.size()) - 1, 2, sort);
-    benchmark::DoNotOptimize(BuildVisibleIndex(copy));
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(Ms(t0, t1));
-    state.SetIterationTime(Ms(t0, t1) / 1000);
+    Click(w, column);  // the column's ranks are known
+    if (static_cast<int>(channels.size()) == count) {
+      Channel added = channels[channels.size() / 2];
+      added.id = count + 1;
+      added.name = QByteArray("Added ") + added.name;
+      channels.push_back(added);
+    } else {
+      channels.pop_back();
+    }
+    w.sort.descending = !w.sort.descending;  // repeats the last sort, as the dialog does
+    const Stamp t0 = Now();
+    Click(w, column);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
   }
-  Report(state, ms);
+  Report(state, times);
 }
 
 struct FilterStep {
@@ -194,13 +224,14 @@ const FilterStep kFilterSteps[] = {
     {"Favorites", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupFavorites; f.favorited = 1; }},
     {"TV category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupTv; }},
     {"country pick", [](ChannelFilter& f) { f.countryOn = true; f.countryId = 7; }},
+    {"Clear Filter (country)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
     {"name typed \"N\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("N"); }},
     {"name typed \"Ne\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("Ne"); }},
     {"name typed \"New\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("New"); }},
     {"name typed \"News\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("News"); }},
     {"name typed \"\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe\"",
      [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("Радио"); }},
-    {"Clear Filter", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
+    {"Clear Filter (name)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
 };
 
 // Each step applied to the filter the previous one left, then the list rebuilt.
@@ -211,18 +242,17 @@ void BM_FilterStep(benchmark::State& state, int count, int step) {
   filter.category = kGroupTv;
   for (int s = 0; s < step; ++s) kFilterSteps[s].apply(filter);
   kFilterSteps[step].apply(filter);
-  std::vector<double> ms;
+  Times times;
   int rows = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stamp t0 = Now();
     rows = BuildVisibleIndex(*w.model);
     benchmark::DoNotOptimize(w.model->visibleIndex.data());
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(Ms(t0, t1));
-    state.SetIterationTime(Ms(t0, t1) / 1000);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
   }
   state.counters["rows"] = rows;
-  Report(state, ms);
+  Report(state, times);
 }
 
 // Baselines.
@@ -231,36 +261,34 @@ void BM_StdSortInts(benchmark::State& state, int count) {
   for (int i = 0; i < count; ++i) original[size_t(i)] = i;
   std::shuffle(original.begin(), original.end(), std::mt19937(3));
   std::vector<int32_t> values;
-  std::vector<double> ms;
+  Times times;
   for (auto _ : state) {
     values = original;
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stamp t0 = Now();
     std::sort(values.begin(), values.end());
     benchmark::DoNotOptimize(values.data());
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(Ms(t0, t1));
-    state.SetIterationTime(Ms(t0, t1) / 1000);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
   }
-  Report(state, ms);
+  Report(state, times);
 }
 
 void BM_PlainBitratePass(benchmark::State& state, int count) {
   World& w = WorldOf(count);
   const std::vector<Channel>& channels = w.model->catalogue.channels;
   std::vector<int32_t>& out = w.model->visibleIndex;
-  std::vector<double> ms;
+  Times times;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const Stamp t0 = Now();
     out.resize(channels.size());
     int rows = 0;
     for (size_t pos = 0; pos < channels.size(); ++pos)
       if (channels[pos].bitrate > 128) out[size_t(rows++)] = static_cast<int32_t>(pos);
     benchmark::DoNotOptimize(out.data());
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(Ms(t0, t1));
-    state.SetIterationTime(Ms(t0, t1) / 1000);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
   }
-  Report(state, ms);
+  Report(state, times);
 }
 
 const char* const kColumnNames[] = {"name", "genre", "rating", "bitrate", "comment"};
@@ -293,9 +321,11 @@ void RegisterAll() {
         Lines().push_back({std::string("header click ") + kColumnNames[column] + ", " + direction, count, name, sortBase});
       }
     }
-    const std::string changed = "HeaderClickAfterChange/" + size;
-    benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count)->UseManualTime()->Iterations(3);
-    Lines().push_back({"first click after the array changed (rating)", count, changed, sortBase});
+    for (uint32_t column : {0u, 2u}) {
+      const std::string changed = "HeaderClickAfterChange/" + size + "/" + kColumnNames[column];
+      benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count, column)->UseManualTime()->Iterations(3);
+      Lines().push_back({std::string("first click after the array changed, ") + kColumnNames[column], count, changed, sortBase});
+    }
     for (int step = 0; step < int(std::size(kFilterSteps)); ++step) {
       const std::string name = "FilterStep/" + size + "/" + std::to_string(step);
       benchmark::RegisterBenchmark(name.c_str(), BM_FilterStep, count, step)->UseManualTime()->Iterations(9);
@@ -312,31 +342,40 @@ class BudgetReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const auto m = run.counters.find("median_ms");
-      if (m != run.counters.end()) medians_[run.run_name.function_name] = m->second.value;
+      const auto c = run.counters.find("median_cpu_ms");
+      if (m != run.counters.end() && c != run.counters.end())
+        medians_[run.run_name.function_name] = {m->second.value, c->second.value};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-48s %6s %9s %8s %9s\n", "interaction", "size", "ms", "/budget", "/baseline");
+    std::printf("\n%-46s %5s | %8s %8s %9s | %8s %8s %9s\n", "interaction", "size", "wall ms", "/budget",
+                "/baseline", "CPU ms", "/budget", "/baseline");
     for (const Line& line : Lines()) {
       const auto m = medians_.find(line.run);
       const auto b = medians_.find(line.baseline);
-      if (m == medians_.end()) continue;
+      if (m == medians_.end() || b == medians_.end()) continue;
       const double budget = line.count == 1000000 ? 100.0 : 50.0;
-      std::printf("%-48s %6s %9.2f %7.2fx", line.label.c_str(), line.count == 1000000 ? "1M" : "212k",
-                  m->second, m->second / budget);
-      if (b != medians_.end() && b->second > 0) std::printf(" %8.2fx", m->second / b->second);
-      std::printf("\n");
+      const Median& x = m->second;
+      const Median& base = b->second;
+      std::printf("%-46s %5s | %8.2f %7.2fx %8.2fx | %8.2f %7.2fx %8.2fx\n", line.label.c_str(),
+                  line.count == 1000000 ? "1M" : "212k", x.wall, x.wall / budget, x.wall / base.wall, x.cpu,
+                  x.cpu / budget, x.cpu / base.cpu);
     }
     for (const char* base : {"StdSortInts/212k", "PlainBitratePass/212k", "StdSortInts/1M", "PlainBitratePass/1M"}) {
       const auto b = medians_.find(base);
-      if (b != medians_.end()) std::printf("baseline %-30s %9.2f ms\n", base, b->second);
+      if (b != medians_.end())
+        std::printf("baseline %-30s %8.2f ms wall %8.2f ms CPU\n", base, b->second.wall, b->second.cpu);
     }
   }
 
  private:
-  std::map<std::string, double> medians_;
+  struct Median {
+    double wall;
+    double cpu;
+  };
+  std::map<std::string, Median> medians_;
 };
 
 }  // namespace

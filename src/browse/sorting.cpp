@@ -40,6 +40,8 @@ class GrowOnlyBuffer {
     return data_.get();
   }
 
+  T* data() const { return data_.get(); }
+
  private:
   std::unique_ptr<T[]> data_;
   size_t capacity_ = 0;
@@ -68,10 +70,15 @@ class SortScratch {
   std::vector<uint32_t> slotAt;
   TextRanks ranks[5];  // by column; only the text columns are used
 
-  // Drops every rank when the array is not the one they were made for.
+  // Drops every rank when the array is not the one they were made for; the texts held for
+  // them are let go, the memory is kept for the next ranks.
   void matchArray(size_t count) {
     if (slotAt.size() == count) return;
-    for (TextRanks& r : ranks) r = TextRanks{};
+    for (TextRanks& r : ranks) {
+      r.valid = false;
+      r.text.clear();
+      r.rank.clear();
+    }
     slotAt.resize(count);
     for (size_t i = 0; i < count; ++i) slotAt[i] = static_cast<uint32_t>(i);
   }
@@ -118,41 +125,150 @@ struct NumberEntry {
   int32_t pos;
 };
 
-// Quicksort of a[lo..hi] where before(x, y) says x comes before y.
+// The stops of one scan of the partition below, found a block at a time without branching on
+// the comparisons, then handed out in scan order.
+class StopQueue {
+ public:
+  static constexpr int32_t kBlock = 64;
+
+  bool empty() const { return next_ == count_; }
+  int32_t front() const { return stops_[next_]; }
+  void pop() { ++next_; }
+
+  // Left scan over a[from..to]: stops where !before(a[i], pivot).
+  template <typename Entry, typename Before>
+  void fillUp(const Entry* a, int32_t from, int32_t to, const Entry& pivot, Before before) {
+    count_ = next_ = 0;
+    for (int32_t i = from; i <= to; ++i) {
+      stops_[count_] = i;
+      count_ += before(a[i], pivot) ? 0 : 1;
+    }
+  }
+
+  // Right scan over a[to..from], downward: stops where !before(pivot, a[i]).
+  template <typename Entry, typename Before>
+  void fillDown(const Entry* a, int32_t from, int32_t to, const Entry& pivot, Before before) {
+    count_ = next_ = 0;
+    for (int32_t i = from; i >= to; --i) {
+      stops_[count_] = i;
+      count_ += before(pivot, a[i]) ? 0 : 1;
+    }
+  }
+
+ private:
+  int32_t stops_[kBlock];
+  int32_t count_ = 0;
+  int32_t next_ = 0;
+};
+
+// One partition step of the quicksort: the scans stop at the same places and the same entries
+// are exchanged as in the plain form
+//   do { while (before(a[l], p)) ++l; while (before(p, a[h])) --h;
+//        if (l <= h) swap(a[l++], a[h--]); } while (l <= h);
+// Between exchanges both scans only read entries no exchange has touched yet, so the stops can
+// be found ahead, a block at a time; an exchange writes only at the two stops it pairs.
+// Returns the final l and h of the plain form.
 template <typename Entry, typename Before>
+void Partition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lOut, int32_t& hOut) {
+  const Entry pivot = a[lo + (hi - lo) / 2];
+  StopQueue lefts;
+  StopQueue rights;
+  int32_t l = lo;
+  int32_t h = hi;
+  int32_t leftScan = lo;   // the left scan has looked at [.., leftScan)
+  int32_t rightScan = hi;  // the right scan has looked at (rightScan, ..]
+  for (;;) {
+    // Left scan from l: its first stop within [l, h], else it stops at h + 1 (an entry an
+    // exchange or the right scan left there, not before the pivot).
+    while (lefts.empty() && leftScan <= h) {
+      const int32_t to = std::min(h, leftScan + StopQueue::kBlock - 1);
+      lefts.fillUp(a, leftScan, to, pivot, before);
+      leftScan = to + 1;
+    }
+    if (lefts.empty() || lefts.front() > h) {
+      // Nothing in [l, h] stops it, so every entry there comes before the pivot and the right
+      // scan stops at once at h.
+      lOut = h + 1;
+      hOut = h;
+      return;
+    }
+    const int32_t leftStop = lefts.front();
+    // Right scan from h down: its first stop within [leftStop, h] if any.
+    while (rights.empty() && rightScan >= l) {
+      const int32_t to = std::max(l, rightScan - StopQueue::kBlock + 1);
+      rights.fillDown(a, rightScan, to, pivot, before);
+      rightScan = to - 1;
+    }
+    if (rights.empty() || rights.front() < leftStop) {
+      // It runs past leftStop and stops just below: the entries it then meets come before the
+      // pivot or were put there by an exchange.
+      lOut = leftStop;
+      hOut = leftStop - 1;
+      return;
+    }
+    const int32_t rightStop = rights.front();
+    lefts.pop();
+    rights.pop();
+    std::swap(a[leftStop], a[rightStop]);
+    l = leftStop + 1;
+    h = rightStop - 1;
+    if (l > h) {
+      lOut = l;
+      hOut = h;
+      return;
+    }
+  }
+}
+
+// The plain form itself: faster where a comparison is dear and branches inside it anyway.
+template <typename Entry, typename Before>
+void PlainPartition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lOut, int32_t& hOut) {
+  int32_t l = lo;
+  int32_t h = hi;
+  const Entry pivot = a[lo + (hi - lo) / 2];
+  do {
+    while (before(a[l], pivot)) ++l;
+    while (before(pivot, a[h])) --h;
+    if (l <= h) {
+      std::swap(a[l], a[h]);
+      ++l;
+      --h;
+    }
+  } while (l <= h);
+  lOut = l;
+  hOut = h;
+}
+
+// Quicksort of a[lo..hi] where before(x, y) says x comes before y. Both partition forms leave
+// the same order; the block form suits comparisons of a few machine instructions.
+template <bool kBlocks, typename Entry, typename Before>
 void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
   for (;;) {
-    int32_t l = lo;
-    int32_t h = hi;
-    const Entry pivot = a[lo + (hi - lo) / 2];
-    do {
-      while (before(a[l], pivot)) ++l;
-      while (before(pivot, a[h])) --h;
-      if (l <= h) {
-        std::swap(a[l], a[h]);
-        ++l;
-        --h;
-      }
-    } while (l <= h);
+    int32_t l;
+    int32_t h;
+    if constexpr (kBlocks)
+      Partition(a, lo, hi, before, l, h);
+    else
+      PlainPartition(a, lo, hi, before, l, h);
     if (h - lo < hi - l) {
-      if (lo < h) QuickSort(a, lo, h, before);
+      if (lo < h) QuickSort<kBlocks>(a, lo, h, before);
       if (!(l < hi)) return;
       lo = l;
     } else {
-      if (l < hi) QuickSort(a, l, hi, before);
+      if (l < hi) QuickSort<kBlocks>(a, l, hi, before);
       if (!(lo < h)) return;
       hi = h;
     }
   }
 }
 
-template <typename Entry, typename Less>
+template <bool kBlocks, typename Entry, typename Less>
 void SortEntries(Entry* entries, int32_t count, bool ascending, Less less) {
   if (count <= 0) return;
   if (ascending)
-    QuickSort(entries, 0, count - 1, less);
+    QuickSort<kBlocks>(entries, 0, count - 1, less);
   else
-    QuickSort(entries, 0, count - 1, [&less](const Entry& x, const Entry& y) { return less(y, x); });
+    QuickSort<kBlocks>(entries, 0, count - 1, [&less](const Entry& x, const Entry& y) { return less(y, x); });
 }
 
 constexpr int32_t kPrefetchAhead = 24;
@@ -280,7 +396,7 @@ int32_t* SortByRank(const std::vector<Channel>& channels, int32_t count, QByteAr
     if (!SameText(channels[static_cast<size_t>(i)].*field, ranks.text[slot])) return nullptr;
     entries[i] = (uint64_t{ranks.rank[slot] ^ flip} << 32) | static_cast<uint32_t>(i);
   }
-  QuickSort(entries, 0, count - 1, [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
+  QuickSort<true>(entries, 0, count - 1, [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
   int32_t* order = scratch.order.take(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) order[i] = static_cast<int32_t>(static_cast<uint32_t>(entries[i]));
   return order;
@@ -294,26 +410,36 @@ bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
                                              static_cast<size_t>(a.length - skip)) == 0;
 }
 
-// Ranks from entries in sorted order (before the records move): adjacent equal keys share one.
+// Ranks from the entries of a text sort, once the records have moved and carried their slots:
+// the record now at position i is the one sorted[i] describes, and adjacent equal keys share a
+// rank. The walk goes through the records in array order; only the slots are scattered.
 void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextKeys& keys,
-               const TextEntry* sorted, int32_t count, bool ascending, SortScratch& scratch,
+               const TextEntry* sorted, int32_t count, bool ascending, const uint32_t* slotAt,
                TextRanks& ranks) {
   ranks.text.resize(static_cast<size_t>(count));
   ranks.rank.resize(static_cast<size_t>(count));
   uint32_t group = 0;
-  for (int32_t k = 0; k < count; ++k) {
-    if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
-    const uint32_t slot = scratch.slotAt[static_cast<size_t>(sorted[k].pos)];
+  for (int32_t i = 0; i < count; ++i) {
+    if (i + kPrefetchAhead < count) {
+      const uint32_t ahead = slotAt[i + kPrefetchAhead];
+      __builtin_prefetch(&ranks.text[ahead], 1);
+      __builtin_prefetch(&ranks.rank[ahead], 1);
+      // The copy below counts a reference in the text's header, next to its bytes.
+      __builtin_prefetch((channels[static_cast<size_t>(i + kPrefetchAhead)].*field).constData(), 1);
+    }
+    if (i > 0 && !SameKey(keys, sorted[i - 1], sorted[i])) ++group;
+    const uint32_t slot = slotAt[i];
     ranks.rank[slot] = group;
-    ranks.text[slot] = channels[static_cast<size_t>(sorted[k].pos)].*field;
+    ranks.text[slot] = channels[static_cast<size_t>(i)].*field;
   }
   if (!ascending)
     for (uint32_t& r : ranks.rank) r = group - r;
   ranks.valid = true;
 }
 
+// Leaves the sorted entries in scratch.entries and their keys in scratch.text and textStart.
 int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
-                    bool ascending, SortScratch& scratch, TextRanks* ranks) {
+                    bool ascending, SortScratch& scratch) {
   size_t room = 0;
   qsizetype longest = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -341,9 +467,8 @@ int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteAr
     used += static_cast<size_t>(length);
   }
   const TextKeys keys{buffer, start};
-  SortEntries(entries, count, ascending,
-              [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
-  if (ranks) MakeRanks(channels, field, keys, entries, count, ascending, scratch, *ranks);
+  SortEntries<false>(entries, count, ascending,
+                     [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   return OrderOf(entries, count, scratch);
 }
 
@@ -352,7 +477,7 @@ int32_t* SortByNumber(const std::vector<Channel>& channels, int32_t count, Numbe
                       bool ascending, SortScratch& scratch) {
   NumberEntry<Number>* const entries = EntryBuffer<NumberEntry<Number>>(scratch, count);
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries(entries, count, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
+  SortEntries<true>(entries, count, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
     return a.key < b.key;
   });
   return OrderOf(entries, count, scratch);
@@ -380,14 +505,16 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   if (whole) scratch.matchArray(info.channels.size());
   else scratch.matchArray(0);
 
+  QByteArray Channel::*rankField = nullptr;  // set when this sort is to leave ranks behind
   auto byText = [&](QByteArray Channel::*field) {
     const bool ascending = !toggle;
-    if (!whole) return SortByText(info.channels, count, field, ascending, scratch, nullptr);
-    TextRanks& ranks = scratch.ranks[column];
+    if (!whole) return SortByText(info.channels, count, field, ascending, scratch);
+    const TextRanks& ranks = scratch.ranks[column];
     if (ranks.valid) {
       if (int32_t* order = SortByRank(info.channels, count, field, ranks, ascending, scratch)) return order;
     }
-    return SortByText(info.channels, count, field, ascending, scratch, &ranks);
+    rankField = field;
+    return SortByText(info.channels, count, field, ascending, scratch);
   };
   int32_t* order = nullptr;
   switch (column) {
@@ -400,4 +527,9 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   if (whole) scratch.carrySlots(order, count);
   ApplyOrder(info.channels.data(), order, count,
              scratch.visits.take(static_cast<size_t>(count) + static_cast<size_t>(count) / 2));
+  if (rankField) {
+    const TextKeys keys{scratch.text.data(), scratch.textStart.data()};
+    MakeRanks(info.channels, rankField, keys, reinterpret_cast<const TextEntry*>(scratch.entries.data()), count,
+              !toggle, scratch.slotAt.data(), scratch.ranks[column]);
+  }
 }
