@@ -14,8 +14,11 @@ class SortScratch;
 struct SortState {
   bool descending = false;
   int32_t column = 0;
-  // Made on the first sort; keeps the key and order buffers so that later sorts of an array of
-  // about the same size neither allocate nor fault in fresh pages.
+  // Made on the first sort. Keeps the key and order buffers, so that later sorts neither
+  // allocate nor fault in fresh pages, and the ranks of the text columns sorted so far, so
+  // that sorting one of them again reads no text. The ranks check themselves against the
+  // array on every sort (a changed, added or removed channel is noticed), so callers never
+  // have to tell it about changes; about 28 bytes per channel per text column sorted.
   std::shared_ptr<SortScratch> scratch;
 };
 
