@@ -1,309 +1,390 @@
-// Browsing core on a generated 100,000-channel catalogue, each figure against a plain baseline
-// measured in the same run:
-//   SortChannels by name            vs std::sort of the same precomputed name keys (target <= 1.5x)
-//   BuildVisibleIndex, name filter  vs a plain pass reading each channel's bitrate (target <= 3x)
-// Each pair is also timed back to back in every iteration (BM_Ratio*). After the table both
-// ratios are printed, by CPU time and by wall clock: on a machine busy with other work the wall
-// clock also counts the time the thread waited for a processor.
+// Browsing core at 212,000 and 1,000,000 channels: what each interaction on the main window costs
+// in the sort and the list rebuild, next to the interaction budget (50 ms at 212k, 100 ms at 1M)
+// and to baselines measured in the same run:
+//   header click (SortChannels + BuildVisibleIndex), each column both directions
+//                                   vs std::sort of a shuffled int array of the channel count
+//   category / Favorites switch, country pick, name typing, Clear Filter (BuildVisibleIndex)
+//                                   vs a plain pass reading each channel's bitrate
+// The catalogue is built in memory with the generator's mix (mixed-case names from a small word
+// list, some non-ASCII and some stored as Windows-1252, shared genre texts, few distinct
+// ratings and bitrates, so most keys repeat), then sorted by name as after start-up. Clicks run
+// in the order a user makes them (each column twice, so both directions), on one model.
+// Times are per interaction, median of the iterations, by wall clock and by the thread's CPU
+// clock; each ratio to a baseline divides like by like.
 
 #include "browse/filter_engine.h"
 #include "browse/sorting.h"
-#include "catalogue/catalogue_loader.h"
 #include "catalogue/text_codec.h"
-#include "catalogue_generate.h"
-#include "catalogue_source.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <map>
+#include <memory>
+#include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr int kChannels = 100000;
+const QStringList kGenres = {"News", "Sports", "Music", "Movies", "Kids", "Documentary",
+                             "Religion", "Entertainment", "Education", "Talk", "Jazz", "Classical",
+                             "Rock", "Pop", "Country", "Hip-Hop", "Electronic", "Culture",
+                             "Weather", "Business", "Comedy", "Travel", "Science", "Regional",
+                             "Shopping"};
 
-// The generated catalogue, packed and loaded by the program's own loader. Every fifth
-// non-ASCII name that Latin-1 can hold is stored as Windows-1252 bytes, as legacy catalogues do.
-const CatalogueModel& LoadedModel() {
-  static const CatalogueModel model = [] {
-    QString error;
-    const auto source = CatalogueSourceFromJson(GenerateCatalogueSource(kChannels), &error);
-    if (!source) {
-      std::fprintf(stderr, "generated source rejected: %s\n", qPrintable(error));
-      std::exit(1);
-    }
-    QByteArray data = PackCatalogue(*source);
-    CatalogueModel m;
-    ResetModel(m);
-    LoadCatalogueData(m, data, CatalogueKeys{});
-    if (m.catalogue.channels.size() != static_cast<size_t>(kChannels)) {
-      std::fprintf(stderr, "loaded %zu channels\n", m.catalogue.channels.size());
-      std::exit(1);
-    }
-    int nonAscii = 0;
-    for (Channel& c : m.catalogue.channels) {
-      const QString text = DecodeText(c.name);
-      if (text.toLatin1() == c.name) continue;  // ASCII
-      if (++nonAscii % 5 != 0) continue;
+const QStringList kWords = {"radio", "TV", "News", "music", "Classic", "FM", "Jazz", "Live",
+                            "one", "Plus", "city", "Channel", "sport", "Hits", "Welle", "Kultur",
+                            "Info", "Café", "Música", "Радио", "Новости", "テレビ", "Öko", "nord",
+                            "Süd", "WEST", "east", "24", "Gold", "Retro", "Club", "Vision"};
+
+const QStringList kComments = {"", "Live stream", "Öffentlich-rechtlich", "24/7 news",
+                               "Best of the 80s and 90s", "Regional programme", "Sport & more",
+                               "Musique française", "Low bandwidth", "HD stream"};
+
+// A model as the loader leaves it (records in file order, each name and comment its own heap
+// block, genre texts shared), then sorted by name as the program does at start-up.
+std::unique_ptr<CatalogueModel> BuildModel(int count) {
+  std::mt19937 rng(1);
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
+  std::vector<QByteArray> genres;
+  for (const QString& g : kGenres) genres.push_back(g.toUtf8());
+  const int bitrates[] = {0, 32, 48, 64, 96, 128, 192, 256, 300, 320, 500, 800, 1200, 2500};
+
+  auto model = std::make_unique<CatalogueModel>();
+  Catalogue& info = model->catalogue;
+  for (int i = 0; i < kGenres.size(); ++i) info.genres.append(CatalogueName{i + 1, genres[size_t(i)]});
+  info.channels.resize(static_cast<size_t>(count));
+  int nonAscii = 0;
+  for (int i = 0; i < count; ++i) {
+    Channel& c = info.channels[static_cast<size_t>(i)];
+    const int group = chance(0.5) ? kGroupTv : chance(0.7) ? kGroupRadio : kGroupVideo;
+    QStringList words;
+    const int wordCount = 1 + pick(3);
+    for (int w = 0; w < wordCount; ++w) words.append(kWords[pick(int(kWords.size()))]);
+    if (chance(0.3)) words.append(QString::number(pick(100)));
+    const QString name = words.join(QLatin1Char(' '));
+    c.name = EncodeText(name);
+    // Every fifth non-ASCII name that Latin-1 can hold is stored as Windows-1252 bytes.
+    if (c.name.size() != name.size() && ++nonAscii % 5 == 0) {
       bool latin1 = true;
-      for (QChar ch : text) latin1 = latin1 && ch.unicode() < 0x100;
-      if (latin1) c.name = text.toLatin1();
+      for (QChar ch : name) latin1 = latin1 && ch.unicode() < 0x100;
+      if (latin1) c.name = name.toLatin1();
     }
-    return m;
-  }();
+    c.id = i + 1;
+    c.category = group;
+    c.favorited = chance(0.02) ? 1 : 0;
+    c.bitrate = bitrates[pick(14)];
+    c.playerType = chance(0.9) ? 1 : chance(0.5) ? 0 : 2;
+    c.countryId = 1 + pick(40);
+    c.genreId = 1 + pick(int(kGenres.size()));
+    c.genre = genres[size_t(c.genreId - 1)];
+    const QByteArray comment = EncodeText(kComments[pick(int(kComments.size()))]);
+    c.comment = QByteArray(comment.constData(), comment.size());
+    c.url = "http://stream.example.net/live/" + QByteArray::number(i + 1);
+    c.rated = chance(0.3) ? 0 : pick(200);
+    c.rating = c.rated * (1.0 + pick(400) / 100.0);
+    c.meanRating = MeanRating(c.rating, c.rated);
+    auto counter = [&](double p) { return chance(p) ? pick(20) : 0; };
+    c.workfine = counter(0.5);
+    c.notworking = counter(0.3);
+    c.wrong = counter(0.1);
+    c.duplicate = counter(0.05);
+    c.spam = counter(0.03);
+    c.status = ComputeStatus(c.workfine, c.notworking, c.wrong, c.duplicate, c.spam);
+  }
+  info.filter.category = kGroupTv;
+  SortState startUp;
+  SortChannels(info, count - 1, 0, startUp);
   return model;
 }
 
-// The same model in name order, as after start-up.
-const CatalogueModel& SortedModel() {
-  static const CatalogueModel model = [] {
-    CatalogueModel m = LoadedModel();
-    SortState state;
-    SortChannels(m.catalogue, static_cast<int32_t>(m.catalogue.channels.size()) - 1, 0, state);
-    return m;
-  }();
-  return model;
-}
+struct World {
+  std::unique_ptr<CatalogueModel> model;
+  SortState sort;  // as the program's: one toggle shared by every click
+};
 
-std::u16string NameKey(const QByteArray& name) {
-  const QString text = DecodeText(name);
-  std::u16string key(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
-  for (char16_t& u : key)
-    if (u >= u'a' && u <= u'z') u = static_cast<char16_t>(u - (u'a' - u'A'));
-  return key;
-}
-
-void SortByName(Catalogue& info) {
-  SortState sort;  // toggle off: A to Z
-  SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, sort);
-  benchmark::DoNotOptimize(info.channels.data());
-}
-
-std::vector<std::u16string> NameKeys(const CatalogueModel& model) {
-  std::vector<std::u16string> keys;
-  for (const Channel& c : model.catalogue.channels) keys.push_back(NameKey(c.name));
-  return keys;
-}
-
-void StdSort(std::vector<std::u16string>& keys) {
-  std::sort(keys.begin(), keys.end());
-  benchmark::DoNotOptimize(keys.data());
-}
-
-CatalogueModel FilterModel(const QString& text) {
-  CatalogueModel model = SortedModel();
-  model.catalogue.filter.category = kGroupTv;
-  model.catalogue.filter.nameOn = true;
-  model.catalogue.filter.name = text;
-  return model;
-}
-
-int PlainBitratePass(CatalogueModel& model) {
-  const std::vector<Channel>& channels = model.catalogue.channels;
-  model.visibleIndex.resize(channels.size());
-  int32_t* out = model.visibleIndex.data();
-  int count = 0;
-  for (size_t pos = 0; pos < channels.size(); ++pos)
-    if (channels[pos].bitrate > 128) out[count++] = static_cast<int32_t>(pos);
-  benchmark::DoNotOptimize(model.visibleIndex.data());
-  return count;
-}
-
-// ---- Each operation on its own, for the absolute figures.
-
-void BM_SortChannelsByName(benchmark::State& state) {
-  Catalogue info;
-  for (auto _ : state) {
-    state.PauseTiming();
-    info.channels = LoadedModel().catalogue.channels;
-    state.ResumeTiming();
-    SortByName(info);
+World& WorldOf(int count) {
+  static std::map<int, World> worlds;
+  World& w = worlds[count];
+  if (!w.model) {
+    w.model = BuildModel(count);
+    w.sort.descending = true;  // after the start-up sort
   }
-}
-BENCHMARK(BM_SortChannelsByName)->Unit(benchmark::kMillisecond);
-
-void BM_StdSortOfNameKeys(benchmark::State& state) {
-  const std::vector<std::u16string> original = NameKeys(LoadedModel());
-  std::vector<std::u16string> keys;
-  for (auto _ : state) {
-    state.PauseTiming();
-    keys = original;
-    state.ResumeTiming();
-    StdSort(keys);
-  }
-}
-BENCHMARK(BM_StdSortOfNameKeys)->Unit(benchmark::kMillisecond);
-
-void RunNameFilter(benchmark::State& state, const QString& text) {
-  CatalogueModel model = FilterModel(text);
-  int rows = 0;
-  for (auto _ : state) {
-    rows = BuildVisibleIndex(model);
-    benchmark::DoNotOptimize(model.visibleIndex.data());
-  }
-  state.counters["rows"] = rows;
+  return w;
 }
 
-void BM_BuildVisibleIndexNameFilter(benchmark::State& state) {
-  RunNameFilter(state, QStringLiteral("News"));
-}
-BENCHMARK(BM_BuildVisibleIndexNameFilter)->Unit(benchmark::kMicrosecond);
-
-// Not a target: a needle with non-ASCII characters, which decodes the non-ASCII names.
-void BM_BuildVisibleIndexNonAsciiNameFilter(benchmark::State& state) {
-  RunNameFilter(state, QString::fromUtf8("Радио"));
-}
-BENCHMARK(BM_BuildVisibleIndexNonAsciiNameFilter)->Unit(benchmark::kMicrosecond);
-
-void BM_PlainBitratePass(benchmark::State& state) {
-  CatalogueModel model = SortedModel();
-  int rows = 0;
-  for (auto _ : state) rows = PlainBitratePass(model);
-  state.counters["rows"] = rows;
-}
-BENCHMARK(BM_PlainBitratePass)->Unit(benchmark::kMicrosecond);
-
-// ---- The ratios: operation and baseline timed back to back in every iteration, so that a
-// machine busy with other work slows both alike. Each side is timed by the wall clock and by
-// the thread's CPU clock (which leaves out the time the thread waited for a processor); the
-// ratio is the median of the per-iteration ratios.
-
+// Wall clock and the thread's CPU clock: on a machine busy with other work the wall clock also
+// counts the time the thread waited for a processor, the CPU clock does not.
 struct Stamp {
   std::chrono::steady_clock::time_point wall;
-  double cpu;
+  double cpuMs;
 };
 
 Stamp Now() {
   timespec cpu{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
-  return {std::chrono::steady_clock::now(), double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9};
+  return {std::chrono::steady_clock::now(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) * 1e-6};
 }
 
-double WallSeconds(const Stamp& from, const Stamp& to) {
-  return std::chrono::duration<double>(to.wall - from.wall).count();
-}
+struct Times {
+  std::vector<double> wall;
+  std::vector<double> cpu;
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// Each side gets an untimed set-up (copying the input a sort consumes) and a timed run.
-template <typename SetUpA, typename RunA, typename SetUpB, typename RunB>
-void RunPaired(benchmark::State& state, SetUpA setUpMeasured, RunA measured, SetUpB setUpBaseline,
-               RunB baseline) {
-  std::vector<double> wall, cpu;
-  for (auto _ : state) {
-    setUpMeasured();
-    const Stamp t0 = Now();
-    measured();
-    const Stamp t1 = Now();
-    setUpBaseline();
-    const Stamp t2 = Now();
-    baseline();
-    const Stamp t3 = Now();
-    wall.push_back(WallSeconds(t0, t1) / WallSeconds(t2, t3));
-    cpu.push_back((t1.cpu - t0.cpu) / (t3.cpu - t2.cpu));
-    state.SetIterationTime(WallSeconds(t0, t1) + WallSeconds(t2, t3));
+  // Records one timed interaction and returns its wall seconds.
+  double add(const Stamp& from, const Stamp& to) {
+    wall.push_back(std::chrono::duration<double, std::milli>(to.wall - from.wall).count());
+    cpu.push_back(to.cpuMs - from.cpuMs);
+    return wall.back() / 1000;
   }
-  state.counters["ratio_wall"] = Median(wall);
-  state.counters["ratio_cpu"] = Median(cpu);
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void BM_RatioSortVsStdSort(benchmark::State& state) {
-  const std::vector<std::u16string> original = NameKeys(LoadedModel());
-  Catalogue info;
-  std::vector<std::u16string> keys;
-  RunPaired(
-      state, [&] { info.channels = LoadedModel().catalogue.channels; }, [&] { SortByName(info); },
-      [&] { keys = original; }, [&] { StdSort(keys); });
+void Report(benchmark::State& state, const Times& times) {
+  state.counters["median_ms"] = Median(times.wall);
+  state.counters["median_cpu_ms"] = Median(times.cpu);
 }
-BENCHMARK(BM_RatioSortVsStdSort)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
-void BM_RatioNameFilterVsPlainPass(benchmark::State& state) {
-  CatalogueModel model = FilterModel(QStringLiteral("News"));  // both passes read the same records
-  RunPaired(
-      state, [] {}, [&] { BuildVisibleIndex(model); }, [] {}, [&] { PlainBitratePass(model); });
+// A header click: the sort, then the list rebuilt from the new order.
+void Click(World& w, uint32_t column) {
+  Catalogue& info = w.model->catalogue;
+  SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, column, w.sort);
+  benchmark::DoNotOptimize(BuildVisibleIndex(*w.model));
 }
-BENCHMARK(BM_RatioNameFilterVsPlainPass)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_RatioNonAsciiNameFilterVsPlainPass(benchmark::State& state) {
-  CatalogueModel model = FilterModel(QString::fromUtf8("Радио"));  // both passes read the same records
-  RunPaired(
-      state, [] {}, [&] { BuildVisibleIndex(model); }, [] {}, [&] { PlainBitratePass(model); });
+// Clicks `column` twice per iteration (both directions), each timed alone. Before each pair
+// the previous column is clicked twice, untimed, so each column starts from the order a user
+// coming from the neighbouring header sees.
+void BM_HeaderClick(benchmark::State& state, int count, uint32_t column, bool second) {
+  World& w = WorldOf(count);
+  w.model->catalogue.filter = ChannelFilter{};
+  w.model->catalogue.filter.category = kGroupTv;
+  Times times;
+  for (auto _ : state) {
+    const uint32_t previous = (column + 4) % 5;
+    Click(w, previous);
+    Click(w, previous);
+    w.sort.descending = false;  // the first click of a column: A to Z, high to low
+    if (second) Click(w, column);
+    const Stamp t0 = Now();
+    Click(w, column);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  Report(state, times);
 }
-BENCHMARK(BM_RatioNonAsciiNameFilterVsPlainPass)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
-// Prints the table as usual, then the ratios of the paired runs.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The first sort after the channel array changed, as after the add dialog: a channel appended
+// (or, every other time, the last one removed again), then the last column sorted again with
+// the program's state, which knows nothing yet about the changed array.
+void BM_HeaderClickAfterChange(benchmark::State& state, int count, uint32_t column) {
+  World& w = WorldOf(count);
+  std::vector<Channel>& channels = w.model->catalogue.channels;
+  w.model->catalogue.filter = ChannelFilter{};
+  w.model->catalogue.filter.category = kGroupTv;
+  Times times;
+  for (auto _ : state) {
+    Click(w, column);  // the column's ranks are known
+    if (static_cast<int>(channels.size()) == count) {
+      Channel added = channels[channels.size() / 2];
+      added.id = count + 1;
+      added.name = QByteArray("Added ") + added.name;
+      channels.push_back(added);
+    } else {
+      channels.pop_back();
+    }
+    w.sort.descending = !w.sort.descending;  // repeats the last sort, as the dialog does
+    const Stamp t0 = Now();
+    Click(w, column);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  Report(state, times);
+}
+
+struct FilterStep {
+  const char* label;
+  void (*apply)(ChannelFilter&);
+};
+
+const FilterStep kFilterSteps[] = {
+    {"Radio category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupRadio; }},
+    {"Video category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupVideo; }},
+    {"Favorites", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupFavorites; f.favorited = 1; }},
+    {"TV category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupTv; }},
+    {"country pick", [](ChannelFilter& f) { f.countryOn = true; f.countryId = 7; }},
+    {"Clear Filter (country)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
+    {"name typed \"N\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("N"); }},
+    {"name typed \"Ne\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("Ne"); }},
+    {"name typed \"New\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("New"); }},
+    {"name typed \"News\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("News"); }},
+    {"name typed \"\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe\"",
+     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("Радио"); }},
+    {"Clear Filter (name)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
+};
+
+// Each step applied to the filter the previous one left, then the list rebuilt.
+void BM_FilterStep(benchmark::State& state, int count, int step) {
+  World& w = WorldOf(count);
+  ChannelFilter& filter = w.model->catalogue.filter;
+  filter = ChannelFilter{};
+  filter.category = kGroupTv;
+  for (int s = 0; s < step; ++s) kFilterSteps[s].apply(filter);
+  kFilterSteps[step].apply(filter);
+  Times times;
+  int rows = 0;
+  for (auto _ : state) {
+    const Stamp t0 = Now();
+    rows = BuildVisibleIndex(*w.model);
+    benchmark::DoNotOptimize(w.model->visibleIndex.data());
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  state.counters["rows"] = rows;
+  Report(state, times);
+}
+
+// Baselines.
+void BM_StdSortInts(benchmark::State& state, int count) {
+  std::vector<int32_t> original(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) original[size_t(i)] = i;
+  std::shuffle(original.begin(), original.end(), std::mt19937(3));
+  std::vector<int32_t> values;
+  Times times;
+  for (auto _ : state) {
+    values = original;
+    const Stamp t0 = Now();
+    std::sort(values.begin(), values.end());
+    benchmark::DoNotOptimize(values.data());
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  Report(state, times);
+}
+
+void BM_PlainBitratePass(benchmark::State& state, int count) {
+  World& w = WorldOf(count);
+  const std::vector<Channel>& channels = w.model->catalogue.channels;
+  std::vector<int32_t>& out = w.model->visibleIndex;
+  Times times;
+  for (auto _ : state) {
+    const Stamp t0 = Now();
+    out.resize(channels.size());
+    int rows = 0;
+    for (size_t pos = 0; pos < channels.size(); ++pos)
+      if (channels[pos].bitrate > 128) out[size_t(rows++)] = static_cast<int32_t>(pos);
+    benchmark::DoNotOptimize(out.data());
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  Report(state, times);
+}
+
+const char* const kColumnNames[] = {"name", "genre", "rating", "bitrate", "comment"};
+
+struct Line {
+  std::string label;
+  int count;
+  std::string run;
+  std::string baseline;
+};
+
+std::vector<Line>& Lines() {
+  static std::vector<Line> lines;
+  return lines;
+}
+
+void RegisterAll() {
+  for (int count : {212000, 1000000}) {
+    const std::string size = count == 1000000 ? "1M" : "212k";
+    const std::string sortBase = "StdSortInts/" + size;
+    const std::string passBase = "PlainBitratePass/" + size;
+    benchmark::RegisterBenchmark(sortBase.c_str(), BM_StdSortInts, count)->UseManualTime()->Iterations(7);
+    benchmark::RegisterBenchmark(passBase.c_str(), BM_PlainBitratePass, count)->UseManualTime()->Iterations(15);
+    for (uint32_t column = 0; column <= 4; ++column) {
+      for (bool second : {false, true}) {
+        const std::string name = "HeaderClick/" + size + "/" + kColumnNames[column] + (second ? "/reverse" : "/first");
+        benchmark::RegisterBenchmark(name.c_str(), BM_HeaderClick, count, column, second)->UseManualTime()->Iterations(3);
+        const bool text = column == 0 || column == 1 || column == 4;
+        const char* direction = (second == text) ? "descending" : "ascending";
+        Lines().push_back({std::string("header click ") + kColumnNames[column] + ", " + direction, count, name, sortBase});
+      }
+    }
+    for (uint32_t column : {0u, 2u}) {
+      const std::string changed = "HeaderClickAfterChange/" + size + "/" + kColumnNames[column];
+      benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count, column)->UseManualTime()->Iterations(3);
+      Lines().push_back({std::string("first click after the array changed, ") + kColumnNames[column], count, changed, sortBase});
+    }
+    for (int step = 0; step < int(std::size(kFilterSteps)); ++step) {
+      const std::string name = "FilterStep/" + size + "/" + std::to_string(step);
+      benchmark::RegisterBenchmark(name.c_str(), BM_FilterStep, count, step)->UseManualTime()->Iterations(9);
+      Lines().push_back({kFilterSteps[step].label, count, name, passBase});
+    }
+  }
+}
+
+// Prints the usual table, then one line per interaction: median ms, share of the budget, and
+// the ratio to its baseline from the same run.
+class BudgetReporter : public benchmark::ConsoleReporter {
  public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-      alone_[run.run_name.function_name] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
-      const auto wall = run.counters.find("ratio_wall");
-      const auto cpu = run.counters.find("ratio_cpu");
-      if (wall != run.counters.end() && cpu != run.counters.end())
-        ratios_[run.run_name.function_name] = {wall->second.value, cpu->second.value};
+      const auto m = run.counters.find("median_ms");
+      const auto c = run.counters.find("median_cpu_ms");
+      if (m != run.counters.end() && c != run.counters.end())
+        medians_[run.run_name.function_name] = {m->second.value, c->second.value};
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    print("SortChannels by name / std::sort of the name keys", "BM_RatioSortVsStdSort",
-          "BM_SortChannelsByName", "BM_StdSortOfNameKeys", 1.5);
-    print("BuildVisibleIndex, name filter \"News\" / plain bitrate pass",
-          "BM_RatioNameFilterVsPlainPass", "BM_BuildVisibleIndexNameFilter", "BM_PlainBitratePass",
-          3.0);
-    print("BuildVisibleIndex, name filter \"Радио\" / plain bitrate pass",
-          "BM_RatioNonAsciiNameFilterVsPlainPass", "BM_BuildVisibleIndexNonAsciiNameFilter",
-          "BM_PlainBitratePass", 0.0);
+    std::printf("\n%-46s %5s | %8s %8s %9s | %8s %8s %9s\n", "interaction", "size", "wall ms", "/budget",
+                "/baseline", "CPU ms", "/budget", "/baseline");
+    for (const Line& line : Lines()) {
+      const auto m = medians_.find(line.run);
+      const auto b = medians_.find(line.baseline);
+      if (m == medians_.end() || b == medians_.end()) continue;
+      const double budget = line.count == 1000000 ? 100.0 : 50.0;
+      const Median& x = m->second;
+      const Median& base = b->second;
+      std::printf("%-46s %5s | %8.2f %7.2fx %8.2fx | %8.2f %7.2fx %8.2fx\n", line.label.c_str(),
+                  line.count == 1000000 ? "1M" : "212k", x.wall, x.wall / budget, x.wall / base.wall, x.cpu,
+                  x.cpu / budget, x.cpu / base.cpu);
+    }
+    for (const char* base : {"StdSortInts/212k", "PlainBitratePass/212k", "StdSortInts/1M", "PlainBitratePass/1M"}) {
+      const auto b = medians_.find(base);
+      if (b != medians_.end())
+        std::printf("baseline %-30s %8.2f ms wall %8.2f ms CPU\n", base, b->second.wall, b->second.cpu);
+    }
   }
 
  private:
-  struct Ratio {
+  struct Median {
     double wall;
     double cpu;
   };
-
-  // The paired ratio, then the ratio of the two benchmarks run each on its own (same units).
-  void print(const char* label, const std::string& paired, const std::string& measured,
-             const std::string& baseline, double target) {
-    std::printf("ratio %s", label);
-    if (target > 0) std::printf(" (target <= %.1fx)", target);
-    std::printf(":\n");
-    const auto r = ratios_.find(paired);
-    if (r != ratios_.end())
-      std::printf("  back to back: %.2fx by CPU time, %.2fx by wall clock\n", r->second.cpu,
-                  r->second.wall);
-    const auto m = alone_.find(measured);
-    const auto b = alone_.find(baseline);
-    if (m != alone_.end() && b != alone_.end())
-      std::printf("  each alone:   %.2fx by CPU time, %.2fx by wall clock\n",
-                  m->second.cpu / b->second.cpu, m->second.wall / b->second.wall);
-  }
-
-  std::map<std::string, Ratio> alone_;
-  std::map<std::string, Ratio> ratios_;
+  std::map<std::string, Median> medians_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  BudgetReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -4,11 +4,231 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// ---- The sort as it was before the rank cache and the relocating moves, kept verbatim as the
+// reference: a quicksort over precomputed keys, then one permutation of the records.
+
+namespace reference {
+
+// A text key: the decoded text with a-z upper-cased, kept in one shared buffer. Its first eight
+// code units are packed into two integers so most comparisons never touch the buffer.
+struct TextEntry {
+  uint64_t head0;
+  uint64_t head1;
+  int32_t pos;
+  int32_t length;
+};
+
+constexpr int32_t kHeadUnits = 8;
+
+struct TextKeys {
+  std::vector<char16_t> buffer;
+  std::vector<size_t> start;  // by position
+
+  bool less(const TextEntry& a, const TextEntry& b) const {
+    if (a.head0 != b.head0) return a.head0 < b.head0;
+    if (a.head1 != b.head1) return a.head1 < b.head1;
+    // Equal heads: the first min(8, lengths) units are equal; compare the rest by code unit.
+    const int32_t skip = std::min({kHeadUnits, a.length, b.length});
+    const std::u16string_view ra(buffer.data() + start[a.pos] + skip, a.length - skip);
+    const std::u16string_view rb(buffer.data() + start[b.pos] + skip, b.length - skip);
+    return ra < rb;  // code-unit order; a prefix sorts first
+  }
+};
+
+template <typename Number>
+struct NumberEntry {
+  Number key;
+  int32_t pos;
+};
+
+// Quicksort of a[lo..hi] where before(x, y) says x comes before y.
+template <typename Entry, typename Before>
+void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
+  for (;;) {
+    int32_t l = lo;
+    int32_t h = hi;
+    const Entry pivot = a[lo + (hi - lo) / 2];
+    do {
+      while (before(a[l], pivot)) ++l;
+      while (before(pivot, a[h])) --h;
+      if (l <= h) {
+        std::swap(a[l], a[h]);
+        ++l;
+        --h;
+      }
+    } while (l <= h);
+    if (h - lo < hi - l) {
+      if (lo < h) QuickSort(a, lo, h, before);
+      if (!(l < hi)) return;
+      lo = l;
+    } else {
+      if (l < hi) QuickSort(a, l, hi, before);
+      if (!(lo < h)) return;
+      hi = h;
+    }
+  }
+}
+
+template <typename Entry, typename Less>
+void SortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
+  if (entries.empty()) return;
+  const auto last = static_cast<int32_t>(entries.size() - 1);
+  if (ascending)
+    QuickSort(entries.data(), 0, last, less);
+  else
+    QuickSort(entries.data(), 0, last,
+              [&less](const Entry& x, const Entry& y) { return less(y, x); });
+}
+
+constexpr int32_t kPrefetchAhead = 8;
+
+void PrefetchRecord(const Channel& item) {
+  const char* p = reinterpret_cast<const char*>(&item);
+  for (size_t offset = 0; offset < sizeof(Channel); offset += 64) __builtin_prefetch(p + offset, 1);
+}
+
+// Puts channels[i] := old channels[order[i]] for every i, moving each record once.
+// Consumes order.
+void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
+  const auto n = static_cast<int32_t>(order.size());
+  for (int32_t start = 0; start < n; ++start) {
+    if (order[start] == start) continue;
+    Channel held = std::move(channels[start]);
+    int32_t at = start;
+    // Walks the cycle a few records ahead of the moves so their memory is on its way.
+    int32_t ahead = start;
+    for (int32_t k = 0; k < kPrefetchAhead; ++k) {
+      ahead = order[ahead];
+      PrefetchRecord(channels[ahead]);
+    }
+    for (;;) {
+      ahead = order[ahead];
+      PrefetchRecord(channels[ahead]);
+      const int32_t from = order[at];
+      order[at] = at;
+      if (from == start) {
+        channels[at] = std::move(held);
+        break;
+      }
+      channels[at] = std::move(channels[from]);
+      at = from;
+    }
+  }
+}
+
+template <typename Entry>
+std::vector<int32_t> OrderOf(const std::vector<Entry>& entries) {
+  std::vector<int32_t> order(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].pos;
+  return order;
+}
+
+char16_t UpperAscii(char16_t u) {
+  return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
+}
+
+// Writes the text key of bytes at out and returns its length; out has room for
+// Utf8Room(bytes.size()) units.
+qsizetype Utf8Room(qsizetype bytes) {
+  return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).requiredSpace(bytes);
+}
+
+int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
+  const char* p = bytes.constData();
+  const auto n = static_cast<int32_t>(bytes.size());
+  int32_t i = 0;
+  for (; i < n; ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    if (b >= 0x80) break;
+    out[i] = UpperAscii(b);
+  }
+  if (i == n) return n;
+
+  // The same decoding as DecodeText, straight into the buffer.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QChar* const first = reinterpret_cast<QChar*>(out);
+  QChar* last = utf8.appendToBuffer(first, bytes);
+  if (utf8.hasError()) {
+    const QString text = DecodeText(bytes);
+    std::copy(text.cbegin(), text.cend(), first);
+    last = first + text.size();
+  }
+  const auto length = static_cast<int32_t>(last - first);
+  for (int32_t k = 0; k < length; ++k) out[k] = UpperAscii(out[k]);
+  return length;
+}
+
+std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count,
+                                QByteArray Channel::*field, bool ascending) {
+  TextKeys keys;
+  keys.start.resize(static_cast<size_t>(count));
+  size_t room = 0;
+  qsizetype longest = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const qsizetype size = (channels[i].*field).size();
+    room += static_cast<size_t>(size);
+    longest = std::max(longest, size);
+  }
+  // A key never has more units than bytes, but the decoder may want some room past it.
+  keys.buffer.resize(room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest)));
+
+  std::vector<TextEntry> entries(static_cast<size_t>(count));
+  size_t used = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    // The texts lie scattered on the heap; ask for them a few records early.
+    if (i + kPrefetchAhead < count) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData());
+    char16_t* text = keys.buffer.data() + used;
+    const int32_t length = WriteTextKey(channels[i].*field, text);
+    uint64_t head[2] = {0, 0};
+    for (int32_t k = 0; k < kHeadUnits; ++k)
+      head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
+    entries[i] = TextEntry{head[0], head[1], i, length};
+    keys.start[i] = used;
+    used += static_cast<size_t>(length);
+  }
+  SortEntries(entries, ascending,
+              [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  return OrderOf(entries);
+}
+
+template <typename Number>
+std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count,
+                                  Number Channel::*field, bool ascending) {
+  std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
+  SortEntries(entries, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
+    return a.key < b.key;
+  });
+  return OrderOf(entries);
+}
+
+
+void SortChannels(Catalogue& info, int32_t highest, uint32_t column, bool toggle) {
+  if (column > 4) return;
+  const auto available = static_cast<int64_t>(info.channels.size());
+  const auto count = static_cast<int32_t>(std::min<int64_t>(int64_t{highest} + 1, available));
+  if (count <= 1) return;
+  std::vector<int32_t> order;
+  switch (column) {
+    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle); break;
+    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle); break;
+    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle); break;
+    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle); break;
+    default: order = SortByText(info.channels, count, &Channel::comment, !toggle); break;
+  }
+  ApplyOrder(info.channels, order);
+}
+
+}  // namespace reference
 
 namespace {
 
@@ -139,7 +359,9 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
 
           Catalogue info;
           info.channels = original;
-          SortState state{toggle, 9};
+          SortState state;
+          state.descending = toggle;
+          state.column = 9;
           SortChannels(info, highest, column, state);
 
           EXPECT_EQ(Ids(info.channels), Ids(expected));
@@ -149,6 +371,134 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
           for (const Channel& c : info.channels)
             ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
         }
+      }
+    }
+  }
+}
+
+// Every column, both directions, whole arrays and leading parts (including the out-of-range
+// `highest` callers might pass), each from a fresh state and from one that sorted before.
+TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) {
+  for (uint32_t seed : {11u, 12u}) {
+    const std::vector<Channel> original = RandomChannels(2000, seed);
+    const int n = static_cast<int>(original.size());
+    for (uint32_t column = 0; column <= 5; ++column) {
+      for (bool toggle : {false, true}) {
+        for (int highest : {n - 1, n + 5, n / 2, 1, 0, -1}) {
+          for (bool warmed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column << " toggle "
+                                            << toggle << " highest " << highest << " warmed " << warmed);
+            Catalogue expected;
+            expected.channels = original;
+            reference::SortChannels(expected, highest, column, toggle);
+
+            Catalogue info;
+            info.channels = original;
+            SortState state;
+            if (warmed) {  // the same column sorted the other way first, over the whole array
+              state.descending = !toggle;
+              SortChannels(info, n - 1, column, state);
+              info.channels = original;
+            }
+            state.descending = toggle;
+            SortChannels(info, highest, column, state);
+            ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
+            for (const Channel& c : info.channels)
+              ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
+          }
+        }
+      }
+    }
+  }
+}
+
+// Texts sharing long beginnings (equal in the first eight units, different later), with case
+// variants and both encodings.
+std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
+  const char* texts[] = {"Channel Nine", "CHANNEL NINE", "Channel Nine News", "channel nine news",
+                         "Channel Nine Sport", "Channel Nine \xc3\xa4", "Channel Nine \xe4",
+                         "Channel Nine \xc3\x84", "Channel Nina", "Channel", "", "Radio Eins 24",
+                         "Radio Eins 2", "RADIO EINS 24", "Radio Eins \xf0\x9f\x93\xbb"};
+  std::vector<Channel> channels = RandomChannels(count, seed);
+  std::mt19937 rng(seed + 100);
+  for (Channel& c : channels) {
+    c.name = texts[rng() % std::size(texts)];
+    c.comment = texts[rng() % std::size(texts)];
+  }
+  return channels;
+}
+
+// One state carried through a long run of clicks, as the program does, with the changes the
+// program makes between them: texts edited in place or replaced (again and again, so freed
+// text blocks come back at the same addresses), ratings changed, channels added and removed,
+// the whole array reloaded at the same size, a sort of a leading part. After every click the
+// order must be the reference sort's on a copy that saw the same changes.
+TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
+  const char* renames[] = {"Abc", "ABD", "abe", "News", "NEWS", "\xc3\xa4x", "\xe4x", "", "Channel Nine Z"};
+  for (uint32_t seed : {21u, 22u, 23u}) {
+    Catalogue info;
+    info.channels = seed == 22u ? LongPrefixChannels(1500, seed) : RandomChannels(1500, seed);
+    Catalogue expected = info;
+    SortState state;
+    std::mt19937 rng(seed);
+    auto both = [&](auto change) {
+      change(info.channels);
+      change(expected.channels);
+    };
+    for (int step = 0; step < 400; ++step) {
+      const size_t n = info.channels.size();
+      const size_t at = rng() % n;
+      const QByteArray text = renames[rng() % std::size(renames)];
+      const uint32_t kind = rng() % 16;
+      QByteArray Channel::*field = (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
+      switch (kind) {
+        case 0: both([&](std::vector<Channel>& c) { c[at].*field = text; }); break;
+        case 1:  // edited in place: a shared text is copied before the write
+          both([&](std::vector<Channel>& c) { if (!(c[at].*field).isEmpty()) (c[at].*field)[0] = 'q'; });
+          break;
+        case 2: both([&](std::vector<Channel>& c) { (c[at].*field).append('z'); }); break;
+        case 3: both([&](std::vector<Channel>& c) { (c[at].*field).chop(1); }); break;
+        case 4: {
+          const double rating = (rng() % 4) * 1.5;
+          both([&](std::vector<Channel>& c) { c[at].meanRating = rating; });
+          break;
+        }
+        case 5: {
+          const int32_t bitrate = static_cast<int32_t>(rng() % 3) * 64;
+          both([&](std::vector<Channel>& c) { c[at].bitrate = bitrate; });
+          break;
+        }
+        case 6: {  // a channel added at the end; the texts are fresh blocks
+          both([&](std::vector<Channel>& c) {
+            Channel added = c[at];
+            added.id = static_cast<int32_t>(100000 + step);
+            added.url = "http://127.0.0.1/" + QByteArray::number(added.id - 1);
+            added.name = QByteArray(text.constData(), text.size());
+            c.push_back(added);
+          });
+          break;
+        }
+        case 7:
+          if (n > 100) both([&](std::vector<Channel>& c) { c.erase(c.begin() + static_cast<std::ptrdiff_t>(at)); });
+          break;
+        case 8: {  // reloaded: the same number of channels, every text a new block
+          const std::vector<Channel> fresh = (rng() % 2 ? LongPrefixChannels : RandomChannels)(static_cast<int>(n), rng());
+          both([&](std::vector<Channel>& c) { c = fresh; });
+          break;
+        }
+        default: break;  // most clicks follow each other without a change
+      }
+      const uint32_t column = rng() % 6;
+      const int32_t whole = static_cast<int32_t>(info.channels.size()) - 1;
+      const int32_t highest = (rng() % 10 == 0) ? whole / 2 : whole;
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step << " change " << kind
+                                      << " column " << column << " highest " << highest);
+      reference::SortChannels(expected, highest, column, state.descending);
+      SortChannels(info, highest, column, state);
+      ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
+      for (size_t i = 0; i < info.channels.size(); ++i) {
+        ASSERT_EQ(info.channels[i].name, expected.channels[i].name);
+        ASSERT_EQ(info.channels[i].url, expected.channels[i].url);
       }
     }
   }
