@@ -47,6 +47,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void FormActivate() { sequences_.FormActivate(); }
   void ReloadData(ReloadVariant variant) { sequences_.ReloadData(variant); }
   bool FormCloseQuery() { return sequences_.FormCloseQuery(); }
+  bool saveUserFiles() { return sequences_.SaveUserFiles(); }
+  bool loadingData() const { return sequences_.loading(); }
 
   // MainWindowHooks
   void SortByName() override;
