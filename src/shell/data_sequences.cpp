@@ -101,12 +101,18 @@ void DataSequences::ReloadData(ReloadVariant variant) {
 
 bool DataSequences::FormCloseQuery() { return SaveUserFiles(); }
 
-bool DataSequences::SaveUserFiles() {
+bool DataSequences::SaveUserFiles() { return SaveFavoritesNow() && SaveUserChannelsNow(); }
+
+bool DataSequences::SaveFavoritesNow() {
   QString error;
-  if (!SaveFavorites(state_.model, dataFolder(), &error) ||
-      !SaveUserChannels(state_.model, dataFolder(), &error)) {
-    prompts().tell(PromptIcon::Error, error);
-    return false;
-  }
-  return true;
+  if (SaveFavorites(state_.model, dataFolder(), &error)) return true;
+  prompts().tell(PromptIcon::Error, error);
+  return false;
+}
+
+bool DataSequences::SaveUserChannelsNow() {
+  QString error;
+  if (SaveUserChannels(state_.model, dataFolder(), &error)) return true;
+  prompts().tell(PromptIcon::Error, error);
+  return false;
 }

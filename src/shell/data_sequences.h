@@ -25,10 +25,12 @@ class DataSequences {
   void ReloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
   bool FormCloseQuery();
-  // The same save, run after every change of a favourite or a user channel so that nothing is
+  // The same saves, run after every change of a favourite or a user channel so that nothing is
   // lost when the program does not end through its window; a failure is shown and the old
-  // files stay.
+  // file stays.
   bool SaveUserFiles();
+  bool SaveFavoritesNow();
+  bool SaveUserChannelsNow();
   // True while GetData or ReloadData runs: the model is incomplete and must not be saved.
   bool loading() const { return loading_; }
 

@@ -20,7 +20,7 @@ void MainWindow::AddAdvGlowButtonClick() {
   if (!addForm_) return;
   addForm_->addnew = true;
   addForm_->index = 0;
-  if (addForm_->exec() == QDialog::Accepted) saveUserFiles();
+  if (addForm_->exec() == QDialog::Accepted) saveUserChannels();
 }
 
 void MainWindow::Update1Click() {
@@ -32,7 +32,7 @@ void MainWindow::Update1Click() {
   }
   addForm_->addnew = false;
   addForm_->index = c->id;
-  if (addForm_->exec() == QDialog::Accepted) saveUserFiles();
+  if (addForm_->exec() == QDialog::Accepted) saveUserChannels();
 }
 
 void MainWindow::AddtoFavorites1Click() {
@@ -40,7 +40,7 @@ void MainWindow::AddtoFavorites1Click() {
   if (row < 0) return;
   if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) {
     setFavoriteAt(row, true);
-    saveUserFiles();
+    saveFavorites();
   }
 }
 
@@ -49,7 +49,7 @@ void MainWindow::RemovefromFavorites1Click() {
   if (row < 0) return;
   if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) {
     setFavoriteAt(row, false);
-    saveUserFiles();
+    saveFavorites();
   }
 }
 
