@@ -1,21 +1,58 @@
 #include "app/startup.h"
 
 #include "browse/app_state.h"
+#include "desktop/command_line.h"
+#include "desktop/desktop_identity.h"
+#include "desktop/graceful_termination.h"
+#include "desktop/single_instance.h"
 #include "ui/splash_window.h"
 #include "app/tellvane_application.h"
 #include "version.h"
 #include "shell/main_window.h"
 
+#include <QStandardPaths>
 #include <clocale>
+#include <cstdio>
+
+namespace {
+
+QString DataFolderPath() {
+  AppState probe;
+  probe.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  return DataFolder(probe);
+}
+
+}  // namespace
 
 int RunTellvane(int& argc, char** argv) {
+  // Answered before any window, display connection or file.
+  if (const auto code = AnswerInformationOptions(argc, argv)) return *code;
   TellvaneApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tellvane::kProductName));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tellvane::kProductName));
+  if (const auto code = RefuseUnknownOptions(app)) return *code;
+
+  // A second copy on the same data folder shows the running window and ends before it reads
+  // or writes anything.
+  SingleInstance instance(DataFolderPath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  switch (instance.claim()) {
+    case SingleInstance::Claim::RaisedOther:
+      std::fprintf(stderr, "tellvane: already running for %s; its window was raised\n", qPrintable(DataFolderPath()));
+      return 0;
+    case SingleInstance::Claim::OtherNotAnswering:
+      std::fprintf(stderr, "tellvane: another copy holds %s but does not answer; not starting\n",
+                   qPrintable(instance.lockPath()));
+      return 1;
+    case SingleInstance::Claim::Owner:
+    case SingleInstance::Claim::Unguarded:
+      break;
+  }
+  ApplyDesktopIdentity();
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
   MainWindow mainForm;  // FormCreate runs in its constructor
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm, [&mainForm] { RaiseWindow(mainForm); });
   {
     SplashGuard splash;
     mainForm.CreateDialogs();
@@ -24,5 +61,8 @@ int RunTellvane(int& argc, char** argv) {
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
   mainForm.show();
+  // From here on a termination signal closes the window and saves, as the user's close does.
+  GracefulTermination termination(mainForm, {[&mainForm] { return mainForm.loadingData(); },
+                                             [&mainForm] { return mainForm.saveUserFiles(); }});
   return QApplication::exec();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // The add/update dialog: adds a channel of the user's own to the catalogue model, or corrects
-// one added before. It edits the model in memory only; userdef.dat is written at exit. Created
-// once at start-up and reused; its country and genre drop-downs are refilled by the main
-// window's list refresh.
+// one added before. It edits the model in memory only; the window saves userdef.dat when the
+// dialog is accepted. Created once at start-up and reused; its country and genre drop-downs are
+// refilled by the main window's list refresh.
 
 #include "ui/main_window_hooks.h"
 #include "browse/sorting.h"

@@ -46,7 +46,21 @@ void DataSequences::loadCatalogue() {
   }
 }
 
+namespace {
+
+class LoadingFlag {
+ public:
+  explicit LoadingFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~LoadingFlag() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
 void DataSequences::GetData() {
+  LoadingFlag loading(loading_);
   state_.catalogueOutdated = false;
   state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   // The user files are read before the existence test, so that an exit after a start without
@@ -75,6 +89,7 @@ void DataSequences::FormActivate() {
 }
 
 void DataSequences::ReloadData(ReloadVariant variant) {
+  LoadingFlag loading(loading_);
   SplashGuard splash;
   ResetModel(state_.model);
   loadUserFiles(false);
@@ -85,12 +100,20 @@ void DataSequences::ReloadData(ReloadVariant variant) {
   hooks_.RefreshChannelList();
 }
 
-bool DataSequences::FormCloseQuery() {
+bool DataSequences::FormCloseQuery() { return SaveUserFiles(); }
+
+bool DataSequences::SaveUserFiles() { return SaveFavoritesNow() && SaveUserChannelsNow(); }
+
+bool DataSequences::SaveFavoritesNow() {
   QString error;
-  if (!SaveFavorites(state_.model, dataFolder(), &error) ||
-      !SaveUserChannels(state_.model, dataFolder(), &error)) {
-    prompts().tell(PromptIcon::Error, error);
-    return false;
-  }
-  return true;
+  if (SaveFavorites(state_.model, dataFolder(), &error)) return true;
+  prompts().tell(PromptIcon::Error, error);
+  return false;
+}
+
+bool DataSequences::SaveUserChannelsNow() {
+  QString error;
+  if (SaveUserChannels(state_.model, dataFolder(), &error)) return true;
+  prompts().tell(PromptIcon::Error, error);
+  return false;
 }

@@ -25,6 +25,14 @@ class DataSequences {
   void ReloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
   bool FormCloseQuery();
+  // The same saves, run after every change of a favourite or a user channel so that nothing is
+  // lost when the program does not end through its window; a failure is shown and the old
+  // file stays.
+  bool SaveUserFiles();
+  bool SaveFavoritesNow();
+  bool SaveUserChannelsNow();
+  // True while GetData or ReloadData runs: the model is incomplete and must not be saved.
+  bool loading() const { return loading_; }
 
   QString dataFolder() const { return DataFolder(state_); }
   QString cataloguePath() const;
@@ -37,4 +45,5 @@ class DataSequences {
   const SettingsStore& settings_;
   MainWindowHooks& hooks_;
   bool activating_ = false;
+  bool loading_ = false;
 };

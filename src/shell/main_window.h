@@ -47,6 +47,10 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void FormActivate() { sequences_.FormActivate(); }
   void ReloadData(ReloadVariant variant) { sequences_.ReloadData(variant); }
   bool FormCloseQuery() { return sequences_.FormCloseQuery(); }
+  bool saveUserFiles() { return sequences_.SaveUserFiles(); }
+  bool saveFavorites() { return sequences_.SaveFavoritesNow(); }
+  bool saveUserChannels() { return sequences_.SaveUserChannelsNow(); }
+  bool loadingData() const { return sequences_.loading(); }
 
   // MainWindowHooks
   void SortByName() override;

@@ -20,7 +20,7 @@ void MainWindow::AddAdvGlowButtonClick() {
   if (!addForm_) return;
   addForm_->addnew = true;
   addForm_->index = 0;
-  addForm_->exec();
+  if (addForm_->exec() == QDialog::Accepted) saveUserChannels();
 }
 
 void MainWindow::Update1Click() {
@@ -32,19 +32,25 @@ void MainWindow::Update1Click() {
   }
   addForm_->addnew = false;
   addForm_->index = c->id;
-  addForm_->exec();
+  if (addForm_->exec() == QDialog::Accepted) saveUserChannels();
 }
 
 void MainWindow::AddtoFavorites1Click() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, true);
+  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) {
+    setFavoriteAt(row, true);
+    saveFavorites();
+  }
 }
 
 void MainWindow::RemovefromFavorites1Click() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, false);
+  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) {
+    setFavoriteAt(row, false);
+    saveFavorites();
+  }
 }
 
 void MainWindow::RemoveChannel1Click() {
@@ -52,5 +58,8 @@ void MainWindow::RemoveChannel1Click() {
   if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
-  if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) RefreshChannelList();
+  if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) {
+    RefreshChannelList();
+    saveUserFiles();
+  }
 }

@@ -1,11 +1,13 @@
 // The main window's commands for the user's own channels: add, update, favourites and removal,
-// and what reaches favorites.dat and userdef.dat through exit and restart.
+// and what reaches favorites.dat and userdef.dat after each change and through exit and restart.
 
 #include "settings/settings_store.h"
 #include "editor/channel_actions.h"
 #include "editor/editor_window.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <set>
 
@@ -237,6 +239,93 @@ class UserChannelsTest : public QObject {
     QCOMPARE(w->catalogue().highestUserId, 100001);
     addThroughDialog(QStringLiteral("Fourth"));
     QCOMPARE(w->channel("Fourth").id, 100002);
+  }
+
+  // Every change reaches the files at once, so a crash or power loss after it loses nothing:
+  // the files are read here while the window is still open and has never been closed.
+  void everyChangeIsSavedAtOnce() {
+    w->start({StoredUserChannel(100001, "Mine")});
+    auto favorites = [this] { return Lines(w->data.readFile(QStringLiteral("favorites.dat"))); };
+    auto userIds = [this] {
+      std::set<QByteArray> ids;
+      for (const QByteArray& line : Lines(w->data.readFile(QStringLiteral("userdef.dat"))))
+        ids.insert(line.left(line.indexOf('|')));
+      return ids;
+    };
+    QVERIFY(!w->data.exists(QStringLiteral("favorites.dat")));
+
+    w->select(QStringLiteral("Charlie"));
+    w->prompts.answers = {true};
+    trigger("AddtoFavorites1");
+    QCOMPARE(favorites(), (std::set<QByteArray>{"3\r"}));
+
+    bool ran = false;
+    w->whenDialogShown([this] { w->type(Typed{}); w->confirmAndAdd(); }, &ran);
+    QTest::mouseClick(w->form->centralWidget()->findChild<QAbstractButton*>("AddAdvGlowButton"), Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(userIds(), (std::set<QByteArray>{"100001", "100002"}));
+
+    w->select(QStringLiteral("Mine"));
+    w->whenDialogShown(
+        [this] {
+          w->field<QLineEdit>("NameAdvEdit")->setText(QStringLiteral("Mine again"));
+          w->confirmAndAdd();
+        },
+        &ran);
+    trigger("Update1");
+    QVERIFY(ran);
+    QVERIFY(w->data.readFile(QStringLiteral("userdef.dat")).contains("|Mine again|"));
+
+    // A dialog closed without storing writes nothing.
+    const QByteArray stored = w->data.readFile(QStringLiteral("userdef.dat"));
+    QFile::remove(w->data.tellvaneDir() + QStringLiteral("/userdef.dat"));
+    w->whenDialogShown([] {}, &ran);
+    QTest::mouseClick(w->form->centralWidget()->findChild<QAbstractButton*>("AddAdvGlowButton"), Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY(!w->data.exists(QStringLiteral("userdef.dat")));
+    w->data.writeFile(QStringLiteral("userdef.dat"), stored);
+
+    removeChannel(QStringLiteral("Mine again"));
+    QCOMPARE(userIds(), (std::set<QByteArray>{"100002"}));
+
+    w->select(QStringLiteral("Charlie"));
+    w->prompts.answers = {true};
+    trigger("RemovefromFavorites1");
+    QCOMPARE(favorites(), std::set<QByteArray>());
+    QCOMPARE(w->prompts.texts.filter(QStringLiteral("Cannot")), QStringList());
+  }
+
+  // A save that fails after a change says why; the change stays in the window (a later save
+  // may still succeed) and the files on disk stay as they were.
+  void failedSaveAfterAChangeIsShownAndKeepsTheOldFiles() {
+    w->start({StoredUserChannel(100001, "Mine")}, "2\r\n");
+    const QString folder = w->data.tellvaneDir();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
+    QFile blocker(folder);  // a file where the folder was
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    w->select(QStringLiteral("Charlie"));
+    w->prompts.answers = {true};
+    trigger("AddtoFavorites1");
+    QCOMPARE(w->prompts.icons.last(), PromptIcon::Error);
+    QCOMPARE(w->prompts.texts.last(), QStringLiteral("Cannot create folder ") + folder);
+    QCOMPARE(w->channel("Charlie").favorited, 1);
+    removeChannel(QStringLiteral("Mine"));
+    QCOMPARE(w->prompts.texts.last(), QStringLiteral("Cannot create folder ") + folder);
+
+    QFile kept(folder + QStringLiteral(".kept/favorites.dat"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("2\r\n"));
+    QFile keptUser(folder + QStringLiteral(".kept/userdef.dat"));
+    QVERIFY(keptUser.open(QIODevice::ReadOnly));
+    QVERIFY(keptUser.readAll().startsWith("100001|"));
+    // The folder back in its place: the close saves what the window holds.
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + QStringLiteral(".kept"), folder));
+    QVERIFY(w->exitAndRestart());
+    QCOMPARE(w->channel("Charlie").favorited, 1);
+    QCOMPARE(w->positionOf("Mine"), -1);
   }
 
   void roundTripThroughExitAndRestart() {
