@@ -40,6 +40,10 @@ class BenchHost : public PlayerHost {
   int currentRow() const override { return -1; }
   void submitNewChannel(int) override {}
   void reportBadChannel(int) override {}
+  void showError(const QString&) override {}
+  bool ask(const QString&) override { return false; }
+  void openPage(const QUrl&) override {}
+  void endProgram() override {}
   QString caption = kStopChannelCaption;
 };
 
