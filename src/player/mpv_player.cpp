@@ -24,6 +24,7 @@ constexpr uint64_t kSizeQueryBit = uint64_t{1} << 60;
 constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 constexpr uint64_t kObserveVideoOutput = 3;
+constexpr uint64_t kObserveCacheSpeed = 4;
 
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
@@ -99,6 +100,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
   api->observe_property(handle, kObserveVideoOutput, "vo-configured", MPV_FORMAT_FLAG);
+  // Bytes per second arriving: tells a server that stopped sending from one that hung up.
+  api->observe_property(handle, kObserveCacheSpeed, "cache-speed", MPV_FORMAT_INT64);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
@@ -213,7 +216,9 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (!property->data) break;
       if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
         cacheWait_ = *static_cast<const int*>(property->data) != 0;
-      else if (event.reply_userdata == kObserveVideoOutput && property->format == MPV_FORMAT_FLAG)
+      else if (event.reply_userdata == kObserveCacheSpeed && property->format == MPV_FORMAT_INT64) {
+        if (*static_cast<const int64_t*>(property->data) > 0) dataClock_.start();
+      } else if (event.reply_userdata == kObserveVideoOutput && property->format == MPV_FORMAT_FLAG)
         hasVideo_ = *static_cast<const int*>(property->data) != 0;
       else if (event.reply_userdata == kObserveBufferingState && property->format == MPV_FORMAT_INT64)
         bufferPercent_ = static_cast<int>(std::clamp<int64_t>(*static_cast<const int64_t*>(property->data), 0, 100));
@@ -252,6 +257,7 @@ void MpvPlayer::startLoad() {
   loadActive_ = true;
   entriesLeft_ = 1;
   loadClock_.start();
+  dataClock_.start();
   mode_ = Mode::Active;
 
   if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
@@ -295,9 +301,11 @@ void MpvPlayer::onLoadEnded(int mpvError) {
     return;
   }
   if (played_ && !(durationKnown_ && sizeKnown_)) {
-    // Waiting for data when the end came means the server had stopped sending.
-    lostBecause_ = cacheWait_ || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut
-                                                                                             : kConnectionClosed;
+    // No data for most of the network timeout before the end: the server had stopped sending
+    // and the read timed out; otherwise it hung up.
+    const bool starved = dataClock_.isValid() && dataClock_.elapsed() >= networkTimeoutSeconds_ * 2000 / 3;
+    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut
+                                                                                         : kConnectionClosed;
     reconnecting_ = true;
     reconnectAttempts_ = 0;
     lastAttemptError_ = 0;

@@ -150,6 +150,7 @@ class MpvPlayer : public MediaPlayer {
   int64_t mpvEntryId_ = 0;  // the entry mpv announced last with START_FILE
   int entriesLeft_ = 0;     // entries of the load not yet tried (a playlist adds its own)
   QElapsedTimer loadClock_;
+  QElapsedTimer dataClock_;  // since data last arrived
 
   // Live streams: whether this run has played, whether its length is known (then its end is
   // the end), and the reconnection series under way.

@@ -121,6 +121,7 @@ void StreamRecoveryTest::init() {
 }
 
 void StreamRecoveryTest::cleanup() {
+  for (const QString& text : prompts_->texts) qInfo("message: %s", qPrintable(text));  // for the log
   controller_.reset();
   prompts_.reset();
   settings_.reset();
@@ -165,7 +166,9 @@ void StreamRecoveryTest::lostLiveStreamGivesUpSayingWhy() {
   QFETCH(bool, stall);
   QFETCH(QString, reason);
   LiveStreamServer server(liveOptions());
-  start(server.url());
+  MpvPlayerOptions options = fastOptions();
+  if (stall) options.networkTimeoutSeconds = 3;  // room to tell silence from a hang-up
+  start(server.url(), options);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
 
   if (stall) {
