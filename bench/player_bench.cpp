@@ -33,14 +33,14 @@ using Clock = std::chrono::steady_clock;
 
 class BenchHost : public PlayerHost {
  public:
-  QString startCaption() const override { return caption; }
-  void setStartCaption(const QString& text) override { caption = text; }
-  void setStatusText(const QString&) override {}
   void setVolumePosition(int) override {}
   int currentRow() const override { return -1; }
   void submitNewChannel(int) override {}
   void reportBadChannel(int) override {}
-  QString caption = kStopChannelCaption;
+  void showError(const QString&) override {}
+  bool ask(const QString&) override { return false; }
+  void openPage(const QUrl&) override {}
+  void endProgram() override {}
 };
 
 struct Fixture {
@@ -76,7 +76,6 @@ void WaitUntil(const std::function<bool()>& done) {
 double OurStartToPlaying() {
   Fixture& f = *fixture;
   f.controller->setUrl(QString::fromStdString(f.url));  // what selecting the row does
-  f.host.caption = kStartChannelCaption;
   const auto start = Clock::now();
   f.controller->StartAdvGlowButtonClick();
   while (!Player().status().contains(QLatin1String("Playing")))
@@ -131,8 +130,7 @@ void BM_SelectWhilePlaying(benchmark::State& state) {
   const QString other = QString::fromStdString(f.url) + QStringLiteral("?other");
   for (auto _ : state) {
     f.controller->setUrl(QString::fromStdString(f.url));
-    f.host.caption = kStartChannelCaption;
-    f.controller->StartAdvGlowButtonClick();
+      f.controller->StartAdvGlowButtonClick();
     while (!Player().status().contains(QLatin1String("Playing")))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto start = Clock::now();

@@ -1,18 +1,16 @@
 #pragma once
 
 // The media player as the rest of the program sees it: one address, three controls, a volume,
-// a status text, full screen, the latest error, and two events. The libmpv implementation is
-// MpvPlayer (player/mpv_player.h); the controller (player/player_controller.h) drives it.
+// a state (player/player_state.h) announced on every change, and full screen. The libmpv
+// implementation is MpvPlayer (player/mpv_player.h); the controller (player/player_controller.h)
+// drives it.
+
+#include "player/player_state.h"
 
 #include <QObject>
 #include <QString>
 
 class QWidget;
-
-// Status texts the controller depends on; the implementation's other texts are only shown.
-inline const QString kPlayerStatusReady = QStringLiteral("Ready");
-inline const QString kPlayerStatusStopped = QStringLiteral("Stopped");
-inline const QString kPlayerStatusPaused = QStringLiteral("Paused");
 
 class MediaPlayer : public QObject {
   Q_OBJECT
@@ -21,7 +19,8 @@ class MediaPlayer : public QObject {
   ~MediaPlayer() override = default;
 
   // Loads an address without playing it; an empty address ends playback and leaves nothing
-  // loaded. Never blocks: whatever played is stopped asynchronously.
+  // loaded. Never blocks: whatever played is stopped asynchronously. The video area is
+  // cleared, so no picture of the previous address stays.
   virtual void setURL(const QString& address) = 0;
   // Empty when nothing is loaded.
   virtual QString URL() const = 0;
@@ -37,15 +36,13 @@ class MediaPlayer : public QObject {
 
   // Present when an address is loaded.
   virtual bool hasCurrentMedia() const = 0;
-  virtual QString status() const = 0;
+  virtual PlayerState state() const = 0;
+  QString status() const { return PlayerStatusText(state()); }
 
   // The video fills the screen; Esc or a double-click on it leaves. Without a video surface
   // (audio-only platforms) nothing happens.
   virtual void setFullScreen(bool on) = 0;
   virtual bool fullScreen() const = 0;
-
-  // Text of the latest error (the first entry of the error queue).
-  virtual QString errorDescription() const = 0;
 
   // Places the video surface in panel, filling it and following its size from then on.
   virtual void attachVideo(QWidget* panel) = 0;
@@ -55,8 +52,6 @@ class MediaPlayer : public QObject {
   virtual QWidget* videoWidget() const = 0;
 
  signals:
-  // status() has changed; fired only when the text differs from the last one reported.
-  void OnStatusChange();
-  // Playback failed; errorDescription() says why.
-  void OnError();
+  // state() differs from the state last announced. A failure arrives as Kind::Error, once.
+  void stateChanged(const PlayerState& state);
 };

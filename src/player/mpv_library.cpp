@@ -28,6 +28,7 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
       Resolve(library, "mpv_set_option_string", api->set_option_string) &&
       Resolve(library, "mpv_set_property_async", api->set_property_async) &&
       Resolve(library, "mpv_get_property", api->get_property) &&
+      Resolve(library, "mpv_get_property_async", api->get_property_async) &&
       Resolve(library, "mpv_get_property_string", api->get_property_string) &&
       Resolve(library, "mpv_command_async", api->command_async) &&
       Resolve(library, "mpv_observe_property", api->observe_property) &&

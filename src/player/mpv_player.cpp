@@ -5,19 +5,32 @@
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-// reply_userdata of our loadfile commands; other commands use 0.
+// reply_userdata of our loadfile commands and of the length query that follows a start; other
+// commands use 0.
 constexpr uint64_t kLoadTagBit = uint64_t{1} << 62;
+constexpr uint64_t kDurationQueryBit = uint64_t{1} << 61;
+constexpr uint64_t kSizeQueryBit = uint64_t{1} << 60;
 constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
+constexpr uint64_t kObserveVideoOutput = 3;
+constexpr uint64_t kObserveCacheSpeed = 4;
+
+// Debian's (and most distributions') bundle of the system's certificate authorities.
+const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+
+const QString kConnectionClosed = QStringLiteral("connection closed");
+const QString kTimedOut = QStringLiteral("timed out");
 
 bool PlatformShowsVideo() {
   if (!qGuiApp) return false;
@@ -57,6 +70,11 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   set("audio-fallback-to-null", QStringLiteral("yes"));  // no sound device is no failure
   set("ytdl", QStringLiteral("no"));  // else every failed load also runs an external downloader
   set("network-timeout", QString::number(options.networkTimeoutSeconds));
+  // libmpv accepts any HTTPS certificate unless told to check it.
+  set("tls-verify", QStringLiteral("yes"));
+  if (const QString authorities = options.tlsCaFile.isEmpty() ? kSystemCaBundle : options.tlsCaFile;
+      QFileInfo::exists(authorities))
+    set("tls-ca-file", authorities);
   set("idle", QStringLiteral("yes"));
   set("keep-open", QStringLiteral("no"));
   set("audio-display", QStringLiteral("no"));
@@ -81,15 +99,25 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
     api->request_event(handle, unused, 0);
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
+  api->observe_property(handle, kObserveVideoOutput, "vo-configured", MPV_FORMAT_FLAG);
+  // Bytes per second arriving: tells a server that stopped sending from one that hung up.
+  api->observe_property(handle, kObserveCacheSpeed, "cache-speed", MPV_FORMAT_INT64);
 
-  std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle));
+  std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
   api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
   return player;
 }
 
-MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle)
-    : MediaPlayer(nullptr), api_(api), handle_(handle), publishedStatus_(kPlayerStatusStopped) {}
+MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle, const MpvPlayerOptions& options)
+    : MediaPlayer(nullptr),
+      api_(api),
+      handle_(handle),
+      networkTimeoutSeconds_(options.networkTimeoutSeconds),
+      reconnectDelaysMs_(options.reconnectDelaysMs) {
+  reconnectTimer_.setSingleShot(true);
+  connect(&reconnectTimer_, &QTimer::timeout, this, &MpvPlayer::reconnectNow);
+}
 
 MpvPlayer::~MpvPlayer() {
   // No callback may reach this object once the handle goes; a drain already queued finds
@@ -115,10 +143,8 @@ void MpvPlayer::drainEvents() {
     if (!event || event->event_id == MPV_EVENT_NONE) break;
     handleEvent(*event);  // reads the event fully; emits nothing
   }
-  // Reported after the loop: an error's log lines come after its END_FILE.
-  QPointer<MpvPlayer> alive(this);
-  publishStatus();
-  if (alive) publishError();
+  // Announced after the loop: an error's log lines come after its END_FILE.
+  publishState();
 }
 
 bool MpvPlayer::isOurs(int64_t entryId) const {
@@ -127,6 +153,13 @@ bool MpvPlayer::isOurs(int64_t entryId) const {
 
 void MpvPlayer::handleEvent(const mpv_event& event) {
   switch (event.event_id) {
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+      // A file has a duration and a size the server declared; a live stream has no size (and
+      // its first MP3 frame may still claim a duration).
+      if (!loadActive_ || event.error < 0) break;
+      if (event.reply_userdata == (kDurationQueryBit | loadCounter_)) durationKnown_ = true;
+      if (event.reply_userdata == (kSizeQueryBit | loadCounter_)) sizeKnown_ = true;
+      break;
     case MPV_EVENT_COMMAND_REPLY: {
       if (!loadActive_ || event.reply_userdata != loadTag_) break;
       if (event.error < 0) {
@@ -152,16 +185,29 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (isOurs(mpvEntryId_) && stage_ == Stage::Opening) stage_ = Stage::Buffering;
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
-      if (isOurs(mpvEntryId_)) stage_ = Stage::Playing;
+      if (!isOurs(mpvEntryId_)) break;
+      if (!played_) {
+        api_.get_property_async(handle_, kDurationQueryBit | loadCounter_, "duration", MPV_FORMAT_DOUBLE);
+        api_.get_property_async(handle_, kSizeQueryBit | loadCounter_, "file-size", MPV_FORMAT_INT64);
+      }
+      stage_ = Stage::Playing;
+      played_ = true;
+      endReconnecting();
+      if (video_) video_->showPictures();
       break;
     case MPV_EVENT_END_FILE: {
       const auto* end = static_cast<const mpv_event_end_file*>(event.data);
       mpvEntryId_ = 0;
       if (!isOurs(end->playlist_entry_id)) break;
       if (end->reason == MPV_END_FILE_REASON_REDIRECT) {
-        stage_ = Stage::Opening;  // a playlist: mpv goes on with its first entry
+        // A playlist: its entries take its place and mpv goes on with the first.
+        entriesLeft_ += end->playlist_insert_num_entries - 1;
+        stage_ = Stage::Opening;
+      } else if (end->reason == MPV_END_FILE_REASON_ERROR && --entriesLeft_ > 0) {
+        // A mirror failed before playing; mpv goes on with the next entry.
+        stage_ = Stage::Opening;
       } else {
-        endLoad(end->reason == MPV_END_FILE_REASON_ERROR ? end->error : 0);
+        onLoadEnded(end->reason == MPV_END_FILE_REASON_ERROR ? end->error : 0);
       }
       break;
     }
@@ -170,6 +216,10 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (!property->data) break;
       if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
         cacheWait_ = *static_cast<const int*>(property->data) != 0;
+      else if (event.reply_userdata == kObserveCacheSpeed && property->format == MPV_FORMAT_INT64) {
+        if (*static_cast<const int64_t*>(property->data) > 0) dataClock_.start();
+      } else if (event.reply_userdata == kObserveVideoOutput && property->format == MPV_FORMAT_FLAG)
+        hasVideo_ = *static_cast<const int*>(property->data) != 0;
       else if (event.reply_userdata == kObserveBufferingState && property->format == MPV_FORMAT_INT64)
         bufferPercent_ = static_cast<int>(std::clamp<int64_t>(*static_cast<const int64_t*>(property->data), 0, 100));
       break;
@@ -205,6 +255,9 @@ void MpvPlayer::startLoad() {
   loadTag_ = kLoadTagBit | ++loadCounter_;
   loadEntryId_ = 0;
   loadActive_ = true;
+  entriesLeft_ = 1;
+  loadClock_.start();
+  dataClock_.start();
   mode_ = Mode::Active;
 
   if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
@@ -212,7 +265,7 @@ void MpvPlayer::startLoad() {
   const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
   if (const int result = api_.command_async(handle_, loadTag_, command); result < 0) {
     endLoad(result);
-    QTimer::singleShot(0, this, &MpvPlayer::publishError);
+    QTimer::singleShot(0, this, &MpvPlayer::publishState);
   }
 }
 
@@ -232,9 +285,61 @@ void MpvPlayer::endLoad(int mpvError) {
   paused_ = false;
   cacheWait_ = false;
   if (mpvError < 0) {
-    errorPending_ = true;
+    mode_ = Mode::Failed;
+    pendingError_ = PendingError::Load;
     pendingMpvError_ = mpvError;
   }
+}
+
+// The load under way has ended by itself: a finished file, a failure, or a live stream lost.
+void MpvPlayer::onLoadEnded(int mpvError) {
+  if (reconnecting_) {
+    // An attempt to get the stream back failed before it played again.
+    lastAttemptError_ = mpvError;
+    cancelLoad();
+    reconnectLater();
+    return;
+  }
+  if (played_ && !(durationKnown_ && sizeKnown_)) {
+    // No data for most of the network timeout before the end: the server had stopped sending
+    // and the read timed out; otherwise it hung up.
+    const bool starved = dataClock_.isValid() && dataClock_.elapsed() >= networkTimeoutSeconds_ * 2000 / 3;
+    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut
+                                                                                         : kConnectionClosed;
+    reconnecting_ = true;
+    reconnectAttempts_ = 0;
+    lastAttemptError_ = 0;
+    cancelLoad();
+    reconnectLater();
+    return;
+  }
+  endLoad(mpvError);
+}
+
+void MpvPlayer::reconnectLater() {
+  cacheWait_ = false;
+  paused_ = false;
+  if (reconnectAttempts_ >= reconnectDelaysMs_.size()) {
+    reconnecting_ = false;
+    mode_ = Mode::Failed;
+    pendingError_ = PendingError::LostStream;
+    pendingMpvError_ = lastAttemptError_;
+    return;
+  }
+  reconnectTimer_.start(reconnectDelaysMs_[reconnectAttempts_++]);
+}
+
+void MpvPlayer::reconnectNow() {
+  if (!reconnecting_ || mode_ != Mode::Active) return;
+  const bool wasPlayed = played_;
+  startLoad();
+  played_ = wasPlayed;
+}
+
+void MpvPlayer::endReconnecting() {
+  reconnectTimer_.stop();
+  reconnecting_ = false;
+  reconnectAttempts_ = 0;
 }
 
 QString MpvPlayer::describeFailure(int mpvError) const {
@@ -247,58 +352,95 @@ QString MpvPlayer::describeFailure(int mpvError) const {
   if (!description.contains(url_)) description += QStringLiteral(": ") + url_;
   if (!lastNetworkLine_.isEmpty() && !description.contains(lastNetworkLine_))
     description += QStringLiteral(" (%1)").arg(lastNetworkLine_);
+  if ((lastErrorLine_ + lastNetworkLine_).contains(QLatin1String("certificate"), Qt::CaseInsensitive))
+    return QStringLiteral("The server's certificate was refused: it is not trusted by this system's "
+                          "certificate authorities. %1")
+        .arg(description);
+  // A server that takes the connection but never answers leaves only a generic failure.
+  if (loadClock_.isValid() && loadClock_.elapsed() >= networkTimeoutSeconds_ * 1000 - 250 &&
+      !description.contains(kTimedOut, Qt::CaseInsensitive))
+    description += QStringLiteral(" (timed out: no answer within %1 seconds)").arg(networkTimeoutSeconds_);
   return description;
 }
 
+QString MpvPlayer::describeLostStream() const {
+  const QString lastAttempt = pendingMpvError_ < 0 ? describeFailure(pendingMpvError_) : url_;
+  return QStringLiteral("The stream stopped (%1) and could not be reconnected after %2 attempts. Last attempt: %3")
+      .arg(lostBecause_)
+      .arg(reconnectDelaysMs_.size())
+      .arg(lastAttempt);
+}
+
 void MpvPlayer::failWithoutEngine(const QString& description) {
-  mode_ = Mode::Stopped;
+  mode_ = Mode::Failed;
   paused_ = false;
-  errorPending_ = true;
-  pendingMpvError_ = 0;
   errorDescription_ = description;
-  publishStatus();
-  // Reported like a stream failure, after the call that caused it has returned.
-  QTimer::singleShot(0, this, &MpvPlayer::publishError);
+  freshError_ = true;
+  // Announced like a stream failure, after the call that caused it has returned.
+  QTimer::singleShot(0, this, &MpvPlayer::publishState);
 }
 
-void MpvPlayer::publishError() {
-  if (!errorPending_) return;
-  errorPending_ = false;
-  if (pendingMpvError_ < 0) errorDescription_ = describeFailure(pendingMpvError_);
+void MpvPlayer::publishState() {
+  // Every failure is announced, also one with the same text as the last.
+  bool freshError = std::exchange(freshError_, false) || pendingError_ != PendingError::None;
+  if (pendingError_ == PendingError::Load)
+    errorDescription_ = describeFailure(pendingMpvError_);
+  else if (pendingError_ == PendingError::LostStream)
+    errorDescription_ = describeLostStream();
+  pendingError_ = PendingError::None;
   pendingMpvError_ = 0;
-  emit OnError();
+
+  const PlayerState now = state();
+  if (now == published_ && !freshError) return;
+  published_ = now;  // before emitting: a handler's own change compares with this
+  emit stateChanged(now);
 }
 
-void MpvPlayer::publishStatus() {
-  const QString text = status();
-  if (text == publishedStatus_) return;
-  publishedStatus_ = text;  // before emitting: a handler's own change compares with this
-  emit OnStatusChange();
-}
-
-QString MpvPlayer::status() const {
+PlayerState MpvPlayer::state() const {
+  using Kind = PlayerState::Kind;
   switch (mode_) {
     case Mode::Empty:
-    case Mode::Stopped:
-      return kPlayerStatusStopped;
+      return PlayerState::of(Kind::Idle);
     case Mode::Ready:
-      return kPlayerStatusReady;
+      return PlayerState::of(Kind::Ready);
+    case Mode::Stopped:
+      return PlayerState::of(Kind::Stopped);
+    case Mode::Failed: {
+      PlayerState failed = PlayerState::of(Kind::Error);
+      failed.errorText = errorDescription_;
+      return failed;
+    }
     case Mode::Active:
       break;
   }
-  if (paused_) return kPlayerStatusPaused;
-  if (stage_ == Stage::Opening) return QStringLiteral("Opening media");
-  if (stage_ == Stage::Buffering || cacheWait_)
-    return QStringLiteral("Buffering (%1%)").arg(bufferPercent_);
-  return QStringLiteral("Playing");
+  PlayerState active;
+  active.video = hasVideo_;
+  if (paused_)
+    active.kind = Kind::Paused;
+  else if (reconnecting_)
+    active.kind = Kind::Reconnecting;
+  else if (stage_ == Stage::Opening)
+    active.kind = Kind::Opening;
+  else if (stage_ == Stage::Buffering || cacheWait_) {
+    active.kind = Kind::Buffering;
+    active.bufferPercent = bufferPercent_;
+  } else
+    active.kind = Kind::Playing;
+  return active;
 }
 
 void MpvPlayer::setURL(const QString& address) {
+  endReconnecting();
   cancelLoad();
   url_ = address;
   mode_ = url_.isEmpty() ? Mode::Empty : Mode::Ready;
   paused_ = false;
-  publishStatus();
+  played_ = false;
+  durationKnown_ = false;
+  sizeKnown_ = false;
+  pendingError_ = PendingError::None;
+  if (video_) video_->clearPicture();
+  publishState();
 }
 
 void MpvPlayer::play() {
@@ -307,7 +449,7 @@ void MpvPlayer::play() {
     if (paused_) {
       paused_ = false;
       setPauseProperty(false);
-      publishStatus();
+      publishState();
     }
     return;
   }
@@ -317,23 +459,33 @@ void MpvPlayer::play() {
             .arg(url_, PlayableSchemes().join(QStringLiteral(", "))));
     return;
   }
+  endReconnecting();
+  played_ = false;
+  durationKnown_ = false;
+  sizeKnown_ = false;
   startLoad();
-  publishStatus();
+  publishState();
 }
 
 void MpvPlayer::stop() {
-  if (url_.isEmpty()) return;
+  // A failure stays reported until the next start; a stop of the user's is never undone.
+  if (url_.isEmpty() || mode_ == Mode::Failed) return;
+  endReconnecting();
   cancelLoad();
   mode_ = Mode::Stopped;
   paused_ = false;
-  publishStatus();
+  publishState();
 }
 
 void MpvPlayer::pause() {
   if (mode_ != Mode::Active || paused_) return;
+  if (reconnecting_) {
+    stop();  // nothing plays that could be held; resuming starts afresh
+    return;
+  }
   paused_ = true;
   setPauseProperty(true);
-  publishStatus();
+  publishState();
 }
 
 void MpvPlayer::setVolume(int volume) {

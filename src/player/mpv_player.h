@@ -2,29 +2,42 @@
 
 // The media player over libmpv (loaded at run time, see player/mpv_library.h).
 //
-// Status texts, from our own state and mpv's events:
+// States (player/player_state.h), from our own bookkeeping and mpv's events:
 //
-// | state                                            | status text          |
-// |--------------------------------------------------|----------------------|
-// | nothing loaded (URL empty)                       | "Stopped"            |
-// | address loaded, not started                      | "Ready"              |
-// | play requested, until mpv's FILE_LOADED          | "Opening media"      |
-// | FILE_LOADED, before the first PLAYBACK_RESTART   | "Buffering (N%)"     |
-// | playing, mpv's paused-for-cache set              | "Buffering (N%)"     |
-// | PLAYBACK_RESTART seen, not waiting for the cache | "Playing"            |
-// | paused by pause()                                | "Paused"             |
-// | stop(), end of the stream, or a failed load      | "Stopped"            |
+// | situation                                         | state                 |
+// |---------------------------------------------------|-----------------------|
+// | nothing loaded (URL empty)                        | Idle                  |
+// | address loaded, not started                       | Ready                 |
+// | play requested, until mpv's FILE_LOADED           | Opening               |
+// | FILE_LOADED, before the first PLAYBACK_RESTART    | Buffering (N%)        |
+// | playing, mpv's paused-for-cache set               | Buffering (N%)        |
+// | PLAYBACK_RESTART seen, not waiting for the cache  | Playing               |
+// | paused by pause()                                 | Paused                |
+// | stop(), or the end of a stream of known length    | Stopped               |
+// | a live stream ended after it had played           | Reconnecting          |
+// | a failed load, or reconnecting gave up            | Error (with its text) |
 //
-// N is mpv's cache-buffering-state (0-100). OnStatusChange fires only when the text differs
-// from the one last reported, so a handler that stops a player already "Stopped" (or pauses
-// one already "Paused") raises no new event.
+// N is mpv's cache-buffering-state (0-100). stateChanged fires only when the state differs
+// from the one last announced, so a handler that stops a player already stopped (or pauses one
+// already paused) raises no new event.
+//
+// Live streams: a stream without a declared length (internet radio, live TV) that ends or fails
+// after it had played is loaded again after each of reconnectDelaysMs in turn; reaching
+// Playing again resets the series, and when the series is used up the error says how the
+// stream was lost ("connection closed", or "timed out" when the data had stopped coming) and
+// why the last attempt failed. A stream with a duration and a declared size (a file) that ends
+// has simply finished.
 //
 // Only network addresses are handed to mpv (http, https, mms, mmsh, mmst, rtsp, rtsps, rtmp,
 // rtmps, rtp, srt, udp): catalogue addresses are outside input and mpv would otherwise open
 // local files, devices and its own pseudo-protocols. play() with any other address ends in
-// "Stopped" and an OnError that says why. A playlist (M3U, PLS) fetched over the network is
-// followed, but mpv refuses local entries in it (its load-unsafe-playlists stays off); a load
-// ends with the first entry that ends, so one channel is one stream.
+// an Error that says why. A playlist (M3U, PLS) fetched over the network is followed, but mpv
+// refuses local entries in it (its load-unsafe-playlists stays off). Its entries are mirrors:
+// one that fails hands over to the next, and only the failure of the last one is an error (and
+// names that failure); the first entry that plays and ends ends the load.
+//
+// HTTPS certificates are checked against the system's authorities (tlsCaFile); a refused
+// certificate is named as such in the error.
 //
 // Threads: mpv's wakeup callback only queues a drain onto the GUI thread; the drain reads
 // events until none is left. Every command is asynchronous, so the GUI thread never waits for
@@ -33,7 +46,10 @@
 
 #include "player/media_player.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -47,6 +63,11 @@ struct MpvPlayerOptions {
   QString library;          // empty: kDefaultPlayerLibrary
   QString audioOutput;      // mpv's "ao"; empty: mpv's choice (falling back to none)
   int networkTimeoutSeconds = 20;
+  // Certificate authorities for HTTPS streams; empty: the system's bundle where there is one.
+  QString tlsCaFile;
+  // Pauses before each attempt to get a dropped live stream back; their number is the number
+  // of attempts.
+  QList<int> reconnectDelaysMs = {500, 1000, 2000, 4000};
   // A video surface is created unless this is off or the platform cannot show one
   // (offscreen, minimal): there mpv runs with vo=null, audio only.
   bool video = true;
@@ -67,10 +88,11 @@ class MpvPlayer : public MediaPlayer {
   void setVolume(int volume) override;
   int volume() const override { return volume_; }
   bool hasCurrentMedia() const override { return !url_.isEmpty(); }
-  QString status() const override;
+  PlayerState state() const override;
   void setFullScreen(bool on) override;
   bool fullScreen() const override;
-  QString errorDescription() const override { return errorDescription_; }
+  // Text of the latest error.
+  QString errorDescription() const { return errorDescription_; }
   void attachVideo(QWidget* panel) override;
   void fitVideo() override;
   QWidget* videoWidget() const override;
@@ -79,9 +101,9 @@ class MpvPlayer : public MediaPlayer {
   QString engineProperty(const char* name) const;
 
  private:
-  MpvPlayer(const MpvApi& api, mpv_handle* handle);
+  MpvPlayer(const MpvApi& api, mpv_handle* handle, const MpvPlayerOptions& options);
 
-  enum class Mode { Empty, Ready, Active, Stopped };
+  enum class Mode { Empty, Ready, Active, Stopped, Failed };
   enum class Stage { Opening, Buffering, Playing };
 
   static void onWakeup(void* self);
@@ -91,10 +113,14 @@ class MpvPlayer : public MediaPlayer {
   void startLoad();
   void cancelLoad();
   void endLoad(int mpvError);
+  void onLoadEnded(int mpvError);
+  void reconnectLater();
+  void reconnectNow();
+  void endReconnecting();
   void failWithoutEngine(const QString& description);
   QString describeFailure(int mpvError) const;
-  void publishStatus();
-  void publishError();
+  QString describeLostStream() const;
+  void publishState();
   void setPauseProperty(bool paused);
 
   const MpvApi& api_;
@@ -110,7 +136,10 @@ class MpvPlayer : public MediaPlayer {
   bool enginePaused_ = false;  // the value we last gave mpv's "pause"
   bool cacheWait_ = false;
   int bufferPercent_ = 0;
+  bool hasVideo_ = false;  // mpv's vo-configured
   int volume_ = 100;
+  const int networkTimeoutSeconds_;
+  const QList<int> reconnectDelaysMs_;
 
   // The load under way: the tag of its loadfile command and, once mpv replied, the playlist
   // entry id of the address (entries a playlist redirect inserts get higher ids).
@@ -119,13 +148,31 @@ class MpvPlayer : public MediaPlayer {
   bool loadActive_ = false;
   uint64_t loadCounter_ = 0;
   int64_t mpvEntryId_ = 0;  // the entry mpv announced last with START_FILE
+  int entriesLeft_ = 0;     // entries of the load not yet tried (a playlist adds its own)
+  QElapsedTimer loadClock_;
+  QElapsedTimer dataClock_;  // since data last arrived
+
+  // Live streams: whether this run has played, whether its length is known (then its end is
+  // the end), and the reconnection series under way.
+  bool played_ = false;
+  bool durationKnown_ = false;
+  bool sizeKnown_ = false;
+  bool reconnecting_ = false;
+  int reconnectAttempts_ = 0;
+  QString lostBecause_;     // "connection closed" or "timed out"
+  int lastAttemptError_ = 0;
+  QTimer reconnectTimer_;
 
   // Log lines of the current load: the last error line and the last network-layer line.
   QString lastErrorLine_;
   QString lastNetworkLine_;
 
-  bool errorPending_ = false;
+  // A failure found while reading events is described once the drain is done: its log lines
+  // come after its END_FILE.
+  enum class PendingError { None, Load, LostStream };
+  PendingError pendingError_ = PendingError::None;
   int pendingMpvError_ = 0;
+  bool freshError_ = false;
   QString errorDescription_;
-  QString publishedStatus_;
+  PlayerState published_;
 };

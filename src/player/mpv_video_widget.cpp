@@ -101,6 +101,16 @@ void MpvVideoWidget::onRenderUpdate(void* self) {
       Qt::QueuedConnection);
 }
 
+void MpvVideoWidget::clearPicture() {
+  cleared_ = true;
+  update();
+}
+
+void MpvVideoWidget::showPictures() {
+  cleared_ = false;
+  update();
+}
+
 void MpvVideoWidget::paintGL() {
   if (!renderContext_) {
     QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
@@ -116,7 +126,13 @@ void MpvVideoWidget::paintGL() {
       {MPV_RENDER_PARAM_FLIP_Y, &flipY},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
+  // While cleared mpv still renders (its output waits for each frame to be drawn), but the
+  // picture is painted over.
   api_.render_context_render(renderContext_, params);
+  if (cleared_) {
+    QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
+    QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
+  }
 }
 
 void MpvVideoWidget::enterFullScreen() {

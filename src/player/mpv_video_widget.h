@@ -27,6 +27,12 @@ class MpvVideoWidget : public QOpenGLWidget {
   void leaveFullScreen();
   bool isFullScreen() const { return fullScreen_; }
 
+  // Paints black from now on, so no picture of an earlier address stays up, until
+  // showPictures() (the next stream has started).
+  void clearPicture();
+  void showPictures();
+  bool pictureCleared() const { return cleared_; }
+
   // mpv's renderer exists (the GL context was initialised).
   bool hasRenderer() const { return renderContext_ != nullptr; }
 
@@ -50,5 +56,6 @@ class MpvVideoWidget : public QOpenGLWidget {
   std::atomic<bool> updateQueued_{false};
   QPointer<QWidget> panel_;
   bool fullScreen_ = false;
+  bool cleared_ = true;
   Qt::WindowStates stateBeforeFullScreen_;
 };

@@ -1,6 +1,5 @@
 #include "player/player_controller.h"
 
-#include "catalogue/text_codec.h"
 #include "player/player_version.h"
 #include "settings/service_settings.h"
 
@@ -32,8 +31,7 @@ bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions&
   }
   player_->attachVideo(videoPanel);
   player_->setVolume(kInitialPlayerVolume);
-  connect(player_.get(), &MediaPlayer::OnStatusChange, this, &PlayerController::StatusChange);
-  connect(player_.get(), &MediaPlayer::OnError, this, &PlayerController::OnError);
+  connect(player_.get(), &MediaPlayer::stateChanged, this, &PlayerController::onPlayerStateChanged);
   // Auto start is off by design of MediaPlayer: setURL only loads.
   player_->stop();
   return true;
@@ -56,7 +54,7 @@ void PlayerController::fitVideo() {
 
 void PlayerController::StartAdvGlowButtonClick() {
   if (!player_) return;
-  if (host_.startCaption() == kStopChannelCaption)
+  if (StartButtonStops(state_))
     PauseAdvToolButtonClick();
   else
     PlayAdvToolButtonClick();
@@ -64,7 +62,6 @@ void PlayerController::StartAdvGlowButtonClick() {
 
 void PlayerController::PlayAdvToolButtonClick() {
   if (!player_) return;
-  host_.setStartCaption(kStopChannelCaption);
   player_->play();
 }
 
@@ -72,7 +69,6 @@ void PlayerController::PauseAdvToolButtonClick() {
   if (!player_) return;
   try {
     if (!player_->URL().isEmpty()) {
-      host_.setStartCaption(kStartChannelCaption);
       if (model_.catalogue.filter.category == kGroupVideo)
         player_->pause();
       else
@@ -83,13 +79,28 @@ void PlayerController::PauseAdvToolButtonClick() {
   }
 }
 
-void PlayerController::StatusChange() {
-  if (!player_) return;
-  const QString status = player_->status();
-  host_.setStatusText(status);
-  if (status == kPlayerStatusPaused || status == kPlayerStatusStopped) PauseAdvToolButtonClick();
+void PlayerController::onPlayerStateChanged(const PlayerState& state) {
+  state_ = state;
+  emit stateChanged(state);
+  switch (state.kind) {
+    case PlayerState::Kind::Paused:
+    case PlayerState::Kind::Stopped:
+      // Ended by itself: stop (pause in Video) once more, so the engine stands still for sure.
+      PauseAdvToolButtonClick();
+      break;
+    case PlayerState::Kind::Playing:
+      submitIfNew();
+      break;
+    case PlayerState::Kind::Error:
+      host_.showError(state.errorText);
+      if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
+      break;
+    default:
+      break;
+  }
+}
 
-  if (!AsciiUpper(status).contains(QLatin1String("PLAYING"))) return;
+void PlayerController::submitIfNew() {
   const Channel* channel = channelAtRow(host_.currentRow());
   if (!channel || channel->userDefined != 1 || channel->sent != 0) return;
   // The submission runs a nested event loop; a second "Playing" of the same channel in the
@@ -103,16 +114,8 @@ void PlayerController::StatusChange() {
   if (Channel* current = channelAtRow(host_.currentRow())) current->sent = 1;
 }
 
-void PlayerController::OnError() {
-  if (!player_) return;
-  host_.showError(player_->errorDescription());
-  if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
-}
-
 void PlayerController::FullscreenAdvGlowButtonClick() {
-  if (!player_ || !player_->hasCurrentMedia()) return;
-  const QString status = player_->status();
-  if (status == kPlayerStatusReady || status == kPlayerStatusStopped) return;
+  if (!player_ || !player_->hasCurrentMedia() || !FullScreenAllowed(state_)) return;
   player_->setFullScreen(true);
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
 // The player controller: the installation check and creation of the one player, the Start,
-// play and stop/pause operations, the status and error events (with the new-channel submission
-// and the bad-channel report they trigger), full screen, volume and mute.
+// play and stop/pause operations, the player's state (announced by stateChanged, with the
+// new-channel submission and the bad-channel report it triggers), full screen, volume and mute.
 //
-// It knows the main window only through PlayerHost, so the window (or a test) plugs in its
-// controls and the two service notices. While the player is absent (the check failed) every
-// operation here does nothing.
+// It knows the main window only through PlayerHost and stateChanged, so the window (or a test)
+// plugs in its controls and the two service notices; the window derives its status text, Start
+// caption and screen-saver hold from the announced state. While the player is absent (the
+// check failed) every operation here does nothing.
 
 #include "settings/settings_store.h"
 #include "catalogue/model.h"
 #include "player/media_player.h"
 #include "player/mpv_player.h"
 #include "player/player_port.h"
+#include "player/player_state.h"
 
 #include <QObject>
 #include <QSet>
@@ -32,11 +34,6 @@ inline constexpr int kInitialPlayerVolume = 30;
 class PlayerHost {
  public:
   virtual ~PlayerHost() = default;
-  // StartAdvGlowButton's caption: "STOP CHANNEL" means the next press stops.
-  virtual QString startCaption() const = 0;
-  virtual void setStartCaption(const QString& caption) = 0;
-  // StatusHTMLabel.
-  virtual void setStatusText(const QString& text) = 0;
   // VolumeAdvTrackBar's position (0 to 20); its change event calls VolumeAdvTrackBarChange.
   virtual void setVolumePosition(int position) = 0;
   // The channel list's selected row, -1 when none.
@@ -67,6 +64,8 @@ class PlayerController : public QObject, public PlayerPort {
 
   // nullptr while absent.
   MediaPlayer* player() const { return player_.get(); }
+  // The player's state as last announced; Idle while absent.
+  const PlayerState& state() const { return state_; }
 
   // PlayerPort, the main window's side. setUrl serves the selection and RefreshChannelList
   // (empty: ends playback); fitVideo the resize (the video follows PlayerInsideAdvPanel).
@@ -81,13 +80,16 @@ class PlayerController : public QObject, public PlayerPort {
   // Stop, or pause in the Video category; also the Start button's stop branch.
   void PauseAdvToolButtonClick();
 
-  // Handlers of the player's two events (connected by CreatePlayer).
-  void StatusChange();
-  void OnError();
-
   QString downloadPage() const;
 
+ signals:
+  // Every change of the player's state, before the controller's own reaction to it (the
+  // submission, the error message and report), so the window shows it first.
+  void stateChanged(const PlayerState& state);
+
  private:
+  void onPlayerStateChanged(const PlayerState& state);
+  void submitIfNew();
   void offerDownload();
   Channel* channelAtRow(int row);
 
@@ -95,5 +97,6 @@ class PlayerController : public QObject, public PlayerPort {
   const SettingsStore& settings_;
   PlayerHost& host_;
   std::unique_ptr<MpvPlayer> player_;
+  PlayerState state_;
   QSet<int32_t> submitting_;  // ids whose submission is under way
 };

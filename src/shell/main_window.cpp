@@ -98,6 +98,7 @@ void MainWindow::FormCreate() {
   // and every player operation is skipped.
   playerHost_ = std::make_unique<MainFormPlayerHost>(*this);
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
+  connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
   if (playerController_->CreatePlayer(videoHost())) setPlayer(playerController_.get());
   // The window-level input hook: header presses become sorts, Ctrl+F opens the search.
   qApp->installEventFilter(new ApplicationHook(
@@ -247,6 +248,7 @@ void MainWindow::createControls() {
   createChannelMenu();
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
+  showPlayerState(playerState_);
 
   // Client area 1050 x 484, centred on the screen.
   resize(1050, 484);
@@ -426,18 +428,20 @@ void MainWindow::setChannelLabel(const QString& name) {
                         ChannelHTMLabel->y());
 }
 
-QString MainWindow::startCaption() const { return StartAdvGlowButton->text(); }
-
-void MainWindow::setStartCaption(const QString& caption) {
-  StartAdvGlowButton->setText(caption);
-  StartAdvGlowButton->setAccessibleName(caption);
-}
-
-void MainWindow::setStatusText(const QString& text) {
-  StatusHTMLabel->setText(text);
+void MainWindow::showPlayerState(const PlayerState& state) {
+  playerState_ = state;
+  if (!StartAdvGlowButton) return;  // before the first showing; applied then
+  StatusHTMLabel->setText(PlayerStatusText(state));
   // Longer player texts (opening, buffering) get room, up to half the video's width.
   const int width = std::clamp(StatusHTMLabel->sizeHint().width(), 65, std::max(65, PlayerInsideAdvPanel->width() / 2));
   StatusHTMLabel->resize(width, StatusHTMLabel->height());
+
+  const QString caption = StartButtonStops(state) ? QStringLiteral("STOP CHANNEL") : QStringLiteral("START CHANNEL");
+  StartAdvGlowButton->setText(caption);
+  StartAdvGlowButton->setAccessibleName(caption);
+
+  // Held while pictures play, whichever window has the focus (full screen included).
+  inhibitor_->setHeld(HoldsScreenSaver(state));
 }
 
 void MainWindow::setVolumePosition(int position) { VolumeAdvTrackBar->setValue(position); }
@@ -528,12 +532,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  // The screen saver stays off while this window is the active one.
-  if (event->type() == QEvent::ActivationChange) inhibitor_->setHeld(isActiveWindow());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

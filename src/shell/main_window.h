@@ -4,6 +4,7 @@
 // channel menu, search) and the window-level input (header presses, Ctrl+F, screen saver).
 
 #include "browse/app_state.h"
+#include "player/player_state.h"
 #include "shell/data_sequences.h"
 #include "settings/settings_store.h"
 
@@ -66,10 +67,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void setPlayer(PlayerPort* player) { player_ = player; }
   PlayerPort* player() const { return player_; }
   QWidget* videoHost() const;
-  // The playback controls as the player's controller sees them.
-  QString startCaption() const;
-  void setStartCaption(const QString& caption);
-  void setStatusText(const QString& text);
+  // The one place where the player's state reaches the window: the status text, the Start
+  // caption and the screen-saver hold follow it.
+  void showPlayerState(const PlayerState& state);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
   // Filters and category.
@@ -133,7 +133,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -203,4 +202,5 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   FilterDialog* filterForm_ = nullptr;
   ChannelDialog* addForm_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
+  PlayerState playerState_;  // as last announced; applied once the controls exist
 };

@@ -65,7 +65,6 @@ int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(inf
 void MainWindow::RefreshChannelList() {
   setChannelLabel(QString());
   if (player_) player_->setUrl(QString());
-  setStartCaption(QStringLiteral("STOP CHANNEL"));
   {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
@@ -209,11 +208,9 @@ void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
   if (c) {
     setChannelLabel(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
-    setStartCaption(QStringLiteral("START CHANNEL"));
   } else {
     setChannelLabel(QString());
     if (player_) player_->setUrl(QString());
-    setStartCaption(QStringLiteral("STOP CHANNEL"));
   }
 }
 

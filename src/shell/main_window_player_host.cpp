@@ -4,9 +4,6 @@
 #include "shell/main_window.h"
 #include "ui/prompts.h"
 
-QString MainFormPlayerHost::startCaption() const { return form_.startCaption(); }
-void MainFormPlayerHost::setStartCaption(const QString& caption) { form_.setStartCaption(caption); }
-void MainFormPlayerHost::setStatusText(const QString& text) { form_.setStatusText(text); }
 void MainFormPlayerHost::setVolumePosition(int position) { form_.setVolumePosition(position); }
 int MainFormPlayerHost::currentRow() const { return form_.currentRow(); }
 

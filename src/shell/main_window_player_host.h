@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window as the player controller sees it: its Start caption, status label, volume
-// slider, current row, and the two service notices the player's events send.
+// The main window as the player controller sees it: its volume slider, current row, the two
+// service notices the player's events send, and the prompts.
 
 #include "player/player_controller.h"
 
@@ -11,9 +11,6 @@ class MainFormPlayerHost : public PlayerHost {
  public:
   explicit MainFormPlayerHost(MainWindow& form) : form_(form) {}
 
-  QString startCaption() const override;
-  void setStartCaption(const QString& caption) override;
-  void setStatusText(const QString& text) override;
   void setVolumePosition(int position) override;
   int currentRow() const override;
   void submitNewChannel(int row) override;

@@ -23,9 +23,6 @@ constexpr int kWait = 10000;  // ms; generous for loaded machines
 // The main window as the controller sees it; the slider's change calls back like the real one.
 class TestHost : public PlayerHost {
  public:
-  QString startCaption() const override { return caption; }
-  void setStartCaption(const QString& text) override { caption = text; }
-  void setStatusText(const QString& text) override { statusTexts.append(text); }
   void setVolumePosition(int position) override {
     volumePosition = position;
     if (controller) controller->VolumeAdvTrackBarChange(position);
@@ -39,8 +36,6 @@ class TestHost : public PlayerHost {
   void openPage(const QUrl& page) override { prompts().openUrl(page); }
   void endProgram() override { RequestProgramEnd(); }
 
-  QString caption = kStopChannelCaption;
-  QStringList statusTexts;
   int volumePosition = 6;
   int row = -1;
   QList<int> submitted;
@@ -86,6 +81,10 @@ class PlayerTest : public QObject {
   MpvPlayer* player() const { return static_cast<MpvPlayer*>(controller_->player()); }
   // What the channel list's selection does with the player (label aside).
   void select(int row);
+  // The Start caption and the status texts, as the window derives them from the announced state.
+  QString caption() const { return StartButtonStops(controller_->state()) ? kStopChannelCaption : kStartChannelCaption; }
+  QStringList statusTexts_;
+  int errorStates_ = 0;
 
   std::unique_ptr<LoopbackMediaServer> server_;
   std::unique_ptr<QTemporaryDir> dir_;
@@ -140,6 +139,12 @@ void PlayerTest::cleanup() {
 void PlayerTest::createController() {
   controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
   host_.controller = controller_.get();
+  statusTexts_.clear();
+  errorStates_ = 0;
+  connect(controller_.get(), &PlayerController::stateChanged, this, [this](const PlayerState& state) {
+    statusTexts_.append(PlayerStatusText(state));
+    if (state.kind == PlayerState::Kind::Error) ++errorStates_;
+  });
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   options.networkTimeoutSeconds = 5;
@@ -151,7 +156,6 @@ void PlayerTest::select(int row) {
   host_.row = row;
   const Channel& channel = model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
   controller_->setUrl(DecodeText(channel.url));
-  host_.caption = kStartChannelCaption;
 }
 
 void PlayerTest::installationCheck_data() {
@@ -194,7 +198,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   controller_->PlayAdvToolButtonClick();
   controller_->MuteAdvGlowButtonClick();
   controller_->FullscreenAdvGlowButtonClick();
-  QCOMPARE(host_.caption, kStopChannelCaption);
+  QCOMPARE(caption(), kStopChannelCaption);
   QCOMPARE(host_.volumePosition, 6);
   QCOMPARE(prompts_->texts.size(), 1);
 
@@ -219,18 +223,18 @@ void PlayerTest::startPlaysAndStartAgainStops() {
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
   controller_->StartAdvGlowButtonClick();
-  QCOMPARE(host_.caption, kStopChannelCaption);
+  QCOMPARE(caption(), kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
-  QCOMPARE(host_.statusTexts.last(), QStringLiteral("Playing"));
+  QCOMPARE(statusTexts_.last(), QStringLiteral("Playing"));
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));
 
   controller_->StartAdvGlowButtonClick();
-  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(caption(), kStartChannelCaption);
   QCOMPARE(player()->status(), kPlayerStatusStopped);
-  QCOMPARE(host_.statusTexts.last(), kPlayerStatusStopped);
+  QCOMPARE(statusTexts_.last(), kPlayerStatusStopped);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The repeated stop on "Stopped" raised no further event.
-  QCOMPARE(host_.statusTexts.count(kPlayerStatusStopped), 1);
+  QCOMPARE(statusTexts_.count(kPlayerStatusStopped), 1);
   QVERIFY(prompts_->texts.isEmpty());
 }
 
@@ -242,7 +246,7 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
 
   select(1);
   QCOMPARE(player()->status(), kPlayerStatusReady);
-  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(caption(), kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The old stream's end was queued before mpv went idle; once drained it has changed nothing.
   QCoreApplication::processEvents();
@@ -251,11 +255,10 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
   // Selection lost: nothing loaded, a Start press finds no address.
   host_.row = -1;
   controller_->setUrl(QString());
-  host_.caption = kStopChannelCaption;
   QVERIFY(!player()->hasCurrentMedia());
   controller_->StartAdvGlowButtonClick();
   QCOMPARE(player()->status(), kPlayerStatusStopped);
-  QCOMPARE(host_.caption, kStopChannelCaption);
+  QCOMPARE(caption(), kStopChannelCaption);
 }
 
 void PlayerTest::videoCategoryPausesAndResumes() {
@@ -267,15 +270,15 @@ void PlayerTest::videoCategoryPausesAndResumes() {
 
   controller_->StartAdvGlowButtonClick();
   QCOMPARE(player()->status(), kPlayerStatusPaused);
-  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(caption(), kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("yes"), kWait);
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
 
   controller_->StartAdvGlowButtonClick();
-  QCOMPARE(host_.caption, kStopChannelCaption);
+  QCOMPARE(caption(), kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("no"), kWait);
-  QCOMPARE(host_.statusTexts.count(kPlayerStatusPaused), 1);
+  QCOMPARE(statusTexts_.count(kPlayerStatusPaused), 1);
 }
 
 void PlayerTest::failingStreamReportsErrorAndBadChannel_data() {
@@ -291,11 +294,10 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QFETCH(int, row);
   QFETCH(QString, detail);
   createController();
-  QSignalSpy errors(player(), &MediaPlayer::OnError);
   select(row);
   controller_->StartAdvGlowButtonClick();
 
-  QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(errorStates_, 1, kWait);
   QCOMPARE(prompts_->texts.size(), 1);
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QVERIFY2(prompts_->texts.value(0).contains(detail), qPrintable(prompts_->texts.value(0)));
@@ -303,14 +305,14 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QCOMPARE(host_.reported, QList<int>{row});
   // Playback ended by itself: status and caption are back in line.
   QCOMPARE(player()->status(), kPlayerStatusStopped);
-  QCOMPARE(host_.caption, kStartChannelCaption);
+  QCOMPARE(caption(), kStartChannelCaption);
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));
   QVERIFY(host_.submitted.isEmpty());
 
   // With no row current the message still shows, but no report goes out.
   host_.row = -1;
   controller_->PlayAdvToolButtonClick();
-  QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(errorStates_, 2, kWait);
   QCOMPARE(prompts_->texts.size(), 2);
   QCOMPARE(host_.reported, QList<int>{row});
 }

@@ -99,6 +99,16 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QCOMPARE(video->parentWidget(), panel);
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
   QVERIFY(player->engineProperty("vid") != QStringLiteral("no"));
+
+  // A new address (a new selection) and a cleared one (a refresh) both clear the picture, so no
+  // frame of the old channel stands under the new name; the next start shows pictures again.
+  const QString again = QString::fromStdString(server.url("/red.y4m?again"));
+  player->setURL(again);
+  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
+  player->play();
+  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  player->setURL(QString());
+  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
 }
 
 QTEST_MAIN(PlayerVideoTest)

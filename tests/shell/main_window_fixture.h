@@ -19,18 +19,33 @@
 #include <memory>
 #include <vector>
 
-// The player as the window sees it; records every operation asked of it.
+// The player as the window sees it; records every operation asked of it and, as the
+// controller does, announces the state a load or a play leads to.
 class RecordingPlayer : public PlayerPort {
  public:
-  void setUrl(const QString& url) override { calls << QStringLiteral("url:") + url; }
+  void setUrl(const QString& url) override {
+    calls << QStringLiteral("url:") + url;
+    url_ = url;
+    announce(url.isEmpty() ? PlayerState::Kind::Idle : PlayerState::Kind::Ready);
+  }
   void fitVideo() override { ++fits; }
-  void PlayAdvToolButtonClick() override { calls << QStringLiteral("play"); }
+  void PlayAdvToolButtonClick() override {
+    calls << QStringLiteral("play");
+    if (!url_.isEmpty()) announce(PlayerState::Kind::Opening);
+  }
   void StartAdvGlowButtonClick() override { calls << QStringLiteral("start"); }
   void FullscreenAdvGlowButtonClick() override { calls << QStringLiteral("fullscreen"); }
   void VolumeAdvTrackBarChange(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
   void MuteAdvGlowButtonClick() override { calls << QStringLiteral("mute"); }
   QStringList calls;
   int fits = 0;
+  MainWindow* window = nullptr;
+
+ private:
+  void announce(PlayerState::Kind kind) {
+    if (window) window->showPlayerState(PlayerState::of(kind));
+  }
+  QString url_;
 };
 
 // A catalogue channel of the JSON source form with its rating and flag counters.
@@ -100,6 +115,7 @@ class MainWindowFixture {
     }
     form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);
+    player.window = form.get();
     form->CreateDialogs();
     form->GetData();
     form->show();

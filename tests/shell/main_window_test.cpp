@@ -335,15 +335,36 @@ class MainFormTest : public QObject {
     f->control<QSlider>("VolumeAdvTrackBar")->setValue(10);
     QCOMPARE(f->player.calls, QStringList({"start", "fullscreen", "mute", "volume:10"}));
 
-    // The controls as the controller drives them.
+    // The controls as the controller drives them: the status text and the Start caption follow
+    // the announced state.
     f->form->setVolumePosition(0);
     QCOMPARE(f->player.calls.last(), QStringLiteral("volume:0"));
-    f->form->setStartCaption(QStringLiteral("START CHANNEL"));
-    QCOMPARE(f->form->startCaption(), QStringLiteral("START CHANNEL"));
     auto* status = f->control<QLabel>("StatusHTMLabel");
-    f->form->setStatusText(QStringLiteral("Buffering (45%) ..."));
-    QCOMPARE(status->text(), QStringLiteral("Buffering (45%) ..."));
-    QVERIFY(status->width() >= status->sizeHint().width());
+    auto* start = f->control<QAbstractButton>("StartAdvGlowButton");
+    PlayerState buffering = PlayerState::of(PlayerState::Kind::Buffering);
+    buffering.bufferPercent = 45;
+    const struct {
+      PlayerState state;
+      const char* status;
+      const char* caption;
+    } cases[] = {
+        {PlayerState::of(PlayerState::Kind::Idle), "Stopped", "STOP CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Ready), "Ready", "START CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Opening), "Opening media", "STOP CHANNEL"},
+        {buffering, "Buffering (45%)", "STOP CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Playing), "Playing", "STOP CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Paused), "Paused", "START CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Stopped), "Stopped", "START CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Reconnecting), "Reconnecting ...", "STOP CHANNEL"},
+        {PlayerState::of(PlayerState::Kind::Error), "Stopped", "START CHANNEL"},
+    };
+    for (const auto& c : cases) {
+      f->form->showPlayerState(c.state);
+      QCOMPARE(status->text(), QString::fromLatin1(c.status));
+      QCOMPARE(start->text(), QString::fromLatin1(c.caption));
+      QCOMPARE(start->accessibleName(), QString::fromLatin1(c.caption));
+      QVERIFY(status->width() >= status->sizeHint().width());
+    }
 
     // Without a player every player operation is skipped.
     f->form->setPlayer(nullptr);
@@ -601,14 +622,30 @@ class MainFormTest : public QObject {
     QCOMPARE(f->prompts.opened, QList<QUrl>({QUrl("https://tellvane.example.net/")}));
   }
 
-  void screenSaverIsHeldWhileTheWindowIsActive() {
+  void screenSaverIsHeldWhileVideoPlays() {
     f->start();
+    ScreenSaverInhibitor* inhibitor = f->form->screenSaverInhibitor();
     f->form->activateWindow();
     QTRY_VERIFY(f->form->isActiveWindow());
-    QVERIFY(f->form->screenSaverInhibitor()->held());
+    QVERIFY(!inhibitor->held());  // an active window with nothing playing holds nothing
+
+    PlayerState video = PlayerState::of(PlayerState::Kind::Playing);
+    video.video = true;
+    f->form->showPlayerState(video);
+    QVERIFY(inhibitor->held());
     f->form->SearchAdvGlowButtonClick();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
-    QVERIFY(!f->form->screenSaverInhibitor()->held());
+    QVERIFY(inhibitor->held());  // whichever window has the focus
+
+    PlayerState paused = video;
+    paused.kind = PlayerState::Kind::Paused;
+    PlayerState audio = PlayerState::of(PlayerState::Kind::Playing);
+    for (const PlayerState& released : {paused, audio, PlayerState::of(PlayerState::Kind::Stopped)}) {
+      f->form->showPlayerState(video);
+      QVERIFY(inhibitor->held());
+      f->form->showPlayerState(released);
+      QVERIFY(!inhibitor->held());
+    }
   }
 
   void closeOntoAFullDiskSaysWhyAndStaysOpen() {
