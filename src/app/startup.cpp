@@ -51,18 +51,18 @@ int RunTellvane(int& argc, char** argv) {
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
-  MainWindow mainForm;  // FormCreate runs in its constructor
-  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainForm, [&mainForm] { RaiseWindow(mainForm); });
+  MainWindow mainWindow;  // setUp runs in its constructor
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { RaiseWindow(mainWindow); });
   {
     SplashGuard splash;
-    mainForm.CreateDialogs();
-    mainForm.GetData();
+    mainWindow.createDialogs();
+    mainWindow.loadData();
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
-  mainForm.show();
+  mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.
-  GracefulTermination termination(mainForm, {[&mainForm] { return mainForm.loadingData(); },
-                                             [&mainForm] { return mainForm.saveUserFiles(); }});
+  GracefulTermination termination(mainWindow, {[&mainWindow] { return mainWindow.loadingData(); },
+                                             [&mainWindow] { return mainWindow.saveUserFiles(); }});
   return QApplication::exec();
 }

@@ -20,7 +20,7 @@ void PlayerController::offerDownload() {
   if (host_.ask(kPlayerRequiredQuestion)) host_.openPage(QUrl(downloadPage()));
 }
 
-bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
+bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
   const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
   if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion) player_ = MpvPlayer::create(options);
   if (!player_) {
@@ -52,20 +52,20 @@ void PlayerController::fitVideo() {
   if (player_) player_->fitVideo();
 }
 
-void PlayerController::StartAdvGlowButtonClick() {
+void PlayerController::startOrStop() {
   if (!player_) return;
   if (StartButtonStops(state_))
-    PauseAdvToolButtonClick();
+    pauseOrStop();
   else
-    PlayAdvToolButtonClick();
+    playSelected();
 }
 
-void PlayerController::PlayAdvToolButtonClick() {
+void PlayerController::playSelected() {
   if (!player_) return;
   player_->play();
 }
 
-void PlayerController::PauseAdvToolButtonClick() {
+void PlayerController::pauseOrStop() {
   if (!player_) return;
   try {
     if (!player_->URL().isEmpty()) {
@@ -86,7 +86,7 @@ void PlayerController::onPlayerStateChanged(const PlayerState& state) {
     case PlayerState::Kind::Paused:
     case PlayerState::Kind::Stopped:
       // Ended by itself: stop (pause in Video) once more, so the engine stands still for sure.
-      PauseAdvToolButtonClick();
+      pauseOrStop();
       break;
     case PlayerState::Kind::Playing:
       submitIfNew();
@@ -114,16 +114,16 @@ void PlayerController::submitIfNew() {
   if (Channel* current = channelAtRow(host_.currentRow())) current->sent = 1;
 }
 
-void PlayerController::FullscreenAdvGlowButtonClick() {
+void PlayerController::toggleFullScreen() {
   if (!player_ || !player_->hasCurrentMedia() || !FullScreenAllowed(state_)) return;
   player_->setFullScreen(true);
 }
 
-void PlayerController::VolumeAdvTrackBarChange(int position) {
+void PlayerController::volumeMoved(int position) {
   if (player_) player_->setVolume(5 * position);
 }
 
-void PlayerController::MuteAdvGlowButtonClick() {
+void PlayerController::toggleMute() {
   if (!player_) return;
   player_->setVolume(0);
   host_.setVolumePosition(0);

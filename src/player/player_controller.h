@@ -34,7 +34,7 @@ inline constexpr int kInitialPlayerVolume = 30;
 class PlayerHost {
  public:
   virtual ~PlayerHost() = default;
-  // VolumeAdvTrackBar's position (0 to 20); its change event calls VolumeAdvTrackBarChange.
+  // volumeSlider_'s position (0 to 20); its change event calls volumeMoved.
   virtual void setVolumePosition(int position) = 0;
   // The channel list's selected row, -1 when none.
   virtual int currentRow() const = 0;
@@ -59,26 +59,26 @@ class PlayerController : public QObject, public PlayerPort {
   // The creation step of the main window. When no usable media engine is found: the
   // download question (Yes opens the install page), then the program is asked to end and the
   // player stays absent; false. Otherwise the player is created with its video in videoPanel
-  // (PlayerInsideAdvPanel; may be null), volume 30, events connected, nothing playing; true.
-  bool CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
+  // (videoPanel_; may be null), volume 30, events connected, nothing playing; true.
+  bool createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
 
   // nullptr while absent.
   MediaPlayer* player() const { return player_.get(); }
   // The player's state as last announced; Idle while absent.
   const PlayerState& state() const { return state_; }
 
-  // PlayerPort, the main window's side. setUrl serves the selection and RefreshChannelList
-  // (empty: ends playback); fitVideo the resize (the video follows PlayerInsideAdvPanel).
+  // PlayerPort, the main window's side. setUrl serves the selection and refreshChannelList
+  // (empty: ends playback); fitVideo the resize (the video follows videoPanel_).
   void setUrl(const QString& address) override;
   void fitVideo() override;
-  void StartAdvGlowButtonClick() override;
-  void PlayAdvToolButtonClick() override;
-  void FullscreenAdvGlowButtonClick() override;
-  void VolumeAdvTrackBarChange(int position) override;
-  void MuteAdvGlowButtonClick() override;
+  void startOrStop() override;
+  void playSelected() override;
+  void toggleFullScreen() override;
+  void volumeMoved(int position) override;
+  void toggleMute() override;
 
   // Stop, or pause in the Video category; also the Start button's stop branch.
-  void PauseAdvToolButtonClick();
+  void pauseOrStop();
 
   QString downloadPage() const;
 

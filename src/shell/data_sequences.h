@@ -20,18 +20,18 @@ class DataSequences {
  public:
   DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks);
 
-  void GetData();
-  void FormActivate();
-  void ReloadData(ReloadVariant variant);
+  void loadData();
+  void activate();
+  void reloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
-  bool FormCloseQuery();
+  bool saveBeforeClose();
   // The same saves, run after every change of a favourite or a user channel so that nothing is
   // lost when the program does not end through its window; a failure is shown and the old
   // file stays.
   bool SaveUserFiles();
   bool SaveFavoritesNow();
   bool SaveUserChannelsNow();
-  // True while GetData or ReloadData runs: the model is incomplete and must not be saved.
+  // True while loadData or reloadData runs: the model is incomplete and must not be saved.
   bool loading() const { return loading_; }
 
   QString dataFolder() const { return DataFolder(state_); }

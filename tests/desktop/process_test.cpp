@@ -39,7 +39,7 @@ void DriveChild() {
     return;
   }
   window->channelList()->selectRow(0);
-  window->AddtoFavorites1Click();
+  window->addToFavorites();
   std::printf("ready\n");
   std::fflush(stdout);
 }

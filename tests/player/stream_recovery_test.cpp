@@ -132,9 +132,9 @@ void StreamRecoveryTest::start(const std::string& url, MpvPlayerOptions options)
   controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
   connect(controller_.get(), &PlayerController::stateChanged, this,
           [this](const PlayerState& state) { states_.append(state); });
-  QVERIFY(controller_->CreatePlayer(nullptr, options));
+  QVERIFY(controller_->createPlayer(nullptr, options));
   controller_->setUrl(QString::fromStdString(url));
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
 }
 
 void StreamRecoveryTest::droppedLiveStreamReconnectsByItself() {
@@ -200,7 +200,7 @@ void StreamRecoveryTest::stopDuringReconnectStaysStopped() {
   server.dropListeners();
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Reconnecting, kWait);
 
-  controller_->StartAdvGlowButtonClick();  // the user's Stop
+  controller_->startOrStop();  // the user's Stop
   QCOMPARE(state().kind, PlayerState::Kind::Stopped);
   server.setOnline(true);
   const int requests = server.requestCount();
@@ -308,13 +308,13 @@ void StreamRecoveryTest::videoPresenceDecidesTheScreenSaverHold() {
   QTRY_VERIFY_WITH_TIMEOUT(state().kind == PlayerState::Kind::Playing && state().video, kWait);
   QVERIFY(HoldsScreenSaver(state()));
 
-  controller_->StartAdvGlowButtonClick();  // pauses in the Video category
+  controller_->startOrStop();  // pauses in the Video category
   QCOMPARE(state().kind, PlayerState::Kind::Paused);
   QVERIFY(!HoldsScreenSaver(state()));
 
   controller_->setUrl(QString::fromStdString(server.url("/tone.wav")));
   QVERIFY(!HoldsScreenSaver(state()));
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
   QTRY_VERIFY_WITH_TIMEOUT(!state().video, kWait);
   QVERIFY(!HoldsScreenSaver(state()));

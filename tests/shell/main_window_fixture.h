@@ -29,14 +29,14 @@ class RecordingPlayer : public PlayerPort {
     announce(url.isEmpty() ? PlayerState::Kind::Idle : PlayerState::Kind::Ready);
   }
   void fitVideo() override { ++fits; }
-  void PlayAdvToolButtonClick() override {
+  void playSelected() override {
     calls << QStringLiteral("play");
     if (!url_.isEmpty()) announce(PlayerState::Kind::Opening);
   }
-  void StartAdvGlowButtonClick() override { calls << QStringLiteral("start"); }
-  void FullscreenAdvGlowButtonClick() override { calls << QStringLiteral("fullscreen"); }
-  void VolumeAdvTrackBarChange(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
-  void MuteAdvGlowButtonClick() override { calls << QStringLiteral("mute"); }
+  void startOrStop() override { calls << QStringLiteral("start"); }
+  void toggleFullScreen() override { calls << QStringLiteral("fullscreen"); }
+  void volumeMoved(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
+  void toggleMute() override { calls << QStringLiteral("mute"); }
   QStringList calls;
   int fits = 0;
   MainWindow* window = nullptr;
@@ -116,8 +116,8 @@ class MainWindowFixture {
     form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);
     player.window = form.get();
-    form->CreateDialogs();
-    form->GetData();
+    form->createDialogs();
+    form->loadData();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
   }
