@@ -80,7 +80,7 @@ QString PublishedStamp(const QString& cataloguePath) {
   CatalogueModel model;
   LoadCatalogueData(model, bytes, CatalogueKeys{});
   bytes.fill('\0');
-  return model.info.stVersion;
+  return model.catalogue.versionStamp;
 }
 
 QString NextStamp(const QDateTime& now, const QString& published) {

@@ -56,7 +56,7 @@ class MediaPlayer : public QObject {
 
  signals:
   // status() has changed; fired only when the text differs from the last one reported.
-  void OnStatusChange();
+  void statusChanged();
   // Playback failed; errorDescription() says why.
-  void OnError();
+  void errorOccurred();
 };

@@ -266,14 +266,14 @@ void MpvPlayer::publishError() {
   errorPending_ = false;
   if (pendingMpvError_ < 0) errorDescription_ = describeFailure(pendingMpvError_);
   pendingMpvError_ = 0;
-  emit OnError();
+  emit errorOccurred();
 }
 
 void MpvPlayer::publishStatus() {
   const QString text = status();
   if (text == publishedStatus_) return;
   publishedStatus_ = text;  // before emitting: a handler's own change compares with this
-  emit OnStatusChange();
+  emit statusChanged();
 }
 
 QString MpvPlayer::status() const {
