@@ -4,7 +4,6 @@
 
 #include "ui/prompts.h"
 #include "catalogue/text_codec.h"
-#include "ui/handler_guard.h"
 #include "ui/link_label.h"
 
 #include <QCheckBox>
@@ -120,20 +119,20 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   layout->addWidget(addButton_, 0, Qt::AlignHCenter);
   setMinimumWidth(360);
 
-  connect(confirmBox_, &QCheckBox::toggled, this, Guarded([this] { confirmToggled(); }));
-  connect(testLabel_, &LinkLabel::clicked, this, Guarded([this] { testStream(); }));
-  connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addChannel(); }));
+  connect(confirmBox_, &QCheckBox::toggled, this, &ChannelDialog::confirmToggled);
+  connect(testLabel_, &LinkLabel::clicked, this, &ChannelDialog::testStream);
+  connect(addButton_, &QPushButton::clicked, this, &ChannelDialog::addChannel);
 }
 
 void ChannelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { activate(); });
+  activate();
 }
 
 bool ChannelDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == bitrateEdit_ && event->type() == QEvent::KeyPress)
     return !acceptsBitrateKey(*static_cast<QKeyEvent*>(event));
-  if (watched == urlEdit_ && event->type() == QEvent::KeyRelease) RunHandler([this] { urlEdited(); });
+  if (watched == urlEdit_ && event->type() == QEvent::KeyRelease) urlEdited();
   return QDialog::eventFilter(watched, event);
 }
 
