@@ -112,3 +112,18 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
+
+QString ChannelTableModel::nameAt(int row) const {
+  const Channel* c = channel(row);
+  return c ? DecodeText(c->name) : QString();
+}
+
+QString ChannelTableModel::homepageAt(int row) const {
+  const Channel* c = channel(row);
+  return c ? DecodeText(c->homepage) : QString();
+}
+
+bool ChannelTableModel::isFavoriteAt(int row) const {
+  const Channel* c = channel(row);
+  return c && c->favorited == 1;
+}

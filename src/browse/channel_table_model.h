@@ -38,6 +38,10 @@ class ChannelTableModel : public QAbstractTableModel {
   // Position in info.channels of a row; -1 for a row that is not shown.
   int position(int row) const;
   const Channel* channel(int row) const;
+  // A row's channel name and homepage, "" for a row that is not shown; its favorite mark.
+  QString nameAt(int row) const;
+  QString homepageAt(int row) const;
+  bool isFavoriteAt(int row) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

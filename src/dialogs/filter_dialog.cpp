@@ -1,7 +1,6 @@
 #include "dialogs/filter_dialog.h"
 
 #include "settings/view_settings.h"
-#include "ui/handler_guard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,12 +124,12 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
     SetTextColor(box, silver(), true);
   }
 
-  connect(nameBox_, &QCheckBox::clicked, this, Guarded([this] { nameBoxClicked(); }));
-  connect(countryBox_, &QCheckBox::clicked, this, Guarded([this] { countryBoxClicked(); }));
-  connect(genreBox_, &QCheckBox::clicked, this, Guarded([this] { genreBoxClicked(); }));
-  connect(bitrateBox_, &QCheckBox::clicked, this, Guarded([this] { bitrateBoxClicked(); }));
-  connect(flagsBox_, &QCheckBox::clicked, this, Guarded([this] { flagsBoxClicked(); }));
-  connect(setButton_, &QPushButton::clicked, this, Guarded([this] { applyFilters(); }));
+  connect(nameBox_, &QCheckBox::clicked, this, &FilterDialog::nameBoxClicked);
+  connect(countryBox_, &QCheckBox::clicked, this, &FilterDialog::countryBoxClicked);
+  connect(genreBox_, &QCheckBox::clicked, this, &FilterDialog::genreBoxClicked);
+  connect(bitrateBox_, &QCheckBox::clicked, this, &FilterDialog::bitrateBoxClicked);
+  connect(flagsBox_, &QCheckBox::clicked, this, &FilterDialog::flagsBoxClicked);
+  connect(setButton_, &QPushButton::clicked, this, &FilterDialog::applyFilters);
 }
 
 QList<QCheckBox*> FilterDialog::statusBoxes() const {
@@ -163,7 +162,7 @@ void FilterDialog::flagsBoxClicked() {
 
 void FilterDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { activate(); });
+  activate();
 }
 
 void FilterDialog::activate() {

@@ -4,7 +4,6 @@
 
 #include "ui/prompts.h"
 #include "catalogue/text_codec.h"
-#include "ui/handler_guard.h"
 #include "ui/link_label.h"
 
 #include <QCheckBox>
@@ -120,20 +119,20 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   layout->addWidget(addButton_, 0, Qt::AlignHCenter);
   setMinimumWidth(360);
 
-  connect(confirmBox_, &QCheckBox::toggled, this, Guarded([this] { confirmToggled(); }));
-  connect(testLabel_, &LinkLabel::clicked, this, Guarded([this] { testStream(); }));
-  connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addChannel(); }));
+  connect(confirmBox_, &QCheckBox::toggled, this, &ChannelDialog::confirmToggled);
+  connect(testLabel_, &LinkLabel::clicked, this, &ChannelDialog::testStream);
+  connect(addButton_, &QPushButton::clicked, this, &ChannelDialog::addChannel);
 }
 
 void ChannelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { activate(); });
+  activate();
 }
 
 bool ChannelDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == bitrateEdit_ && event->type() == QEvent::KeyPress)
     return !acceptsBitrateKey(*static_cast<QKeyEvent*>(event));
-  if (watched == urlEdit_ && event->type() == QEvent::KeyRelease) RunHandler([this] { urlEdited(); });
+  if (watched == urlEdit_ && event->type() == QEvent::KeyRelease) urlEdited();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -142,7 +141,7 @@ void ChannelDialog::activate() {
   if (countriesCombo_->count() > 0) countriesCombo_->setItemText(0, kNoChoice);
   if (genresCombo_->count() > 0) genresCombo_->setItemText(0, kNoChoice);
 
-  const int position = addingNew ? -1 : UserChannelIndexById(catalogue_.catalogue, index);
+  const int position = addingNew ? -1 : UserChannelIndexById(catalogue_.catalogue, editedId);
   if (position < 0) {
     for (QComboBox* list : {countriesCombo_, genresCombo_, typeCombo_, categoryCombo_})
       list->setCurrentIndex(0);
@@ -237,7 +236,7 @@ void ChannelDialog::addChannel() {
     return;
   }
 
-  if (index == 0) {
+  if (editedId == 0) {
     const int duplicate = FindDuplicateUrl(info, typed.url.trimmed());
     if (duplicate >= 0) {
       prompts().tell(PromptIcon::Error,
@@ -250,7 +249,7 @@ void ChannelDialog::addChannel() {
     sort_.descending = !sort_.descending;
     SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, static_cast<uint32_t>(sort_.column), sort_);
   } else {
-    const int position = UserChannelIndexById(info, index);
+    const int position = UserChannelIndexById(info, editedId);
     if (position < 0) {
       // Only a user-defined channel is ever opened for correction; a missing one changes nothing.
       reject();

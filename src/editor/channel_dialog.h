@@ -1,9 +1,10 @@
 #pragma once
 
 // The add/update dialog: adds a channel of the user's own to the catalogue model, or corrects
-// one added before. It edits the model in memory only; the window saves userdef.dat when the
-// dialog is accepted. Created once at start-up and reused; its country and genre drop-downs are
-// refilled by the main window's list refresh.
+// one added before. It edits the model in memory only; the window saves userdef.dat when the dialog is
+// accepted. Created
+// once at start-up and reused; its country and genre drop-downs are refilled by the main
+// window's list refresh.
 
 #include "ui/main_window_hooks.h"
 #include "browse/sorting.h"
@@ -27,7 +28,7 @@ class ChannelDialog : public QDialog {
   // Set by the caller before showing, always as a pair: (true, 0) to add a new channel, or
   // (false, id) to correct the user-defined channel with that id.
   bool addingNew = true;
-  int32_t index = 0;
+  int32_t editedId = 0;
 
   QComboBox* countriesComboBox() const { return countriesCombo_; }
   QComboBox* genresComboBox() const { return genresCombo_; }

@@ -100,18 +100,18 @@ void DataSequences::reloadData(ReloadVariant variant) {
   hooks_.refreshChannelList();
 }
 
-bool DataSequences::saveBeforeClose() { return SaveUserFiles(); }
+bool DataSequences::saveBeforeClose() { return saveUserFiles(); }
 
-bool DataSequences::SaveUserFiles() { return SaveFavoritesNow() && SaveUserChannelsNow(); }
+bool DataSequences::saveUserFiles() { return saveFavorites() && saveUserChannels(); }
 
-bool DataSequences::SaveFavoritesNow() {
+bool DataSequences::saveFavorites() {
   QString error;
   if (SaveFavorites(state_.model, dataFolder(), &error)) return true;
   prompts().tell(PromptIcon::Error, error);
   return false;
 }
 
-bool DataSequences::SaveUserChannelsNow() {
+bool DataSequences::saveUserChannels() {
   QString error;
   if (SaveUserChannels(state_.model, dataFolder(), &error)) return true;
   prompts().tell(PromptIcon::Error, error);

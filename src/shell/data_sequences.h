@@ -28,9 +28,9 @@ class DataSequences {
   // The same saves, run after every change of a favourite or a user channel so that nothing is
   // lost when the program does not end through its window; a failure is shown and the old
   // file stays.
-  bool SaveUserFiles();
-  bool SaveFavoritesNow();
-  bool SaveUserChannelsNow();
+  bool saveUserFiles();
+  bool saveFavorites();
+  bool saveUserChannels();
   // True while loadData or reloadData runs: the model is incomplete and must not be saved.
   bool loading() const { return loading_; }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window: its controls and their places, the browsing handlers (filters, sort, list,
-// channel menu, search) and the window-level input (header presses, Ctrl+F, screen saver).
+// The main window: the filter bar and the channel list on the left, the player panel and the
+// playback controls on the right, the channel menu and the search. It drives the load sequences
+// and hands playback to the player behind PlayerPort.
 
 #include "browse/app_state.h"
 #include "player/player_state.h"
@@ -13,26 +14,24 @@
 #include <QPointer>
 #include <memory>
 
+class ChannelDialog;
+class ChannelFinder;
+class ChannelMenu;
 class ChannelTableModel;
+class DownloadDialog;
+class FilterBar;
+class FilterDialog;
 class FindDialog;
 class GlowButton;
-class LinkLabel;
 class MainWindowPlayerHost;
 class PlayerController;
+class PlayerPanel;
 class PlayerPort;
-class QAction;
 class QComboBox;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class DownloadDialog;
 class QMenu;
-class QMouseEvent;
 class QSlider;
 class QTableView;
 class ScreenSaverInhibitor;
-class ChannelDialog;
-class FilterDialog;
 
 class MainWindow : public QMainWindow, public MainWindowHooks {
   Q_OBJECT
@@ -41,16 +40,14 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   explicit MainWindow(const QString& settingsPath = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // Start-up step 4: the download, filter and add/update dialogs.
+  // Start-up: the download, filter and add/update dialogs, then the data load.
   void createDialogs();
-
   void loadData() { sequences_.loadData(); }
-  void activate() { sequences_.activate(); }
-  void reloadData(ReloadVariant variant) { sequences_.reloadData(variant); }
-  bool saveBeforeClose() { return sequences_.saveBeforeClose(); }
-  bool saveUserFiles() { return sequences_.SaveUserFiles(); }
-  bool saveFavorites() { return sequences_.SaveFavoritesNow(); }
-  bool saveUserChannels() { return sequences_.SaveUserChannelsNow(); }
+  // The user files, saved after every change of a favourite or a user channel and at close.
+  bool saveUserFiles() { return sequences_.saveUserFiles(); }
+  bool saveFavorites() { return sequences_.saveFavorites(); }
+  bool saveUserChannels() { return sequences_.saveUserChannels(); }
+  // True while a load runs: the model is incomplete and must not be saved.
   bool loadingData() const { return sequences_.loading(); }
 
   // MainWindowHooks
@@ -58,8 +55,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void refreshChannelList() override;
   int showDownloadDialog() override;
 
-  // A dialog's country and genre drop-downs, refilled by every refreshChannelList after the main
-  // window's own list, in the order of registration.
+  // A dialog's country and genre drop-downs, refilled by every refreshChannelList after the
+  // main window's own list, in the order of registration.
   void registerDialogCombos(QComboBox* countries, QComboBox* genres);
 
   // The media player. Not owned; nullptr (the default) means no player, and every player
@@ -72,63 +69,31 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showPlayerState(const PlayerState& state);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
-  // Filters and category.
-  void BuildVisibleIndex();
-  void toggleFavorites();
-  void chooseCountry();
-  void clearFilters();
-  void showFilterDialog();
-
-  // Sorting by a list column; nothing while the list has no rows.
-  void sortByColumn(int column);
-
-  // The list and its rows. A row is an index into visibleIndex; the current row is the
-  // selected row, -1 when none.
+  // The list's selected row, -1 when none.
   int currentRow() const;
-  void updateSelection(int row, bool selected);
-  void playCurrent();
+  // Sorts by a list column (a header click); nothing while the list has no rows.
+  void sortByColumn(int column);
   // Sets the channel menu's items for a right-click on row (-1 below the last row).
-  void showChannelMenu(int row, int column);
-  void playCurrent();
-  void visitHomepage();
-  QString homepageAt(int row) const;
-  QString nameAt(int row) const;
-  bool isFavoriteAt(int row) const;
+  void showChannelMenu(int row);
+  // Favorite mark of a row's channel; clearing it refills the list.
   void setFavoriteAt(int row, bool flag);
 
-  // Menu items and buttons whose work belongs to the service and the channel editor.
+  // Menu items and buttons whose work belongs to the channel editor and the service.
+  void playCurrent();
   void addToFavorites();
   void removeFromFavorites();
   void removeChannel();
   void updateChannel();
-  void downloadCatalogue();
-  void addChannel();
-
-  // Search.
-  void showFind();
-  void findNext();
-  int searchPos() const { return searchStart_; }
-
-  // Window-level input and layout.
-  void layOutControls();
-  // True when the press was taken as a header click (it then goes no further).
-  bool headerPress(QObject* receiver, QMouseEvent* event);
-  void windowKeyPress(QKeyEvent* event);
-  void openProductPage();
-  void repaintAfterHover();
 
   const SettingsStore& settings() const { return settings_; }
-  AppState& state() { return appState(); }
   ChannelTableModel* channelModel() const { return channelModel_; }
   QTableView* channelList() const { return channelTable_; }
-  QMenu* channelMenu() const { return channelMenu_; }
-  FindDialog* findDialog() const { return findDialog_; }
+  QMenu* channelMenu() const;
+  ChannelFinder* finder() const { return finder_; }
+  FindDialog* findDialog() const;
   DownloadDialog* downloadDialog() const { return downloadDialog_; }
   FilterDialog* filterDialog() const { return filterDialog_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
-
-  // The label texts of the channel over the player.
-  static QString channelLabelText(const QString& name);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -139,12 +104,21 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void setUp();
   void createControls();
   void createChannelList();
-  void createChannelMenu();
+  void layOutControls();
   void connectHandlers();
   void onFocusWindowChanged(QWindow* focusWindow);
-  void setChannelLabel(const QString& name);  // empty: "No channel"
+  void showFilteredRows();
   void refillCountriesAndGenres();
-  QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)());
+  void updateSelection(bool selected);
+  void toggleFavorites();
+  void chooseCountry();
+  void clearFilters();
+  void showFilterDialog();
+  void visitHomepage();
+  void downloadCatalogue();
+  void addChannel();
+  void openProductPage();
+  void repaintAfterHover();
 
   SettingsStore settings_;
   DataSequences sequences_;
@@ -155,7 +129,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // Destroyed before the child widgets, so the video surface goes first.
   std::unique_ptr<MainWindowPlayerHost> playerHost_;
   std::unique_ptr<PlayerController> playerController_;
-  int32_t searchStart_ = 0;
 
   struct DialogCombos {
     QPointer<QComboBox> countries;
@@ -163,41 +136,17 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   };
   QList<DialogCombos> dialogCombos_;
 
-  // Controls, named as in the window's layout.
-  QFrame* mainPanel_ = nullptr;
-  GlowButton* favoritesButton_ = nullptr;
-  GlowButton* searchButton_ = nullptr;
-  GlowButton* filterButton_ = nullptr;
-  GlowButton* updateButton_ = nullptr;
-  GlowButton* addButton_ = nullptr;
-  QComboBox* countriesCombo_ = nullptr;
+  QWidget* mainPanel_ = nullptr;
+  FilterBar* filterBar_ = nullptr;
   QTableView* channelTable_ = nullptr;
-  QLabel* rightClickLabel_ = nullptr;
-  LinkLabel* clearFilterLabel_ = nullptr;
-  QFrame* playerPanel_ = nullptr;
-  QLabel* playerStatusLabel_ = nullptr;
-  QLabel* channelLabel_ = nullptr;
-  LinkLabel* siteLabel_ = nullptr;
-  QFrame* videoPanel_ = nullptr;
-  GlowButton* fullScreenButton_ = nullptr;
+  PlayerPanel* playerPanel_ = nullptr;
   GlowButton* startButton_ = nullptr;
   QSlider* volumeSlider_ = nullptr;
   GlowButton* muteButton_ = nullptr;
-
-  QMenu* channelMenu_ = nullptr;
-  QAction* watchAction_ = nullptr;
-  QAction* addFavoriteAction_ = nullptr;
-  QAction* removeFavoriteAction_ = nullptr;
-  QAction* homepageSeparator_ = nullptr;
-  QAction* homepageAction_ = nullptr;
-  QAction* rateSeparator_ = nullptr;
-  QMenu* rateMenu_ = nullptr;
-  QMenu* flagMenu_ = nullptr;
-  QAction* updateChannelAction_ = nullptr;
-  QAction* removeChannelAction_ = nullptr;
+  ChannelMenu* channelMenu_ = nullptr;
+  ChannelFinder* finder_ = nullptr;
 
   ChannelTableModel* channelModel_ = nullptr;
-  FindDialog* findDialog_ = nullptr;
   DownloadDialog* downloadDialog_ = nullptr;
   FilterDialog* filterDialog_ = nullptr;
   ChannelDialog* channelDialog_ = nullptr;

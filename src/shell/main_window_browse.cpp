@@ -1,5 +1,5 @@
 // The main window's browsing handlers: list refresh, category and filters, sorting, the list's
-// rows and channel menu, and the search.
+// rows and the channel menu.
 
 #include "shell/main_window.h"
 
@@ -8,13 +8,12 @@
 #include "browse/channel_table_model.h"
 #include "browse/filter_engine.h"
 #include "dialogs/filter_dialog.h"
-#include "dialogs/find_dialog.h"
-#include "browse/search_scan.h"
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
 #include "settings/view_settings.h"
-#include "ui/glow_button.h"
-#include "ui/link_label.h"
+#include "shell/channel_menu.h"
+#include "shell/filter_bar.h"
+#include "shell/player_panel.h"
 #include "player/player_port.h"
 
 #include <QApplication>
@@ -63,27 +62,25 @@ int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(inf
 // ---- Refresh and filters ----
 
 void MainWindow::refreshChannelList() {
-  setChannelLabel(QString());
+  playerPanel_->setChannelName(QString());
   if (player_) player_->setUrl(QString());
   {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
-    BuildVisibleIndex();
+    showFilteredRows();
     channelTable_->setColumnWidth(ChannelTableModel::kComments, 110);
   }
   refillCountriesAndGenres();
 }
 
-void MainWindow::BuildVisibleIndex() {
+void MainWindow::showFilteredRows() {
   CatalogueModel& model = appState().model;
   if (const char* category = CategoryTitle(model.catalogue.filter.category))
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
                             QLatin1String(category)));
-  channelModel_->setRowCount(::BuildVisibleIndex(model));
-  const bool filtered = AnyFilterOn(model.catalogue.filter);
-  clearFilterLabel_->setVisible(filtered);
-  rightClickLabel_->setVisible(!filtered);
+  channelModel_->setRowCount(BuildVisibleIndex(model));
+  filterBar_->setFiltered(AnyFilterOn(model.catalogue.filter));
 }
 
 void MainWindow::refillCountriesAndGenres() {
@@ -105,15 +102,14 @@ void MainWindow::refillCountriesAndGenres() {
     combo->clear();
     combo->addItems(items);
   };
-  refill(countriesCombo_, countries);
+  filterBar_->setCountries(countries, remembered);
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.countries, countries);
-  countriesCombo_->setCurrentIndex(remembered < countriesCombo_->count() ? remembered : -1);
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.genres, genres);
 }
 
 void MainWindow::toggleFavorites() {
   ChannelFilter& filter = appState().model.catalogue.filter;
-  const bool favorites = favoritesButton_->isChecked();
+  const bool favorites = filterBar_->favoritesChecked();
   ViewSettings(settings_).saveFavoritesCategory(favorites);
   if (favorites) {
     filter.category = kGroupFavorites;
@@ -128,7 +124,7 @@ void MainWindow::toggleFavorites() {
 
 void MainWindow::chooseCountry() {
   Catalogue& info = appState().model.catalogue;
-  const int p = countriesCombo_->currentIndex();
+  const int p = filterBar_->countryIndex();
   if (p < 1 || p >= info.countries.size()) {
     ViewSettings(settings_).saveCountry(false, 0);
     info.filter.countryId = 0;
@@ -176,21 +172,6 @@ int MainWindow::currentRow() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-QString MainWindow::homepageAt(int row) const {
-  const Channel* c = channelModel_->channel(row);
-  return c ? DecodeText(c->homepage) : QString();
-}
-
-QString MainWindow::nameAt(int row) const {
-  const Channel* c = channelModel_->channel(row);
-  return c ? DecodeText(c->name) : QString();
-}
-
-bool MainWindow::isFavoriteAt(int row) const {
-  const Channel* c = channelModel_->channel(row);
-  return c && c->favorited == 1;
-}
-
 void MainWindow::setFavoriteAt(int row, bool flag) {
   const int at = channelModel_->position(row);
   if (at < 0) return;
@@ -203,26 +184,24 @@ void MainWindow::setFavoriteAt(int row, bool flag) {
   refreshChannelList();  // in the Favorites category the channel leaves the list at once
 }
 
-void MainWindow::updateSelection(int /*row*/, bool selected) {
+void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
-    setChannelLabel(DecodeText(c->name));
+    playerPanel_->setChannelName(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
   } else {
-    setChannelLabel(QString());
+    playerPanel_->setChannelName(QString());
     if (player_) player_->setUrl(QString());
   }
 }
 
 void MainWindow::playCurrent() {
-  updateSelection(currentRow(), true);
+  updateSelection(true);
   if (player_) player_->playSelected();
 }
 
-void MainWindow::playCurrent() { playCurrent(); }
-
 void MainWindow::visitHomepage() {
-  const QString homepage = homepageAt(currentRow());
+  const QString homepage = channelModel_->homepageAt(currentRow());
   if (homepage.isEmpty()) return;
   // The address comes from the downloaded catalogue: only web pages are handed to the desktop,
   // never local files, launchers or other schemes a handler would run.
@@ -232,50 +211,7 @@ void MainWindow::visitHomepage() {
     prompts().openUrl(url);
 }
 
-void MainWindow::showChannelMenu(int row, int /*column*/) {
-  for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(), flagMenu_->menuAction(), updateChannelAction_,
-                        removeChannelAction_})
-    item->setEnabled(false);
-  const int current = currentRow();
-  const Channel* c = channelModel_->channel(current);
-  if (row < 0 || !c) return;
-
-  watchAction_->setEnabled(true);
-  if (appState().model.catalogue.filter.favorited != 0) {
-    addFavoriteAction_->setVisible(false);
-    removeFavoriteAction_->setVisible(true);
-  } else {
-    addFavoriteAction_->setVisible(true);
-    removeFavoriteAction_->setVisible(false);
-    addFavoriteAction_->setEnabled(!isFavoriteAt(current));
-  }
-  homepageAction_->setEnabled(!c->homepage.isEmpty());
-  updateChannelAction_->setEnabled(true);
-  const bool userChannel = c->userDefined == 1;
-  rateMenu_->menuAction()->setEnabled(!userChannel);
-  flagMenu_->menuAction()->setEnabled(!userChannel);
-  removeChannelAction_->setEnabled(userChannel);
-}
-
-// ---- Search ----
-
-void MainWindow::showFind() {
-  searchStart_ = 0;
-  findDialog_->showOrRaise();
-}
-
-void MainWindow::findNext() {
-  const QString text = findDialog_->findText();
-  const bool down = findDialog_->downOption();
-  const int row = FindChannelRow(appState().model, channelModel_->rows(), searchStart_, text, findDialog_->matchCase(),
-                                 down);
-  if (row < 0) {
-    prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
-    return;
-  }
-  channelTable_->clearSelection();
-  channelTable_->selectRow(row);
-  channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
-  channelTable_->setFocus();
-  searchStart_ = down ? row - 1 : row + 1;
+void MainWindow::showChannelMenu(int row) {
+  const Channel* current = channelModel_->channel(currentRow());
+  channelMenu_->update(row < 0 ? nullptr : current, appState().model.catalogue.filter.favorited != 0);
 }

@@ -13,7 +13,7 @@
 int MainWindow::showDownloadDialog() { return downloadDialog_->exec(); }
 
 void MainWindow::downloadCatalogue() {
-  RunUpdateCommand(*downloadDialog_, settings_, [this] { reloadData(ReloadVariant::Command); });
+  RunUpdateCommand(*downloadDialog_, settings_, [this] { sequences_.reloadData(ReloadVariant::Command); });
 }
 
 void MainWindow::addChannel() {
@@ -38,7 +38,7 @@ void MainWindow::updateChannel() {
 void MainWindow::addToFavorites() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) {
+  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(channelModel_->nameAt(row)))) {
     setFavoriteAt(row, true);
     saveFavorites();
   }
@@ -47,7 +47,7 @@ void MainWindow::addToFavorites() {
 void MainWindow::removeFromFavorites() {
   const int row = currentRow();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) {
+  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(channelModel_->nameAt(row)))) {
     setFavoriteAt(row, false);
     saveFavorites();
   }

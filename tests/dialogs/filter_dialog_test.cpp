@@ -1,5 +1,6 @@
 #include "dialogs/filter_dialog.h"
 
+#include "app/tellvane_application.h"
 #include "shell/main_window_fixture.h"
 
 #include <QCheckBox>
@@ -244,5 +245,10 @@ class FilterDialogTest : public QObject {
   }
 };
 
-QTEST_MAIN(FilterDialogTest)
+// The error report is the application object's: a refused bitrate text ends the Set handler.
+int main(int argc, char** argv) {
+  TellvaneApplication app(argc, argv);
+  FilterDialogTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "filter_dialog_test.moc"

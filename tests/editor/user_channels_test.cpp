@@ -35,7 +35,7 @@ class UserChannelsTest : public QObject {
   // Chooses a channel menu item as the user does: a right-click on the current row sets the
   // items' states first, and a disabled item does nothing.
   void trigger(const char* item) const {
-    w->form->showChannelMenu(w->form->currentRow(), 0);
+    w->form->showChannelMenu(w->form->currentRow());
     for (QAction* action : w->form->channelMenu()->actions())
       if (action->objectName() == QLatin1String(item)) {
         action->trigger();

@@ -61,10 +61,10 @@ class ErrorReportTest : public QObject {
     QCOMPARE(f.rows(), 5);
 
     // The window works on.
-    f.form->showFind();
+    f.form->finder()->showFind();
     f.form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
     QTest::mouseClick(f.form->findDialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
-    QCOMPARE(f.form->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
+    QCOMPARE(f.form->channelModel()->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
     QCOMPARE(f.prompts.texts.size(), 1);
   }
 };

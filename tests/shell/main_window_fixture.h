@@ -6,6 +6,7 @@
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
+#include "shell/channel_finder.h"
 #include "shell/main_window.h"
 #include "player/player_port.h"
 #include "support/recording_prompts.h"

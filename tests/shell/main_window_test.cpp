@@ -107,7 +107,7 @@ class MainWindowTest : public QObject {
                captions[column]);
       QCOMPARE(header->sectionSize(column), widths[column]);
     }
-    QVERIFY(!header->sectionsClickable());
+    QVERIFY(header->sectionsClickable());  // a click on a caption sorts
     QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
   }
 
@@ -229,10 +229,10 @@ class MainWindowTest : public QObject {
     QFETCH(bool, opens);
     f->start();
     // Leave the remembered row away from 0 first.
-    f->form->showFind();
+    f->form->finder()->showFind();
     f->form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    f->form->findNext();
-    QCOMPARE(f->form->searchPos(), 4);
+    f->form->finder()->findNext();
+    QCOMPARE(f->form->finder()->searchPos(), 4);
     f->form->findDialog()->hide();
     f->form->activateWindow();
     f->list()->setFocus();
@@ -240,7 +240,7 @@ class MainWindowTest : public QObject {
     QTest::keyClick(f->window(), Qt::Key_F, Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(f->form->findDialog()->isVisible(), opens);
-    QCOMPARE(f->form->searchPos(), opens ? 0 : 4);
+    QCOMPARE(f->form->finder()->searchPos(), opens ? 0 : 4);
   }
 
   void selectionLoadsAndFilterChangesStop() {
@@ -400,11 +400,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(image(alpha), picture(images[2]));
     QCOMPARE(image(charlie), picture(images[1]));
     QVERIFY(picture(images[1]) != picture(images[2]));
-    QCOMPARE(f->form->nameAt(delta), QStringLiteral("Delta News"));
-    QCOMPARE(f->form->homepageAt(delta), QStringLiteral("http://example.org/"));
-    QCOMPARE(f->form->nameAt(-1), QString());
-    QCOMPARE(f->form->homepageAt(-1), QString());
-    QVERIFY(!f->form->isFavoriteAt(-1));
+    QCOMPARE(f->form->channelModel()->nameAt(delta), QStringLiteral("Delta News"));
+    QCOMPARE(f->form->channelModel()->homepageAt(delta), QStringLiteral("http://example.org/"));
+    QCOMPARE(f->form->channelModel()->nameAt(-1), QString());
+    QCOMPARE(f->form->channelModel()->homepageAt(-1), QString());
+    QVERIFY(!f->form->channelModel()->isFavoriteAt(-1));
   }
 
   void channelMenuFollowsTheChannel() {
@@ -537,35 +537,35 @@ class MainWindowTest : public QObject {
     // Up (the initial choice) scans toward the end of the list.
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);  // "alpha tv"
-    QCOMPARE(f->form->searchPos(), 1);
+    QCOMPARE(f->form->finder()->searchPos(), 1);
     QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), QStringLiteral("<P align=\"right\">alpha tv</P>"));
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 4);  // "TV Polska"
-    QCOMPARE(f->form->searchPos(), 5);
+    QCOMPARE(f->form->finder()->searchPos(), 5);
     QVERIFY(f->prompts.texts.isEmpty());
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->prompts.texts, QStringList({"Could not find \"tv\""}));
-    QCOMPARE(f->form->searchPos(), 5);
+    QCOMPARE(f->form->finder()->searchPos(), 5);
     QCOMPARE(f->form->currentRow(), 4);
 
     // Down scans toward the top, from the remembered row.
     dialog->findChild<QRadioButton*>("Down")->setChecked(true);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 4);
-    QCOMPARE(f->form->searchPos(), 3);
+    QCOMPARE(f->form->finder()->searchPos(), 3);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
-    QCOMPARE(f->form->searchPos(), -1);
+    QCOMPARE(f->form->finder()->searchPos(), -1);
     // A start before the first row begins at row 0.
     dialog->findChild<QRadioButton*>("Up")->setChecked(true);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
-    QCOMPARE(f->form->searchPos(), 1);
+    QCOMPARE(f->form->finder()->searchPos(), 1);
 
     // Match case: "tv" is only in "alpha tv".
     QTest::mouseClick(matchCase, Qt::LeftButton);
     QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
-    QCOMPARE(f->form->searchPos(), 0);
+    QCOMPARE(f->form->finder()->searchPos(), 0);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
     f->prompts.texts.clear();
@@ -576,7 +576,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(matchCase, Qt::LeftButton);
     text->setText("Polska");
     dialog->findChild<QRadioButton*>("Down")->setChecked(true);
-    f->form->showFind();
+    f->form->finder()->showFind();
     f->prompts.texts.clear();
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->prompts.texts, QStringList({"Could not find \"Polska\""}));
@@ -633,7 +633,7 @@ class MainWindowTest : public QObject {
     video.video = true;
     f->form->showPlayerState(video);
     QVERIFY(inhibitor->held());
-    f->form->showFind();  // the find dialog takes the activation
+    f->form->finder()->showFind();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
     QVERIFY(inhibitor->held());  // whichever window has the focus
 

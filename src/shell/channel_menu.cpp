@@ -1,0 +1,55 @@
+#include "shell/channel_menu.h"
+
+ChannelMenu::ChannelMenu(CatalogueModel& model, CurrentRowFunction currentRow, const SettingsStore& settings,
+                         QWidget* parent)
+    : QMenu(parent) {
+  setObjectName(QStringLiteral("AdvPopupMenu"));
+  watchAction_ = addItem("Watch1", QStringLiteral("Watch/Listen"), &ChannelMenu::watchChosen);
+  addFavoriteAction_ = addItem("AddtoFavorites1", QStringLiteral("Add to Favorites"), &ChannelMenu::addToFavoritesChosen);
+  removeFavoriteAction_ =
+      addItem("RemovefromFavorites1", QStringLiteral("Remove from Fav"), &ChannelMenu::removeFromFavoritesChosen);
+  homepageSeparator_ = addSeparator();
+  homepageSeparator_->setObjectName(QStringLiteral("N1"));
+  homepageAction_ = addItem("Homepage1", QStringLiteral("Visit Homepage"), &ChannelMenu::homepageChosen);
+  rateSeparator_ = addSeparator();
+  rateSeparator_->setObjectName(QStringLiteral("N2"));
+  rateMenu_ = CreateRateMenu(this, model, currentRow, settings);
+  addMenu(rateMenu_);
+  flagMenu_ = CreateFlagMenu(this, model, currentRow, settings);
+  addMenu(flagMenu_);
+  updateChannelAction_ = addItem("Update1", QStringLiteral("Update Channel"), &ChannelMenu::updateChosen);
+  removeChannelAction_ = addItem("RemoveChannel1", QStringLiteral("Remove Channel"), &ChannelMenu::removeChosen);
+
+  // The state as the window is created.
+  for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(),
+                        flagMenu_->menuAction(), updateChannelAction_})
+    item->setEnabled(false);
+  removeFavoriteAction_->setVisible(false);
+  rateSeparator_->setVisible(false);
+  removeChannelAction_->setEnabled(true);
+}
+
+QAction* ChannelMenu::addItem(const char* name, const QString& caption, void (ChannelMenu::*chosen)()) {
+  QAction* action = addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, chosen);
+  return action;
+}
+
+void ChannelMenu::update(const Channel* channel, bool inFavorites) {
+  for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(),
+                        flagMenu_->menuAction(), updateChannelAction_, removeChannelAction_})
+    item->setEnabled(false);
+  if (!channel) return;
+
+  watchAction_->setEnabled(true);
+  addFavoriteAction_->setVisible(!inFavorites);
+  removeFavoriteAction_->setVisible(inFavorites);
+  if (!inFavorites) addFavoriteAction_->setEnabled(channel->favorited != 1);
+  homepageAction_->setEnabled(!channel->homepage.isEmpty());
+  updateChannelAction_->setEnabled(true);
+  const bool userChannel = channel->userDefined == 1;
+  rateMenu_->menuAction()->setEnabled(!userChannel);
+  flagMenu_->menuAction()->setEnabled(!userChannel);
+  removeChannelAction_->setEnabled(userChannel);
+}

@@ -1,0 +1,105 @@
+#include "shell/filter_bar.h"
+
+#include "ui/glow_button.h"
+#include "ui/link_label.h"
+#include "ui/svg_pictures.h"
+#include "ui/window_style.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+GlowButton* PictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
+                          QWidget* parent) {
+  auto* button = new GlowButton(QString::fromLatin1(name), caption, hint,
+                                SvgPicture(QString::fromLatin1(picture), 36), parent);
+  button->setIconSize(QSize(36, 36));
+  button->setFixedSize(68, 65);
+  return button;
+}
+
+}  // namespace
+
+FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
+  favoritesButton_ = PictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
+                                   QStringLiteral("Display favorites"), "favorites", panel);
+  favoritesButton_->setCheckable(true);
+  QFont favoritesFont = WindowStyle::desktopFont(11);
+  favoritesFont.setUnderline(true);
+  favoritesButton_->setFont(favoritesFont);
+  auto* search = PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
+  auto* filter = PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
+  auto* update = PictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
+                               "update", panel);
+  auto* add = PictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add", panel);
+
+  countriesCombo_ = new QComboBox(panel);
+  countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
+  countriesCombo_->setAccessibleName(QStringLiteral("Countries"));
+  countriesCombo_->setFont(WindowStyle::desktopFont(9));
+  countriesCombo_->addItem(QStringLiteral("All Countries"));
+  countriesCombo_->setFixedHeight(19);
+
+  rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), panel);
+  rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
+  rightClickLabel_->setAccessibleName(rightClickLabel_->text());
+  rightClickLabel_->setFixedHeight(13);
+
+  clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), panel);
+  QFont linkFont = panel->font();
+  linkFont.setBold(true);
+  linkFont.setUnderline(true);
+  clearFilterLabel_->setFont(linkFont);
+  clearFilterLabel_->setFixedHeight(13);
+  clearFilterLabel_->hide();
+
+  // Favorites alone at the left; the other four side by side at the right.
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(0);
+  buttons->addWidget(favoritesButton_);
+  buttons->addStretch();
+  for (GlowButton* button : {search, filter, update, add}) buttons->addWidget(button);
+  top_ = new QVBoxLayout;
+  top_->setSpacing(5);
+  top_->addLayout(buttons);
+  top_->addWidget(countriesCombo_);
+
+  // The two labels share one place at the right; the hidden one keeps its place.
+  bottom_ = new QGridLayout;
+  bottom_->setSpacing(0);
+  for (QLabel* label : {static_cast<QLabel*>(rightClickLabel_), static_cast<QLabel*>(clearFilterLabel_)}) {
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    bottom_->addWidget(label, 0, 0, Qt::AlignRight);
+  }
+
+  connect(favoritesButton_, &QToolButton::clicked, this, &FilterBar::favoritesClicked);
+  connect(search, &QToolButton::clicked, this, &FilterBar::searchClicked);
+  connect(filter, &QToolButton::clicked, this, &FilterBar::filterClicked);
+  connect(update, &QToolButton::clicked, this, &FilterBar::updateClicked);
+  connect(add, &QToolButton::clicked, this, &FilterBar::addClicked);
+  connect(countriesCombo_, &QComboBox::activated, this, &FilterBar::countryChosen);
+  connect(clearFilterLabel_, &LinkLabel::clicked, this, &FilterBar::clearFilterClicked);
+  for (GlowButton* button : {favoritesButton_, search, filter, update, add})
+    connect(button, &GlowButton::mouseLeft, this, &FilterBar::buttonLeft);
+}
+
+bool FilterBar::favoritesChecked() const { return favoritesButton_->isChecked(); }
+
+int FilterBar::countryIndex() const { return countriesCombo_->currentIndex(); }
+
+void FilterBar::setCountries(const QStringList& countries, int current) {
+  countriesCombo_->clear();
+  countriesCombo_->addItems(countries);
+  countriesCombo_->setCurrentIndex(current < countriesCombo_->count() ? current : -1);
+}
+
+void FilterBar::setFiltered(bool filtered) {
+  clearFilterLabel_->setVisible(filtered);
+  rightClickLabel_->setVisible(!filtered);
+}

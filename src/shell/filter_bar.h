@@ -1,0 +1,54 @@
+#pragma once
+
+// The controls over and under the channel list: the Favorites, Search, Filter, Update and Add
+// buttons, the country drop-down, and under the list either "use right-click menu" or, while a
+// filter is on, the "Clear Filter" link. The widgets are children of the given panel; the
+// window places the two layouts.
+
+#include <QObject>
+#include <QStringList>
+
+class GlowButton;
+class LinkLabel;
+class QBoxLayout;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+class FilterBar : public QObject {
+  Q_OBJECT
+ public:
+  explicit FilterBar(QWidget* panel);
+
+  // The buttons over the country drop-down.
+  QBoxLayout* topLayout() const { return top_; }
+  // The labels under the list, at its right edge.
+  QGridLayout* bottomLayout() const { return bottom_; }
+
+  bool favoritesChecked() const;
+  int countryIndex() const;
+  // Refills the drop-down; current -1 leaves no entry chosen.
+  void setCountries(const QStringList& countries, int current);
+  // Shows "Clear Filter" instead of "use right-click menu".
+  void setFiltered(bool filtered);
+
+ signals:
+  void favoritesClicked();
+  void searchClicked();
+  void filterClicked();
+  void updateClicked();
+  void addClicked();
+  // The user's choice only; setCountries raises nothing.
+  void countryChosen();
+  void clearFilterClicked();
+  void buttonLeft();  // the mouse left one of the picture buttons
+
+ private:
+  GlowButton* favoritesButton_ = nullptr;
+  QComboBox* countriesCombo_ = nullptr;
+  QLabel* rightClickLabel_ = nullptr;
+  LinkLabel* clearFilterLabel_ = nullptr;
+  QBoxLayout* top_ = nullptr;
+  QGridLayout* bottom_ = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "shell/player_panel.h"
+
+#include "ui/glow_button.h"
+#include "ui/link_label.h"
+#include "ui/svg_pictures.h"
+#include "ui/window_style.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
+    : Panel(QStringLiteral("PlayerAdvPanel"), WindowStyle::silver(), Qt::white, parent) {
+  siteLabel_ = new LinkLabel(QStringLiteral("SiteLabel"), productPage, this);
+  QFont siteFont = WindowStyle::desktopFont(11);
+  siteFont.setUnderline(true);
+  siteLabel_->setFont(siteFont);
+  WindowStyle::setForeground(siteLabel_, Qt::red);
+  siteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  siteLabel_->setFixedHeight(13);
+  siteLabel_->setMinimumWidth(182);
+
+  video_ = new Panel(QStringLiteral("PlayerInsideAdvPanel"), Qt::black, QColor(), this);
+  video_->setAccessibleName(QStringLiteral("Video"));
+  video_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  video_->installEventFilter(this);
+
+  fullScreenButton_ = new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), QString(),
+                                     QStringLiteral("Enter to full screen"),
+                                     SvgPicture(QStringLiteral("fullscreen"), 36), this);
+  fullScreenButton_->setIconSize(QSize(28, 28));
+  fullScreenButton_->setFixedSize(34, 34);
+
+  statusLabel_ = new QLabel(QStringLiteral("Stopped"), this);
+  statusLabel_->setObjectName(QStringLiteral("StatusHTMLabel"));
+  statusLabel_->setAccessibleName(QStringLiteral("Status"));
+  WindowStyle::setForeground(statusLabel_, Qt::black);
+  statusLabel_->setFixedHeight(17);
+  statusLabel_->setMinimumWidth(65);
+
+  channelLabel_ = new QLabel(this);
+  channelLabel_->setObjectName(QStringLiteral("ChannelHTMLabel"));
+  channelLabel_->setAccessibleName(QStringLiteral("Channel"));
+  channelLabel_->setTextFormat(Qt::RichText);
+  WindowStyle::setForeground(channelLabel_, Qt::black);
+  channelLabel_->setFixedHeight(17);
+  channelLabel_->setMinimumWidth(65);
+  setChannelName(QString());
+
+  // Link on top (right), the video, then status (left) and channel (right, ending where the
+  // video ends). The full-screen button shares the video's cell, inset from its corner.
+  auto* top = new QHBoxLayout;
+  top->setContentsMargins(0, 0, 4, 0);  // ends 14 pixels inside the panel's right edge
+  top->addStretch();
+  top->addWidget(siteLabel_);
+
+  auto* corner = new QVBoxLayout;
+  corner->setContentsMargins(0, 7, 8, 0);
+  corner->addWidget(fullScreenButton_, 0, Qt::AlignRight);
+  corner->addStretch();
+
+  auto* labels = new QHBoxLayout;
+  labels->setSpacing(0);
+  labels->addWidget(statusLabel_);
+  labels->addStretch();
+  labels->addWidget(channelLabel_);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(10, 5, 10, 0);
+  grid->setHorizontalSpacing(0);
+  grid->setVerticalSpacing(0);
+  grid->addLayout(top, 0, 0);
+  grid->setRowMinimumHeight(1, 6);
+  grid->addWidget(video_, 2, 0);
+  grid->addLayout(corner, 2, 0);
+  grid->setRowMinimumHeight(3, 4);
+  grid->addLayout(labels, 4, 0);
+  grid->setRowStretch(2, 1);
+  fullScreenButton_->raise();  // over the video's top right corner
+
+  connect(fullScreenButton_, &QToolButton::clicked, this, &PlayerPanel::fullScreenClicked);
+  connect(siteLabel_, &LinkLabel::clicked, this, &PlayerPanel::productPageClicked);
+}
+
+QString PlayerPanel::channelLabelText(const QString& name) {
+  return QStringLiteral("<P align=\"right\">%1</P>").arg(name.isEmpty() ? QStringLiteral("No channel") : name);
+}
+
+void PlayerPanel::setChannelName(const QString& name) {
+  // Channel names come from the downloaded catalogue: shown as text, never as markup.
+  channelLabel_->setText(channelLabelText(name.toHtmlEscaped()));
+  if (layout()) layout()->activate();  // the label grows to the left at once
+}
+
+void PlayerPanel::setStatusText(const QString& text) {
+  statusLabel_->setText(text);
+  layout()->activate();  // longer player texts (opening, buffering) get their room at once
+}
+
+bool PlayerPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == video_ && event->type() == QEvent::Resize) emit videoResized();
+  return Panel::eventFilter(watched, event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The player panel beside the list: the product link, the video surface with the full-screen
+// button over its top right corner, and the status and channel labels under the video. The
+// video area takes every pixel the window gives the panel.
+
+#include "ui/panel.h"
+
+class GlowButton;
+class LinkLabel;
+class QLabel;
+
+class PlayerPanel : public Panel {
+  Q_OBJECT
+ public:
+  PlayerPanel(const QString& productPage, QWidget* parent);
+
+  // Where the player puts its video surface.
+  QWidget* videoHost() const { return video_; }
+  void setStatusText(const QString& text);
+  // The channel's name over the player; empty shows "No channel".
+  void setChannelName(const QString& name);
+
+  // The label text for a channel name (already escaped for rich text).
+  static QString channelLabelText(const QString& name);
+
+ signals:
+  void fullScreenClicked();
+  void productPageClicked();
+  void videoResized();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Panel* video_ = nullptr;
+  LinkLabel* siteLabel_ = nullptr;
+  GlowButton* fullScreenButton_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
+  QLabel* channelLabel_ = nullptr;
+};
