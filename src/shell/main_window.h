@@ -20,7 +20,6 @@ class ChannelTableModel;
 class DownloadDialog;
 class FilterBar;
 class FilterDialog;
-class FindDialog;
 class GlowButton;
 class MainWindowPlayerHost;
 class PlayerController;
@@ -53,10 +52,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void registerDialogCombos(QComboBox* countries, QComboBox* genres);
 
   // The media player. Not owned; nullptr (the default) means no player, and every player
-  // operation is then skipped. The video surface belongs inside videoHost().
+  // operation is then skipped. The video surface belongs inside the player panel's video host.
   void setPlayer(PlayerPort* player) { player_ = player; }
   PlayerPort* player() const { return player_; }
-  QWidget* videoHost() const;
   // The playback controls as the player's controller sees them.
   QString startCaption() const;
   void setStartCaption(const QString& caption);
@@ -84,7 +82,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   QTableView* channelList() const { return channelTable_; }
   QMenu* channelMenu() const;
   ChannelFinder* finder() const { return finder_; }
-  FindDialog* findDialog() const;
   DownloadDialog* downloadDialog() const { return downloadDialog_; }
   FilterDialog* filterDialog() const { return filterDialog_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }

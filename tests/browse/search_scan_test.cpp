@@ -1,4 +1,5 @@
 #include "browse/search_scan.h"
+#include "catalogue/text_codec.h"
 
 #include <gtest/gtest.h>
 
