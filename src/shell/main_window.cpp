@@ -56,7 +56,7 @@ void MainWindow::setUp() {
   playerHost_ = std::make_unique<MainWindowPlayerHost>(*this);
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
   connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
-  if (playerController_->createPlayer(videoHost())) setPlayer(playerController_.get());
+  if (playerController_->createPlayer(playerPanel_->videoHost())) setPlayer(playerController_.get());
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
@@ -277,9 +277,7 @@ void MainWindow::connectHandlers() {
   connect(startButton_, &GlowButton::mouseLeft, this, &MainWindow::repaintAfterHover);
 }
 
-QWidget* MainWindow::videoHost() const { return playerPanel_->videoHost(); }
 QMenu* MainWindow::channelMenu() const { return channelMenu_; }
-FindDialog* MainWindow::findDialog() const { return finder_->dialog(); }
 
 void MainWindow::createDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.

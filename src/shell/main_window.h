@@ -21,7 +21,6 @@ class ChannelTableModel;
 class DownloadDialog;
 class FilterBar;
 class FilterDialog;
-class FindDialog;
 class GlowButton;
 class MainWindowPlayerHost;
 class PlayerController;
@@ -60,10 +59,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void registerDialogCombos(QComboBox* countries, QComboBox* genres);
 
   // The media player. Not owned; nullptr (the default) means no player, and every player
-  // operation is then skipped. The video surface belongs inside videoHost().
+  // operation is then skipped. The video surface belongs inside the player panel's video host.
   void setPlayer(PlayerPort* player) { player_ = player; }
   PlayerPort* player() const { return player_; }
-  QWidget* videoHost() const;
   // The one place where the player's state reaches the window: the status text, the Start
   // caption and the screen-saver hold follow it.
   void showPlayerState(const PlayerState& state);
@@ -90,7 +88,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   QTableView* channelList() const { return channelTable_; }
   QMenu* channelMenu() const;
   ChannelFinder* finder() const { return finder_; }
-  FindDialog* findDialog() const;
   DownloadDialog* downloadDialog() const { return downloadDialog_; }
   FilterDialog* filterDialog() const { return filterDialog_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }

@@ -62,8 +62,8 @@ class ErrorReportTest : public QObject {
 
     // The window works on.
     f.form->finder()->showFind();
-    f.form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    QTest::mouseClick(f.form->findDialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
+    f.form->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    QTest::mouseClick(f.form->finder()->dialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
     QCOMPARE(f.form->channelModel()->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
     QCOMPARE(f.prompts.texts.size(), 1);
   }

@@ -230,16 +230,16 @@ class MainWindowTest : public QObject {
     f->start();
     // Leave the remembered row away from 0 first.
     f->form->finder()->showFind();
-    f->form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    f->form->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
     f->form->finder()->findNext();
     QCOMPARE(f->form->finder()->searchPos(), 4);
-    f->form->findDialog()->hide();
+    f->form->finder()->dialog()->hide();
     f->form->activateWindow();
     f->list()->setFocus();
 
     QTest::keyClick(f->window(), Qt::Key_F, Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(f->form->findDialog()->isVisible(), opens);
+    QCOMPARE(f->form->finder()->dialog()->isVisible(), opens);
     QCOMPARE(f->form->finder()->searchPos(), opens ? 0 : 4);
   }
 
@@ -525,7 +525,7 @@ class MainWindowTest : public QObject {
 
   void searchesInBothDirections() {
     f->start();
-    FindDialog* dialog = f->form->findDialog();
+    FindDialog* dialog = f->form->finder()->dialog();
     QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->findChild<QRadioButton*>("Up")->isChecked());
