@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/notice_menus.h"
+#include "shell/playlist_commands.h"
 #include "dialogs/download_dialog.h"
 
 #include "ui/prompts.h"
@@ -337,6 +338,7 @@ void MainWindow::createChannelMenu() {
   Update1 = addMenuItem(AdvPopupMenu, "Update1", QStringLiteral("Update Channel"), &MainWindow::Update1Click);
   RemoveChannel1 =
       addMenuItem(AdvPopupMenu, "RemoveChannel1", QStringLiteral("Remove Channel"), &MainWindow::RemoveChannel1Click);
+  AddPlaylistMenuItems(AdvPopupMenu, *this);
 
   // The state as the window is created.
   for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1})
