@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/mpris_wiring.h"
+
 #include "browse/app_state.h"
 #include "ui/splash_window.h"
 #include "app/tellvane_application.h"
@@ -23,6 +25,7 @@ int RunTellvane(int& argc, char** argv) {
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
+  MainWindowMpris mpris(mainForm);
   mainForm.show();
   return QApplication::exec();
 }

@@ -47,6 +47,10 @@ class MediaPlayer : public QObject {
   // Text of the latest error (the first entry of the error queue).
   virtual QString errorDescription() const = 0;
 
+  // What the stream says is playing now (an ICY StreamTitle, or the title tag of HLS and
+  // files); "" when it says nothing or nothing plays.
+  virtual QString mediaTitle() const { return {}; }
+
   // Places the video surface in panel, filling it and following its size from then on.
   virtual void attachVideo(QWidget* panel) = 0;
   // Brings the video surface back to its panel's bounds (after the window's own layout ran).
@@ -59,4 +63,6 @@ class MediaPlayer : public QObject {
   void OnStatusChange();
   // Playback failed; errorDescription() says why.
   void OnError();
+  // mediaTitle() has changed.
+  void mediaTitleChanged();
 };

@@ -18,6 +18,8 @@ namespace {
 constexpr uint64_t kLoadTagBit = uint64_t{1} << 62;
 constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
+constexpr uint64_t kObserveIcyTitle = 3;
+constexpr uint64_t kObserveTagTitle = 4;
 
 bool PlatformShowsVideo() {
   if (!qGuiApp) return false;
@@ -81,6 +83,9 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
     api->request_event(handle, unused, 0);
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
+  // Read apart, not through media-title, which falls back to the file name.
+  api->observe_property(handle, kObserveIcyTitle, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
+  api->observe_property(handle, kObserveTagTitle, "metadata/by-key/title", MPV_FORMAT_STRING);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
@@ -118,6 +123,7 @@ void MpvPlayer::drainEvents() {
   // Reported after the loop: an error's log lines come after its END_FILE.
   QPointer<MpvPlayer> alive(this);
   publishStatus();
+  if (alive) publishTitle();
   if (alive) publishError();
 }
 
@@ -167,6 +173,14 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
+      if (event.reply_userdata == kObserveIcyTitle || event.reply_userdata == kObserveTagTitle) {
+        // No data: the key is gone (the file ended or its metadata has no such key).
+        QString title;
+        if (property->format == MPV_FORMAT_STRING && property->data)
+          title = QString::fromUtf8(*static_cast<const char* const*>(property->data)).trimmed();
+        (event.reply_userdata == kObserveIcyTitle ? icyTitle_ : tagTitle_) = title;
+        break;
+      }
       if (!property->data) break;
       if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
         cacheWait_ = *static_cast<const int*>(property->data) != 0;
@@ -218,6 +232,7 @@ void MpvPlayer::startLoad() {
 
 void MpvPlayer::cancelLoad() {
   if (!loadActive_) return;
+  clearTitles();  // a late property change of the old stream is stale
   // Its END_FILE (reason stop) then belongs to no active load and is ignored.
   loadActive_ = false;
   const char* command[] = {"stop", nullptr};
@@ -269,6 +284,23 @@ void MpvPlayer::publishError() {
   emit OnError();
 }
 
+void MpvPlayer::clearTitles() {
+  icyTitle_.clear();
+  tagTitle_.clear();
+}
+
+QString MpvPlayer::mediaTitle() const {
+  if (mode_ != Mode::Active) return {};
+  return icyTitle_.isEmpty() ? tagTitle_ : icyTitle_;
+}
+
+void MpvPlayer::publishTitle() {
+  const QString title = mediaTitle();
+  if (title == publishedTitle_) return;
+  publishedTitle_ = title;
+  emit mediaTitleChanged();
+}
+
 void MpvPlayer::publishStatus() {
   const QString text = status();
   if (text == publishedStatus_) return;
@@ -298,7 +330,7 @@ void MpvPlayer::setURL(const QString& address) {
   url_ = address;
   mode_ = url_.isEmpty() ? Mode::Empty : Mode::Ready;
   paused_ = false;
-  publishStatus();
+  publishStatus();  publishTitle();
 }
 
 void MpvPlayer::play() {
@@ -326,7 +358,7 @@ void MpvPlayer::stop() {
   cancelLoad();
   mode_ = Mode::Stopped;
   paused_ = false;
-  publishStatus();
+  publishStatus();  publishTitle();
 }
 
 void MpvPlayer::pause() {

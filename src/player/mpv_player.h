@@ -71,6 +71,7 @@ class MpvPlayer : public MediaPlayer {
   void setFullScreen(bool on) override;
   bool fullScreen() const override;
   QString errorDescription() const override { return errorDescription_; }
+  QString mediaTitle() const override;
   void attachVideo(QWidget* panel) override;
   void fitVideo() override;
   QWidget* videoWidget() const override;
@@ -96,6 +97,8 @@ class MpvPlayer : public MediaPlayer {
   void publishStatus();
   void publishError();
   void setPauseProperty(bool paused);
+  void clearTitles();
+  void publishTitle();
 
   const MpvApi& api_;
   mpv_handle* handle_;
@@ -128,4 +131,9 @@ class MpvPlayer : public MediaPlayer {
   int pendingMpvError_ = 0;
   QString errorDescription_;
   QString publishedStatus_;
+
+  // The stream's own titles: ICY metadata, and the title tag (HLS, files).
+  QString icyTitle_;
+  QString tagTitle_;
+  QString publishedTitle_;
 };

@@ -4,6 +4,7 @@
 // channel menu, search) and the window-level input (header presses, Ctrl+F, screen saver).
 
 #include "browse/app_state.h"
+#include "browse/row_navigation.h"
 #include "shell/data_sequences.h"
 #include "settings/settings_store.h"
 
@@ -61,6 +62,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // operation is then skipped. The video surface belongs inside videoHost().
   void setPlayer(PlayerPort* player) { player_ = player; }
   PlayerPort* player() const { return player_; }
+  // The real player's controller (its player is absent when no engine could be loaded).
+  PlayerController* playerController() const { return playerController_.get(); }
   QWidget* videoHost() const;
   // The playback controls as the player's controller sees them.
   QString startCaption() const;
@@ -83,6 +86,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   int currentRow() const;
   void MainAdvListViewSelectItem(int row, bool selected);
   void MainAdvListViewDblClick();
+  // Selects the next or previous row of the list; it plays at once when a channel was playing.
+  void stepChannel(RowStep step);
   // Sets the channel menu's items for a right-click on row (-1 below the last row).
   void MainAdvListViewRightClickCell(int row, int column);
   void Watch1Click();

@@ -15,6 +15,7 @@
 #include "settings/view_settings.h"
 #include "ui/glow_button.h"
 #include "ui/link_label.h"
+#include "player/player_controller.h"
 #include "player/player_port.h"
 
 #include <QApplication>
@@ -220,6 +221,15 @@ void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
 void MainWindow::MainAdvListViewDblClick() {
   MainAdvListViewSelectItem(currentRow(), true);
   if (player_) player_->PlayAdvToolButtonClick();
+}
+
+void MainWindow::stepChannel(RowStep step) {
+  const int row = NeighbourRow(channelModel_->rows(), currentRow(), step);
+  if (row < 0) return;
+  const bool wasPlaying = currentRow() >= 0 && startCaption() == kStopChannelCaption;
+  MainAdvListView->selectRow(row);
+  MainAdvListView->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
+  if (wasPlaying && player_) player_->PlayAdvToolButtonClick();
 }
 
 void MainWindow::Watch1Click() { MainAdvListViewDblClick(); }
