@@ -51,6 +51,10 @@ class MediaPlayer : public QObject {
   // files); "" when it says nothing or nothing plays.
   virtual QString mediaTitle() const { return {}; }
 
+  // Writes the stream as it arrives to path (the container follows the file's extension),
+  // until called with "". Engines that cannot record do nothing.
+  virtual void setStreamRecordFile(const QString& /*path*/) {}
+
   // Places the video surface in panel, filling it and following its size from then on.
   virtual void attachVideo(QWidget* panel) = 0;
   // Brings the video surface back to its panel's bounds (after the window's own layout ran).
@@ -65,4 +69,7 @@ class MediaPlayer : public QObject {
   void OnError();
   // mediaTitle() has changed.
   void mediaTitleChanged();
+  // Writing the stream record failed (a full disk, a file that cannot be written); detail is
+  // the engine's own report. What was written stays.
+  void streamRecordFailed(const QString& detail);
 };

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,11 @@ void MpvPlayer::drainEvents() {
   QPointer<MpvPlayer> alive(this);
   publishStatus();
   if (alive) publishTitle();
+  if (alive && !recordFailure_.isEmpty()) {
+    const QString detail = std::exchange(recordFailure_, QString());
+    setStreamRecordFile(QString());  // closes the file with what it holds
+    emit streamRecordFailed(detail);
+  }
   if (alive) publishError();
 }
 
@@ -196,6 +202,11 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
           !text.startsWith(QLatin1String("Use the --")))
         lastErrorLine_ = text;
       if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
+      // mpv's recorder reports a file it cannot open or write, and its demuxer then gives up.
+      if (recording_ && message->log_level <= MPV_LOG_LEVEL_ERROR &&
+          (std::strcmp(message->prefix, "recorder") == 0 || text.startsWith(QLatin1String("Disabling recording"))) &&
+          recordFailure_.isEmpty())
+        recordFailure_ = text;
       break;
     }
     default:
@@ -282,6 +293,14 @@ void MpvPlayer::publishError() {
   if (pendingMpvError_ < 0) errorDescription_ = describeFailure(pendingMpvError_);
   pendingMpvError_ = 0;
   emit OnError();
+}
+
+void MpvPlayer::setStreamRecordFile(const QString& path) {
+  recording_ = !path.isEmpty();
+  recordFailure_.clear();
+  const QByteArray file = path.toUtf8();
+  const char* value = file.constData();
+  api_.set_property_async(handle_, 0, "stream-record", MPV_FORMAT_STRING, &value);
 }
 
 void MpvPlayer::clearTitles() {

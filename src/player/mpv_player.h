@@ -72,6 +72,7 @@ class MpvPlayer : public MediaPlayer {
   bool fullScreen() const override;
   QString errorDescription() const override { return errorDescription_; }
   QString mediaTitle() const override;
+  void setStreamRecordFile(const QString& path) override;
   void attachVideo(QWidget* panel) override;
   void fitVideo() override;
   QWidget* videoWidget() const override;
@@ -136,4 +137,7 @@ class MpvPlayer : public MediaPlayer {
   QString icyTitle_;
   QString tagTitle_;
   QString publishedTitle_;
+
+  bool recording_ = false;
+  QString recordFailure_;  // the recorder's error line, reported after the drain
 };

@@ -2,6 +2,7 @@
 
 #include "shell/notice_menus.h"
 #include "shell/playlist_commands.h"
+#include "shell/record_button.h"
 #include "dialogs/download_dialog.h"
 
 #include "ui/prompts.h"
@@ -100,6 +101,8 @@ void MainWindow::FormCreate() {
   playerHost_ = std::make_unique<MainFormPlayerHost>(*this);
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
   if (playerController_->CreatePlayer(videoHost())) setPlayer(playerController_.get());
+  if (MediaPlayer* engine = playerController_->player())
+    new RecordButton(*engine, *this, PlayerAdvPanel);  // in the panel's free top left corner
   // The window-level input hook: header presses become sorts, Ctrl+F opens the search.
   qApp->installEventFilter(new ApplicationHook(
       [this](QObject* receiver, QEvent* event) {
