@@ -31,20 +31,21 @@ QString RecordingFolder(bool radio) {
   return QStandardPaths::writableLocation(radio ? QStandardPaths::MusicLocation : QStandardPaths::MoviesLocation);
 }
 
-StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(player) {
+StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(&player) {
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &StreamRecorder::changed);
-  connect(&player_, &MediaPlayer::OnStatusChange, this, &StreamRecorder::followPlayer);
-  connect(&player_, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
+  connect(&player, &MediaPlayer::OnStatusChange, this, &StreamRecorder::followPlayer);
+  connect(&player, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
 }
 
 StreamRecorder::~StreamRecorder() {
-  if (recording_) player_.setStreamRecordFile(QString());
+  if (recording_ && player_) player_->setStreamRecordFile(QString());
 }
 
 bool StreamRecorder::canRecord() const {
-  const QString status = player_.status();
-  return player_.hasCurrentMedia() && status != kPlayerStatusStopped && status != kPlayerStatusReady &&
+  if (!player_) return false;
+  const QString status = player_->status();
+  return player_->hasCurrentMedia() && status != kPlayerStatusStopped && status != kPlayerStatusReady &&
          status != kPlayerStatusPaused;
 }
 
@@ -62,11 +63,11 @@ QString StreamRecorder::start(const QString& folder, const QString& channelName,
   probe.close();
 
   path_ = path;
-  url_ = player_.URL();
+  url_ = player_->URL();
   recording_ = true;
   clock_.start();
   tick_.start();
-  player_.setStreamRecordFile(path_);
+  player_->setStreamRecordFile(path_);
   emit changed();
   return {};
 }
@@ -75,13 +76,13 @@ void StreamRecorder::stop() {
   if (!recording_) return;
   recording_ = false;
   tick_.stop();
-  player_.setStreamRecordFile(QString());
+  if (player_) player_->setStreamRecordFile(QString());
   emit changed();
 }
 
 void StreamRecorder::followPlayer() {
   // The engine would go on recording the next stream into the same file.
-  if (recording_ && (!canRecord() || player_.URL() != url_)) stop();
+  if (recording_ && (!canRecord() || player_->URL() != url_)) stop();
 }
 
 void StreamRecorder::onRecordFailed(const QString& detail) {

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -50,7 +51,7 @@ class StreamRecorder : public QObject {
   void followPlayer();
   void onRecordFailed(const QString& detail);
 
-  MediaPlayer& player_;
+  QPointer<MediaPlayer> player_;  // the window may destroy the player first
   bool recording_ = false;
   QString path_;
   QString url_;  // the address being recorded; another one ends the recording

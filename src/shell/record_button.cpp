@@ -10,14 +10,14 @@
 #include <algorithm>
 
 RecordButton::RecordButton(MediaPlayer& player, MainWindow& window, QWidget* parent)
-    : QToolButton(parent), player_(player), window_(window), recorder_(new StreamRecorder(player, this)) {
+    : QToolButton(parent), window_(window), recorder_(new StreamRecorder(player, this)) {
   setObjectName(QStringLiteral("RecordButton"));
   setToolTip(QStringLiteral("Record the playing channel"));
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   move(10, 2);  // above the video, left of the product link
   connect(this, &QToolButton::clicked, this, Guarded([this] { toggle(); }));
   connect(recorder_, &StreamRecorder::changed, this, &RecordButton::showState);
-  connect(&player_, &MediaPlayer::OnStatusChange, this, &RecordButton::showState);
+  connect(&player, &MediaPlayer::OnStatusChange, this, &RecordButton::showState);
   connect(recorder_, &StreamRecorder::failed, this,
           [](const QString& message) { prompts().tell(PromptIcon::Error, message); });
   showState();

@@ -24,7 +24,6 @@ class RecordButton : public QToolButton {
   void toggle();
   void showState();
 
-  MediaPlayer& player_;
   MainWindow& window_;
   StreamRecorder* recorder_;
 };
