@@ -80,7 +80,7 @@ std::u16string NameKey(const QByteArray& name) {
   return key;
 }
 
-void SortByName(Catalogue& info) {
+void sortByName(Catalogue& info) {
   SortState sort;  // toggle off: A to Z
   SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, sort);
   benchmark::DoNotOptimize(info.channels.data());
@@ -124,7 +124,7 @@ void BM_SortChannelsByName(benchmark::State& state) {
     state.PauseTiming();
     info.channels = LoadedModel().catalogue.channels;
     state.ResumeTiming();
-    SortByName(info);
+    sortByName(info);
   }
 }
 BENCHMARK(BM_SortChannelsByName)->Unit(benchmark::kMillisecond);
@@ -223,7 +223,7 @@ void BM_RatioSortVsStdSort(benchmark::State& state) {
   Catalogue info;
   std::vector<std::u16string> keys;
   RunPaired(
-      state, [&] { info.channels = LoadedModel().catalogue.channels; }, [&] { SortByName(info); },
+      state, [&] { info.channels = LoadedModel().catalogue.channels; }, [&] { sortByName(info); },
       [&] { keys = original; }, [&] { StdSort(keys); });
 }
 BENCHMARK(BM_RatioSortVsStdSort)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);

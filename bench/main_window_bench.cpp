@@ -48,7 +48,7 @@ void Repaint() {
 void BM_HeaderClick(benchmark::State& state) {
   const int column = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    g_form->MainAdvListViewColumnClick(column);
+    g_form->sortByColumn(column);
     Repaint();
   }
   state.SetLabel(std::to_string(g_form->channelModel()->rows()) + " rows");
@@ -125,8 +125,8 @@ int main(int argc, char** argv) {
 
   MainWindow form(home.filePath(QStringLiteral("settings.ini")));
   g_form = &form;
-  form.CreateDialogs();
-  form.GetData();
+  form.createDialogs();
+  form.loadData();
   form.show();
   QCoreApplication::processEvents();
   std::fprintf(stderr, "%zu channels loaded, %d rows in the TV list\n", appState().model.catalogue.channels.size(),

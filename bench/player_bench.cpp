@@ -78,11 +78,11 @@ double OurStartToPlaying() {
   f.controller->setUrl(QString::fromStdString(f.url));  // what selecting the row does
   f.host.caption = kStartChannelCaption;
   const auto start = Clock::now();
-  f.controller->StartAdvGlowButtonClick();
+  f.controller->startOrStop();
   while (!Player().status().contains(QLatin1String("Playing")))
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  f.controller->StartAdvGlowButtonClick();  // stop; wait until mpv is idle again (untimed)
+  f.controller->startOrStop();  // stop; wait until mpv is idle again (untimed)
   WaitUntil([] { return Player().engineProperty("idle-active") == QLatin1String("yes"); });
   return seconds;
 }
@@ -132,7 +132,7 @@ void BM_SelectWhilePlaying(benchmark::State& state) {
   for (auto _ : state) {
     f.controller->setUrl(QString::fromStdString(f.url));
     f.host.caption = kStartChannelCaption;
-    f.controller->StartAdvGlowButtonClick();
+    f.controller->startOrStop();
     while (!Player().status().contains(QLatin1String("Playing")))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto start = Clock::now();
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
   f.controller = std::make_unique<PlayerController>(f.model, *f.settings, f.host);
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
-  if (!f.controller->CreatePlayer(nullptr, options)) Fail("no usable libmpv");
+  if (!f.controller->createPlayer(nullptr, options)) Fail("no usable libmpv");
 
   // The bare handle gets the options that matter for a load, as ours has them.
   f.api = LoadMpvApi(kDefaultPlayerLibrary);

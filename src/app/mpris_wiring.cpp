@@ -27,7 +27,7 @@ MainWindowMpris::MainWindowMpris(MainWindow& window, QDBusConnection bus)
   MprisService* service = service_.get();
   auto refresh = [service] { service->refresh(); };
   if (MediaPlayer* engine = player()) {
-    QObject::connect(engine, &MediaPlayer::OnStatusChange, service, refresh);
+    QObject::connect(engine, &MediaPlayer::statusChanged, service, refresh);
     QObject::connect(engine, &MediaPlayer::mediaTitleChanged, service, refresh);
   }
   if (volumeSlider_) QObject::connect(volumeSlider_, &QSlider::valueChanged, service, refresh);
@@ -95,12 +95,12 @@ bool MainWindowMpris::canGoPrevious() const {
 }
 
 void MainWindowMpris::play() {
-  if (canPlay()) window_.playerController()->PlayAdvToolButtonClick();
+  if (canPlay()) window_.playerController()->playSelected();
 }
 
 void MainWindowMpris::pause() {
   // Stops a live channel, pauses a video: what the window's own stop does.
-  if (player()) window_.playerController()->PauseAdvToolButtonClick();
+  if (player()) window_.playerController()->pauseOrStop();
 }
 
 void MainWindowMpris::stop() {

@@ -17,15 +17,15 @@ int RunTellvane(int& argc, char** argv) {
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
-  MainWindow mainForm;  // FormCreate runs in its constructor
+  MainWindow mainWindow;  // setUp runs in its constructor
   {
     SplashGuard splash;
-    mainForm.CreateDialogs();
-    mainForm.GetData();
+    mainWindow.createDialogs();
+    mainWindow.loadData();
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
-  MainWindowMpris mpris(mainForm);
-  mainForm.show();
+  MainWindowMpris mpris(mainWindow);
+  mainWindow.show();
   return QApplication::exec();
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-// The data folder; before the first load has set dataHome, the place GetData will use.
+// The data folder; before the first load has set dataHome, the place loadData will use.
 QString CatalogueFolder() {
   if (!appState().dataHome.isEmpty()) return DataFolder(appState());
   AppState fresh;
@@ -37,47 +37,47 @@ DownloadDialog::DownloadDialog(SettingsStore settings, QWidget* parent)
   setWindowTitle(QStringLiteral("update list ..."));
   setModal(true);
 
-  UpdateAdvProgressBar = new QProgressBar(this);
-  UpdateAdvProgressBar->setObjectName(QStringLiteral("UpdateAdvProgressBar"));
-  UpdateAdvProgressBar->setRange(0, 100);
-  UpdateAdvProgressBar->setValue(0);
-  StatusLabel = new QLabel(QStringLiteral("Status:"), this);
-  StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
-  StatusrLabel = new QLabel(kStatusReady, this);
-  StatusrLabel->setObjectName(QStringLiteral("StatusrLabel"));
-  StatusrLabel->setWordWrap(true);
-  StatusrLabel->setFixedWidth(300);
-  StatusrLabel->setTextFormat(Qt::PlainText);  // service messages and error texts are shown as they are
-  CloseAdvGlowButton = new QPushButton(QStringLiteral("Close"), this);
-  CloseAdvGlowButton->setObjectName(QStringLiteral("CloseAdvGlowButton"));
-  CloseAdvGlowButton->setAutoDefault(false);
-  CancelAdvGlowButton = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelAdvGlowButton->setObjectName(QStringLiteral("CancelAdvGlowButton"));
-  CancelAdvGlowButton->setAutoDefault(false);
+  progressBar_ = new QProgressBar(this);
+  progressBar_->setObjectName(QStringLiteral("UpdateAdvProgressBar"));
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
+  statusCaption_ = new QLabel(QStringLiteral("Status:"), this);
+  statusCaption_->setObjectName(QStringLiteral("StatusLabel"));
+  statusLabel_ = new QLabel(kStatusReady, this);
+  statusLabel_->setObjectName(QStringLiteral("StatusrLabel"));
+  statusLabel_->setWordWrap(true);
+  statusLabel_->setFixedWidth(300);
+  statusLabel_->setTextFormat(Qt::PlainText);  // service messages and error texts are shown as they are
+  closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+  closeButton_->setObjectName(QStringLiteral("CloseAdvGlowButton"));
+  closeButton_->setAutoDefault(false);
+  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_->setObjectName(QStringLiteral("CancelAdvGlowButton"));
+  cancelButton_->setAutoDefault(false);
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(UpdateAdvProgressBar, 0, 0, 1, 3);
-  layout->addWidget(StatusLabel, 1, 0, Qt::AlignTop);
-  layout->addWidget(StatusrLabel, 1, 1, Qt::AlignTop);
+  layout->addWidget(progressBar_, 0, 0, 1, 3);
+  layout->addWidget(statusCaption_, 1, 0, Qt::AlignTop);
+  layout->addWidget(statusLabel_, 1, 1, Qt::AlignTop);
   // Both buttons share one place; exactly one of them shows.
-  layout->addWidget(CloseAdvGlowButton, 1, 2, Qt::AlignTop | Qt::AlignRight);
-  layout->addWidget(CancelAdvGlowButton, 1, 2, Qt::AlignTop | Qt::AlignRight);
+  layout->addWidget(closeButton_, 1, 2, Qt::AlignTop | Qt::AlignRight);
+  layout->addWidget(cancelButton_, 1, 2, Qt::AlignTop | Qt::AlignRight);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  CancelAdvGlowButton->hide();
+  cancelButton_->hide();
 
-  connect(CloseAdvGlowButton, &QPushButton::clicked, this, &DownloadDialog::CloseAdvGlowButtonClick);
-  connect(CancelAdvGlowButton, &QPushButton::clicked, this, &DownloadDialog::CancelAdvGlowButtonClick);
+  connect(closeButton_, &QPushButton::clicked, this, &DownloadDialog::closeWithResult);
+  connect(cancelButton_, &QPushButton::clicked, this, &DownloadDialog::cancelDownload);
 }
 
 DownloadDialog::~DownloadDialog() = default;
 
-QString DownloadDialog::statusText() const { return StatusrLabel->text(); }
+QString DownloadDialog::statusText() const { return statusLabel_->text(); }
 
-void DownloadDialog::setStatus(const QString& text) { StatusrLabel->setText(text); }
+void DownloadDialog::setStatus(const QString& text) { statusLabel_->setText(text); }
 
 void DownloadDialog::showCloseButton(bool close) {
-  CloseAdvGlowButton->setVisible(close);
-  CancelAdvGlowButton->setVisible(!close);
+  closeButton_->setVisible(close);
+  cancelButton_->setVisible(!close);
 }
 
 void DownloadDialog::showEvent(QShowEvent* event) {
@@ -88,14 +88,14 @@ void DownloadDialog::showEvent(QShowEvent* event) {
 
 void DownloadDialog::reject() { done(2); }
 
-void DownloadDialog::CancelAdvGlowButtonClick() {
+void DownloadDialog::cancelDownload() {
   // The transfer stops at its next chunk; its error text then replaces this one.
   cancel_ = true;
   setStatus(kStatusInterrupted);
   showCloseButton(true);
 }
 
-void DownloadDialog::CloseAdvGlowButtonClick() {
+void DownloadDialog::closeWithResult() {
   appState().catalogueOutdated = false;
   done(statusText() == kStatusComplete ? 1 : 2);
 }
@@ -103,7 +103,7 @@ void DownloadDialog::CloseAdvGlowButtonClick() {
 void DownloadDialog::runDownload() {
   if (running_) return;
   running_ = true;
-  UpdateAdvProgressBar->setValue(0);
+  progressBar_->setValue(0);
   setStatus(kStatusReady);
   QCoreApplication::processEvents();
   cancel_ = false;
@@ -118,31 +118,31 @@ void DownloadDialog::runDownload() {
     HttpGet client;
     client.setUserAgent(kDownloadUserAgent);
     client.setTransferTimeout(kDownloadTransferTimeout);
-    client.setWorkBegin([this](std::optional<int64_t> expected) { IdHTTPWorkBegin(expected); });
-    client.setWork([this](int64_t received) { IdHTTPWork(received); });
+    client.setWorkBegin([this](std::optional<int64_t> expected) { transferStarted(expected); });
+    client.setWork([this](int64_t received) { transferAdvanced(received); });
     client_ = &client;
     result = client.get(url);
     client_ = nullptr;
   }
   handleReply(result);
 
-  UpdateAdvProgressBar->setValue(100);
+  progressBar_->setValue(100);
   showCloseButton(true);
   running_ = false;
   emit downloadFinished();
 }
 
-void DownloadDialog::IdHTTPWorkBegin(std::optional<int64_t> expected) {
+void DownloadDialog::transferStarted(std::optional<int64_t> expected) {
   // Only the low 32 bits count; the size cap keeps real sizes far below them.
   expected_ = static_cast<int32_t>(expected.value_or(0));
 }
 
-void DownloadDialog::IdHTTPWork(int64_t received) {
+void DownloadDialog::transferAdvanced(int64_t received) {
   // Without an announced size neither the bar nor the text can say anything.
   if (const std::optional<int> percent = ProgressPercent(received, expected_)) {
-    UpdateAdvProgressBar->setValue(*percent);
+    progressBar_->setValue(*percent);
     setStatus(ProgressStatusText(received, expected_));
-    UpdateAdvProgressBar->repaint();
+    progressBar_->repaint();
   }
   if (cancel_ && client_) client_->abort();
   emit transferProgress(received);

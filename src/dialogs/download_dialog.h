@@ -32,8 +32,8 @@ class DownloadDialog : public QDialog {
   QString statusText() const;
   bool downloading() const { return running_; }
 
-  void CancelAdvGlowButtonClick();
-  void CloseAdvGlowButtonClick();
+  void cancelDownload();
+  void closeWithResult();
 
  signals:
   // After each chunk has been shown (bytes received so far).
@@ -48,8 +48,8 @@ class DownloadDialog : public QDialog {
 
  private:
   void runDownload();
-  void IdHTTPWorkBegin(std::optional<int64_t> expected);
-  void IdHTTPWork(int64_t received);
+  void transferStarted(std::optional<int64_t> expected);
+  void transferAdvanced(int64_t received);
   void handleReply(const HttpGetResult& result);
   // Stores the new catalogue; the status text to show.
   QString storeCatalogue(const QByteArray& bytes);
@@ -57,11 +57,11 @@ class DownloadDialog : public QDialog {
   void showCloseButton(bool close);
 
   SettingsStore settings_;
-  QProgressBar* UpdateAdvProgressBar;
-  QLabel* StatusLabel;
-  QLabel* StatusrLabel;
-  QPushButton* CloseAdvGlowButton;
-  QPushButton* CancelAdvGlowButton;
+  QProgressBar* progressBar_;
+  QLabel* statusCaption_;
+  QLabel* statusLabel_;
+  QPushButton* closeButton_;
+  QPushButton* cancelButton_;
 
   bool cancel_ = false;
   int32_t expected_ = 0;

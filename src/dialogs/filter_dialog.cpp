@@ -73,68 +73,68 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
   setFont(formFont);
   SetTextColor(this, darkBlue(), false);
 
-  NameALCheckBox = MakeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
-  NameAdvEdit = new QLineEdit(this);
-  NameAdvEdit->setObjectName(QStringLiteral("NameAdvEdit"));
-  NameAdvEdit->setAccessibleName(QStringLiteral("Name"));
-  NameAdvEdit->setMaxLength(255);
-  NameAdvEdit->setGeometry(34, 31, 250, 22);
+  nameBox_ = MakeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
+  nameEdit_ = new QLineEdit(this);
+  nameEdit_->setObjectName(QStringLiteral("NameAdvEdit"));
+  nameEdit_->setAccessibleName(QStringLiteral("Name"));
+  nameEdit_->setMaxLength(255);
+  nameEdit_->setGeometry(34, 31, 250, 22);
 
-  CountryCheckBox = MakeCheckBox("CountryCheckBox", QStringLiteral("Country"), this, {16, 60, 268, 19});
-  CountriesAdvComboBox = new QComboBox(this);
-  CountriesAdvComboBox->setObjectName(QStringLiteral("CountriesAdvComboBox"));
-  CountriesAdvComboBox->setAccessibleName(QStringLiteral("Country"));
-  CountriesAdvComboBox->addItem(QStringLiteral("All Countries"));
-  CountriesAdvComboBox->setGeometry(34, 81, 250, 22);
+  countryBox_ = MakeCheckBox("CountryCheckBox", QStringLiteral("Country"), this, {16, 60, 268, 19});
+  countriesCombo_ = new QComboBox(this);
+  countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
+  countriesCombo_->setAccessibleName(QStringLiteral("Country"));
+  countriesCombo_->addItem(QStringLiteral("All Countries"));
+  countriesCombo_->setGeometry(34, 81, 250, 22);
 
-  GenreCheckBox = MakeCheckBox("GenreCheckBox", QStringLiteral("Genre"), this, {16, 110, 268, 19});
-  GenresAdvComboBox = new QComboBox(this);
-  GenresAdvComboBox->setObjectName(QStringLiteral("GenresAdvComboBox"));
-  GenresAdvComboBox->setAccessibleName(QStringLiteral("Genre"));
-  GenresAdvComboBox->addItem(QStringLiteral("All Genres"));
-  GenresAdvComboBox->setGeometry(34, 131, 250, 22);
+  genreBox_ = MakeCheckBox("GenreCheckBox", QStringLiteral("Genre"), this, {16, 110, 268, 19});
+  genresCombo_ = new QComboBox(this);
+  genresCombo_->setObjectName(QStringLiteral("GenresAdvComboBox"));
+  genresCombo_->setAccessibleName(QStringLiteral("Genre"));
+  genresCombo_->addItem(QStringLiteral("All Genres"));
+  genresCombo_->setGeometry(34, 131, 250, 22);
 
-  BitrateCheckBox = MakeCheckBox("BitrateCheckBox", QStringLiteral("Bitrate (at least)"), this, {16, 160, 268, 19});
-  BitrateAdvEdit = new QLineEdit(this);
-  BitrateAdvEdit->setObjectName(QStringLiteral("BitrateAdvEdit"));
-  BitrateAdvEdit->setAccessibleName(QStringLiteral("Bitrate"));
-  BitrateAdvEdit->setMaxLength(255);
-  BitrateAdvEdit->setGeometry(34, 181, 250, 22);
+  bitrateBox_ = MakeCheckBox("BitrateCheckBox", QStringLiteral("Bitrate (at least)"), this, {16, 160, 268, 19});
+  bitrateEdit_ = new QLineEdit(this);
+  bitrateEdit_->setObjectName(QStringLiteral("BitrateAdvEdit"));
+  bitrateEdit_->setAccessibleName(QStringLiteral("Bitrate"));
+  bitrateEdit_->setMaxLength(255);
+  bitrateEdit_->setGeometry(34, 181, 250, 22);
 
-  FilterCheckBox =
+  flagsBox_ =
       MakeCheckBox("FilterCheckBox", QStringLiteral("Filter away channels flaged as:"), this, {16, 210, 268, 19});
-  FineCheckBox = MakeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
-  NewCheckBox = MakeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
-  DuplicateCheckBox = MakeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
-  NotWorkingCheckBox = MakeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
-  WrongInfoCheckBox = MakeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
-  SpamCheckBox = MakeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
+  fineBox_ = MakeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
+  newBox_ = MakeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
+  duplicateBox_ = MakeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
+  notWorkingBox_ = MakeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
+  wrongInfoBox_ = MakeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
+  spamBox_ = MakeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
 
-  SetAdvGlowButton = new QPushButton(QStringLiteral("Set Filter"), this);
-  SetAdvGlowButton->setObjectName(QStringLiteral("SetAdvGlowButton"));
-  SetAdvGlowButton->setAccessibleName(QStringLiteral("Set Filter"));
-  SetAdvGlowButton->setCursor(Qt::PointingHandCursor);
-  SetAdvGlowButton->setDefault(true);
-  SetAdvGlowButton->setGeometry(95, 287, 110, 30);
+  setButton_ = new QPushButton(QStringLiteral("Set Filter"), this);
+  setButton_->setObjectName(QStringLiteral("SetAdvGlowButton"));
+  setButton_->setAccessibleName(QStringLiteral("Set Filter"));
+  setButton_->setCursor(Qt::PointingHandCursor);
+  setButton_->setDefault(true);
+  setButton_->setGeometry(95, 287, 110, 30);
 
-  for (QWidget* field : {static_cast<QWidget*>(NameAdvEdit), static_cast<QWidget*>(CountriesAdvComboBox),
-                         static_cast<QWidget*>(GenresAdvComboBox), static_cast<QWidget*>(BitrateAdvEdit)})
+  for (QWidget* field : {static_cast<QWidget*>(nameEdit_), static_cast<QWidget*>(countriesCombo_),
+                         static_cast<QWidget*>(genresCombo_), static_cast<QWidget*>(bitrateEdit_)})
     field->setEnabled(false);
   for (QCheckBox* box : statusBoxes()) {
     box->setEnabled(false);
     SetTextColor(box, silver(), true);
   }
 
-  connect(NameALCheckBox, &QCheckBox::clicked, this, Guarded([this] { NameHTMLCheckBoxClick(); }));
-  connect(CountryCheckBox, &QCheckBox::clicked, this, Guarded([this] { CountryHTMLCheckBoxClick(); }));
-  connect(GenreCheckBox, &QCheckBox::clicked, this, Guarded([this] { GenreALCheckBoxClick(); }));
-  connect(BitrateCheckBox, &QCheckBox::clicked, this, Guarded([this] { BitrateALCheckBoxClick(); }));
-  connect(FilterCheckBox, &QCheckBox::clicked, this, Guarded([this] { FilterALCheckBoxClick(); }));
-  connect(SetAdvGlowButton, &QPushButton::clicked, this, Guarded([this] { SetAdvGlowButtonClick(); }));
+  connect(nameBox_, &QCheckBox::clicked, this, Guarded([this] { nameBoxClicked(); }));
+  connect(countryBox_, &QCheckBox::clicked, this, Guarded([this] { countryBoxClicked(); }));
+  connect(genreBox_, &QCheckBox::clicked, this, Guarded([this] { genreBoxClicked(); }));
+  connect(bitrateBox_, &QCheckBox::clicked, this, Guarded([this] { bitrateBoxClicked(); }));
+  connect(flagsBox_, &QCheckBox::clicked, this, Guarded([this] { flagsBoxClicked(); }));
+  connect(setButton_, &QPushButton::clicked, this, Guarded([this] { applyFilters(); }));
 }
 
 QList<QCheckBox*> FilterDialog::statusBoxes() const {
-  return {FineCheckBox, NotWorkingCheckBox, NewCheckBox, WrongInfoCheckBox, DuplicateCheckBox, SpamCheckBox};
+  return {fineBox_, notWorkingBox_, newBox_, wrongInfoBox_, duplicateBox_, spamBox_};
 }
 
 void FilterDialog::applyFieldRule(QCheckBox* box, QWidget* field) {
@@ -147,56 +147,56 @@ void FilterDialog::applyFieldRule(QCheckBox* box, QWidget* field) {
   }
 }
 
-void FilterDialog::NameHTMLCheckBoxClick() { applyFieldRule(NameALCheckBox, NameAdvEdit); }
-void FilterDialog::CountryHTMLCheckBoxClick() { applyFieldRule(CountryCheckBox, CountriesAdvComboBox); }
-void FilterDialog::GenreALCheckBoxClick() { applyFieldRule(GenreCheckBox, GenresAdvComboBox); }
-void FilterDialog::BitrateALCheckBoxClick() { applyFieldRule(BitrateCheckBox, BitrateAdvEdit); }
+void FilterDialog::nameBoxClicked() { applyFieldRule(nameBox_, nameEdit_); }
+void FilterDialog::countryBoxClicked() { applyFieldRule(countryBox_, countriesCombo_); }
+void FilterDialog::genreBoxClicked() { applyFieldRule(genreBox_, genresCombo_); }
+void FilterDialog::bitrateBoxClicked() { applyFieldRule(bitrateBox_, bitrateEdit_); }
 
-void FilterDialog::FilterALCheckBoxClick() {
-  const bool on = FilterCheckBox->isChecked();
+void FilterDialog::flagsBoxClicked() {
+  const bool on = flagsBox_->isChecked();
   for (QCheckBox* box : statusBoxes()) {
     box->setEnabled(on);
     SetTextColor(box, on ? darkBlue() : silver(), true);
   }
-  if (on) FineCheckBox->setFocus();
+  if (on) fineBox_->setFocus();
 }
 
 void FilterDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { FormActivate(); });
+  RunHandler([this] { activate(); });
 }
 
-void FilterDialog::FormActivate() {
+void FilterDialog::activate() {
   const ChannelFilter& f = catalogue_.catalogue.filter;
-  NameALCheckBox->setChecked(f.nameOn);
-  NameAdvEdit->setText(f.name);
-  CountryCheckBox->setChecked(f.countryOn);
-  CountriesAdvComboBox->setCurrentIndex(
-      PositionOfId(catalogue_.catalogue.countries, f.countryId, CountriesAdvComboBox->count()));
-  GenreCheckBox->setChecked(f.genreOn);
-  GenresAdvComboBox->setCurrentIndex(PositionOfId(catalogue_.catalogue.genres, f.genreId, GenresAdvComboBox->count()));
-  BitrateCheckBox->setChecked(f.bitrateOn);
-  BitrateAdvEdit->setText(QString::number(f.bitrate));
-  FilterCheckBox->setChecked(f.flagsOn);
-  FineCheckBox->setChecked(f.workfine);
-  NotWorkingCheckBox->setChecked(f.notworking);
-  NewCheckBox->setChecked(f.isNew);
-  WrongInfoCheckBox->setChecked(f.wrong);
-  DuplicateCheckBox->setChecked(f.duplicate);
-  SpamCheckBox->setChecked(f.spam);
-  NameHTMLCheckBoxClick();
-  CountryHTMLCheckBoxClick();
-  GenreALCheckBoxClick();
-  BitrateALCheckBoxClick();
-  FilterALCheckBoxClick();
+  nameBox_->setChecked(f.nameOn);
+  nameEdit_->setText(f.name);
+  countryBox_->setChecked(f.countryOn);
+  countriesCombo_->setCurrentIndex(
+      PositionOfId(catalogue_.catalogue.countries, f.countryId, countriesCombo_->count()));
+  genreBox_->setChecked(f.genreOn);
+  genresCombo_->setCurrentIndex(PositionOfId(catalogue_.catalogue.genres, f.genreId, genresCombo_->count()));
+  bitrateBox_->setChecked(f.bitrateOn);
+  bitrateEdit_->setText(QString::number(f.bitrate));
+  flagsBox_->setChecked(f.flagsOn);
+  fineBox_->setChecked(f.workfine);
+  notWorkingBox_->setChecked(f.notworking);
+  newBox_->setChecked(f.isNew);
+  wrongInfoBox_->setChecked(f.wrong);
+  duplicateBox_->setChecked(f.duplicate);
+  spamBox_->setChecked(f.spam);
+  nameBoxClicked();
+  countryBoxClicked();
+  genreBoxClicked();
+  bitrateBoxClicked();
+  flagsBoxClicked();
 }
 
-void FilterDialog::SetAdvGlowButtonClick() {
+void FilterDialog::applyFilters() {
   ChannelFilter& f = catalogue_.catalogue.filter;
   const ViewSettings view(settings_);
 
-  f.nameOn = NameALCheckBox->isChecked();
-  if (f.nameOn) f.name = NameAdvEdit->text();
+  f.nameOn = nameBox_->isChecked();
+  if (f.nameOn) f.name = nameEdit_->text();
   view.saveName(f.nameOn, f.name);
 
   // An on-box without a selected entry (or with only the placeholder entry of an empty
@@ -215,16 +215,16 @@ void FilterDialog::SetAdvGlowButtonClick() {
     id = static_cast<uint16_t>(list[at].id);
     (view.*save)(true, list[at].id);
   };
-  applyListGroup(CountryCheckBox, CountriesAdvComboBox, catalogue_.catalogue.countries, f.countryOn, f.countryId,
+  applyListGroup(countryBox_, countriesCombo_, catalogue_.catalogue.countries, f.countryOn, f.countryId,
                  &ViewSettings::saveCountry);
-  applyListGroup(GenreCheckBox, GenresAdvComboBox, catalogue_.catalogue.genres, f.genreOn, f.genreId,
+  applyListGroup(genreBox_, genresCombo_, catalogue_.catalogue.genres, f.genreOn, f.genreId,
                  &ViewSettings::saveGenre);
 
-  if (BitrateCheckBox->isChecked()) {
+  if (bitrateBox_->isChecked()) {
     // Converted before anything of this group changes, so a refused text leaves the bitrate
     // filter in memory and in the store exactly as it was.
-    const std::optional<int32_t> bitrate = ParseIntegerText(BitrateAdvEdit->text());
-    if (!bitrate) throw std::runtime_error(InvalidIntegerMessage(BitrateAdvEdit->text()).toStdString());
+    const std::optional<int32_t> bitrate = ParseIntegerText(bitrateEdit_->text());
+    if (!bitrate) throw std::runtime_error(InvalidIntegerMessage(bitrateEdit_->text()).toStdString());
     f.bitrateOn = true;
     f.bitrate = *bitrate;
   } else {
@@ -232,17 +232,17 @@ void FilterDialog::SetAdvGlowButtonClick() {
   }
   view.saveBitrate(f.bitrateOn, f.bitrate);
 
-  f.flagsOn = FilterCheckBox->isChecked();
+  f.flagsOn = flagsBox_->isChecked();
   if (f.flagsOn) {
-    f.workfine = FineCheckBox->isChecked();
-    f.notworking = NotWorkingCheckBox->isChecked();
-    f.isNew = NewCheckBox->isChecked();
-    f.wrong = WrongInfoCheckBox->isChecked();
-    f.duplicate = DuplicateCheckBox->isChecked();
-    f.spam = SpamCheckBox->isChecked();
+    f.workfine = fineBox_->isChecked();
+    f.notworking = notWorkingBox_->isChecked();
+    f.isNew = newBox_->isChecked();
+    f.wrong = wrongInfoBox_->isChecked();
+    f.duplicate = duplicateBox_->isChecked();
+    f.spam = spamBox_->isChecked();
   }
   view.saveFlags(f);
 
-  hooks_.RefreshChannelList();
+  hooks_.refreshChannelList();
   accept();
 }

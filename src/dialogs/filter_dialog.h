@@ -28,19 +28,19 @@ class FilterDialog : public QDialog {
   FilterDialog(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
                QWidget* parent = nullptr);
 
-  QComboBox* countriesComboBox() const { return CountriesAdvComboBox; }
-  QComboBox* genresComboBox() const { return GenresAdvComboBox; }
+  QComboBox* countriesComboBox() const { return countriesCombo_; }
+  QComboBox* genresComboBox() const { return genresCombo_; }
 
-  void FormActivate();
-  void NameHTMLCheckBoxClick();
-  void CountryHTMLCheckBoxClick();
-  void GenreALCheckBoxClick();
-  void BitrateALCheckBoxClick();
-  void FilterALCheckBoxClick();
+  void activate();
+  void nameBoxClicked();
+  void countryBoxClicked();
+  void genreBoxClicked();
+  void bitrateBoxClicked();
+  void flagsBoxClicked();
   // Applies and stores the groups in order, rebuilds the list and closes. A bitrate text that is
   // not a number throws std::runtime_error after the groups before it have been applied; the
   // dialog then stays open.
-  void SetAdvGlowButtonClick();
+  void applyFilters();
 
   static QColor enabledFieldColor() { return QColor(255, 0, 0); }
   static QColor darkBlue() { return QColor(8, 55, 114); }
@@ -57,20 +57,20 @@ class FilterDialog : public QDialog {
   const SettingsStore& settings_;
   MainWindowHooks& hooks_;
 
-  QCheckBox* NameALCheckBox;
-  QLineEdit* NameAdvEdit;
-  QCheckBox* CountryCheckBox;
-  QComboBox* CountriesAdvComboBox;
-  QCheckBox* GenreCheckBox;
-  QComboBox* GenresAdvComboBox;
-  QCheckBox* BitrateCheckBox;
-  QLineEdit* BitrateAdvEdit;
-  QCheckBox* FilterCheckBox;
-  QCheckBox* FineCheckBox;
-  QCheckBox* NotWorkingCheckBox;
-  QCheckBox* NewCheckBox;
-  QCheckBox* WrongInfoCheckBox;
-  QCheckBox* DuplicateCheckBox;
-  QCheckBox* SpamCheckBox;
-  QPushButton* SetAdvGlowButton;
+  QCheckBox* nameBox_;
+  QLineEdit* nameEdit_;
+  QCheckBox* countryBox_;
+  QComboBox* countriesCombo_;
+  QCheckBox* genreBox_;
+  QComboBox* genresCombo_;
+  QCheckBox* bitrateBox_;
+  QLineEdit* bitrateEdit_;
+  QCheckBox* flagsBox_;
+  QCheckBox* fineBox_;
+  QCheckBox* notWorkingBox_;
+  QCheckBox* newBox_;
+  QCheckBox* wrongInfoBox_;
+  QCheckBox* duplicateBox_;
+  QCheckBox* spamBox_;
+  QPushButton* setButton_;
 };

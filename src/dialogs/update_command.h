@@ -13,6 +13,6 @@ inline const QString kUpdatedQuestion = QStringLiteral(
     "Channel list successfully updated. Would you like to visit our website to check software updates?");
 
 // Shows the dialog modally. On result 1 runs reload (the main window passes
-// ReloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
+// reloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
 // on Yes. Returns the dialog's result.
 int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload);

@@ -62,40 +62,40 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  CategoryAdvComboBox = MakeList("CategoryAdvComboBox", QStringLiteral("Category"),
+  categoryCombo_ = MakeList("CategoryAdvComboBox", QStringLiteral("Category"),
                                  {QStringLiteral(" -----"), QStringLiteral("TV"), QStringLiteral("Radio"),
                                   QStringLiteral("Video")},
                                  this);
-  NameAdvEdit = MakeEdit("NameAdvEdit", QStringLiteral("Name"), this);
-  UrlAdvEdit = MakeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
-  TestFilterLabel = new LinkLabel(QStringLiteral("TestFilterLabel"), QStringLiteral("Test Channel"), this);
-  QFont linkFont = TestFilterLabel->font();
+  nameEdit_ = MakeEdit("NameAdvEdit", QStringLiteral("Name"), this);
+  urlEdit_ = MakeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
+  testLabel_ = new LinkLabel(QStringLiteral("TestFilterLabel"), QStringLiteral("Test Channel"), this);
+  QFont linkFont = testLabel_->font();
   linkFont.setUnderline(true);
-  TestFilterLabel->setFont(linkFont);
-  BitrateAdvEdit = MakeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
-  TypeAdvComboBox = MakeList("TypeAdvComboBox", QStringLiteral("Type"),
+  testLabel_->setFont(linkFont);
+  bitrateEdit_ = MakeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
+  typeCombo_ = MakeList("TypeAdvComboBox", QStringLiteral("Type"),
                              {QStringLiteral(" -----"), QStringLiteral("Media Player"), QStringLiteral("Real Player")},
                              this);
-  HomepageAdvEdit = MakeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
-  CountriesAdvComboBox = MakeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
-  GenresAdvComboBox = MakeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
-  CommentAdvEdit = MakeEdit("CommentAdvEdit", QStringLiteral("Comment"), this);
-  ConfirmCheckBox = new QCheckBox(QStringLiteral("I can confirm that channel is working!"), this);
-  ConfirmCheckBox->setObjectName(QStringLiteral("ConfirmCheckBox"));
-  ConfirmCheckBox->setAccessibleName(ConfirmCheckBox->text());
-  AddAdvGlowButton = new QPushButton(QStringLiteral("Add Channel"), this);
-  AddAdvGlowButton->setObjectName(QStringLiteral("AddAdvGlowButton"));
-  AddAdvGlowButton->setAccessibleName(AddAdvGlowButton->text());
-  AddAdvGlowButton->setCursor(Qt::PointingHandCursor);
+  homepageEdit_ = MakeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
+  countriesCombo_ = MakeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
+  genresCombo_ = MakeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
+  commentEdit_ = MakeEdit("CommentAdvEdit", QStringLiteral("Comment"), this);
+  confirmBox_ = new QCheckBox(QStringLiteral("I can confirm that channel is working!"), this);
+  confirmBox_->setObjectName(QStringLiteral("ConfirmCheckBox"));
+  confirmBox_->setAccessibleName(confirmBox_->text());
+  addButton_ = new QPushButton(QStringLiteral("Add Channel"), this);
+  addButton_->setObjectName(QStringLiteral("AddAdvGlowButton"));
+  addButton_->setAccessibleName(addButton_->text());
+  addButton_->setCursor(Qt::PointingHandCursor);
   // Return in a field does not store the channel; only a press of the button does.
-  AddAdvGlowButton->setAutoDefault(false);
-  AddAdvGlowButton->setEnabled(false);
+  addButton_->setAutoDefault(false);
+  addButton_->setEnabled(false);
 
   // The URL and bitrate fields offer no clipboard commands on a right-click.
-  UrlAdvEdit->setContextMenuPolicy(Qt::PreventContextMenu);
-  BitrateAdvEdit->setContextMenuPolicy(Qt::PreventContextMenu);
-  UrlAdvEdit->installEventFilter(this);
-  BitrateAdvEdit->installEventFilter(this);
+  urlEdit_->setContextMenuPolicy(Qt::PreventContextMenu);
+  bitrateEdit_->setContextMenuPolicy(Qt::PreventContextMenu);
+  urlEdit_->installEventFilter(this);
+  bitrateEdit_->installEventFilter(this);
 
   auto* form = new QFormLayout;
   auto addRow = [form](const char* name, const QString& caption, QWidget* field) {
@@ -104,78 +104,78 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
     label->setBuddy(field);
     form->addRow(label, field);
   };
-  addRow("CategoryLabel", QStringLiteral("Category*"), CategoryAdvComboBox);
-  addRow("NameLabel", QStringLiteral("Name*"), NameAdvEdit);
-  addRow("UrlLabel", QStringLiteral("URL*"), UrlAdvEdit);
-  form->addRow(QString(), TestFilterLabel);
-  addRow("BitrateLabel", QStringLiteral("Bitrate"), BitrateAdvEdit);
-  addRow("TypeLabel", QStringLiteral("Type*"), TypeAdvComboBox);
-  addRow("HomepageLabel", QStringLiteral("Homepage"), HomepageAdvEdit);
-  addRow("CountryLabel", QStringLiteral("Country*"), CountriesAdvComboBox);
-  addRow("GenreLabel", QStringLiteral("Genre*"), GenresAdvComboBox);
-  addRow("CommentLabel", QStringLiteral("Comment"), CommentAdvEdit);
+  addRow("CategoryLabel", QStringLiteral("Category*"), categoryCombo_);
+  addRow("NameLabel", QStringLiteral("Name*"), nameEdit_);
+  addRow("UrlLabel", QStringLiteral("URL*"), urlEdit_);
+  form->addRow(QString(), testLabel_);
+  addRow("BitrateLabel", QStringLiteral("Bitrate"), bitrateEdit_);
+  addRow("TypeLabel", QStringLiteral("Type*"), typeCombo_);
+  addRow("HomepageLabel", QStringLiteral("Homepage"), homepageEdit_);
+  addRow("CountryLabel", QStringLiteral("Country*"), countriesCombo_);
+  addRow("GenreLabel", QStringLiteral("Genre*"), genresCombo_);
+  addRow("CommentLabel", QStringLiteral("Comment"), commentEdit_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
-  layout->addWidget(ConfirmCheckBox);
-  layout->addWidget(AddAdvGlowButton, 0, Qt::AlignHCenter);
+  layout->addWidget(confirmBox_);
+  layout->addWidget(addButton_, 0, Qt::AlignHCenter);
   setMinimumWidth(360);
 
-  connect(ConfirmCheckBox, &QCheckBox::toggled, this, Guarded([this] { ConfirmHTMLCheckBoxClick(); }));
-  connect(TestFilterLabel, &LinkLabel::clicked, this, Guarded([this] { TestFilterLabelClick(); }));
-  connect(AddAdvGlowButton, &QPushButton::clicked, this, Guarded([this] { AddAdvGlowButtonClick(); }));
+  connect(confirmBox_, &QCheckBox::toggled, this, Guarded([this] { confirmToggled(); }));
+  connect(testLabel_, &LinkLabel::clicked, this, Guarded([this] { testStream(); }));
+  connect(addButton_, &QPushButton::clicked, this, Guarded([this] { addChannel(); }));
 }
 
 void ChannelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunHandler([this] { FormActivate(); });
+  RunHandler([this] { activate(); });
 }
 
 bool ChannelDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == BitrateAdvEdit && event->type() == QEvent::KeyPress)
-    return !BitrateALEditKeyPress(*static_cast<QKeyEvent*>(event));
-  if (watched == UrlAdvEdit && event->type() == QEvent::KeyRelease) RunHandler([this] { UrlAdvEditKeyUp(); });
+  if (watched == bitrateEdit_ && event->type() == QEvent::KeyPress)
+    return !acceptsBitrateKey(*static_cast<QKeyEvent*>(event));
+  if (watched == urlEdit_ && event->type() == QEvent::KeyRelease) RunHandler([this] { urlEdited(); });
   return QDialog::eventFilter(watched, event);
 }
 
-void ChannelDialog::FormActivate() {
+void ChannelDialog::activate() {
   // The model's first country and genre stand for "none" and can never be chosen.
-  if (CountriesAdvComboBox->count() > 0) CountriesAdvComboBox->setItemText(0, kNoChoice);
-  if (GenresAdvComboBox->count() > 0) GenresAdvComboBox->setItemText(0, kNoChoice);
+  if (countriesCombo_->count() > 0) countriesCombo_->setItemText(0, kNoChoice);
+  if (genresCombo_->count() > 0) genresCombo_->setItemText(0, kNoChoice);
 
-  const int position = addnew ? -1 : UserChannelIndexById(catalogue_.catalogue, index);
+  const int position = addingNew ? -1 : UserChannelIndexById(catalogue_.catalogue, index);
   if (position < 0) {
-    for (QComboBox* list : {CountriesAdvComboBox, GenresAdvComboBox, TypeAdvComboBox, CategoryAdvComboBox})
+    for (QComboBox* list : {countriesCombo_, genresCombo_, typeCombo_, categoryCombo_})
       list->setCurrentIndex(0);
-    for (QLineEdit* edit : {NameAdvEdit, UrlAdvEdit, BitrateAdvEdit, HomepageAdvEdit, CommentAdvEdit}) edit->clear();
+    for (QLineEdit* edit : {nameEdit_, urlEdit_, bitrateEdit_, homepageEdit_, commentEdit_}) edit->clear();
   } else {
     fillFrom(catalogue_.catalogue.channels[static_cast<size_t>(position)]);
   }
 
-  ConfirmCheckBox->setChecked(false);
-  AddAdvGlowButton->setEnabled(false);
-  CategoryAdvComboBox->setFocus();
+  confirmBox_->setChecked(false);
+  addButton_->setEnabled(false);
+  categoryCombo_->setFocus();
 }
 
 void ChannelDialog::fillFrom(const Channel& channel) {
   const Catalogue& info = catalogue_.catalogue;
-  CategoryAdvComboBox->setCurrentIndex(channel.category < CategoryAdvComboBox->count() ? channel.category : -1);
-  TypeAdvComboBox->setCurrentIndex(channel.playerType < TypeAdvComboBox->count() ? channel.playerType : -1);
+  categoryCombo_->setCurrentIndex(channel.category < categoryCombo_->count() ? channel.category : -1);
+  typeCombo_->setCurrentIndex(channel.playerType < typeCombo_->count() ? channel.playerType : -1);
   // A country or genre the lists do not name shows "-----", so the user has to choose one.
-  CountriesAdvComboBox->setCurrentIndex(
-      ItemOrNoChoice(CountriesAdvComboBox, DecodeText(NameById(channel.countryId, info.countries)).trimmed()));
-  GenresAdvComboBox->setCurrentIndex(
-      ItemOrNoChoice(GenresAdvComboBox, DecodeText(NameById(channel.genreId, info.genres)).trimmed()));
-  NameAdvEdit->setText(DecodeText(channel.name));
-  UrlAdvEdit->setText(DecodeText(channel.url));
-  BitrateAdvEdit->setText(QString::number(channel.bitrate));
-  HomepageAdvEdit->setText(DecodeText(channel.homepage));
-  CommentAdvEdit->setText(DecodeText(channel.comment));
+  countriesCombo_->setCurrentIndex(
+      ItemOrNoChoice(countriesCombo_, DecodeText(NameById(channel.countryId, info.countries)).trimmed()));
+  genresCombo_->setCurrentIndex(
+      ItemOrNoChoice(genresCombo_, DecodeText(NameById(channel.genreId, info.genres)).trimmed()));
+  nameEdit_->setText(DecodeText(channel.name));
+  urlEdit_->setText(DecodeText(channel.url));
+  bitrateEdit_->setText(QString::number(channel.bitrate));
+  homepageEdit_->setText(DecodeText(channel.homepage));
+  commentEdit_->setText(DecodeText(channel.comment));
 }
 
-void ChannelDialog::ConfirmHTMLCheckBoxClick() { AddAdvGlowButton->setEnabled(ConfirmCheckBox->isChecked()); }
+void ChannelDialog::confirmToggled() { addButton_->setEnabled(confirmBox_->isChecked()); }
 
-void ChannelDialog::TestFilterLabelClick() {
-  const QString address = UrlAdvEdit->text().trimmed();
+void ChannelDialog::testStream() {
+  const QString address = urlEdit_->text().trimmed();
   if (address.isEmpty()) return;
   // The desktop would also run local files and launcher addresses: only stream addresses go.
   if (!IsTestableStreamAddress(address)) {
@@ -187,7 +187,7 @@ void ChannelDialog::TestFilterLabelClick() {
   prompts().openUrl(QUrl(address, QUrl::StrictMode));
 }
 
-bool ChannelDialog::BitrateALEditKeyPress(const QKeyEvent& event) {
+bool ChannelDialog::acceptsBitrateKey(const QKeyEvent& event) {
   // The clipboard shortcuts would bring in any text.
   if (event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy))
     return false;
@@ -208,27 +208,27 @@ bool ChannelDialog::BitrateALEditKeyPress(const QKeyEvent& event) {
   return !chord && event.text().isEmpty() && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space;
 }
 
-void ChannelDialog::UrlAdvEditKeyUp() {
+void ChannelDialog::urlEdited() {
   if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
 }
 
 UserChannelInput ChannelDialog::input() const {
   UserChannelInput in;
-  in.category = CategoryAdvComboBox->currentIndex();
-  in.name = NameAdvEdit->text();
-  in.url = UrlAdvEdit->text();
-  in.bitrate = BitrateAdvEdit->text();
-  in.type = TypeAdvComboBox->currentIndex();
-  in.homepage = HomepageAdvEdit->text();
-  in.countryItem = CountriesAdvComboBox->currentIndex();
-  in.countryText = CountriesAdvComboBox->currentText();
-  in.genreItem = GenresAdvComboBox->currentIndex();
-  in.genreText = GenresAdvComboBox->currentText();
-  in.comment = CommentAdvEdit->text();
+  in.category = categoryCombo_->currentIndex();
+  in.name = nameEdit_->text();
+  in.url = urlEdit_->text();
+  in.bitrate = bitrateEdit_->text();
+  in.type = typeCombo_->currentIndex();
+  in.homepage = homepageEdit_->text();
+  in.countryItem = countriesCombo_->currentIndex();
+  in.countryText = countriesCombo_->currentText();
+  in.genreItem = genresCombo_->currentIndex();
+  in.genreText = genresCombo_->currentText();
+  in.comment = commentEdit_->text();
   return in;
 }
 
-void ChannelDialog::AddAdvGlowButtonClick() {
+void ChannelDialog::addChannel() {
   Catalogue& info = catalogue_.catalogue;
   const UserChannelInput typed = input();
   Channel fields;
@@ -259,6 +259,6 @@ void ChannelDialog::AddAdvGlowButtonClick() {
     OverwriteUserChannel(info.channels[static_cast<size_t>(position)], fields);
   }
 
-  hooks_.RefreshChannelList();
+  hooks_.refreshChannelList();
   accept();
 }

@@ -26,23 +26,23 @@ class ChannelDialog : public QDialog {
 
   // Set by the caller before showing, always as a pair: (true, 0) to add a new channel, or
   // (false, id) to correct the user-defined channel with that id.
-  bool addnew = true;
+  bool addingNew = true;
   int32_t index = 0;
 
-  QComboBox* countriesComboBox() const { return CountriesAdvComboBox; }
-  QComboBox* genresComboBox() const { return GenresAdvComboBox; }
+  QComboBox* countriesComboBox() const { return countriesCombo_; }
+  QComboBox* genresComboBox() const { return genresCombo_; }
 
   // Runs on every showing: item 0 of the country and genre lists reads "-----", the fields are
   // emptied (add) or filled from the channel (update), the confirmation is cleared.
-  void FormActivate();
+  void activate();
   // Checks the input, stores the channel, rebuilds the list and closes with Accepted. A refused
   // input is reported and leaves the dialog open with its contents and the model unchanged.
-  void AddAdvGlowButtonClick();
-  void ConfirmHTMLCheckBoxClick();
-  void TestFilterLabelClick();
+  void addChannel();
+  void confirmToggled();
+  void testStream();
   // True when the key may reach the bitrate field: digits, backspace, and keys that type nothing.
-  static bool BitrateALEditKeyPress(const QKeyEvent& event);
-  void UrlAdvEditKeyUp();
+  static bool acceptsBitrateKey(const QKeyEvent& event);
+  void urlEdited();
 
   // The fields as the user left them.
   UserChannelInput input() const;
@@ -58,18 +58,18 @@ class ChannelDialog : public QDialog {
   SortState& sort_;
   MainWindowHooks& hooks_;
 
-  QComboBox* CategoryAdvComboBox;
-  QLineEdit* NameAdvEdit;
-  QLineEdit* UrlAdvEdit;
-  LinkLabel* TestFilterLabel;
-  QLineEdit* BitrateAdvEdit;
-  QComboBox* TypeAdvComboBox;
-  QLineEdit* HomepageAdvEdit;
-  QComboBox* CountriesAdvComboBox;
-  QComboBox* GenresAdvComboBox;
-  QLineEdit* CommentAdvEdit;
-  QCheckBox* ConfirmCheckBox;
-  QPushButton* AddAdvGlowButton;
+  QComboBox* categoryCombo_;
+  QLineEdit* nameEdit_;
+  QLineEdit* urlEdit_;
+  LinkLabel* testLabel_;
+  QLineEdit* bitrateEdit_;
+  QComboBox* typeCombo_;
+  QLineEdit* homepageEdit_;
+  QComboBox* countriesCombo_;
+  QComboBox* genresCombo_;
+  QLineEdit* commentEdit_;
+  QCheckBox* confirmBox_;
+  QPushButton* addButton_;
 };
 
 // Addresses "Test Channel" hands to the desktop: network stream schemes with a host only, so that

@@ -64,9 +64,9 @@ class MediaPlayer : public QObject {
 
  signals:
   // status() has changed; fired only when the text differs from the last one reported.
-  void OnStatusChange();
+  void statusChanged();
   // Playback failed; errorDescription() says why.
-  void OnError();
+  void errorOccurred();
   // mediaTitle() has changed.
   void mediaTitleChanged();
   // Writing the stream record failed (a full disk, a file that cannot be written); detail is

@@ -292,7 +292,7 @@ void MpvPlayer::publishError() {
   errorPending_ = false;
   if (pendingMpvError_ < 0) errorDescription_ = describeFailure(pendingMpvError_);
   pendingMpvError_ = 0;
-  emit OnError();
+  emit errorOccurred();
 }
 
 void MpvPlayer::setStreamRecordFile(const QString& path) {
@@ -324,7 +324,7 @@ void MpvPlayer::publishStatus() {
   const QString text = status();
   if (text == publishedStatus_) return;
   publishedStatus_ = text;  // before emitting: a handler's own change compares with this
-  emit OnStatusChange();
+  emit statusChanged();
 }
 
 QString MpvPlayer::status() const {

@@ -15,14 +15,14 @@
 // | paused by pause()                                | "Paused"             |
 // | stop(), end of the stream, or a failed load      | "Stopped"            |
 //
-// N is mpv's cache-buffering-state (0-100). OnStatusChange fires only when the text differs
+// N is mpv's cache-buffering-state (0-100). statusChanged fires only when the text differs
 // from the one last reported, so a handler that stops a player already "Stopped" (or pauses
 // one already "Paused") raises no new event.
 //
 // Only network addresses are handed to mpv (http, https, mms, mmsh, mmst, rtsp, rtsps, rtmp,
 // rtmps, rtp, srt, udp): catalogue addresses are outside input and mpv would otherwise open
 // local files, devices and its own pseudo-protocols. play() with any other address ends in
-// "Stopped" and an OnError that says why. A playlist (M3U, PLS) fetched over the network is
+// "Stopped" and an showPlayerError that says why. A playlist (M3U, PLS) fetched over the network is
 // followed, but mpv refuses local entries in it (its load-unsafe-playlists stays off); a load
 // ends with the first entry that ends, so one channel is one stream.
 //

@@ -21,7 +21,7 @@ void PlayerController::offerDownload() {
   if (host_.ask(kPlayerRequiredQuestion)) host_.openPage(QUrl(downloadPage()));
 }
 
-bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
+bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
   const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
   if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion) player_ = MpvPlayer::create(options);
   if (!player_) {
@@ -32,8 +32,8 @@ bool PlayerController::CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions&
   }
   player_->attachVideo(videoPanel);
   player_->setVolume(kInitialPlayerVolume);
-  connect(player_.get(), &MediaPlayer::OnStatusChange, this, &PlayerController::StatusChange);
-  connect(player_.get(), &MediaPlayer::OnError, this, &PlayerController::OnError);
+  connect(player_.get(), &MediaPlayer::statusChanged, this, &PlayerController::showStatus);
+  connect(player_.get(), &MediaPlayer::errorOccurred, this, &PlayerController::showPlayerError);
   // Auto start is off by design of MediaPlayer: setURL only loads.
   player_->stop();
   return true;
@@ -54,21 +54,21 @@ void PlayerController::fitVideo() {
   if (player_) player_->fitVideo();
 }
 
-void PlayerController::StartAdvGlowButtonClick() {
+void PlayerController::startOrStop() {
   if (!player_) return;
   if (host_.startCaption() == kStopChannelCaption)
-    PauseAdvToolButtonClick();
+    pauseOrStop();
   else
-    PlayAdvToolButtonClick();
+    playSelected();
 }
 
-void PlayerController::PlayAdvToolButtonClick() {
+void PlayerController::playSelected() {
   if (!player_) return;
   host_.setStartCaption(kStopChannelCaption);
   player_->play();
 }
 
-void PlayerController::PauseAdvToolButtonClick() {
+void PlayerController::pauseOrStop() {
   if (!player_) return;
   try {
     if (!player_->URL().isEmpty()) {
@@ -83,11 +83,11 @@ void PlayerController::PauseAdvToolButtonClick() {
   }
 }
 
-void PlayerController::StatusChange() {
+void PlayerController::showStatus() {
   if (!player_) return;
   const QString status = player_->status();
   host_.setStatusText(status);
-  if (status == kPlayerStatusPaused || status == kPlayerStatusStopped) PauseAdvToolButtonClick();
+  if (status == kPlayerStatusPaused || status == kPlayerStatusStopped) pauseOrStop();
 
   if (!AsciiUpper(status).contains(QLatin1String("PLAYING"))) return;
   const Channel* channel = channelAtRow(host_.currentRow());
@@ -103,24 +103,24 @@ void PlayerController::StatusChange() {
   if (Channel* current = channelAtRow(host_.currentRow())) current->sent = 1;
 }
 
-void PlayerController::OnError() {
+void PlayerController::showPlayerError() {
   if (!player_) return;
   host_.showError(player_->errorDescription());
   if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
 }
 
-void PlayerController::FullscreenAdvGlowButtonClick() {
+void PlayerController::toggleFullScreen() {
   if (!player_ || !player_->hasCurrentMedia()) return;
   const QString status = player_->status();
   if (status == kPlayerStatusReady || status == kPlayerStatusStopped) return;
   player_->setFullScreen(true);
 }
 
-void PlayerController::VolumeAdvTrackBarChange(int position) {
+void PlayerController::volumeMoved(int position) {
   if (player_) player_->setVolume(5 * position);
 }
 
-void PlayerController::MuteAdvGlowButtonClick() {
+void PlayerController::toggleMute() {
   if (!player_) return;
   player_->setVolume(0);
   host_.setVolumePosition(0);

@@ -32,12 +32,12 @@ inline constexpr int kInitialPlayerVolume = 30;
 class PlayerHost {
  public:
   virtual ~PlayerHost() = default;
-  // StartAdvGlowButton's caption: "STOP CHANNEL" means the next press stops.
+  // startButton_'s caption: "STOP CHANNEL" means the next press stops.
   virtual QString startCaption() const = 0;
   virtual void setStartCaption(const QString& caption) = 0;
-  // StatusHTMLabel.
+  // playerStatusLabel_.
   virtual void setStatusText(const QString& text) = 0;
-  // VolumeAdvTrackBar's position (0 to 20); its change event calls VolumeAdvTrackBarChange.
+  // volumeSlider_'s position (0 to 20); its change event calls volumeMoved.
   virtual void setVolumePosition(int position) = 0;
   // The channel list's selected row, -1 when none.
   virtual int currentRow() const = 0;
@@ -62,28 +62,28 @@ class PlayerController : public QObject, public PlayerPort {
   // The creation step of the main window. When no usable media engine is found: the
   // download question (Yes opens the install page), then the program is asked to end and the
   // player stays absent; false. Otherwise the player is created with its video in videoPanel
-  // (PlayerInsideAdvPanel; may be null), volume 30, events connected, nothing playing; true.
-  bool CreatePlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
+  // (videoPanel_; may be null), volume 30, events connected, nothing playing; true.
+  bool createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
 
   // nullptr while absent.
   MediaPlayer* player() const { return player_.get(); }
 
-  // PlayerPort, the main window's side. setUrl serves the selection and RefreshChannelList
-  // (empty: ends playback); fitVideo the resize (the video follows PlayerInsideAdvPanel).
+  // PlayerPort, the main window's side. setUrl serves the selection and refreshChannelList
+  // (empty: ends playback); fitVideo the resize (the video follows videoPanel_).
   void setUrl(const QString& address) override;
   void fitVideo() override;
-  void StartAdvGlowButtonClick() override;
-  void PlayAdvToolButtonClick() override;
-  void FullscreenAdvGlowButtonClick() override;
-  void VolumeAdvTrackBarChange(int position) override;
-  void MuteAdvGlowButtonClick() override;
+  void startOrStop() override;
+  void playSelected() override;
+  void toggleFullScreen() override;
+  void volumeMoved(int position) override;
+  void toggleMute() override;
 
   // Stop, or pause in the Video category; also the Start button's stop branch.
-  void PauseAdvToolButtonClick();
+  void pauseOrStop();
 
-  // Handlers of the player's two events (connected by CreatePlayer).
-  void StatusChange();
-  void OnError();
+  // Handlers of the player's two events (connected by createPlayer).
+  void showStatus();
+  void showPlayerError();
 
   QString downloadPage() const;
 

@@ -15,13 +15,13 @@ class PlayerPort {
   virtual void setUrl(const QString& url) = 0;
 
   // Called by every resize of the window, after the window's own layout: the video surface
-  // (a child of MainWindow::videoHost(), if any) takes PlayerInsideAdvPanel's bounds.
+  // (a child of MainWindow::videoHost(), if any) takes videoPanel_'s bounds.
   virtual void fitVideo() = 0;
 
   // The controller's operations behind the window's playback controls.
-  virtual void PlayAdvToolButtonClick() = 0;      // double-click, "Watch/Listen"
-  virtual void StartAdvGlowButtonClick() = 0;     // the Start button
-  virtual void FullscreenAdvGlowButtonClick() = 0;
-  virtual void VolumeAdvTrackBarChange(int position) = 0;  // slider position 0..20
-  virtual void MuteAdvGlowButtonClick() = 0;
+  virtual void playSelected() = 0;      // double-click, "Watch/Listen"
+  virtual void startOrStop() = 0;     // the Start button
+  virtual void toggleFullScreen() = 0;
+  virtual void volumeMoved(int position) = 0;  // slider position 0..20
+  virtual void toggleMute() = 0;
 };

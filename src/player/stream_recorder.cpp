@@ -34,7 +34,7 @@ QString RecordingFolder(bool radio) {
 StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(&player) {
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &StreamRecorder::changed);
-  connect(&player, &MediaPlayer::OnStatusChange, this, &StreamRecorder::followPlayer);
+  connect(&player, &MediaPlayer::statusChanged, this, &StreamRecorder::followPlayer);
   connect(&player, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
 }
 

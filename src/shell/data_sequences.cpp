@@ -45,7 +45,7 @@ void DataSequences::loadCatalogue() {
   }
 }
 
-void DataSequences::GetData() {
+void DataSequences::loadData() {
   state_.catalogueOutdated = false;
   state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   // The user files are read before the existence test, so that an exit after a start without
@@ -60,31 +60,31 @@ void DataSequences::GetData() {
       state_.catalogueOutdated = true;
   }
   LoadSettings(state_.model.catalogue.filter, settings_);
-  hooks_.SortByName();
-  hooks_.RefreshChannelList();
+  hooks_.sortByName();
+  hooks_.refreshChannelList();
 }
 
-void DataSequences::FormActivate() {
+void DataSequences::activate() {
   if (!state_.catalogueOutdated || ProgramEndRequested() || activating_) return;
   activating_ = true;  // the question and the dialog must not ask again while they are up
   const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
-  const int result = yes ? hooks_.ShowDownloadDialog() : 2;
+  const int result = yes ? hooks_.showDownloadDialog() : 2;
   activating_ = false;
-  if (result == 1) ReloadData(ReloadVariant::Activation);
+  if (result == 1) reloadData(ReloadVariant::Activation);
 }
 
-void DataSequences::ReloadData(ReloadVariant variant) {
+void DataSequences::reloadData(ReloadVariant variant) {
   SplashGuard splash;
   ResetModel(state_.model);
   loadUserFiles(false);
   loadCatalogue();
   LoadSettings(state_.model.catalogue.filter, settings_);
   if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;
-  hooks_.SortByName();
-  hooks_.RefreshChannelList();
+  hooks_.sortByName();
+  hooks_.refreshChannelList();
 }
 
-bool DataSequences::FormCloseQuery() {
+bool DataSequences::saveBeforeClose() {
   QString error;
   if (!SaveFavorites(state_.model, dataFolder(), &error) ||
       !SaveUserChannels(state_.model, dataFolder(), &error)) {

@@ -20,11 +20,11 @@ class DataSequences {
  public:
   DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks);
 
-  void GetData();
-  void FormActivate();
-  void ReloadData(ReloadVariant variant);
+  void loadData();
+  void activate();
+  void reloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
-  bool FormCloseQuery();
+  bool saveBeforeClose();
 
   QString dataFolder() const { return DataFolder(state_); }
   QString cataloguePath() const;

@@ -86,32 +86,32 @@ MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), settings_(settingsPath), sequences_(appState(), settings_, *this) {
   setObjectName(QStringLiteral("T_mainForm"));
   createControls();
-  FormCreate();
+  setUp();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::FormCreate() {
+void MainWindow::setUp() {
   // Number texts use "." whatever the user's locale.
   QLocale::setDefault(QLocale::c());
   setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName),
                                                 QLatin1String(tellvane::kProductVersion)));
   // The player check and creation; without a usable media engine the program is asked to end
   // and every player operation is skipped.
-  playerHost_ = std::make_unique<MainFormPlayerHost>(*this);
+  playerHost_ = std::make_unique<MainWindowPlayerHost>(*this);
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
-  if (playerController_->CreatePlayer(videoHost())) setPlayer(playerController_.get());
+  if (playerController_->createPlayer(videoHost())) setPlayer(playerController_.get());
   if (MediaPlayer* engine = playerController_->player())
-    new RecordButton(*engine, *this, PlayerAdvPanel);  // in the panel's free top left corner
+    new RecordButton(*engine, *this, playerPanel_);  // in the panel's free top left corner
   // The window-level input hook: header presses become sorts, Ctrl+F opens the search.
   qApp->installEventFilter(new ApplicationHook(
       [this](QObject* receiver, QEvent* event) {
         // Only what the platform delivers to this window: presses and keys of other windows
         // (dialogs, the country drop-down) are theirs.
         if (receiver != windowHandle()) return false;
-        if (event->type() == QEvent::MouseButtonPress) return MouseHandler(receiver, static_cast<QMouseEvent*>(event));
+        if (event->type() == QEvent::MouseButtonPress) return headerPress(receiver, static_cast<QMouseEvent*>(event));
         // The window sees every key before the focused control, which then gets it as usual.
-        if (event->type() == QEvent::KeyPress) RunHandler([&] { FormKeyDown(static_cast<QKeyEvent*>(event)); });
+        if (event->type() == QEvent::KeyPress) RunHandler([&] { windowKeyPress(static_cast<QKeyEvent*>(event)); });
         return false;
       },
       this));
@@ -126,7 +126,7 @@ void MainWindow::onFocusWindowChanged(QWindow* focusWindow) {
   if (!focusWindow || focusWindow != windowHandle() || previous != nullptr) return;
   // The first focus after the first showing belongs to that showing, which has activated already.
   if (std::exchange(firstFocusIsShowing_, false)) return;
-  RunHandler([this] { FormActivate(); });
+  RunHandler([this] { activate(); });
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -134,7 +134,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (std::exchange(shownBefore_, true)) return;
   // The first showing activates the window also where no window manager hands out the focus.
   firstFocusIsShowing_ = true;
-  QTimer::singleShot(0, this, [this] { RunHandler([this] { FormActivate(); }); });
+  QTimer::singleShot(0, this, [this] { RunHandler([this] { activate(); }); });
 }
 
 void MainWindow::createControls() {
@@ -143,9 +143,9 @@ void MainWindow::createControls() {
   windowPalette.setColor(QPalette::Window, kSilver);
   setPalette(windowPalette);
 
-  MainPanel = new Panel(QStringLiteral("MainPanel"), kPanelColor, Qt::white, this);
-  SetForeground(MainPanel, kFontColor);
-  setCentralWidget(MainPanel);
+  mainPanel_ = new Panel(QStringLiteral("MainPanel"), kPanelColor, Qt::white, this);
+  SetForeground(mainPanel_, kFontColor);
+  setCentralWidget(mainPanel_);
 
   auto pictureButton = [this](const char* name, const QString& caption, const QString& hint, const char* picture,
                               QRect place, QWidget* parent) {
@@ -155,99 +155,99 @@ void MainWindow::createControls() {
     button->setGeometry(place);
     return button;
   };
-  FavoritesAdvGlowButton = pictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
-                                         QStringLiteral("Display favorites"), "favorites", {16, 8, 68, 65}, MainPanel);
-  FavoritesAdvGlowButton->setCheckable(true);
+  favoritesButton_ = pictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
+                                         QStringLiteral("Display favorites"), "favorites", {16, 8, 68, 65}, mainPanel_);
+  favoritesButton_->setCheckable(true);
   QFont favoritesFont = DesktopFont(11);
   favoritesFont.setUnderline(true);
-  FavoritesAdvGlowButton->setFont(favoritesFont);
-  SearchAdvGlowButton = pictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"),
-                                      "search", {173, 8, 68, 65}, MainPanel);
-  FilterAdvGlowButton = pictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"),
-                                      "filter", {241, 8, 68, 65}, MainPanel);
-  UpdateAdvGlowButton = pictureButton("UpdateAdvGlowButton", QStringLiteral("Update"),
-                                      QStringLiteral("Update channels"), "update", {309, 8, 68, 65}, MainPanel);
-  AddAdvGlowButton = pictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add",
-                                   {377, 8, 68, 65}, MainPanel);
+  favoritesButton_->setFont(favoritesFont);
+  searchButton_ = pictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"),
+                                      "search", {173, 8, 68, 65}, mainPanel_);
+  filterButton_ = pictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"),
+                                      "filter", {241, 8, 68, 65}, mainPanel_);
+  updateButton_ = pictureButton("UpdateAdvGlowButton", QStringLiteral("Update"),
+                                      QStringLiteral("Update channels"), "update", {309, 8, 68, 65}, mainPanel_);
+  addButton_ = pictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add",
+                                   {377, 8, 68, 65}, mainPanel_);
 
-  CountriesAdvComboBox = new QComboBox(MainPanel);
-  CountriesAdvComboBox->setObjectName(QStringLiteral("CountriesAdvComboBox"));
-  CountriesAdvComboBox->setAccessibleName(QStringLiteral("Countries"));
-  CountriesAdvComboBox->setFont(DesktopFont(9));
-  CountriesAdvComboBox->addItem(QStringLiteral("All Countries"));
-  CountriesAdvComboBox->setGeometry(16, 78, 429, 19);
+  countriesCombo_ = new QComboBox(mainPanel_);
+  countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
+  countriesCombo_->setAccessibleName(QStringLiteral("Countries"));
+  countriesCombo_->setFont(DesktopFont(9));
+  countriesCombo_->addItem(QStringLiteral("All Countries"));
+  countriesCombo_->setGeometry(16, 78, 429, 19);
 
   createChannelList();
 
-  RightClickLabel = new QLabel(QStringLiteral("use right-click menu"), MainPanel);
-  RightClickLabel->setObjectName(QStringLiteral("RightClickLabel"));
-  RightClickLabel->setAccessibleName(RightClickLabel->text());
-  RightClickLabel->setGeometry(351, 462, 94, 13);
-  KeepRightEdgeAndFit(RightClickLabel);
+  rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), mainPanel_);
+  rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
+  rightClickLabel_->setAccessibleName(rightClickLabel_->text());
+  rightClickLabel_->setGeometry(351, 462, 94, 13);
+  KeepRightEdgeAndFit(rightClickLabel_);
 
-  ClearFilterLabel = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), MainPanel);
+  clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), mainPanel_);
   QFont linkFont = font();
   linkFont.setBold(true);
   linkFont.setUnderline(true);
-  ClearFilterLabel->setFont(linkFont);
-  ClearFilterLabel->setGeometry(382, 462, 62, 13);
-  KeepRightEdgeAndFit(ClearFilterLabel);
-  ClearFilterLabel->hide();
+  clearFilterLabel_->setFont(linkFont);
+  clearFilterLabel_->setGeometry(382, 462, 62, 13);
+  KeepRightEdgeAndFit(clearFilterLabel_);
+  clearFilterLabel_->hide();
 
-  PlayerAdvPanel = new Panel(QStringLiteral("PlayerAdvPanel"), kSilver, Qt::white, MainPanel);
-  PlayerAdvPanel->setGeometry(463, 8, 572, 419);
+  playerPanel_ = new Panel(QStringLiteral("PlayerAdvPanel"), kSilver, Qt::white, mainPanel_);
+  playerPanel_->setGeometry(463, 8, 572, 419);
 
-  PlayerInsideAdvPanel = new Panel(QStringLiteral("PlayerInsideAdvPanel"), Qt::black, QColor(), PlayerAdvPanel);
-  PlayerInsideAdvPanel->setAccessibleName(QStringLiteral("Video"));
-  PlayerInsideAdvPanel->setGeometry(10, 24, 550, 371);
+  videoPanel_ = new Panel(QStringLiteral("PlayerInsideAdvPanel"), Qt::black, QColor(), playerPanel_);
+  videoPanel_->setAccessibleName(QStringLiteral("Video"));
+  videoPanel_->setGeometry(10, 24, 550, 371);
 
-  StatusHTMLabel = new QLabel(QStringLiteral("Stopped"), PlayerAdvPanel);
-  StatusHTMLabel->setObjectName(QStringLiteral("StatusHTMLabel"));
-  StatusHTMLabel->setAccessibleName(QStringLiteral("Status"));
-  SetForeground(StatusHTMLabel, Qt::black);
-  StatusHTMLabel->setGeometry(10, 400, 65, 17);
+  playerStatusLabel_ = new QLabel(QStringLiteral("Stopped"), playerPanel_);
+  playerStatusLabel_->setObjectName(QStringLiteral("StatusHTMLabel"));
+  playerStatusLabel_->setAccessibleName(QStringLiteral("Status"));
+  SetForeground(playerStatusLabel_, Qt::black);
+  playerStatusLabel_->setGeometry(10, 400, 65, 17);
 
-  ChannelHTMLabel = new QLabel(PlayerAdvPanel);
-  ChannelHTMLabel->setObjectName(QStringLiteral("ChannelHTMLabel"));
-  ChannelHTMLabel->setAccessibleName(QStringLiteral("Channel"));
-  ChannelHTMLabel->setTextFormat(Qt::RichText);
-  SetForeground(ChannelHTMLabel, Qt::black);
-  ChannelHTMLabel->setGeometry(493, 398, 65, 17);
+  channelLabel_ = new QLabel(playerPanel_);
+  channelLabel_->setObjectName(QStringLiteral("ChannelHTMLabel"));
+  channelLabel_->setAccessibleName(QStringLiteral("Channel"));
+  channelLabel_->setTextFormat(Qt::RichText);
+  SetForeground(channelLabel_, Qt::black);
+  channelLabel_->setGeometry(493, 398, 65, 17);
   setChannelLabel(QString());
 
-  SiteLabel = new LinkLabel(QStringLiteral("SiteLabel"), ProductPageUrl(settings_).toString(), PlayerAdvPanel);
+  siteLabel_ = new LinkLabel(QStringLiteral("SiteLabel"), ProductPageUrl(settings_).toString(), playerPanel_);
   QFont siteFont = DesktopFont(11);
   siteFont.setUnderline(true);
-  SiteLabel->setFont(siteFont);
-  SetForeground(SiteLabel, Qt::red);
-  SiteLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  SiteLabel->setGeometry(376, 5, 182, 13);
+  siteLabel_->setFont(siteFont);
+  SetForeground(siteLabel_, Qt::red);
+  siteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  siteLabel_->setGeometry(376, 5, 182, 13);
 
-  FullscreenAdvGlowButton = pictureButton("FullscreenAdvGlowButton", QString(), QStringLiteral("Enter to full screen"),
-                                          "fullscreen", {520, 31, 34, 34}, PlayerAdvPanel);
-  FullscreenAdvGlowButton->setIconSize(QSize(28, 28));
-  FullscreenAdvGlowButton->raise();  // over the video's top right corner
+  fullScreenButton_ = pictureButton("FullscreenAdvGlowButton", QString(), QStringLiteral("Enter to full screen"),
+                                          "fullscreen", {520, 31, 34, 34}, playerPanel_);
+  fullScreenButton_->setIconSize(QSize(28, 28));
+  fullScreenButton_->raise();  // over the video's top right corner
 
-  StartAdvGlowButton = pictureButton("StartAdvGlowButton", QStringLiteral("STOP CHANNEL"),
-                                     QStringLiteral("Stop & Start Channel"), nullptr, {447, 442, 149, 32}, MainPanel);
+  startButton_ = pictureButton("StartAdvGlowButton", QStringLiteral("STOP CHANNEL"),
+                                     QStringLiteral("Stop & Start Channel"), nullptr, {447, 442, 149, 32}, mainPanel_);
   QFont startFont = DesktopFont(15);
   startFont.setBold(true);
   startFont.setItalic(true);
   startFont.setUnderline(true);
-  StartAdvGlowButton->setFont(startFont);
+  startButton_->setFont(startFont);
 
-  VolumeAdvTrackBar = new QSlider(Qt::Horizontal, MainPanel);
-  VolumeAdvTrackBar->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
-  VolumeAdvTrackBar->setAccessibleName(QStringLiteral("Volume"));
-  VolumeAdvTrackBar->setRange(0, 20);
-  VolumeAdvTrackBar->setValue(6);
-  VolumeAdvTrackBar->setGeometry(802, 439, 195, 26);
+  volumeSlider_ = new QSlider(Qt::Horizontal, mainPanel_);
+  volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
+  volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
+  volumeSlider_->setRange(0, 20);
+  volumeSlider_->setValue(6);
+  volumeSlider_->setGeometry(802, 439, 195, 26);
 
-  MuteAdvGlowButton =
-      pictureButton("MuteAdvGlowButton", QString(), QStringLiteral("Mute"), "mute", {1000, 438, 34, 34}, MainPanel);
-  MuteAdvGlowButton->setIconSize(QSize(28, 28));
+  muteButton_ =
+      pictureButton("MuteAdvGlowButton", QString(), QStringLiteral("Mute"), "mute", {1000, 438, 34, 34}, mainPanel_);
+  muteButton_->setIconSize(QSize(28, 28));
 
-  FindDialog_ = new FindDialog(this);
+  findDialog_ = new FindDialog(this);
   createChannelMenu();
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
@@ -264,39 +264,39 @@ void MainWindow::createChannelList() {
   channelModel_ = new ChannelTableModel(appState().model, this);
   channelModel_->setStateImages(StatusImageList());
 
-  MainAdvListView = new QTableView(MainPanel);
-  MainAdvListView->setObjectName(QStringLiteral("MainAdvListView"));
-  MainAdvListView->setAccessibleName(QStringLiteral("Channels"));
-  MainAdvListView->setModel(channelModel_);
-  MainAdvListView->setGeometry(16, 109, 429, 347);
-  MainAdvListView->setSelectionBehavior(QAbstractItemView::SelectRows);
-  MainAdvListView->setSelectionMode(QAbstractItemView::SingleSelection);
-  MainAdvListView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  MainAdvListView->setShowGrid(true);
-  MainAdvListView->setWordWrap(false);
-  MainAdvListView->setSortingEnabled(false);
-  MainAdvListView->setIconSize(QSize(16, 16));
-  MainAdvListView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  MainAdvListView->setContextMenuPolicy(Qt::CustomContextMenu);
-  MainAdvListView->setFont(DesktopFont(11));
+  channelTable_ = new QTableView(mainPanel_);
+  channelTable_->setObjectName(QStringLiteral("MainAdvListView"));
+  channelTable_->setAccessibleName(QStringLiteral("Channels"));
+  channelTable_->setModel(channelModel_);
+  channelTable_->setGeometry(16, 109, 429, 347);
+  channelTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  channelTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  channelTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  channelTable_->setShowGrid(true);
+  channelTable_->setWordWrap(false);
+  channelTable_->setSortingEnabled(false);
+  channelTable_->setIconSize(QSize(16, 16));
+  channelTable_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  channelTable_->setContextMenuPolicy(Qt::CustomContextMenu);
+  channelTable_->setFont(DesktopFont(11));
 
-  QPalette listPalette = MainAdvListView->palette();
+  QPalette listPalette = channelTable_->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) listPalette.setColor(group, QPalette::Text, kFontColor);
   // The selection stays visible when the list loses the focus.
   listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
   listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                        listPalette.color(QPalette::Active, QPalette::HighlightedText));
-  MainAdvListView->setPalette(listPalette);
+  channelTable_->setPalette(listPalette);
 
   // Rows are as high as the 16-pixel state images, like a native report list.
-  QHeaderView* rows = MainAdvListView->verticalHeader();
+  QHeaderView* rows = channelTable_->verticalHeader();
   rows->hide();
   rows->setMinimumSectionSize(1);
   rows->setSectionResizeMode(QHeaderView::Fixed);
   rows->setDefaultSectionSize(16);
 
-  // The header never sorts by itself: presses on it become sorts only through MouseHandler.
-  QHeaderView* header = MainAdvListView->horizontalHeader();
+  // The header never sorts by itself: presses on it become sorts only through headerPress.
+  QHeaderView* header = channelTable_->horizontalHeader();
   header->setSectionsClickable(false);
   header->setSortIndicatorShown(false);
   header->setHighlightSections(false);
@@ -305,9 +305,9 @@ void MainWindow::createChannelList() {
   header->setMinimumSectionSize(1);
   header->setFixedHeight(13);
   for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
-    MainAdvListView->setColumnWidth(column, ChannelTableModel::initialWidth(column));
+    channelTable_->setColumnWidth(column, ChannelTableModel::initialWidth(column));
 
-  MainAdvListView->viewport()->installEventFilter(this);
+  channelTable_->viewport()->installEventFilter(this);
 }
 
 QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption,
@@ -319,98 +319,98 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& c
 }
 
 void MainWindow::createChannelMenu() {
-  AdvPopupMenu = new QMenu(this);
-  AdvPopupMenu->setObjectName(QStringLiteral("AdvPopupMenu"));
-  Watch1 = addMenuItem(AdvPopupMenu, "Watch1", QStringLiteral("Watch/Listen"), &MainWindow::Watch1Click);
-  AddtoFavorites1 =
-      addMenuItem(AdvPopupMenu, "AddtoFavorites1", QStringLiteral("Add to Favorites"), &MainWindow::AddtoFavorites1Click);
-  RemovefromFavorites1 = addMenuItem(AdvPopupMenu, "RemovefromFavorites1", QStringLiteral("Remove from Fav"),
-                                     &MainWindow::RemovefromFavorites1Click);
-  N1 = AdvPopupMenu->addSeparator();
-  N1->setObjectName(QStringLiteral("N1"));
-  Homepage1 = addMenuItem(AdvPopupMenu, "Homepage1", QStringLiteral("Visit Homepage"), &MainWindow::Homepage1Click);
-  N2 = AdvPopupMenu->addSeparator();
-  N2->setObjectName(QStringLiteral("N2"));
+  channelMenu_ = new QMenu(this);
+  channelMenu_->setObjectName(QStringLiteral("AdvPopupMenu"));
+  watchAction_ = addMenuItem(channelMenu_, "Watch1", QStringLiteral("Watch/Listen"), &MainWindow::playCurrent);
+  addFavoriteAction_ =
+      addMenuItem(channelMenu_, "AddtoFavorites1", QStringLiteral("Add to Favorites"), &MainWindow::addToFavorites);
+  removeFavoriteAction_ = addMenuItem(channelMenu_, "RemovefromFavorites1", QStringLiteral("Remove from Fav"),
+                                     &MainWindow::removeFromFavorites);
+  homepageSeparator_ = channelMenu_->addSeparator();
+  homepageSeparator_->setObjectName(QStringLiteral("N1"));
+  homepageAction_ = addMenuItem(channelMenu_, "Homepage1", QStringLiteral("Visit Homepage"), &MainWindow::visitHomepage);
+  rateSeparator_ = channelMenu_->addSeparator();
+  rateSeparator_->setObjectName(QStringLiteral("N2"));
 
   // The rating and flag submenus send their notices for the current row's channel.
-  Rate1 = CreateRateMenu(AdvPopupMenu, appState().model, [this] { return currentRow(); }, settings_);
-  AdvPopupMenu->addMenu(Rate1);
-  Flag1 = CreateFlagMenu(AdvPopupMenu, appState().model, [this] { return currentRow(); }, settings_);
-  AdvPopupMenu->addMenu(Flag1);
+  rateMenu_ = CreateRateMenu(channelMenu_, appState().model, [this] { return currentRow(); }, settings_);
+  channelMenu_->addMenu(rateMenu_);
+  flagMenu_ = CreateFlagMenu(channelMenu_, appState().model, [this] { return currentRow(); }, settings_);
+  channelMenu_->addMenu(flagMenu_);
 
-  Update1 = addMenuItem(AdvPopupMenu, "Update1", QStringLiteral("Update Channel"), &MainWindow::Update1Click);
-  RemoveChannel1 =
-      addMenuItem(AdvPopupMenu, "RemoveChannel1", QStringLiteral("Remove Channel"), &MainWindow::RemoveChannel1Click);
-  AddPlaylistMenuItems(AdvPopupMenu, *this);
+  updateChannelAction_ = addMenuItem(channelMenu_, "Update1", QStringLiteral("Update Channel"), &MainWindow::updateChannel);
+  removeChannelAction_ =
+      addMenuItem(channelMenu_, "RemoveChannel1", QStringLiteral("Remove Channel"), &MainWindow::removeChannel);
+  AddPlaylistMenuItems(channelMenu_, *this);
 
   // The state as the window is created.
-  for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1})
+  for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(), flagMenu_->menuAction(), updateChannelAction_})
     item->setEnabled(false);
-  RemovefromFavorites1->setVisible(false);
-  N2->setVisible(false);
-  RemoveChannel1->setEnabled(true);
+  removeFavoriteAction_->setVisible(false);
+  rateSeparator_->setVisible(false);
+  removeChannelAction_->setEnabled(true);
 }
 
 void MainWindow::connectHandlers() {
-  connect(FavoritesAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { FavoritesAdvGlowButtonClick(); }));
-  connect(SearchAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { SearchAdvGlowButtonClick(); }));
-  connect(FilterAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { FilterAdvGlowButtonClick(); }));
-  connect(UpdateAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { UpdateAdvGlowButtonClick(); }));
-  connect(AddAdvGlowButton, &QToolButton::clicked, this, Guarded([this] { AddAdvGlowButtonClick(); }));
-  // activated: the user's choice only; RefreshChannelList selecting an entry raises nothing.
-  connect(CountriesAdvComboBox, &QComboBox::activated, this, Guarded([this] { CountryALComboBoxChange(); }));
-  connect(ClearFilterLabel, &LinkLabel::clicked, this, Guarded([this] { ClearFilterLabelClick(); }));
-  connect(SiteLabel, &LinkLabel::clicked, this, Guarded([this] { SiteLabelClick(); }));
+  connect(favoritesButton_, &QToolButton::clicked, this, Guarded([this] { toggleFavorites(); }));
+  connect(searchButton_, &QToolButton::clicked, this, Guarded([this] { showFind(); }));
+  connect(filterButton_, &QToolButton::clicked, this, Guarded([this] { showFilterDialog(); }));
+  connect(updateButton_, &QToolButton::clicked, this, Guarded([this] { downloadCatalogue(); }));
+  connect(addButton_, &QToolButton::clicked, this, Guarded([this] { addChannel(); }));
+  // activated: the user's choice only; refreshChannelList selecting an entry raises nothing.
+  connect(countriesCombo_, &QComboBox::activated, this, Guarded([this] { chooseCountry(); }));
+  connect(clearFilterLabel_, &LinkLabel::clicked, this, Guarded([this] { clearFilters(); }));
+  connect(siteLabel_, &LinkLabel::clicked, this, Guarded([this] { openProductPage(); }));
 
-  connect(MainAdvListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+  connect(channelTable_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this](const QItemSelection& selected, const QItemSelection& deselected) {
             RunHandler([&] {
               for (const QModelIndex& index : deselected.indexes())
-                if (index.column() == 0) MainAdvListViewSelectItem(index.row(), false);
+                if (index.column() == 0) updateSelection(index.row(), false);
               for (const QModelIndex& index : selected.indexes())
-                if (index.column() == 0) MainAdvListViewSelectItem(index.row(), true);
+                if (index.column() == 0) updateSelection(index.row(), true);
             });
           });
-  connect(MainAdvListView, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+  connect(channelTable_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
     RunHandler([&] {
-      MainAdvListViewRightClickCell(MainAdvListView->rowAt(pos.y()), MainAdvListView->columnAt(pos.x()));
-      AdvPopupMenu->popup(MainAdvListView->viewport()->mapToGlobal(pos));
+      showChannelMenu(channelTable_->rowAt(pos.y()), channelTable_->columnAt(pos.x()));
+      channelMenu_->popup(channelTable_->viewport()->mapToGlobal(pos));
     });
   });
-  connect(FindDialog_, &FindDialog::find, this, Guarded([this] { FindDialogFind(); }));
+  connect(findDialog_, &FindDialog::find, this, Guarded([this] { findNext(); }));
 
   // Playback controls: the player's controller does the work; without a player they do nothing.
-  connect(StartAdvGlowButton, &QToolButton::clicked, this, Guarded([this] {
-            if (player_) player_->StartAdvGlowButtonClick();
+  connect(startButton_, &QToolButton::clicked, this, Guarded([this] {
+            if (player_) player_->startOrStop();
           }));
-  connect(FullscreenAdvGlowButton, &QToolButton::clicked, this, Guarded([this] {
-            if (player_) player_->FullscreenAdvGlowButtonClick();
+  connect(fullScreenButton_, &QToolButton::clicked, this, Guarded([this] {
+            if (player_) player_->toggleFullScreen();
           }));
-  connect(MuteAdvGlowButton, &QToolButton::clicked, this, Guarded([this] {
-            if (player_) player_->MuteAdvGlowButtonClick();
+  connect(muteButton_, &QToolButton::clicked, this, Guarded([this] {
+            if (player_) player_->toggleMute();
           }));
-  connect(VolumeAdvTrackBar, &QSlider::valueChanged, this, [this](int position) {
+  connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     RunHandler([&] {
-      if (player_) player_->VolumeAdvTrackBarChange(position);
+      if (player_) player_->volumeMoved(position);
     });
   });
 
-  for (GlowButton* button : {FavoritesAdvGlowButton, FilterAdvGlowButton, SearchAdvGlowButton, UpdateAdvGlowButton,
-                             AddAdvGlowButton, StartAdvGlowButton})
-    connect(button, &GlowButton::mouseLeft, this, Guarded([this] { TvAdvGlowButtonMouseLeave(); }));
+  for (GlowButton* button : {favoritesButton_, filterButton_, searchButton_, updateButton_,
+                             addButton_, startButton_})
+    connect(button, &GlowButton::mouseLeft, this, Guarded([this] { repaintAfterHover(); }));
 
-  MainPanel->installEventFilter(this);
+  mainPanel_->installEventFilter(this);
 }
 
-QWidget* MainWindow::videoHost() const { return PlayerInsideAdvPanel; }
+QWidget* MainWindow::videoHost() const { return videoPanel_; }
 
-void MainWindow::CreateDialogs() {
+void MainWindow::createDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.
-  updateForm_ = new DownloadDialog(settings_, this);
-  filterForm_ = new FilterDialog(appState().model, settings_, *this, this);
-  registerDialogCombos(filterForm_->countriesComboBox(), filterForm_->genresComboBox());
-  addForm_ = new ChannelDialog(appState().model, appState().sort, *this, this);
-  registerDialogCombos(addForm_->countriesComboBox(), addForm_->genresComboBox());
+  downloadDialog_ = new DownloadDialog(settings_, this);
+  filterDialog_ = new FilterDialog(appState().model, settings_, *this, this);
+  registerDialogCombos(filterDialog_->countriesComboBox(), filterDialog_->genresComboBox());
+  channelDialog_ = new ChannelDialog(appState().model, appState().sort, *this, this);
+  registerDialogCombos(channelDialog_->countriesComboBox(), channelDialog_->genresComboBox());
 }
 
 void MainWindow::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
@@ -423,67 +423,67 @@ QString MainWindow::channelLabelText(const QString& name) {
 
 void MainWindow::setChannelLabel(const QString& name) {
   // Channel names come from the downloaded catalogue: shown as text, never as markup.
-  ChannelHTMLabel->setText(channelLabelText(name.toHtmlEscaped()));
+  channelLabel_->setText(channelLabelText(name.toHtmlEscaped()));
   // The label grows to show the whole name and keeps its right edge on the video's right edge.
-  const int width = std::clamp(ChannelHTMLabel->sizeHint().width(), 65, std::max(65, PlayerInsideAdvPanel->width()));
-  ChannelHTMLabel->resize(width, ChannelHTMLabel->height());
-  ChannelHTMLabel->move(PlayerInsideAdvPanel->x() + PlayerInsideAdvPanel->width() - ChannelHTMLabel->width(),
-                        ChannelHTMLabel->y());
+  const int width = std::clamp(channelLabel_->sizeHint().width(), 65, std::max(65, videoPanel_->width()));
+  channelLabel_->resize(width, channelLabel_->height());
+  channelLabel_->move(videoPanel_->x() + videoPanel_->width() - channelLabel_->width(),
+                        channelLabel_->y());
 }
 
-QString MainWindow::startCaption() const { return StartAdvGlowButton->text(); }
+QString MainWindow::startCaption() const { return startButton_->text(); }
 
 void MainWindow::setStartCaption(const QString& caption) {
-  StartAdvGlowButton->setText(caption);
-  StartAdvGlowButton->setAccessibleName(caption);
+  startButton_->setText(caption);
+  startButton_->setAccessibleName(caption);
 }
 
 void MainWindow::setStatusText(const QString& text) {
-  StatusHTMLabel->setText(text);
+  playerStatusLabel_->setText(text);
   // Longer player texts (opening, buffering) get room, up to half the video's width.
-  const int width = std::clamp(StatusHTMLabel->sizeHint().width(), 65, std::max(65, PlayerInsideAdvPanel->width() / 2));
-  StatusHTMLabel->resize(width, StatusHTMLabel->height());
+  const int width = std::clamp(playerStatusLabel_->sizeHint().width(), 65, std::max(65, videoPanel_->width() / 2));
+  playerStatusLabel_->resize(width, playerStatusLabel_->height());
 }
 
-void MainWindow::setVolumePosition(int position) { VolumeAdvTrackBar->setValue(position); }
+void MainWindow::setVolumePosition(int position) { volumeSlider_->setValue(position); }
 
-void MainWindow::FormResize() {
-  const int H = MainPanel->height();
-  const int W = MainPanel->width();
-  RightClickLabel->move(RightClickLabel->x(), H + MainPanel->y() - 18);
-  ClearFilterLabel->move(ClearFilterLabel->x(), RightClickLabel->y());
-  MainAdvListView->resize(MainAdvListView->width(), H - MainAdvListView->y() - 20);
-  PlayerAdvPanel->resize(W - PlayerAdvPanel->x() - 10, PlayerAdvPanel->height());
-  PlayerInsideAdvPanel->resize(PlayerAdvPanel->width() - 20, PlayerInsideAdvPanel->height());
-  PlayerAdvPanel->resize(PlayerAdvPanel->width(), H - PlayerAdvPanel->y() - 57);
-  StatusHTMLabel->move(StatusHTMLabel->x(), PlayerAdvPanel->height() + PlayerAdvPanel->y() - 25);
-  ChannelHTMLabel->move(ChannelHTMLabel->x(), PlayerAdvPanel->height() + PlayerAdvPanel->y() - 25);
-  PlayerInsideAdvPanel->resize(PlayerInsideAdvPanel->width(), PlayerAdvPanel->height() - 45);
-  SiteLabel->move(PlayerAdvPanel->width() - 196, SiteLabel->y());
-  MuteAdvGlowButton->move(W - 45, MuteAdvGlowButton->y());
-  VolumeAdvTrackBar->move(W - 248, VolumeAdvTrackBar->y());
-  MuteAdvGlowButton->move(MuteAdvGlowButton->x(), H - 46);
-  VolumeAdvTrackBar->move(VolumeAdvTrackBar->x(), MuteAdvGlowButton->y());
-  StartAdvGlowButton->move(StartAdvGlowButton->x(), MuteAdvGlowButton->y());
-  FullscreenAdvGlowButton->move(PlayerAdvPanel->width() - 52, FullscreenAdvGlowButton->y());
+void MainWindow::layOutControls() {
+  const int H = mainPanel_->height();
+  const int W = mainPanel_->width();
+  rightClickLabel_->move(rightClickLabel_->x(), H + mainPanel_->y() - 18);
+  clearFilterLabel_->move(clearFilterLabel_->x(), rightClickLabel_->y());
+  channelTable_->resize(channelTable_->width(), H - channelTable_->y() - 20);
+  playerPanel_->resize(W - playerPanel_->x() - 10, playerPanel_->height());
+  videoPanel_->resize(playerPanel_->width() - 20, videoPanel_->height());
+  playerPanel_->resize(playerPanel_->width(), H - playerPanel_->y() - 57);
+  playerStatusLabel_->move(playerStatusLabel_->x(), playerPanel_->height() + playerPanel_->y() - 25);
+  channelLabel_->move(channelLabel_->x(), playerPanel_->height() + playerPanel_->y() - 25);
+  videoPanel_->resize(videoPanel_->width(), playerPanel_->height() - 45);
+  siteLabel_->move(playerPanel_->width() - 196, siteLabel_->y());
+  muteButton_->move(W - 45, muteButton_->y());
+  volumeSlider_->move(W - 248, volumeSlider_->y());
+  muteButton_->move(muteButton_->x(), H - 46);
+  volumeSlider_->move(volumeSlider_->x(), muteButton_->y());
+  startButton_->move(startButton_->x(), muteButton_->y());
+  fullScreenButton_->move(playerPanel_->width() - 52, fullScreenButton_->y());
   if (player_) player_->fitVideo();
-  ChannelHTMLabel->move(PlayerInsideAdvPanel->x() + PlayerInsideAdvPanel->width() - ChannelHTMLabel->width(),
-                        ChannelHTMLabel->y());
+  channelLabel_->move(videoPanel_->x() + videoPanel_->width() - channelLabel_->width(),
+                        channelLabel_->y());
 }
 
-bool MainWindow::MouseHandler(QObject* receiver, QMouseEvent* event) {
+bool MainWindow::headerPress(QObject* receiver, QMouseEvent* event) {
   if (event->type() != QEvent::MouseButtonPress || event->button() != Qt::LeftButton) return false;
   // Presses aimed at another window (a dialog over the list, the country drop-down) are theirs.
-  if (receiver != windowHandle() || CountriesAdvComboBox->view()->isVisible()) return false;
+  if (receiver != windowHandle() || countriesCombo_->view()->isVisible()) return false;
 
   // Client coordinates of the list: inside its border, where the header starts.
-  const int border = MainAdvListView->frameWidth();
-  const QPoint at = MainAdvListView->mapFromGlobal(event->globalPosition().toPoint()) - QPoint(border, border);
+  const int border = channelTable_->frameWidth();
+  const QPoint at = channelTable_->mapFromGlobal(event->globalPosition().toPoint()) - QPoint(border, border);
   const int x = at.x();
   const int y = at.y();
-  if (!(0 < x && x < MainAdvListView->width())) return false;
+  if (!(0 < x && x < channelTable_->width())) return false;
 
-  const QHeaderView* header = MainAdvListView->horizontalHeader();
+  const QHeaderView* header = channelTable_->horizontalHeader();
   int edges[ChannelTableModel::kColumnCount];
   int edge = 0;
   for (int k = 0; k < ChannelTableModel::kColumnCount; ++k) {
@@ -494,20 +494,20 @@ bool MainWindow::MouseHandler(QObject* receiver, QMouseEvent* event) {
   if (!(0 < y && y < 17)) return false;
   for (int k = 0; k < ChannelTableModel::kColumnCount; ++k) {
     if (x < edges[k]) {
-      RunHandler([this, k] { MainAdvListViewColumnClick(k); });
+      RunHandler([this, k] { sortByColumn(k); });
       return true;
     }
   }
   return false;  // the empty header part right of the last column
 }
 
-void MainWindow::FormKeyDown(QKeyEvent* event) {
-  if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_F) SearchAdvGlowButtonClick();
+void MainWindow::windowKeyPress(QKeyEvent* event) {
+  if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_F) showFind();
 }
 
-void MainWindow::SiteLabelClick() { prompts().openUrl(ProductPageUrl(settings_)); }
+void MainWindow::openProductPage() { prompts().openUrl(ProductPageUrl(settings_)); }
 
-void MainWindow::TvAdvGlowButtonMouseLeave() {
+void MainWindow::repaintAfterHover() {
   update();
   for (QWidget* child : findChildren<QWidget*>()) child->update();
 }
@@ -515,19 +515,19 @@ void MainWindow::TvAdvGlowButtonMouseLeave() {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      if (watched == MainAdvListView->viewport()) {
+      if (watched == channelTable_->viewport()) {
         // A press below the last row leaves no row selected, as in a native list.
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (!MainAdvListView->indexAt(press->position().toPoint()).isValid())
-          RunHandler([this] { MainAdvListView->clearSelection(); });
+        if (!channelTable_->indexAt(press->position().toPoint()).isValid())
+          RunHandler([this] { channelTable_->clearSelection(); });
       }
       break;
     case QEvent::MouseButtonDblClick:
-      if (watched == MainAdvListView->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        RunHandler([this] { MainAdvListViewDblClick(); });
+      if (watched == channelTable_->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        RunHandler([this] { playCurrent(); });
       break;
     case QEvent::Resize:
-      if (watched == MainPanel) RunHandler([this] { FormResize(); });
+      if (watched == mainPanel_) RunHandler([this] { layOutControls(); });
       break;
     default:
       break;
@@ -542,7 +542,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery())
+  if (saveBeforeClose())
     event->accept();
   else
     event->ignore();

@@ -17,7 +17,7 @@ class ChannelTableModel;
 class FindDialog;
 class GlowButton;
 class LinkLabel;
-class MainFormPlayerHost;
+class MainWindowPlayerHost;
 class PlayerController;
 class PlayerPort;
 class QAction;
@@ -42,19 +42,19 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   ~MainWindow() override;
 
   // Start-up step 4: the download, filter and add/update dialogs.
-  void CreateDialogs();
+  void createDialogs();
 
-  void GetData() { sequences_.GetData(); }
-  void FormActivate() { sequences_.FormActivate(); }
-  void ReloadData(ReloadVariant variant) { sequences_.ReloadData(variant); }
-  bool FormCloseQuery() { return sequences_.FormCloseQuery(); }
+  void loadData() { sequences_.loadData(); }
+  void activate() { sequences_.activate(); }
+  void reloadData(ReloadVariant variant) { sequences_.reloadData(variant); }
+  bool saveBeforeClose() { return sequences_.saveBeforeClose(); }
 
   // MainWindowHooks
-  void SortByName() override;
-  void RefreshChannelList() override;
-  int ShowDownloadDialog() override;
+  void sortByName() override;
+  void refreshChannelList() override;
+  int showDownloadDialog() override;
 
-  // A dialog's country and genre drop-downs, refilled by every RefreshChannelList after the main
+  // A dialog's country and genre drop-downs, refilled by every refreshChannelList after the main
   // window's own list, in the order of registration.
   void registerDialogCombos(QComboBox* countries, QComboBox* genres);
 
@@ -73,59 +73,59 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
 
   // Filters and category.
   void BuildVisibleIndex();
-  void FavoritesAdvGlowButtonClick();
-  void CountryALComboBoxChange();
-  void ClearFilterLabelClick();
-  void FilterAdvGlowButtonClick();
+  void toggleFavorites();
+  void chooseCountry();
+  void clearFilters();
+  void showFilterDialog();
 
   // Sorting by a list column; nothing while the list has no rows.
-  void MainAdvListViewColumnClick(int column);
+  void sortByColumn(int column);
 
   // The list and its rows. A row is an index into visibleIndex; the current row is the
   // selected row, -1 when none.
   int currentRow() const;
-  void MainAdvListViewSelectItem(int row, bool selected);
-  void MainAdvListViewDblClick();
+  void updateSelection(int row, bool selected);
+  void playCurrent();
   // Selects the next or previous row of the list; it plays at once when a channel was playing.
   void stepChannel(RowStep step);
   // Sets the channel menu's items for a right-click on row (-1 below the last row).
-  void MainAdvListViewRightClickCell(int row, int column);
-  void Watch1Click();
-  void Homepage1Click();
+  void showChannelMenu(int row, int column);
+  void playCurrent();
+  void visitHomepage();
   QString homepageAt(int row) const;
   QString nameAt(int row) const;
   bool isFavoriteAt(int row) const;
   void setFavoriteAt(int row, bool flag);
 
   // Menu items and buttons whose work belongs to the service and the channel editor.
-  void AddtoFavorites1Click();
-  void RemovefromFavorites1Click();
-  void RemoveChannel1Click();
-  void Update1Click();
-  void UpdateAdvGlowButtonClick();
-  void AddAdvGlowButtonClick();
+  void addToFavorites();
+  void removeFromFavorites();
+  void removeChannel();
+  void updateChannel();
+  void downloadCatalogue();
+  void addChannel();
 
   // Search.
-  void SearchAdvGlowButtonClick();
-  void FindDialogFind();
-  int searchPos() const { return searchStart; }
+  void showFind();
+  void findNext();
+  int searchPos() const { return searchStart_; }
 
   // Window-level input and layout.
-  void FormResize();
+  void layOutControls();
   // True when the press was taken as a header click (it then goes no further).
-  bool MouseHandler(QObject* receiver, QMouseEvent* event);
-  void FormKeyDown(QKeyEvent* event);
-  void SiteLabelClick();
-  void TvAdvGlowButtonMouseLeave();
+  bool headerPress(QObject* receiver, QMouseEvent* event);
+  void windowKeyPress(QKeyEvent* event);
+  void openProductPage();
+  void repaintAfterHover();
 
   const SettingsStore& settings() const { return settings_; }
   AppState& state() { return appState(); }
   ChannelTableModel* channelModel() const { return channelModel_; }
-  QTableView* channelList() const { return MainAdvListView; }
-  QMenu* channelMenu() const { return AdvPopupMenu; }
-  FindDialog* findDialog() const { return FindDialog_; }
-  DownloadDialog* updateForm() const { return updateForm_; }
-  FilterDialog* filterForm() const { return filterForm_; }
+  QTableView* channelList() const { return channelTable_; }
+  QMenu* channelMenu() const { return channelMenu_; }
+  FindDialog* findDialog() const { return findDialog_; }
+  DownloadDialog* downloadDialog() const { return downloadDialog_; }
+  FilterDialog* filterDialog() const { return filterDialog_; }
   ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
 
   // The label texts of the channel over the player.
@@ -138,7 +138,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
+  void setUp();
   void createControls();
   void createChannelList();
   void createChannelMenu();
@@ -155,9 +155,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   bool firstFocusIsShowing_ = false;
   PlayerPort* player_ = nullptr;
   // Destroyed before the child widgets, so the video surface goes first.
-  std::unique_ptr<MainFormPlayerHost> playerHost_;
+  std::unique_ptr<MainWindowPlayerHost> playerHost_;
   std::unique_ptr<PlayerController> playerController_;
-  int32_t searchStart = 0;
+  int32_t searchStart_ = 0;
 
   struct DialogCombos {
     QPointer<QComboBox> countries;
@@ -166,42 +166,42 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   QList<DialogCombos> dialogCombos_;
 
   // Controls, named as in the window's layout.
-  QFrame* MainPanel = nullptr;
-  GlowButton* FavoritesAdvGlowButton = nullptr;
-  GlowButton* SearchAdvGlowButton = nullptr;
-  GlowButton* FilterAdvGlowButton = nullptr;
-  GlowButton* UpdateAdvGlowButton = nullptr;
-  GlowButton* AddAdvGlowButton = nullptr;
-  QComboBox* CountriesAdvComboBox = nullptr;
-  QTableView* MainAdvListView = nullptr;
-  QLabel* RightClickLabel = nullptr;
-  LinkLabel* ClearFilterLabel = nullptr;
-  QFrame* PlayerAdvPanel = nullptr;
-  QLabel* StatusHTMLabel = nullptr;
-  QLabel* ChannelHTMLabel = nullptr;
-  LinkLabel* SiteLabel = nullptr;
-  QFrame* PlayerInsideAdvPanel = nullptr;
-  GlowButton* FullscreenAdvGlowButton = nullptr;
-  GlowButton* StartAdvGlowButton = nullptr;
-  QSlider* VolumeAdvTrackBar = nullptr;
-  GlowButton* MuteAdvGlowButton = nullptr;
+  QFrame* mainPanel_ = nullptr;
+  GlowButton* favoritesButton_ = nullptr;
+  GlowButton* searchButton_ = nullptr;
+  GlowButton* filterButton_ = nullptr;
+  GlowButton* updateButton_ = nullptr;
+  GlowButton* addButton_ = nullptr;
+  QComboBox* countriesCombo_ = nullptr;
+  QTableView* channelTable_ = nullptr;
+  QLabel* rightClickLabel_ = nullptr;
+  LinkLabel* clearFilterLabel_ = nullptr;
+  QFrame* playerPanel_ = nullptr;
+  QLabel* playerStatusLabel_ = nullptr;
+  QLabel* channelLabel_ = nullptr;
+  LinkLabel* siteLabel_ = nullptr;
+  QFrame* videoPanel_ = nullptr;
+  GlowButton* fullScreenButton_ = nullptr;
+  GlowButton* startButton_ = nullptr;
+  QSlider* volumeSlider_ = nullptr;
+  GlowButton* muteButton_ = nullptr;
 
-  QMenu* AdvPopupMenu = nullptr;
-  QAction* Watch1 = nullptr;
-  QAction* AddtoFavorites1 = nullptr;
-  QAction* RemovefromFavorites1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Homepage1 = nullptr;
-  QAction* N2 = nullptr;
-  QMenu* Rate1 = nullptr;
-  QMenu* Flag1 = nullptr;
-  QAction* Update1 = nullptr;
-  QAction* RemoveChannel1 = nullptr;
+  QMenu* channelMenu_ = nullptr;
+  QAction* watchAction_ = nullptr;
+  QAction* addFavoriteAction_ = nullptr;
+  QAction* removeFavoriteAction_ = nullptr;
+  QAction* homepageSeparator_ = nullptr;
+  QAction* homepageAction_ = nullptr;
+  QAction* rateSeparator_ = nullptr;
+  QMenu* rateMenu_ = nullptr;
+  QMenu* flagMenu_ = nullptr;
+  QAction* updateChannelAction_ = nullptr;
+  QAction* removeChannelAction_ = nullptr;
 
   ChannelTableModel* channelModel_ = nullptr;
-  FindDialog* FindDialog_ = nullptr;
-  DownloadDialog* updateForm_ = nullptr;
-  FilterDialog* filterForm_ = nullptr;
-  ChannelDialog* addForm_ = nullptr;
+  FindDialog* findDialog_ = nullptr;
+  DownloadDialog* downloadDialog_ = nullptr;
+  FilterDialog* filterDialog_ = nullptr;
+  ChannelDialog* channelDialog_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
 };

@@ -63,7 +63,7 @@ int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(inf
 
 // ---- Refresh and filters ----
 
-void MainWindow::RefreshChannelList() {
+void MainWindow::refreshChannelList() {
   setChannelLabel(QString());
   if (player_) player_->setUrl(QString());
   setStartCaption(QStringLiteral("STOP CHANNEL"));
@@ -71,7 +71,7 @@ void MainWindow::RefreshChannelList() {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
     BuildVisibleIndex();
-    MainAdvListView->setColumnWidth(ChannelTableModel::kComments, 110);
+    channelTable_->setColumnWidth(ChannelTableModel::kComments, 110);
   }
   refillCountriesAndGenres();
 }
@@ -84,8 +84,8 @@ void MainWindow::BuildVisibleIndex() {
                             QLatin1String(category)));
   channelModel_->setRowCount(::BuildVisibleIndex(model));
   const bool filtered = AnyFilterOn(model.catalogue.filter);
-  ClearFilterLabel->setVisible(filtered);
-  RightClickLabel->setVisible(!filtered);
+  clearFilterLabel_->setVisible(filtered);
+  rightClickLabel_->setVisible(!filtered);
 }
 
 void MainWindow::refillCountriesAndGenres() {
@@ -107,30 +107,30 @@ void MainWindow::refillCountriesAndGenres() {
     combo->clear();
     combo->addItems(items);
   };
-  refill(CountriesAdvComboBox, countries);
+  refill(countriesCombo_, countries);
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.countries, countries);
-  CountriesAdvComboBox->setCurrentIndex(remembered < CountriesAdvComboBox->count() ? remembered : -1);
+  countriesCombo_->setCurrentIndex(remembered < countriesCombo_->count() ? remembered : -1);
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.genres, genres);
 }
 
-void MainWindow::FavoritesAdvGlowButtonClick() {
+void MainWindow::toggleFavorites() {
   ChannelFilter& filter = appState().model.catalogue.filter;
-  const bool favorites = FavoritesAdvGlowButton->isChecked();
+  const bool favorites = favoritesButton_->isChecked();
   ViewSettings(settings_).saveFavoritesCategory(favorites);
   if (favorites) {
     filter.category = kGroupFavorites;
     filter.favorited = 1;
-    ClearFilterLabelClick();
+    clearFilters();
   } else {
     filter.category = kGroupTv;
     filter.favorited = 0;
   }
-  RefreshChannelList();
+  refreshChannelList();
 }
 
-void MainWindow::CountryALComboBoxChange() {
+void MainWindow::chooseCountry() {
   Catalogue& info = appState().model.catalogue;
-  const int p = CountriesAdvComboBox->currentIndex();
+  const int p = countriesCombo_->currentIndex();
   if (p < 1 || p >= info.countries.size()) {
     ViewSettings(settings_).saveCountry(false, 0);
     info.filter.countryId = 0;
@@ -141,40 +141,40 @@ void MainWindow::CountryALComboBoxChange() {
     info.filter.countryId = static_cast<uint16_t>(id);
     info.filter.countryOn = true;
   }
-  RefreshChannelList();
+  refreshChannelList();
 }
 
-void MainWindow::ClearFilterLabelClick() {
+void MainWindow::clearFilters() {
   ViewSettings(settings_).clearFilters();
   ChannelFilter& filter = appState().model.catalogue.filter;
   filter.nameOn = filter.countryOn = filter.genreOn = filter.bitrateOn = filter.flagsOn = false;
-  RefreshChannelList();
+  refreshChannelList();
 }
 
-void MainWindow::FilterAdvGlowButtonClick() {
-  if (filterForm_) filterForm_->exec();
+void MainWindow::showFilterDialog() {
+  if (filterDialog_) filterDialog_->exec();
 }
 
 // ---- Sorting ----
 
-void MainWindow::SortByName() {
+void MainWindow::sortByName() {
   Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), 0, appState().sort);
 }
 
-void MainWindow::MainAdvListViewColumnClick(int column) {
+void MainWindow::sortByColumn(int column) {
   if (channelModel_->rows() == 0) return;
   BusyCursor busy;
   BulkUpdate bulk(channelModel_);
   Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), appState().sort);
-  RefreshChannelList();
+  refreshChannelList();
 }
 
 // ---- Rows, selection and the channel menu ----
 
 int MainWindow::currentRow() const {
-  const QModelIndexList rows = MainAdvListView->selectionModel()->selectedRows();
+  const QModelIndexList rows = channelTable_->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
@@ -202,10 +202,10 @@ void MainWindow::setFavoriteAt(int row, bool flag) {
     return;
   }
   c.favorited = 0;
-  RefreshChannelList();  // in the Favorites category the channel leaves the list at once
+  refreshChannelList();  // in the Favorites category the channel leaves the list at once
 }
 
-void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
+void MainWindow::updateSelection(int /*row*/, bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
     setChannelLabel(DecodeText(c->name));
@@ -218,23 +218,23 @@ void MainWindow::MainAdvListViewSelectItem(int /*row*/, bool selected) {
   }
 }
 
-void MainWindow::MainAdvListViewDblClick() {
-  MainAdvListViewSelectItem(currentRow(), true);
-  if (player_) player_->PlayAdvToolButtonClick();
+void MainWindow::playCurrent() {
+  updateSelection(currentRow(), true);
+  if (player_) player_->playSelected();
 }
 
 void MainWindow::stepChannel(RowStep step) {
   const int row = NeighbourRow(channelModel_->rows(), currentRow(), step);
   if (row < 0) return;
   const bool wasPlaying = currentRow() >= 0 && startCaption() == kStopChannelCaption;
-  MainAdvListView->selectRow(row);
-  MainAdvListView->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
-  if (wasPlaying && player_) player_->PlayAdvToolButtonClick();
+  channelTable_->selectRow(row);
+  channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
+  if (wasPlaying && player_) player_->playSelected();
 }
 
-void MainWindow::Watch1Click() { MainAdvListViewDblClick(); }
+void MainWindow::playCurrent() { playCurrent(); }
 
-void MainWindow::Homepage1Click() {
+void MainWindow::visitHomepage() {
   const QString homepage = homepageAt(currentRow());
   if (homepage.isEmpty()) return;
   // The address comes from the downloaded catalogue: only web pages are handed to the desktop,
@@ -245,50 +245,50 @@ void MainWindow::Homepage1Click() {
     prompts().openUrl(url);
 }
 
-void MainWindow::MainAdvListViewRightClickCell(int row, int /*column*/) {
-  for (QAction* item : {Watch1, AddtoFavorites1, Homepage1, Rate1->menuAction(), Flag1->menuAction(), Update1,
-                        RemoveChannel1})
+void MainWindow::showChannelMenu(int row, int /*column*/) {
+  for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(), flagMenu_->menuAction(), updateChannelAction_,
+                        removeChannelAction_})
     item->setEnabled(false);
   const int current = currentRow();
   const Channel* c = channelModel_->channel(current);
   if (row < 0 || !c) return;
 
-  Watch1->setEnabled(true);
+  watchAction_->setEnabled(true);
   if (appState().model.catalogue.filter.favorited != 0) {
-    AddtoFavorites1->setVisible(false);
-    RemovefromFavorites1->setVisible(true);
+    addFavoriteAction_->setVisible(false);
+    removeFavoriteAction_->setVisible(true);
   } else {
-    AddtoFavorites1->setVisible(true);
-    RemovefromFavorites1->setVisible(false);
-    AddtoFavorites1->setEnabled(!isFavoriteAt(current));
+    addFavoriteAction_->setVisible(true);
+    removeFavoriteAction_->setVisible(false);
+    addFavoriteAction_->setEnabled(!isFavoriteAt(current));
   }
-  Homepage1->setEnabled(!c->homepage.isEmpty());
-  Update1->setEnabled(true);
+  homepageAction_->setEnabled(!c->homepage.isEmpty());
+  updateChannelAction_->setEnabled(true);
   const bool userChannel = c->userDefined == 1;
-  Rate1->menuAction()->setEnabled(!userChannel);
-  Flag1->menuAction()->setEnabled(!userChannel);
-  RemoveChannel1->setEnabled(userChannel);
+  rateMenu_->menuAction()->setEnabled(!userChannel);
+  flagMenu_->menuAction()->setEnabled(!userChannel);
+  removeChannelAction_->setEnabled(userChannel);
 }
 
 // ---- Search ----
 
-void MainWindow::SearchAdvGlowButtonClick() {
-  searchStart = 0;
-  FindDialog_->showOrRaise();
+void MainWindow::showFind() {
+  searchStart_ = 0;
+  findDialog_->showOrRaise();
 }
 
-void MainWindow::FindDialogFind() {
-  const QString text = FindDialog_->findText();
-  const bool down = FindDialog_->downOption();
-  const int row = FindChannelRow(appState().model, channelModel_->rows(), searchStart, text, FindDialog_->matchCase(),
+void MainWindow::findNext() {
+  const QString text = findDialog_->findText();
+  const bool down = findDialog_->downOption();
+  const int row = FindChannelRow(appState().model, channelModel_->rows(), searchStart_, text, findDialog_->matchCase(),
                                  down);
   if (row < 0) {
     prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
     return;
   }
-  MainAdvListView->clearSelection();
-  MainAdvListView->selectRow(row);
-  MainAdvListView->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
-  MainAdvListView->setFocus();
-  searchStart = down ? row - 1 : row + 1;
+  channelTable_->clearSelection();
+  channelTable_->selectRow(row);
+  channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
+  channelTable_->setFocus();
+  searchStart_ = down ? row - 1 : row + 1;
 }

@@ -10,47 +10,47 @@
 #include "dialogs/update_command.h"
 #include "dialogs/download_dialog.h"
 
-int MainWindow::ShowDownloadDialog() { return updateForm_->exec(); }
+int MainWindow::showDownloadDialog() { return downloadDialog_->exec(); }
 
-void MainWindow::UpdateAdvGlowButtonClick() {
-  RunUpdateCommand(*updateForm_, settings_, [this] { ReloadData(ReloadVariant::Command); });
+void MainWindow::downloadCatalogue() {
+  RunUpdateCommand(*downloadDialog_, settings_, [this] { reloadData(ReloadVariant::Command); });
 }
 
-void MainWindow::AddAdvGlowButtonClick() {
-  if (!addForm_) return;
-  addForm_->addnew = true;
-  addForm_->index = 0;
-  addForm_->exec();
+void MainWindow::addChannel() {
+  if (!channelDialog_) return;
+  channelDialog_->addingNew = true;
+  channelDialog_->editedId = 0;
+  channelDialog_->exec();
 }
 
-void MainWindow::Update1Click() {
+void MainWindow::updateChannel() {
   const Channel* c = channelModel_->channel(currentRow());
-  if (!c || !addForm_) return;
+  if (!c || !channelDialog_) return;
   if (c->userDefined != 1) {
     prompts().tell(PromptIcon::Information, CatalogueChannelUpdateText(SupportEmail(settings_)));
     return;
   }
-  addForm_->addnew = false;
-  addForm_->index = c->id;
-  addForm_->exec();
+  channelDialog_->addingNew = false;
+  channelDialog_->editedId = c->id;
+  channelDialog_->exec();
 }
 
-void MainWindow::AddtoFavorites1Click() {
+void MainWindow::addToFavorites() {
   const int row = currentRow();
   if (row < 0) return;
   if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, true);
 }
 
-void MainWindow::RemovefromFavorites1Click() {
+void MainWindow::removeFromFavorites() {
   const int row = currentRow();
   if (row < 0) return;
   if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(nameAt(row)))) setFavoriteAt(row, false);
 }
 
-void MainWindow::RemoveChannel1Click() {
+void MainWindow::removeChannel() {
   if (currentRow() < 0) return;
   if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
-  if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) RefreshChannelList();
+  if (RemoveUserChannelAt(appState().model, channelModel_->position(currentRow()))) refreshChannelList();
 }

@@ -4,17 +4,17 @@
 #include "shell/main_window.h"
 #include "ui/prompts.h"
 
-QString MainFormPlayerHost::startCaption() const { return form_.startCaption(); }
-void MainFormPlayerHost::setStartCaption(const QString& caption) { form_.setStartCaption(caption); }
-void MainFormPlayerHost::setStatusText(const QString& text) { form_.setStatusText(text); }
-void MainFormPlayerHost::setVolumePosition(int position) { form_.setVolumePosition(position); }
-int MainFormPlayerHost::currentRow() const { return form_.currentRow(); }
+QString MainWindowPlayerHost::startCaption() const { return form_.startCaption(); }
+void MainWindowPlayerHost::setStartCaption(const QString& caption) { form_.setStartCaption(caption); }
+void MainWindowPlayerHost::setStatusText(const QString& text) { form_.setStatusText(text); }
+void MainWindowPlayerHost::setVolumePosition(int position) { form_.setVolumePosition(position); }
+int MainWindowPlayerHost::currentRow() const { return form_.currentRow(); }
 
-void MainFormPlayerHost::submitNewChannel(int row) { SendNewChannel(appState().model, row, form_.settings()); }
+void MainWindowPlayerHost::submitNewChannel(int row) { SendNewChannel(appState().model, row, form_.settings()); }
 
-void MainFormPlayerHost::reportBadChannel(int row) { SendBadChannelReport(appState().model, row, form_.settings()); }
+void MainWindowPlayerHost::reportBadChannel(int row) { SendBadChannelReport(appState().model, row, form_.settings()); }
 
-void MainFormPlayerHost::showError(const QString& text) { prompts().tell(PromptIcon::Error, text); }
-bool MainFormPlayerHost::ask(const QString& question) { return prompts().ask(PromptIcon::Error, question); }
-void MainFormPlayerHost::openPage(const QUrl& page) { prompts().openUrl(page); }
-void MainFormPlayerHost::endProgram() { RequestProgramEnd(); }
+void MainWindowPlayerHost::showError(const QString& text) { prompts().tell(PromptIcon::Error, text); }
+bool MainWindowPlayerHost::ask(const QString& question) { return prompts().ask(PromptIcon::Error, question); }
+void MainWindowPlayerHost::openPage(const QUrl& page) { prompts().openUrl(page); }
+void MainWindowPlayerHost::endProgram() { RequestProgramEnd(); }

@@ -7,9 +7,9 @@
 
 class MainWindow;
 
-class MainFormPlayerHost : public PlayerHost {
+class MainWindowPlayerHost : public PlayerHost {
  public:
-  explicit MainFormPlayerHost(MainWindow& form) : form_(form) {}
+  explicit MainWindowPlayerHost(MainWindow& form) : form_(form) {}
 
   QString startCaption() const override;
   void setStartCaption(const QString& caption) override;

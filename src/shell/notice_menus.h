@@ -1,6 +1,6 @@
 #pragma once
 
-// The channel menu's "Rate Channel" (Rate1) and "Flag Channel" (Flag1) submenus. Each item
+// The channel menu's "Rate Channel" (rateMenu_) and "Flag Channel" (flagMenu_) submenus. Each item
 // sends its notice for the channel of the list's current row, mapped through visibleIndex,
 // and does nothing when there is no current row. Enabling the submenus is the list's business.
 

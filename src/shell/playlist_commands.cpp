@@ -78,7 +78,7 @@ void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
     sort.descending = !sort.descending;
     SortChannels(model.catalogue, static_cast<int32_t>(model.catalogue.channels.size()) - 1,
                  static_cast<uint32_t>(sort.column), sort);
-    window.RefreshChannelList();
+    window.refreshChannelList();
     QString error;
     if (!SaveUserChannels(model, DataFolder(appState()), &error)) {
       prompts().tell(PromptIcon::Error, result.summary + QStringLiteral("\n") + error);

@@ -17,7 +17,7 @@ RecordButton::RecordButton(MediaPlayer& player, MainWindow& window, QWidget* par
   move(10, 2);  // above the video, left of the product link
   connect(this, &QToolButton::clicked, this, Guarded([this] { toggle(); }));
   connect(recorder_, &StreamRecorder::changed, this, &RecordButton::showState);
-  connect(&player, &MediaPlayer::OnStatusChange, this, &RecordButton::showState);
+  connect(&player, &MediaPlayer::statusChanged, this, &RecordButton::showState);
   connect(recorder_, &StreamRecorder::failed, this,
           [](const QString& message) { prompts().tell(PromptIcon::Error, message); });
   showState();

@@ -7,9 +7,9 @@ class MainWindowHooks {
  public:
   virtual ~MainWindowHooks() = default;
   // Sorts the whole channel array by name in the direction descending gives.
-  virtual void SortByName() = 0;
-  virtual void RefreshChannelList() = 0;
+  virtual void sortByName() = 0;
+  virtual void refreshChannelList() = 0;
   // Shows the download dialog modally; 1 when a download completed, else 2.
-  virtual int ShowDownloadDialog() = 0;
+  virtual int showDownloadDialog() = 0;
 };
 

@@ -139,8 +139,8 @@ class MprisTest : public QObject {
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.playerController() && form.playerController()->player());
-    form.CreateDialogs();
-    form.GetData();
+    form.createDialogs();
+    form.loadData();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.channelModel()->rows(), 3);

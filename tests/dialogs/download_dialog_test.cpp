@@ -36,9 +36,9 @@ struct ServiceReply {
 
 class NoHooks : public MainWindowHooks {
  public:
-  void SortByName() override {}
-  void RefreshChannelList() override { ++refreshes; }
-  int ShowDownloadDialog() override { return 2; }
+  void sortByName() override {}
+  void refreshChannelList() override { ++refreshes; }
+  int showDownloadDialog() override { return 2; }
   int refreshes = 0;
 };
 
@@ -60,7 +60,7 @@ const QByteArray kOldCatalogue = "the catalogue stored before";
 
 }  // namespace
 
-class UpdateFormTest : public QObject {
+class DownloadDialogTest : public QObject {
   Q_OBJECT
 
  private:
@@ -176,7 +176,7 @@ class UpdateFormTest : public QObject {
             [&] { shown.append({bar(*form)->value(), form->statusText()}); });
     prompts->answers = {true};
     whenFinished(*form);
-    const int result = RunUpdateCommand(*form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); });
+    const int result = RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
 
     QCOMPARE(result, 1);
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
@@ -201,7 +201,7 @@ class UpdateFormTest : public QObject {
     serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612131530"), {"Delta"}))});
     prompts->answers = {false};
     whenFinished(*form);
-    QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); }), 1);
+    QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612121530"));
     QCOMPARE(catalogue().channels.size(), size_t{1});
     QCOMPARE(prompts->opened.size(), 1);
@@ -321,5 +321,5 @@ class UpdateFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(UpdateFormTest)
+QTEST_MAIN(DownloadDialogTest)
 #include "download_dialog_test.moc"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTimer>
 
-class FilterFormTest : public QObject {
+class FilterDialogTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<MainWindowFixture> f;
 
-  FilterDialog* dialog() const { return f->form->filterForm(); }
+  FilterDialog* dialog() const { return f->form->filterDialog(); }
   template <class T = QWidget>
   T* control(const char* name) const {
     T* found = dialog()->findChild<T*>(QString::fromLatin1(name));
@@ -244,5 +244,5 @@ class FilterFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(FilterFormTest)
+QTEST_MAIN(FilterDialogTest)
 #include "filter_dialog_test.moc"

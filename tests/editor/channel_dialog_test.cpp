@@ -19,7 +19,7 @@ QStringList Items(const QComboBox* list) {
 
 }  // namespace
 
-class AddFormTest : public QObject {
+class ChannelDialogTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<EditorWindow> w;
@@ -76,7 +76,7 @@ class AddFormTest : public QObject {
       w->type(Typed{});
       confirm->setChecked(true);
       d->reject();
-      w->form->RefreshChannelList();
+      w->form->refreshChannelList();
       QCOMPARE(w->field<QComboBox>("CountriesAdvComboBox")->itemText(0), QStringLiteral("Any country"));
     }
   }
@@ -223,13 +223,13 @@ class AddFormTest : public QObject {
       w->confirmAndAdd();
       QCOMPARE(w->prompts.texts, QStringList{kDuplicatePrefix + first});
       w->dialog()->reject();
-      w->form->MainAdvListViewColumnClick(0);  // the other direction
+      w->form->sortByColumn(0);  // the other direction
     }
   }
 
   void addStoresANewUserChannelAndRepeatsTheLastSort() {
     w->start();
-    w->form->MainAdvListViewColumnClick(3);  // by bitrate
+    w->form->sortByColumn(3);  // by bitrate
     auto bitrates = [this] {
       std::vector<int32_t> values;
       for (const Channel& c : w->catalogue().channels) values.push_back(c.bitrate);
@@ -392,5 +392,5 @@ class AddFormTest : public QObject {
   }
 };
 
-QTEST_MAIN(AddFormTest)
+QTEST_MAIN(ChannelDialogTest)
 #include "channel_dialog_test.moc"

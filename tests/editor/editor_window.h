@@ -94,8 +94,8 @@ class EditorWindow {
     appState() = AppState{};
     ClearProgramEndRequest();
     form = std::make_unique<MainWindow>(data.settingsPath());
-    form->CreateDialogs();
-    form->GetData();
+    form->createDialogs();
+    form->loadData();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
   }
@@ -143,9 +143,9 @@ class EditorWindow {
   }
 
   // Shows the dialog the way a caller does, without a modal loop.
-  void open(bool addnew, int32_t index) const {
-    dialog()->addnew = addnew;
-    dialog()->index = index;
+  void open(bool addingNew, int32_t index) const {
+    dialog()->addingNew = addingNew;
+    dialog()->editedId = index;
     dialog()->show();
     if (!QTest::qWaitForWindowExposed(dialog())) qFatal("the dialog was not shown");
   }

@@ -33,7 +33,7 @@ class UserChannelsTest : public QObject {
   // Chooses a channel menu item as the user does: a right-click on the current row sets the
   // items' states first, and a disabled item does nothing.
   void trigger(const char* item) const {
-    w->form->MainAdvListViewRightClickCell(w->form->currentRow(), 0);
+    w->form->showChannelMenu(w->form->currentRow(), 0);
     for (QAction* action : w->form->channelMenu()->actions())
       if (action->objectName() == QLatin1String(item)) {
         action->trigger();
@@ -70,8 +70,8 @@ class UserChannelsTest : public QObject {
     bool ran = false;
     w->whenDialogShown(
         [this] {
-          QVERIFY(w->dialog()->addnew);
-          QCOMPARE(w->dialog()->index, 0);
+          QVERIFY(w->dialog()->addingNew);
+          QCOMPARE(w->dialog()->editedId, 0);
           QVERIFY(w->field<QLineEdit>("NameAdvEdit")->text().isEmpty());
           w->type(Typed{});
           w->confirmAndAdd();
@@ -107,8 +107,8 @@ class UserChannelsTest : public QObject {
     w->select(QStringLiteral("Mine"));
     w->whenDialogShown(
         [this] {
-          QVERIFY(!w->dialog()->addnew);
-          QCOMPARE(w->dialog()->index, 100003);
+          QVERIFY(!w->dialog()->addingNew);
+          QCOMPARE(w->dialog()->editedId, 100003);
           QCOMPARE(w->field<QLineEdit>("NameAdvEdit")->text(), QStringLiteral("Mine"));
         },
         &ran);
@@ -159,10 +159,10 @@ class UserChannelsTest : public QObject {
     w->whenDialogShown([] {}, &ran);
     w->prompts.defaultAnswer = true;
     // The menu offers nothing here; the commands themselves must not act either.
-    w->form->AddtoFavorites1Click();
-    w->form->RemovefromFavorites1Click();
-    w->form->RemoveChannel1Click();
-    w->form->Update1Click();
+    w->form->addToFavorites();
+    w->form->removeFromFavorites();
+    w->form->removeChannel();
+    w->form->updateChannel();
     QCoreApplication::processEvents();
     QCOMPARE(w->prompts.texts, QStringList());
     QVERIFY(!ran);
@@ -181,7 +181,7 @@ class UserChannelsTest : public QObject {
     const std::vector<int32_t> all = w->ids();
     w->select(QStringLiteral("Alpha TV"));
     w->prompts.answers = {true};
-    w->form->RemoveChannel1Click();
+    w->form->removeChannel();
     QCOMPARE(w->prompts.texts, QStringList{kDeleteChannelQuestion});
     QCOMPARE(w->prompts.icons, QList<PromptIcon>{PromptIcon::Information});
     QCOMPARE(w->ids(), all);
@@ -206,7 +206,7 @@ class UserChannelsTest : public QObject {
   void deletingTheLastChannelOfTheArray() {
     w->start({StoredUserChannel(100001, "Zulu")});
     if (w->positionOf("Zulu") != static_cast<int>(w->catalogue().channels.size()) - 1)
-      w->form->MainAdvListViewColumnClick(0);  // sort by name the other way
+      w->form->sortByColumn(0);  // sort by name the other way
     QCOMPARE(w->positionOf("Zulu"), static_cast<int>(w->catalogue().channels.size()) - 1);
     std::vector<int32_t> rest = w->ids();
     rest.pop_back();

@@ -28,7 +28,7 @@ class TestHost : public PlayerHost {
   void setStatusText(const QString& text) override { statusTexts.append(text); }
   void setVolumePosition(int position) override {
     volumePosition = position;
-    if (controller) controller->VolumeAdvTrackBarChange(position);
+    if (controller) controller->volumeMoved(position);
   }
   int currentRow() const override { return row; }
   void submitNewChannel(int r) override { submitted.append(r); }
@@ -143,7 +143,7 @@ void PlayerTest::createController() {
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   options.networkTimeoutSeconds = 5;
-  QVERIFY(controller_->CreatePlayer(nullptr, options));
+  QVERIFY(controller_->createPlayer(nullptr, options));
   QVERIFY(player());
 }
 
@@ -180,7 +180,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   MpvPlayerOptions options;
   options.library = QStringLiteral("libmpv-not-installed.so.2");
 
-  QVERIFY(!controller_->CreatePlayer(nullptr, options));
+  QVERIFY(!controller_->createPlayer(nullptr, options));
   QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
@@ -190,10 +190,10 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   // Absent: every operation is skipped, controls included.
   host_.row = 0;
   controller_->setUrl(QString::fromStdString(server_->url("/radio.wav")));
-  controller_->StartAdvGlowButtonClick();
-  controller_->PlayAdvToolButtonClick();
-  controller_->MuteAdvGlowButtonClick();
-  controller_->FullscreenAdvGlowButtonClick();
+  controller_->startOrStop();
+  controller_->playSelected();
+  controller_->toggleMute();
+  controller_->toggleFullScreen();
   QCOMPARE(host_.caption, kStopChannelCaption);
   QCOMPARE(host_.volumePosition, 6);
   QCOMPARE(prompts_->texts.size(), 1);
@@ -218,13 +218,13 @@ void PlayerTest::startPlaysAndStartAgainStops() {
   QCOMPARE(player()->status(), kPlayerStatusReady);
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(host_.caption, kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(host_.statusTexts.last(), QStringLiteral("Playing"));
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));
 
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(host_.caption, kStartChannelCaption);
   QCOMPARE(player()->status(), kPlayerStatusStopped);
   QCOMPARE(host_.statusTexts.last(), kPlayerStatusStopped);
@@ -237,7 +237,7 @@ void PlayerTest::startPlaysAndStartAgainStops() {
 void PlayerTest::selectingAnotherRowEndsTheStream() {
   createController();
   select(0);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
 
   select(1);
@@ -253,7 +253,7 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
   controller_->setUrl(QString());
   host_.caption = kStopChannelCaption;
   QVERIFY(!player()->hasCurrentMedia());
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(player()->status(), kPlayerStatusStopped);
   QCOMPARE(host_.caption, kStopChannelCaption);
 }
@@ -262,16 +262,16 @@ void PlayerTest::videoCategoryPausesAndResumes() {
   model_.catalogue.filter.category = kGroupVideo;
   createController();
   select(0);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
 
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(player()->status(), kPlayerStatusPaused);
   QCOMPARE(host_.caption, kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("yes"), kWait);
   QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
 
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(host_.caption, kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("no"), kWait);
@@ -291,9 +291,9 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QFETCH(int, row);
   QFETCH(QString, detail);
   createController();
-  QSignalSpy errors(player(), &MediaPlayer::OnError);
+  QSignalSpy errors(player(), &MediaPlayer::errorOccurred);
   select(row);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
 
   QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, kWait);
   QCOMPARE(prompts_->texts.size(), 1);
@@ -309,7 +309,7 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
 
   // With no row current the message still shows, but no report goes out.
   host_.row = -1;
-  controller_->PlayAdvToolButtonClick();
+  controller_->playSelected();
   QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 2, kWait);
   QCOMPARE(prompts_->texts.size(), 2);
   QCOMPARE(host_.reported, QList<int>{row});
@@ -319,20 +319,20 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
   createController();
   // A catalogue channel that plays is never submitted.
   select(0);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QVERIFY(host_.submitted.isEmpty());
 
   select(1);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(host_.submitted, QList<int>{1});
   QCOMPARE(model_.catalogue.channels[1].sent, 1);
 
   // Playing it again sends nothing more.
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QCOMPARE(player()->status(), kPlayerStatusStopped);
-  controller_->StartAdvGlowButtonClick();
+  controller_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(host_.submitted, QList<int>{1});
 
@@ -352,12 +352,12 @@ void PlayerTest::volumeFollowsSliderAndMuteZeroesBoth() {
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 30.0, kWait);
 
   for (const int position : {0, 7, 20}) {
-    controller_->VolumeAdvTrackBarChange(position);
+    controller_->volumeMoved(position);
     QCOMPARE(player()->volume(), 5 * position);
     QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 5.0 * position, kWait);
   }
 
-  controller_->MuteAdvGlowButtonClick();
+  controller_->toggleMute();
   QCOMPARE(host_.volumePosition, 0);
   QCOMPARE(player()->volume(), 0);
   QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 0.0, kWait);
@@ -367,9 +367,9 @@ void PlayerTest::fullScreenIsRefusedWithoutPlayback() {
   createController();
   // No video surface on this platform: audio only, and full screen never turns on.
   QVERIFY(!player()->videoWidget());
-  controller_->FullscreenAdvGlowButtonClick();  // nothing loaded
+  controller_->toggleFullScreen();  // nothing loaded
   select(0);
-  controller_->FullscreenAdvGlowButtonClick();  // "Ready"
+  controller_->toggleFullScreen();  // "Ready"
   QVERIFY(!player()->fullScreen());
 }
 

@@ -23,14 +23,14 @@ namespace {
 class DialogHooks : public MainWindowHooks {
  public:
   explicit DialogHooks(DownloadDialog& form) : form_(form) {}
-  void SortByName() override {}
-  void RefreshChannelList() override {
+  void sortByName() override {}
+  void refreshChannelList() override {
     // Every channel visible, in array order.
     CatalogueModel& model = appState().model;
     model.visibleIndex.clear();
     for (size_t i = 0; i < model.catalogue.channels.size(); ++i) model.visibleIndex.push_back(int32_t(i));
   }
-  int ShowDownloadDialog() override { return form_.exec(); }
+  int showDownloadDialog() override { return form_.exec(); }
 
  private:
   DownloadDialog& form_;
@@ -91,11 +91,11 @@ class RefServiceEndToEndTest : public QObject {
 
     // No catalogue yet: the start-up offers the download, the dialog completes it and the
     // list is filled from the service's catalogue.
-    sequences.GetData();
+    sequences.loadData();
     QVERIFY(appState().catalogueOutdated);
     prompts->answers = {true};
     CloseWhenFinished(form);
-    sequences.FormActivate();
+    sequences.activate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
     QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
     QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), ReadAll(service->cataloguePath()));
@@ -126,10 +126,10 @@ class RefServiceEndToEndTest : public QObject {
     DownloadDialog form(*settings);
     DialogHooks hooks(form);
     DataSequences sequences(appState(), *settings, hooks);
-    sequences.GetData();
+    sequences.loadData();
     prompts->answers = {true};
     CloseWhenFinished(form);
-    sequences.FormActivate();
+    sequences.activate();
     QCOMPARE(catalogue().channels.size(), size_t{4});
 
     // A channel the user added, with text the program sends unescaped.
@@ -145,7 +145,7 @@ class RefServiceEndToEndTest : public QObject {
     own.comment = "best of 80s";
     own.userDefined = 1;
     catalogue().channels.push_back(own);
-    hooks.RefreshChannelList();
+    hooks.refreshChannelList();
 
     CatalogueModel& model = appState().model;
     const int news = PositionOf(10), radio = PositionOf(20);
@@ -177,7 +177,7 @@ class RefServiceEndToEndTest : public QObject {
              0);
     prompts->answers = {false};
     CloseWhenFinished(form);
-    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.ReloadData(ReloadVariant::Command); }), 1);
+    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
     QVERIFY(catalogue().versionStamp > QByteArray(kSmallStamp));
 
     const Channel& newsItem = catalogue().channels[size_t(PositionOf(10))];

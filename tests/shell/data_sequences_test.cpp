@@ -11,9 +11,9 @@ namespace {
 // Stands in for the main window: records what the sequences asked of it.
 class WindowHooks : public MainWindowHooks {
  public:
-  void SortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
-  void RefreshChannelList() override { calls << "refresh"; }
-  int ShowDownloadDialog() override {
+  void sortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
+  void refreshChannelList() override { calls << "refresh"; }
+  int showDownloadDialog() override {
     calls << "download";
     if (onDownload) onDownload();
     return downloadResult;
@@ -53,17 +53,17 @@ class DataSequencesTest : public QObject {
   }
 
   void firstRunAsksUntilTheUserAgrees() {
-    sequences->GetData();
+    sequences->loadData();
     QVERIFY(appState().catalogueOutdated);
     QVERIFY(catalogue().channels.empty());
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
-    sequences->FormActivate();
+    sequences->activate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
     QCOMPARE(prompts->icons.last(), PromptIcon::Error);
-    sequences->FormActivate();  // No leaves it set: asked again
+    sequences->activate();  // No leaves it set: asked again
     QCOMPARE(prompts->questions.size(), 2);
     prompts->answers = {true};
-    sequences->FormActivate();
+    sequences->activate();
     QVERIFY(hooks.calls.contains("download"));
   }
 
@@ -79,10 +79,10 @@ class DataSequencesTest : public QObject {
     QFETCH(double, daysAgo);
     QFETCH(bool, outdated);
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
-    sequences->GetData();
+    sequences->loadData();
     QCOMPARE(appState().catalogueOutdated, outdated);
     QCOMPARE(catalogue().channels.size(), size_t(1));
-    sequences->FormActivate();
+    sequences->activate();
     QCOMPARE(prompts->questions.size(), outdated ? 1 : 0);
   }
 
@@ -90,11 +90,11 @@ class DataSequencesTest : public QObject {
     const QByteArray userdef = "100005|1|0|Mine|http://127.0.0.1/x|0|1||1|1|\r\n";
     data->writeFile("favorites.dat", "100005\r\n");
     data->writeFile("userdef.dat", userdef);
-    sequences->GetData();
+    sequences->loadData();
     QVERIFY(appState().catalogueOutdated);
     QCOMPARE(catalogue().channels.size(), size_t(1));
     QCOMPARE(catalogue().channels[0].favorited, 1);
-    QVERIFY(sequences->FormCloseQuery());
+    QVERIFY(sequences->saveBeforeClose());
     QCOMPARE(data->readFile("userdef.dat"), userdef);
     QCOMPARE(data->readFile("favorites.dat"), QByteArray("100005\r\n"));
   }
@@ -102,17 +102,17 @@ class DataSequencesTest : public QObject {
   void damagedFavouritesEndTheProgramWithoutWriting() {
     data->writeFile("favorites.dat", "1\r\nx\r\n");
     data->writeFile("userdef.dat", "1|1|0|n|u|0|1||1|1\r\n");
-    sequences->GetData();
+    sequences->loadData();
     QCOMPARE(prompts->texts, QStringList{kRestartMessage});
     QVERIFY(ProgramEndRequested());
     QVERIFY(!data->exists("favorites.dat"));
-    sequences->FormActivate();  // no download offer once the end is requested
+    sequences->activate();  // no download offer once the end is requested
     QVERIFY(prompts->questions.isEmpty());
   }
 
   void damagedUserChannelsShowTheErrorCode() {
     data->writeFile("userdef.dat", "1|1|0\r\n");
-    sequences->GetData();
+    sequences->loadData();
     QCOMPARE(prompts->texts.size(), 1);
     QVERIFY(prompts->texts[0].startsWith(kUserDefErrorPrefix));
     bool numeric = false;
@@ -127,7 +127,7 @@ class DataSequencesTest : public QObject {
     json["raw"] = QJsonObject{{"radio.dat", "not|a|channel\r\n"}};
     data->writeCatalogue(json);
     data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
-    sequences->GetData();
+    sequences->loadData();
     QCOMPARE(prompts->texts.size(), 1);
     QVERIFY(prompts->texts[0].contains("radio.dat, line 1"));
     QVERIFY(appState().catalogueOutdated);
@@ -139,38 +139,38 @@ class DataSequencesTest : public QObject {
   void reloadRestoresStartUpFavouritesAndSortDirection() {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
     data->writeFile("favorites.dat", "1\r\n");
-    sequences->GetData();
+    sequences->loadData();
     appState().sort.descending = true;  // as the start-up sort leaves it
     catalogue().channels[0].favorited = 0;
     catalogue().channels[1].favorited = 1;
     hooks.calls.clear();
 
-    sequences->ReloadData(ReloadVariant::Command);
+    sequences->reloadData(ReloadVariant::Command);
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));  // inverted before the sort
     QCOMPARE(catalogue().channels[0].favorited, 1);
     QCOMPARE(catalogue().channels[1].favorited, 0);
     QVERIFY(appState().catalogueOutdated);  // not recomputed by a reload
 
     hooks.calls.clear();
-    sequences->ReloadData(ReloadVariant::Activation);
+    sequences->reloadData(ReloadVariant::Activation);
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
   }
 
   void completedDownloadReloads() {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
-    sequences->GetData();
+    sequences->loadData();
     prompts->answers = {true};
     hooks.downloadResult = 1;
     hooks.onDownload = [this] {
       data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
     };
-    sequences->FormActivate();
+    sequences->activate();
     QCOMPARE(catalogue().channels.size(), size_t(2));
     QCOMPARE(catalogue().channels[0].name, QByteArray("New"));
   }
 
   void closeWritesFavouritesThenUserChannelsCreatingTheFolder() {
-    sequences->GetData();
+    sequences->loadData();
     QVERIFY(!QDir(data->tellvaneDir()).exists());
     Channel mine;
     mine.id = 100001;
@@ -178,19 +178,19 @@ class DataSequencesTest : public QObject {
     mine.favorited = 1;
     mine.name = "Mine";
     catalogue().channels.push_back(mine);
-    QVERIFY(sequences->FormCloseQuery());
+    QVERIFY(sequences->saveBeforeClose());
     QCOMPARE(data->readFile("favorites.dat"), QByteArray("100001\r\n"));
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|0|0|Mine||0|0||0|0|\r\n"));
   }
 
   void closeFailureKeepsTheWindowOpen() {
-    sequences->GetData();
+    sequences->loadData();
     // A regular file where the data folder belongs.
     QDir().mkpath(data->dataHome());
     QFile blocker(data->tellvaneDir());
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QVERIFY(!sequences->FormCloseQuery());
+    QVERIFY(!sequences->saveBeforeClose());
     QCOMPARE(prompts->texts.size(), 1);
   }
 };

@@ -61,7 +61,7 @@ class ErrorReportTest : public QObject {
     QCOMPARE(f.rows(), 5);
 
     // The window works on.
-    f.form->SearchAdvGlowButtonClick();
+    f.form->showFind();
     f.form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
     QTest::mouseClick(f.form->findDialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
     QCOMPARE(f.form->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));

@@ -24,11 +24,11 @@ class RecordingPlayer : public PlayerPort {
  public:
   void setUrl(const QString& url) override { calls << QStringLiteral("url:") + url; }
   void fitVideo() override { ++fits; }
-  void PlayAdvToolButtonClick() override { calls << QStringLiteral("play"); }
-  void StartAdvGlowButtonClick() override { calls << QStringLiteral("start"); }
-  void FullscreenAdvGlowButtonClick() override { calls << QStringLiteral("fullscreen"); }
-  void VolumeAdvTrackBarChange(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
-  void MuteAdvGlowButtonClick() override { calls << QStringLiteral("mute"); }
+  void playSelected() override { calls << QStringLiteral("play"); }
+  void startOrStop() override { calls << QStringLiteral("start"); }
+  void toggleFullScreen() override { calls << QStringLiteral("fullscreen"); }
+  void volumeMoved(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
+  void toggleMute() override { calls << QStringLiteral("mute"); }
   QStringList calls;
   int fits = 0;
 };
@@ -100,8 +100,8 @@ class MainWindowFixture {
     }
     form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);
-    form->CreateDialogs();
-    form->GetData();
+    form->createDialogs();
+    form->loadData();
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
   }

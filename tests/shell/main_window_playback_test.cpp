@@ -52,7 +52,7 @@ class LoopbackService {
 
 }  // namespace
 
-class MainFormPlaybackTest : public QObject {
+class MainWindowPlaybackTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -70,8 +70,8 @@ class MainFormPlaybackTest : public QObject {
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.player() != nullptr);
-    form.CreateDialogs();
-    form.GetData();
+    form.createDialogs();
+    form.loadData();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -87,12 +87,12 @@ class MainFormPlaybackTest : public QObject {
     QCOMPARE(start->text(), QStringLiteral("STOP CHANNEL"));
 
     list->selectRow(0);  // "Missing"
-    form.MainAdvListViewDblClick();
+    form.playCurrent();
     QTRY_VERIFY_WITH_TIMEOUT(!prompts.texts.isEmpty(), 10000);
     QVERIFY2(prompts.texts.first().contains(QStringLiteral("404")), qPrintable(prompts.texts.first()));
     QTRY_VERIFY_WITH_TIMEOUT(service.requests().contains(QStringLiteral("/service/bad.php?channel_id=2")), 10000);
   }
 };
 
-QTEST_MAIN(MainFormPlaybackTest)
+QTEST_MAIN(MainWindowPlaybackTest)
 #include "main_window_playback_test.moc"

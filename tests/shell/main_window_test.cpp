@@ -24,7 +24,7 @@ QRect Place(QWidget* w) { return w->geometry(); }
 
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainWindowTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<MainWindowFixture> f;
@@ -206,7 +206,7 @@ class MainFormTest : public QObject {
   void headerPressWithoutRowsDoesNothing() {
     f->start();
     appState().model.catalogue.filter.nameOn = true;  // an empty name text matches nothing
-    f->form->RefreshChannelList();
+    f->form->refreshChannelList();
     QCOMPARE(f->rows(), 0);
     pressOnList(50, 6);
     QVERIFY(appState().sort.descending);
@@ -228,9 +228,9 @@ class MainFormTest : public QObject {
     QFETCH(bool, opens);
     f->start();
     // Leave the remembered row away from 0 first.
-    f->form->SearchAdvGlowButtonClick();
+    f->form->showFind();
     f->form->findDialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    f->form->FindDialogFind();
+    f->form->findNext();
     QCOMPARE(f->form->searchPos(), 4);
     f->form->findDialog()->hide();
     f->form->activateWindow();
@@ -278,7 +278,7 @@ class MainFormTest : public QObject {
     QTest::keyClick(countries, Qt::Key_Down);
     appState().model.catalogue.filter.bitrateOn = true;
     appState().model.catalogue.filter.bitrate = 100;
-    f->form->RefreshChannelList();
+    f->form->refreshChannelList();
     QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
     f->selectRow(1);
     QTest::mouseClick(f->control("ClearFilterLabel"), Qt::LeftButton);
@@ -349,8 +349,8 @@ class MainFormTest : public QObject {
     f->player.calls.clear();
     QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);
     f->selectRow(0);
-    f->form->MainAdvListViewDblClick();
-    f->form->RefreshChannelList();
+    f->form->playCurrent();
+    f->form->refreshChannelList();
     QVERIFY(f->player.calls.isEmpty());
   }
 
@@ -477,7 +477,7 @@ class MainFormTest : public QObject {
     QComboBox dialogCountries;
     QComboBox dialogGenres;
     f->form->registerDialogCombos(&dialogCountries, &dialogGenres);
-    f->form->RefreshChannelList();
+    f->form->refreshChannelList();
     const QStringList countries{"Austria", "Brazil", "Chile"};
     const QStringList genres{"News", "Music", "Sport"};
     auto items = [](QComboBox* combo) {
@@ -486,18 +486,18 @@ class MainFormTest : public QObject {
       return result;
     };
     QCOMPARE(items(f->control<QComboBox>("CountriesAdvComboBox")), countries);
-    QCOMPARE(items(f->form->filterForm()->countriesComboBox()), countries);
-    QCOMPARE(items(f->form->filterForm()->genresComboBox()), genres);
+    QCOMPARE(items(f->form->filterDialog()->countriesComboBox()), countries);
+    QCOMPARE(items(f->form->filterDialog()->genresComboBox()), genres);
     QCOMPARE(items(&dialogCountries), countries);
     QCOMPARE(items(&dialogGenres), genres);
 
     // The main list selects the filtered country; with the filter off, the first entry.
     appState().model.catalogue.filter.countryOn = true;
     appState().model.catalogue.filter.countryId = 30;
-    f->form->RefreshChannelList();
+    f->form->refreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 2);
     appState().model.catalogue.filter.countryOn = false;
-    f->form->RefreshChannelList();
+    f->form->refreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 0);
   }
 
@@ -554,7 +554,7 @@ class MainFormTest : public QObject {
     QTest::mouseClick(matchCase, Qt::LeftButton);
     text->setText("Polska");
     dialog->findChild<QRadioButton*>("Down")->setChecked(true);
-    f->form->SearchAdvGlowButtonClick();
+    f->form->showFind();
     f->prompts.texts.clear();
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->prompts.texts, QStringList({"Could not find \"Polska\""}));
@@ -605,11 +605,11 @@ class MainFormTest : public QObject {
     f->form->activateWindow();
     QTRY_VERIFY(f->form->isActiveWindow());
     QVERIFY(f->form->screenSaverInhibitor()->held());
-    f->form->SearchAdvGlowButtonClick();  // the find dialog takes the activation
+    f->form->showFind();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
     QVERIFY(!f->form->screenSaverInhibitor()->held());
   }
 };
 
-QTEST_MAIN(MainFormTest)
+QTEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"
