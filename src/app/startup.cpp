@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/mpris_wiring.h"
+
 #include "browse/app_state.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_identity.h"
@@ -60,6 +62,7 @@ int RunTellvane(int& argc, char** argv) {
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
+  MainWindowMpris mpris(mainWindow);
   mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.
   GracefulTermination termination(mainWindow, {[&mainWindow] { return mainWindow.loadingData(); },

@@ -44,6 +44,14 @@ class MediaPlayer : public QObject {
   virtual void setFullScreen(bool on) = 0;
   virtual bool fullScreen() const = 0;
 
+  // What the stream says is playing now (an ICY StreamTitle, or the title tag of HLS and
+  // files); "" when it says nothing or nothing plays.
+  virtual QString mediaTitle() const { return {}; }
+
+  // Writes the stream as it arrives to path (the container follows the file's extension),
+  // until called with "". Engines that cannot record do nothing.
+  virtual void setStreamRecordFile(const QString& /*path*/) {}
+
   // Places the video surface in panel, filling it and following its size from then on.
   virtual void attachVideo(QWidget* panel) = 0;
   // Brings the video surface back to its panel's bounds (after the window's own layout ran).
@@ -54,4 +62,9 @@ class MediaPlayer : public QObject {
  signals:
   // state() differs from the state last announced. A failure arrives as Kind::Error, once.
   void stateChanged(const PlayerState& state);
+  // mediaTitle() has changed.
+  void mediaTitleChanged();
+  // Writing the stream record failed (a full disk, a file that cannot be written); detail is
+  // the engine's own report. What was written stays.
+  void streamRecordFailed(const QString& detail);
 };

@@ -5,6 +5,7 @@
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
 
+#include <QPointer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cstring>
+#include <utility>
 #include <utility>
 
 namespace {
@@ -25,6 +27,8 @@ constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 constexpr uint64_t kObserveVideoOutput = 3;
 constexpr uint64_t kObserveCacheSpeed = 4;
+constexpr uint64_t kObserveIcyTitle = 5;
+constexpr uint64_t kObserveTagTitle = 6;
 
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
@@ -102,6 +106,9 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   api->observe_property(handle, kObserveVideoOutput, "vo-configured", MPV_FORMAT_FLAG);
   // Bytes per second arriving: tells a server that stopped sending from one that hung up.
   api->observe_property(handle, kObserveCacheSpeed, "cache-speed", MPV_FORMAT_INT64);
+  // Read apart, not through media-title, which falls back to the file name.
+  api->observe_property(handle, kObserveIcyTitle, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
+  api->observe_property(handle, kObserveTagTitle, "metadata/by-key/title", MPV_FORMAT_STRING);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
@@ -144,7 +151,14 @@ void MpvPlayer::drainEvents() {
     handleEvent(*event);  // reads the event fully; emits nothing
   }
   // Announced after the loop: an error's log lines come after its END_FILE.
+  QPointer<MpvPlayer> alive(this);
   publishState();
+  if (alive) publishTitle();
+  if (alive && !recordFailure_.isEmpty()) {
+    const QString detail = std::exchange(recordFailure_, QString());
+    setStreamRecordFile(QString());  // closes the file with what it holds
+    emit streamRecordFailed(detail);
+  }
 }
 
 bool MpvPlayer::isOurs(int64_t entryId) const {
@@ -213,6 +227,14 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
+      if (event.reply_userdata == kObserveIcyTitle || event.reply_userdata == kObserveTagTitle) {
+        // No data: the key is gone (the file ended or its metadata has no such key).
+        QString title;
+        if (property->format == MPV_FORMAT_STRING && property->data)
+          title = QString::fromUtf8(*static_cast<const char* const*>(property->data)).trimmed();
+        (event.reply_userdata == kObserveIcyTitle ? icyTitle_ : tagTitle_) = title;
+        break;
+      }
       if (!property->data) break;
       if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
         cacheWait_ = *static_cast<const int*>(property->data) != 0;
@@ -232,6 +254,11 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
           !text.startsWith(QLatin1String("Use the --")))
         lastErrorLine_ = text;
       if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
+      // mpv's recorder reports a file it cannot open or write, and its demuxer then gives up.
+      if (recording_ && message->log_level <= MPV_LOG_LEVEL_ERROR &&
+          (std::strcmp(message->prefix, "recorder") == 0 || text.startsWith(QLatin1String("Disabling recording"))) &&
+          recordFailure_.isEmpty())
+        recordFailure_ = text;
       break;
     }
     default:
@@ -271,6 +298,7 @@ void MpvPlayer::startLoad() {
 
 void MpvPlayer::cancelLoad() {
   if (!loadActive_) return;
+  clearTitles();  // a late property change of the old stream is stale
   // Its END_FILE (reason stop) then belongs to no active load and is ignored.
   loadActive_ = false;
   const char* command[] = {"stop", nullptr};
@@ -380,6 +408,31 @@ void MpvPlayer::failWithoutEngine(const QString& description) {
   QTimer::singleShot(0, this, &MpvPlayer::publishState);
 }
 
+void MpvPlayer::setStreamRecordFile(const QString& path) {
+  recording_ = !path.isEmpty();
+  recordFailure_.clear();
+  const QByteArray file = path.toUtf8();
+  const char* value = file.constData();
+  api_.set_property_async(handle_, 0, "stream-record", MPV_FORMAT_STRING, &value);
+}
+
+void MpvPlayer::clearTitles() {
+  icyTitle_.clear();
+  tagTitle_.clear();
+}
+
+QString MpvPlayer::mediaTitle() const {
+  if (mode_ != Mode::Active) return {};
+  return icyTitle_.isEmpty() ? tagTitle_ : icyTitle_;
+}
+
+void MpvPlayer::publishTitle() {
+  const QString title = mediaTitle();
+  if (title == publishedTitle_) return;
+  publishedTitle_ = title;
+  emit mediaTitleChanged();
+}
+
 void MpvPlayer::publishState() {
   // Every failure is announced, also one with the same text as the last.
   bool freshError = std::exchange(freshError_, false) || pendingError_ != PendingError::None;
@@ -441,6 +494,7 @@ void MpvPlayer::setURL(const QString& address) {
   pendingError_ = PendingError::None;
   if (video_) video_->clearPicture();
   publishState();
+  publishTitle();
 }
 
 void MpvPlayer::play() {
@@ -475,6 +529,7 @@ void MpvPlayer::stop() {
   mode_ = Mode::Stopped;
   paused_ = false;
   publishState();
+  publishTitle();
 }
 
 void MpvPlayer::pause() {

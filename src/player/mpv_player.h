@@ -93,6 +93,8 @@ class MpvPlayer : public MediaPlayer {
   bool fullScreen() const override;
   // Text of the latest error.
   QString errorDescription() const { return errorDescription_; }
+  QString mediaTitle() const override;
+  void setStreamRecordFile(const QString& path) override;
   void attachVideo(QWidget* panel) override;
   void fitVideo() override;
   QWidget* videoWidget() const override;
@@ -121,6 +123,8 @@ class MpvPlayer : public MediaPlayer {
   QString describeFailure(int mpvError) const;
   QString describeLostStream() const;
   void publishState();
+  void clearTitles();
+  void publishTitle();
   void setPauseProperty(bool paused);
 
   const MpvApi& api_;
@@ -175,4 +179,12 @@ class MpvPlayer : public MediaPlayer {
   bool freshError_ = false;
   QString errorDescription_;
   PlayerState published_;
+
+  // The stream's own titles: ICY metadata, and the title tag (HLS, files).
+  QString icyTitle_;
+  QString tagTitle_;
+  QString publishedTitle_;
+
+  bool recording_ = false;
+  QString recordFailure_;  // the recorder's error line, reported after the drain
 };

@@ -1,5 +1,8 @@
 #include "shell/main_window.h"
 
+#include "shell/playlist_commands.h"
+#include "shell/record_button.h"
+
 #include "browse/channel_table_model.h"
 #include "dialogs/download_dialog.h"
 #include "dialogs/filter_dialog.h"
@@ -57,6 +60,8 @@ void MainWindow::setUp() {
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
   connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
   if (playerController_->createPlayer(playerPanel_->videoHost())) setPlayer(playerController_.get());
+  if (MediaPlayer* engine = playerController_->player())
+    new RecordButton(*engine, *this, playerPanel_);  // in the panel's free top left corner
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
@@ -123,6 +128,7 @@ void MainWindow::createControls() {
 
   finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
   channelMenu_ = new ChannelMenu(appState().model, [this] { return currentRow(); }, settings_, this);
+  AddPlaylistMenuItems(channelMenu_, *this);
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
   showPlayerState(playerState_);

@@ -5,6 +5,7 @@
 // and hands playback to the player behind PlayerPort.
 
 #include "browse/app_state.h"
+#include "browse/row_navigation.h"
 #include "player/player_state.h"
 #include "shell/data_sequences.h"
 #include "settings/settings_store.h"
@@ -65,6 +66,10 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // The one place where the player's state reaches the window: the status text, the Start
   // caption and the screen-saver hold follow it.
   void showPlayerState(const PlayerState& state);
+  // The real player's controller (its player is absent when no engine could be loaded).
+  PlayerController* playerController() const { return playerController_.get(); }
+  // Selects the next or previous row of the list; it plays at once when a channel was playing.
+  void stepChannel(RowStep step);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
   // The list's selected row, -1 when none.

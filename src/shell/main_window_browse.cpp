@@ -215,3 +215,12 @@ void MainWindow::showChannelMenu(int row) {
   const Channel* current = channelModel_->channel(currentRow());
   channelMenu_->update(row < 0 ? nullptr : current, appState().model.catalogue.filter.favorited != 0);
 }
+
+void MainWindow::stepChannel(RowStep step) {
+  const int row = NeighbourRow(channelModel_->rows(), currentRow(), step);
+  if (row < 0) return;
+  const bool wasPlaying = currentRow() >= 0 && StartButtonStops(playerState_);
+  channelTable_->selectRow(row);
+  channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
+  if (wasPlaying && player_) player_->playSelected();
+}

@@ -1,0 +1,127 @@
+#include "app/mpris_wiring.h"
+
+#include "browse/channel_table_model.h"
+#include "browse/row_navigation.h"
+#include "catalogue/text_codec.h"
+#include "player/player_controller.h"
+#include "shell/main_window.h"
+
+#include <QItemSelectionModel>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// The window's volume slider runs from 0 to 20 (the player's volume is 5 times its position).
+constexpr int kVolumeSteps = 20;
+
+}  // namespace
+
+MainWindowMpris::MainWindowMpris(MainWindow& window, QDBusConnection bus)
+    : window_(window),
+      volumeSlider_(window.findChild<QSlider*>(QStringLiteral("VolumeAdvTrackBar"))),
+      service_(std::make_unique<MprisService>(*this, std::move(bus))) {
+  MprisService* service = service_.get();
+  auto refresh = [service] { service->refresh(); };
+  if (MediaPlayer* engine = player()) {
+    QObject::connect(engine, &MediaPlayer::stateChanged, service, refresh);
+    QObject::connect(engine, &MediaPlayer::mediaTitleChanged, service, refresh);
+  }
+  if (volumeSlider_) QObject::connect(volumeSlider_, &QSlider::valueChanged, service, refresh);
+  QObject::connect(window.channelList()->selectionModel(), &QItemSelectionModel::selectionChanged, service, refresh);
+  QObject::connect(window.channelModel(), &QAbstractItemModel::modelReset, service, refresh);
+}
+
+MainWindowMpris::~MainWindowMpris() = default;
+
+MediaPlayer* MainWindowMpris::player() const {
+  PlayerController* controller = window_.playerController();
+  return controller ? controller->player() : nullptr;
+}
+
+MprisPlayback MainWindowMpris::playback() const {
+  const MediaPlayer* engine = player();
+  if (!engine) return MprisPlayback::Stopped;
+  switch (engine->state().kind) {
+    case PlayerState::Kind::Paused:
+      return MprisPlayback::Paused;
+    case PlayerState::Kind::Opening:
+    case PlayerState::Kind::Buffering:
+    case PlayerState::Kind::Playing:
+    case PlayerState::Kind::Reconnecting:
+      return MprisPlayback::Playing;
+    default:
+      return MprisPlayback::Stopped;
+  }
+}
+
+QString MainWindowMpris::channelName() const { return window_.channelModel()->nameAt(window_.currentRow()); }
+
+QString MainWindowMpris::channelKey() const {
+  const Channel* channel = window_.channelModel()->channel(window_.currentRow());
+  if (!channel) return {};
+  // A user channel's id may equal a catalogue channel's.
+  const QString id = QString::number(channel->id).replace(u'-', u'n');
+  return (channel->userDefined == 1 ? QStringLiteral("user_") : QStringLiteral("catalogue_")) + id;
+}
+
+QString MainWindowMpris::nowPlaying() const {
+  const MediaPlayer* engine = player();
+  return engine ? engine->mediaTitle() : QString();
+}
+
+QString MainWindowMpris::artUrl() const {
+  const QString icon = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                              QStringLiteral("icons/hicolor/scalable/apps/net.tellvane.Tellvane.svg"));
+  return icon.isEmpty() ? QString() : QUrl::fromLocalFile(icon).toString();
+}
+
+double MainWindowMpris::volume() const {
+  return volumeSlider_ ? static_cast<double>(volumeSlider_->value()) / kVolumeSteps : 0.0;
+}
+
+void MainWindowMpris::setVolume(double level) {
+  // Through the slider, so the window, the player and the service stay in step.
+  window_.setVolumePosition(static_cast<int>(std::lround(level * kVolumeSteps)));
+}
+
+bool MainWindowMpris::canPlay() const {
+  const MediaPlayer* engine = player();
+  return engine && engine->hasCurrentMedia();
+}
+
+bool MainWindowMpris::canGoNext() const {
+  return NeighbourRow(window_.channelModel()->rows(), window_.currentRow(), RowStep::Next) >= 0;
+}
+
+bool MainWindowMpris::canGoPrevious() const {
+  return NeighbourRow(window_.channelModel()->rows(), window_.currentRow(), RowStep::Previous) >= 0;
+}
+
+void MainWindowMpris::play() {
+  if (canPlay()) window_.playerController()->playSelected();
+}
+
+void MainWindowMpris::pause() {
+  // Stops a live channel, pauses a video: what the window's own stop does.
+  if (player()) window_.playerController()->pauseOrStop();
+}
+
+void MainWindowMpris::stop() {
+  if (MediaPlayer* engine = player()) engine->stop();
+}
+
+void MainWindowMpris::next() { window_.stepChannel(RowStep::Next); }
+void MainWindowMpris::previous() { window_.stepChannel(RowStep::Previous); }
+
+void MainWindowMpris::raise() {
+  if (window_.isMinimized()) window_.showNormal();
+  window_.show();
+  window_.raise();
+  window_.activateWindow();
+}
+
+void MainWindowMpris::quit() { window_.close(); }

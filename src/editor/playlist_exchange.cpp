@@ -1,0 +1,80 @@
+#include "editor/playlist_exchange.h"
+
+#include "catalogue/stream_address.h"
+#include "catalogue/text_codec.h"
+#include "editor/user_channel_edit.h"
+
+#include <QStringList>
+
+namespace {
+
+QString CategoryName(int category) {
+  switch (category) {
+    case kGroupRadio: return QStringLiteral("Radio");
+    case kGroupVideo: return QStringLiteral("Video");
+    default: return QStringLiteral("TV");
+  }
+}
+
+QString Count(int n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+}  // namespace
+
+PlaylistImportResult ImportPlaylistEntries(Catalogue& info, const std::vector<PlaylistEntry>& entries, int category,
+                                           int unusable) {
+  PlaylistImportResult result;
+  for (const PlaylistEntry& entry : entries) {
+    const QString url = QString::fromUtf8(entry.url).trimmed();
+    if (!IsNetworkStreamAddress(url)) {
+      ++result.unplayable;
+      continue;
+    }
+    if (FindDuplicateUrl(info, url) >= 0) {
+      ++result.duplicates;
+      continue;
+    }
+    Channel fields;
+    fields.category = category;
+    fields.name = CutBounded(EncodeText(entry.name.trimmed()), kMaxNameBytes);
+    fields.url = EncodeText(url);
+    fields.playerType = kTypeMediaPlayer;
+    fields.genreId = entry.group.isEmpty() ? 0 : GenreIdByName(info, entry.group);
+    if (fields.genreId != 0)
+      fields.genre = NameById(fields.genreId, info.genres);
+    else
+      fields.comment = CutBounded(EncodeText(entry.group), kMaxNameBytes);
+    AppendUserChannel(info, fields);
+    ++result.added;
+  }
+
+  result.summary = result.added == 0
+                       ? QStringLiteral("No channels added.")
+                       : QStringLiteral("Added %1 to %2.").arg(Count(result.added, "channel", "channels"),
+                                                                 CategoryName(category));
+  QStringList skipped;
+  if (result.duplicates > 0) skipped << QStringLiteral("%1 already in the list").arg(result.duplicates);
+  if (result.unplayable > 0) skipped << QStringLiteral("%1 not a network stream").arg(result.unplayable);
+  if (unusable > 0) skipped << QStringLiteral("%1 unusable").arg(unusable);
+  if (!skipped.isEmpty()) result.summary += QStringLiteral("\nSkipped: ") + skipped.join(QStringLiteral(", ")) + u'.';
+  return result;
+}
+
+std::vector<PlaylistEntry> PlaylistEntriesOf(const Catalogue& info, const std::vector<int32_t>& positions) {
+  std::vector<PlaylistEntry> entries;
+  entries.reserve(positions.size());
+  for (const int32_t position : positions) {
+    if (position < 0 || static_cast<size_t>(position) >= info.channels.size()) continue;
+    const Channel& channel = info.channels[static_cast<size_t>(position)];
+    entries.push_back({DecodeText(channel.name), channel.url, DecodeText(channel.genre)});
+  }
+  return entries;
+}
+
+std::vector<int32_t> FavoritePositions(const Catalogue& info) {
+  std::vector<int32_t> positions;
+  for (size_t i = 0; i < info.channels.size(); ++i)
+    if (info.channels[i].favorited == 1) positions.push_back(static_cast<int32_t>(i));
+  return positions;
+}

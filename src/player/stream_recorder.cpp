@@ -1,0 +1,94 @@
+#include "player/stream_recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kMaxNameCharacters = 120;
+
+}  // namespace
+
+QString RecordingFileName(const QString& channelName, const QDateTime& start, const QString& extension) {
+  QString name;
+  for (const QChar c : channelName) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+      name += u' ';  // tabs and line breaks, then collapsed with the blanks
+    else
+      name += QStringView(u"/\\:*?\"<>|").contains(c) ? QChar(u'_') : c;
+  }
+  name = name.simplified();
+  while (name.startsWith(u'.')) name.remove(0, 1);
+  if (name.size() > kMaxNameCharacters) name.truncate(kMaxNameCharacters);
+  if (name.size() > 0 && name.back().isHighSurrogate()) name.chop(1);
+  name = name.trimmed();
+  if (name.isEmpty()) name = QStringLiteral("Recording");
+  return QStringLiteral("%1 %2.%3").arg(name, start.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extension);
+}
+
+QString RecordingFolder(bool radio) {
+  return QStandardPaths::writableLocation(radio ? QStandardPaths::MusicLocation : QStandardPaths::MoviesLocation);
+}
+
+StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(&player) {
+  tick_.setInterval(1000);
+  connect(&tick_, &QTimer::timeout, this, &StreamRecorder::changed);
+  connect(&player, &MediaPlayer::stateChanged, this, &StreamRecorder::followPlayer);
+  connect(&player, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
+}
+
+StreamRecorder::~StreamRecorder() {
+  if (recording_ && player_) player_->setStreamRecordFile(QString());
+}
+
+bool StreamRecorder::canRecord() const {
+  if (!player_) return false;
+  using Kind = PlayerState::Kind;
+  const Kind kind = player_->state().kind;
+  return player_->hasCurrentMedia() &&
+         (kind == Kind::Opening || kind == Kind::Buffering || kind == Kind::Playing || kind == Kind::Reconnecting);
+}
+
+QString StreamRecorder::start(const QString& folder, const QString& channelName, bool radio) {
+  if (recording_) return {};
+  if (!canRecord()) return QStringLiteral("Nothing is playing.");
+  if (folder.isEmpty() || !QDir().mkpath(folder))
+    return QStringLiteral("Cannot record: the folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+  const QString path = QDir(folder).filePath(
+      RecordingFileName(channelName, QDateTime::currentDateTime(), radio ? QStringLiteral("mka") : QStringLiteral("mkv")));
+  // Tried here, so an unwritable folder is told at once; the engine then writes into this file.
+  QFile probe(path);
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    return QStringLiteral("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), probe.errorString());
+  probe.close();
+
+  path_ = path;
+  url_ = player_->URL();
+  recording_ = true;
+  clock_.start();
+  tick_.start();
+  player_->setStreamRecordFile(path_);
+  emit changed();
+  return {};
+}
+
+void StreamRecorder::stop() {
+  if (!recording_) return;
+  recording_ = false;
+  tick_.stop();
+  if (player_) player_->setStreamRecordFile(QString());
+  emit changed();
+}
+
+void StreamRecorder::followPlayer() {
+  // The engine would go on recording the next stream into the same file.
+  if (recording_ && (!canRecord() || player_->URL() != url_)) stop();
+}
+
+void StreamRecorder::onRecordFailed(const QString& detail) {
+  if (!recording_) return;
+  stop();
+  emit failed(QStringLiteral("Recording stopped: %1 could not be written (%2). What was recorded is kept.")
+                  .arg(QDir::toNativeSeparators(path_), detail));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Recording the playing channel: the stream is written as it arrives to a file named from the
+// channel and the start time, until the user stops it, playback ends or the file cannot be
+// written. A failure stops the recording and keeps what was written.
+
+#include "player/media_player.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+// "<channel> <yyyy-MM-dd HH-mm-ss>.<extension>": characters file systems stumble over
+// (/ \ : * ? " < > |) become "_", control characters blanks, blanks are collapsed, a leading
+// dot is dropped and the name part is kept to 120 characters.
+QString RecordingFileName(const QString& channelName, const QDateTime& start, const QString& extension);
+
+// The folder recordings go to: the XDG music folder for radio, the videos folder otherwise.
+QString RecordingFolder(bool radio);
+
+class StreamRecorder : public QObject {
+  Q_OBJECT
+ public:
+  explicit StreamRecorder(MediaPlayer& player, QObject* parent = nullptr);
+  ~StreamRecorder() override;
+
+  // Starts recording the playing stream into folder (created when missing): Matroska audio
+  // (.mka) for radio, Matroska video (.mkv) otherwise. Returns "" when it started, else the
+  // message for the user.
+  QString start(const QString& folder, const QString& channelName, bool radio);
+  // Stops and keeps the file.
+  void stop();
+
+  bool isRecording() const { return recording_; }
+  QString filePath() const { return path_; }
+  qint64 elapsedSeconds() const { return recording_ ? clock_.elapsed() / 1000 : 0; }
+
+  // True when the player is in a state that can be recorded (a stream is playing).
+  bool canRecord() const;
+
+ signals:
+  // Started, stopped, or another second recorded.
+  void changed();
+  // The recording stopped because the file could not be written; message is for the user.
+  void failed(const QString& message);
+
+ private:
+  void followPlayer();
+  void onRecordFailed(const QString& detail);
+
+  QPointer<MediaPlayer> player_;  // the window may destroy the player first
+  bool recording_ = false;
+  QString path_;
+  QString url_;  // the address being recorded; another one ends the recording
+  QElapsedTimer clock_;
+  QTimer tick_;
+};

@@ -1,0 +1,106 @@
+#include "shell/playlist_commands.h"
+
+#include "browse/app_state.h"
+#include "browse/channel_table_model.h"
+#include "browse/sorting.h"
+#include "catalogue/playlist_file.h"
+#include "catalogue/user_files.h"
+#include "editor/playlist_exchange.h"
+#include "shell/main_window.h"
+#include "ui/prompts.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStringList>
+#include <functional>
+
+namespace {
+
+const QString kPlaylistFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
+
+// The category the import offers first: the one shown, TV for Favorites.
+int ShownCategory() {
+  const uint16_t shown = appState().model.catalogue.filter.category;
+  return shown == kGroupRadio || shown == kGroupVideo ? static_cast<int>(shown) : static_cast<int>(kGroupTv);
+}
+
+void ChooseAndImport(MainWindow& window) {
+  const QString path = QFileDialog::getOpenFileName(&window, QStringLiteral("Import Playlist"), QString(), kPlaylistFilter);
+  if (path.isEmpty()) return;
+  const QStringList categories{QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")};
+  bool chosen = false;
+  const QString category = QInputDialog::getItem(&window, QStringLiteral("Import Playlist"),
+                                                 QStringLiteral("Add the channels to:"), categories,
+                                                 ShownCategory() - kGroupTv, false, &chosen);
+  if (!chosen) return;
+  ImportPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
+}
+
+void ChooseAndExport(MainWindow& window, bool favorites) {
+  const QString caption = favorites ? QStringLiteral("Export Favorites") : QStringLiteral("Export List");
+  QString path = QFileDialog::getSaveFileName(&window, caption, QString(), QStringLiteral("Playlists (*.m3u)"));
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".m3u");
+  ExportPlaylistFile(window, path, favorites);
+}
+
+}  // namespace
+
+void AddPlaylistMenuItems(QMenu* menu, MainWindow& window) {
+  menu->addSeparator();
+  auto add = [&](const char* name, const QString& caption, std::function<void()> command) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, &window, std::move(command));
+  };
+  add("ImportPlaylistAction", QStringLiteral("Import Playlist..."), [&window] { ChooseAndImport(window); });
+  add("ExportListAction", QStringLiteral("Export List..."), [&window] { ChooseAndExport(window, false); });
+  add("ExportFavoritesAction", QStringLiteral("Export Favorites..."), [&window] { ChooseAndExport(window, true); });
+}
+
+void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
+  const PlaylistReadResult read = ReadPlaylistFile(path);
+  if (!read.error.isEmpty()) {
+    prompts().tell(PromptIcon::Error,
+                   QStringLiteral("Cannot import %1. %2").arg(QFileInfo(path).fileName(), read.error));
+    return;
+  }
+  CatalogueModel& model = appState().model;
+  const PlaylistImportResult result = ImportPlaylistEntries(model.catalogue, read.entries, category, read.skipped);
+  if (result.added > 0) {
+    // As the add dialog does: the last sort again (SortChannels inverts the direction itself).
+    SortState& sort = appState().sort;
+    sort.descending = !sort.descending;
+    SortChannels(model.catalogue, static_cast<int32_t>(model.catalogue.channels.size()) - 1,
+                 static_cast<uint32_t>(sort.column), sort);
+    window.refreshChannelList();
+    QString error;
+    if (!SaveUserChannels(model, DataFolder(appState()), &error)) {
+      prompts().tell(PromptIcon::Error, result.summary + QStringLiteral("\n") + error);
+      return;
+    }
+  }
+  prompts().tell(PromptIcon::Information, result.summary);
+}
+
+bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites) {
+  const Catalogue& info = appState().model.catalogue;
+  std::vector<int32_t> positions;
+  if (favorites) {
+    positions = FavoritePositions(info);
+  } else {
+    const ChannelTableModel* list = window.channelModel();
+    for (int row = 0; row < list->rows(); ++row) positions.push_back(list->position(row));
+  }
+  const QByteArray bytes = WriteM3u(PlaylistEntriesOf(info, positions));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    prompts().tell(PromptIcon::Error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,48 @@
+#include "shell/record_button.h"
+
+#include "browse/channel_table_model.h"
+#include "player/stream_recorder.h"
+#include "shell/main_window.h"
+#include "catalogue/text_codec.h"
+#include "ui/prompts.h"
+
+#include <algorithm>
+
+RecordButton::RecordButton(MediaPlayer& player, MainWindow& window, QWidget* parent)
+    : QToolButton(parent), window_(window), recorder_(new StreamRecorder(player, this)) {
+  setObjectName(QStringLiteral("RecordButton"));
+  setToolTip(QStringLiteral("Record the playing channel"));
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  move(10, 2);  // above the video, left of the product link
+  connect(this, &QToolButton::clicked, this, [this] { toggle(); });
+  connect(recorder_, &StreamRecorder::changed, this, &RecordButton::showState);
+  connect(&player, &MediaPlayer::stateChanged, this, &RecordButton::showState);
+  connect(recorder_, &StreamRecorder::failed, this,
+          [](const QString& message) { prompts().tell(PromptIcon::Error, message); });
+  showState();
+}
+
+QString RecordButton::captionFor(bool recording, qint64 seconds) {
+  if (!recording) return kRecordCaption;
+  return QStringLiteral("Stop Recording (%1:%2)").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void RecordButton::toggle() {
+  if (recorder_->isRecording()) {
+    recorder_->stop();
+    return;
+  }
+  const Channel* channel = window_.channelModel()->channel(window_.currentRow());
+  if (!channel) return;
+  const bool radio = channel->category == kGroupRadio;
+  const QString problem = recorder_->start(RecordingFolder(radio), DecodeText(channel->name), radio);
+  if (!problem.isEmpty()) prompts().tell(PromptIcon::Error, problem);
+}
+
+void RecordButton::showState() {
+  const QString caption = captionFor(recorder_->isRecording(), recorder_->elapsedSeconds());
+  setText(caption);
+  setAccessibleName(caption);
+  setEnabled(recorder_->isRecording() || recorder_->canRecord());
+  resize(std::max(sizeHint().width(), 70), 20);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The player panel's "Record" button: records the playing channel into the user's music
+// (radio) or videos folder and shows, while it records, how long it has.
+
+#include <QToolButton>
+
+class MainWindow;
+class MediaPlayer;
+class StreamRecorder;
+
+inline const QString kRecordCaption = QStringLiteral("Record");
+
+class RecordButton : public QToolButton {
+  Q_OBJECT
+ public:
+  RecordButton(MediaPlayer& player, MainWindow& window, QWidget* parent);
+
+  StreamRecorder& recorder() const { return *recorder_; }
+  // "Stop Recording (m:ss)" while recording; "Record" otherwise.
+  static QString captionFor(bool recording, qint64 seconds);
+
+ private:
+  void toggle();
+  void showState();
+
+  MainWindow& window_;
+  StreamRecorder* recorder_;
+};

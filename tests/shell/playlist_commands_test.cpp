@@ -1,0 +1,79 @@
+// The playlist commands inside the real main window: an import adds user channels, saves them
+// and refreshes the list; a file that is no playlist adds nothing; the visible list and the
+// favourites are exported and read back.
+
+#include "catalogue/playlist_file.h"
+#include "main_window_fixture.h"
+#include "shell/playlist_commands.h"
+
+#include <QAction>
+#include <QMenu>
+
+class PlaylistCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theChannelMenuOffersTheCommands() {
+    MainWindowFixture f;
+    f.start();
+    QStringList captions;
+    for (const QAction* action : f.form->channelMenu()->actions()) captions << action->text();
+    for (const char* caption : {"Import Playlist...", "Export List...", "Export Favorites..."})
+      QVERIFY2(captions.contains(QLatin1String(caption)), caption);
+  }
+
+  void importsSavesAndRefreshes() {
+    MainWindowFixture f;
+    f.start();
+    QCOMPARE(f.rows(), 5);  // the TV category
+    const QString path = f.data.path(QStringLiteral("list.m3u8"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#EXTM3U\n#EXTINF:-1,Zulu TV\nhttp://zulu.example/live\n"
+               "#EXTINF:-1,Known\nHTTP://127.0.0.1/STREAM\n"  // the catalogue's own address
+               "#EXTINF:-1,Local\nfile:///etc/passwd\n");
+    file.close();
+
+    ImportPlaylistFile(*f.form, path, kGroupTv);
+    QCOMPARE(f.prompts.texts.size(), 1);
+    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Added 1 channel to TV.\nSkipped: 1 already in the list, 1 unusable."));
+    QCOMPARE(f.rows(), 6);
+    QVERIFY(f.names().contains(QStringLiteral("Zulu TV")));
+    QVERIFY(f.data.readFile(QString::fromLatin1(kUserDefFileName)).contains("http://zulu.example/live"));
+
+    // Not a playlist: the reader's reason, nothing added.
+    const QString binary = f.data.path(QStringLiteral("image.m3u"));
+    QFile junk(binary);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11));
+    junk.close();
+    ImportPlaylistFile(*f.form, binary, kGroupRadio);
+    QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot import image.m3u. ")),
+             qPrintable(f.prompts.texts.last()));
+    QCOMPARE(f.rows(), 6);
+  }
+
+  void exportsTheVisibleListAndTheFavourites() {
+    MainWindowFixture f;
+    f.start();
+    const QString list = f.data.path(QStringLiteral("list.m3u"));
+    QVERIFY(ExportPlaylistFile(*f.form, list, false));
+    PlaylistReadResult back = ReadPlaylistFile(list);
+    QCOMPARE(static_cast<int>(back.entries.size()), f.rows());
+    for (int row = 0; row < f.rows(); ++row) QCOMPARE(back.entries[static_cast<size_t>(row)].name, f.names()[row]);
+
+    f.form->setFavoriteAt(f.rowOf(QStringLiteral("Delta News")), true);
+    const QString favourites = f.data.path(QStringLiteral("favourites.m3u"));
+    QVERIFY(ExportPlaylistFile(*f.form, favourites, true));
+    back = ReadPlaylistFile(favourites);
+    QCOMPARE(back.entries.size(), size_t{1});
+    QCOMPARE(back.entries[0].name, QStringLiteral("Delta News"));
+
+    // A folder that does not exist: the message, no file.
+    QVERIFY(!ExportPlaylistFile(*f.form, f.data.path(QStringLiteral("missing/out.m3u")), false));
+    QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot write ")), qPrintable(f.prompts.texts.last()));
+  }
+};
+
+QTEST_MAIN(PlaylistCommandsTest)
+#include "playlist_commands_test.moc"
