@@ -1,5 +1,6 @@
 #include "shell/filter_bar.h"
 
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/link_label.h"
 #include "ui/svg_pictures.h"
@@ -32,6 +33,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   favoritesFont.setUnderline(true);
   favoritesButton_->setFont(favoritesFont);
   auto* search = PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
+  WindowShortcuts::nameKeyInToolTip(search, QStringLiteral("Search"), QStringLiteral("Ctrl+F"));
   auto* filter = PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
   auto* update = PictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
                                "update", panel);
@@ -40,6 +42,8 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   countriesCombo_ = new QComboBox(panel);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
   countriesCombo_->setAccessibleName(QStringLiteral("Countries"));
+  countriesCombo_->setAccessibleDescription(QStringLiteral("Country filter"));
+  countriesCombo_->setToolTip(QStringLiteral("Country filter"));
   countriesCombo_->setFont(WindowStyle::desktopFont(9));
   countriesCombo_->addItem(QStringLiteral("All Countries"));
   countriesCombo_->setFixedHeight(19);
@@ -63,6 +67,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   buttons->addWidget(favoritesButton_);
   buttons->addStretch();
   for (GlowButton* button : {search, filter, update, add}) buttons->addWidget(button);
+  buttons_ = {favoritesButton_, search, filter, update, add};
   top_ = new QVBoxLayout;
   top_->setSpacing(5);
   top_->addLayout(buttons);
@@ -87,6 +92,12 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   connect(clearFilterLabel_, &LinkLabel::clicked, this, &FilterBar::clearFilterClicked);
   for (GlowButton* button : {favoritesButton_, search, filter, update, add})
     connect(button, &GlowButton::mouseLeft, this, &FilterBar::buttonLeft);
+}
+
+QList<QWidget*> FilterBar::tabOrder() const {
+  QList<QWidget*> controls(buttons_.begin(), buttons_.end());
+  controls << countriesCombo_ << clearFilterLabel_;
+  return controls;
 }
 
 bool FilterBar::favoritesChecked() const { return favoritesButton_->isChecked(); }

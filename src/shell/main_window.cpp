@@ -13,6 +13,7 @@
 #include "shell/main_window_player_host.h"
 #include "shell/player_panel.h"
 #include "shell/screen_saver_inhibitor.h"
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/panel.h"
 #include "ui/prompts.h"
@@ -99,6 +100,7 @@ void MainWindow::createControls() {
 
   startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), QStringLiteral("STOP CHANNEL"),
                                 QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
+  WindowShortcuts::nameKeyInToolTip(startButton_, QStringLiteral("Stop & Start Channel"), QStringLiteral("Space"));
   startButton_->setIconSize(QSize(36, 36));
   startButton_->setFixedSize(149, 32);
   QFont startFont = WindowStyle::desktopFont(15);
@@ -110,12 +112,16 @@ void MainWindow::createControls() {
   volumeSlider_ = new QSlider(Qt::Horizontal, mainPanel_);
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
+  volumeSlider_->setToolTip(QStringLiteral("Volume"));
   volumeSlider_->setRange(0, 20);
   volumeSlider_->setValue(6);
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
-                               SvgPicture(QStringLiteral("mute"), 36), mainPanel_);
+                               SvgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute"), 36), mainPanel_);
+  // Checked (crossed out) while the sound is off: it follows the volume, which mute sets to 0.
+  muteButton_->setCheckable(true);
+  WindowShortcuts::nameKeyInToolTip(muteButton_, QStringLiteral("Mute"), QStringLiteral("M"));
   muteButton_->setIconSize(QSize(28, 28));
   muteButton_->setFixedSize(34, 34);
 
@@ -125,6 +131,7 @@ void MainWindow::createControls() {
   channelMenu_ = new ChannelMenu(appState().model, [this] { return currentRow(); }, settings_, this);
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
+  connectKeys();
   showPlayerState(playerState_);
 
   // Client area 1050 x 484, centred on the screen.
@@ -266,8 +273,10 @@ void MainWindow::connectHandlers() {
   });
   connect(muteButton_, &QToolButton::clicked, this, [this] {
     if (player_) player_->toggleMute();
+    muteButton_->setChecked(volumeSlider_->value() == 0);  // a click alone does not change the sound
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
+    muteButton_->setChecked(position == 0);
     if (player_) player_->volumeMoved(position);
   });
   // The video follows its panel once the layout has placed it.
@@ -275,6 +284,30 @@ void MainWindow::connectHandlers() {
     if (player_) player_->fitVideo();
   });
   connect(startButton_, &GlowButton::mouseLeft, this, &MainWindow::repaintAfterHover);
+}
+
+void MainWindow::connectKeys() {
+  auto* keys = new WindowShortcuts(this, channelTable_);
+  connect(keys, &WindowShortcuts::playRequested, this, &MainWindow::playCurrent);
+  connect(keys, &WindowShortcuts::startStopRequested, startButton_, &QToolButton::click);
+  connect(keys, &WindowShortcuts::muteRequested, muteButton_, &QToolButton::click);
+  connect(keys, &WindowShortcuts::fullScreenRequested, this, [this] {
+    if (player_) player_->toggleFullScreen();
+  });
+  connect(keys, &WindowShortcuts::channelMenuRequested, this, &MainWindow::popUpChannelMenuAtCurrentRow);
+  // Over the list from top left, then the player panel, then the playback controls.
+  QList<QWidget*> order = filterBar_->tabOrder();
+  order.insert(order.size() - 1, channelTable_);
+  order << playerPanel_->tabOrder() << startButton_ << volumeSlider_ << muteButton_;
+  WindowShortcuts::setTabOrder(order);
+}
+
+void MainWindow::popUpChannelMenuAtCurrentRow() {
+  const int row = currentRow();
+  showChannelMenu(row);
+  const QRect place = row >= 0 ? channelTable_->visualRect(channelModel_->index(row, 0)) : QRect();
+  const QPoint at = place.isValid() ? place.bottomLeft() : channelTable_->viewport()->rect().center();
+  channelMenu_->popup(channelTable_->viewport()->mapToGlobal(at));
 }
 
 QWidget* MainWindow::videoHost() const { return playerPanel_->videoHost(); }

@@ -119,6 +119,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void addChannel();
   void openProductPage();
   void repaintAfterHover();
+  void connectKeys();
+  void popUpChannelMenuAtCurrentRow();
 
   SettingsStore settings_;
   DataSequences sequences_;

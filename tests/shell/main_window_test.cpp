@@ -75,13 +75,13 @@ class MainWindowTest : public QObject {
     };
     const Expected expected[] = {
         {"FavoritesAdvGlowButton", "Favorites", "Display favorites"},
-        {"SearchAdvGlowButton", "Search", "Search"},
+        {"SearchAdvGlowButton", "Search", "Search (Ctrl+F)"},
         {"FilterAdvGlowButton", "Filter", "Filter"},
         {"UpdateAdvGlowButton", "Update", "Update channels"},
         {"AddAdvGlowButton", "Add", "Submit channel"},
-        {"FullscreenAdvGlowButton", "Enter to full screen", "Enter to full screen"},
-        {"StartAdvGlowButton", "STOP CHANNEL", "Stop & Start Channel"},
-        {"MuteAdvGlowButton", "Mute", "Mute"},
+        {"FullscreenAdvGlowButton", "Enter to full screen", "Enter to full screen (F11)"},
+        {"StartAdvGlowButton", "STOP CHANNEL", "Stop & Start Channel (Space)"},
+        {"MuteAdvGlowButton", "Mute", "Mute (M)"},
     };
     for (const Expected& e : expected) {
       auto* button = f->control<QAbstractButton>(e.name);
