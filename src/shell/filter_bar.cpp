@@ -46,19 +46,19 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   countriesCombo_->setToolTip(QStringLiteral("Country filter"));
   countriesCombo_->setFont(WindowStyle::desktopFont(9));
   countriesCombo_->addItem(QStringLiteral("All Countries"));
-  countriesCombo_->setFixedHeight(19);
+  WindowStyle::setFixedHeightForText(countriesCombo_, 19);
 
   rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), panel);
   rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
   rightClickLabel_->setAccessibleName(rightClickLabel_->text());
-  rightClickLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(rightClickLabel_, 13);
 
   clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), panel);
   QFont linkFont = panel->font();
   linkFont.setBold(true);
   linkFont.setUnderline(true);
   clearFilterLabel_->setFont(linkFont);
-  clearFilterLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(clearFilterLabel_, 13);
   clearFilterLabel_->hide();
 
   // Favorites alone at the left; the other four side by side at the right.

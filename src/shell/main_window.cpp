@@ -7,6 +7,7 @@
 #include "editor/channel_dialog.h"
 #include "player/player_port.h"
 #include "settings/service_settings.h"
+#include "settings/window_settings.h"
 #include "shell/channel_finder.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <stdexcept>
 #include <utility>
 
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
@@ -87,11 +89,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::createControls() {
   setFont(WindowStyle::desktopFont(11));
   QPalette windowPalette = palette();
-  windowPalette.setColor(QPalette::Window, WindowStyle::silver());
+  windowPalette.setColor(QPalette::Window, WindowStyle::windowBackground());
   setPalette(windowPalette);
 
-  mainPanel_ = new Panel(QStringLiteral("MainPanel"), WindowStyle::panelBlue(), Qt::white, this);
-  WindowStyle::setForeground(mainPanel_, WindowStyle::darkBlue());
+  mainPanel_ = new Panel(QStringLiteral("MainPanel"), WindowStyle::panelBackground(), Qt::white, this);
+  WindowStyle::setForeground(mainPanel_, WindowStyle::captionText());
   setCentralWidget(mainPanel_);
 
   filterBar_ = new FilterBar(mainPanel_);
@@ -134,7 +136,11 @@ void MainWindow::createControls() {
   connectKeys();
   showPlayerState(playerState_);
 
-  // Client area 1050 x 484, centred on the screen.
+  // Never smaller than the controls need, so none covers another.
+  setMinimumSize(mainPanel_->layout()->minimumSize());
+  // The size and place of the last session; the first time, client area 1050 x 484 centred on
+  // the screen.
+  if (restoreGeometry(StoredWindowGeometry(settings_))) return;
   resize(1050, 484);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
@@ -184,12 +190,12 @@ void MainWindow::layOutControls() {
 void MainWindow::createChannelList() {
   channelModel_ = new ChannelTableModel(appState().model, this);
   channelModel_->setStateImages(StatusImageList());
+  channelModel_->setUserChannelColor(WindowStyle::userChannelRow());
 
   channelTable_ = new QTableView(mainPanel_);
   channelTable_->setObjectName(QStringLiteral("MainAdvListView"));
   channelTable_->setAccessibleName(QStringLiteral("Channels"));
   channelTable_->setModel(channelModel_);
-  channelTable_->setFixedWidth(429);
   channelTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   channelTable_->setSelectionMode(QAbstractItemView::SingleSelection);
   channelTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -203,19 +209,20 @@ void MainWindow::createChannelList() {
 
   QPalette listPalette = channelTable_->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-    listPalette.setColor(group, QPalette::Text, WindowStyle::darkBlue());
+    listPalette.setColor(group, QPalette::Text, WindowStyle::captionText());
   // The selection stays visible when the list loses the focus.
   listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
   listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                        listPalette.color(QPalette::Active, QPalette::HighlightedText));
   channelTable_->setPalette(listPalette);
 
-  // Rows are as high as the 16-pixel state images, like a native report list.
+  // Rows are as high as the 16-pixel state images, like a native report list, or as the text
+  // where the desktop font is larger.
   QHeaderView* rows = channelTable_->verticalHeader();
   rows->hide();
   rows->setMinimumSectionSize(1);
   rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(16);
+  rows->setDefaultSectionSize(qMax(16, channelTable_->fontMetrics().height() + 2));
 
   // A click on a column caption sorts by that column (sectionClicked); a press on a divider
   // resizes the column. The view itself never sorts.
@@ -226,9 +233,17 @@ void MainWindow::createChannelList() {
   header->setStretchLastSection(false);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setMinimumSectionSize(1);
-  header->setFixedHeight(13);
-  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
-    channelTable_->setColumnWidth(column, ChannelTableModel::initialWidth(column));
+  WindowStyle::setFixedHeightForText(header, 13);
+  // Each column at least as wide as its whole caption; the list grows by what the captions add.
+  int added = 0;
+  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column) {
+    const int initial = ChannelTableModel::initialWidth(column);
+    const int width = qMax(initial, header->sectionSizeHint(column));
+    channelTable_->setColumnWidth(column, width);
+    added += width - initial;
+    if (column == ChannelTableModel::kComments) commentsWidth_ = width;
+  }
+  channelTable_->setFixedWidth(429 + added);
 
   channelTable_->viewport()->installEventFilter(this);
 }
@@ -373,8 +388,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (sequences_.saveBeforeClose())
+  if (sequences_.saveBeforeClose()) {
     event->accept();
+    // A settings store that cannot be written only loses the place.
+    try {
+      StoreWindowGeometry(settings_, saveGeometry());
+    } catch (const std::runtime_error&) {
+    }
+  }
   else
     event->ignore();
 }

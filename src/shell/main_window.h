@@ -153,5 +153,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   FilterDialog* filterDialog_ = nullptr;
   ChannelDialog* channelDialog_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
+  int commentsWidth_ = 110;  // the Comments column's first width, restored by every refresh
   PlayerState playerState_;  // as last announced; applied once the controls exist
 };

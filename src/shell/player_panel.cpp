@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
-    : Panel(QStringLiteral("PlayerAdvPanel"), WindowStyle::silver(), Qt::white, parent) {
+    : Panel(QStringLiteral("PlayerAdvPanel"), WindowStyle::playerBackground(), Qt::white, parent) {
   siteLabel_ = new LinkLabel(QStringLiteral("SiteLabel"), productPage, this);
   QFont siteFont = WindowStyle::desktopFont(11);
   siteFont.setUnderline(true);
   siteLabel_->setFont(siteFont);
-  WindowStyle::setForeground(siteLabel_, Qt::red);
+  WindowStyle::setForeground(siteLabel_, WindowStyle::linkText());
   siteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  siteLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(siteLabel_, 13);
   siteLabel_->setMinimumWidth(182);
 
   video_ = new Panel(QStringLiteral("PlayerInsideAdvPanel"), Qt::black, QColor(), this);
@@ -39,16 +39,16 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
   statusLabel_->setObjectName(QStringLiteral("StatusHTMLabel"));
   statusLabel_->setAccessibleName(QStringLiteral("Status"));
   statusLabel_->setAccessibleDescription(statusLabel_->text());
-  WindowStyle::setForeground(statusLabel_, Qt::black);
-  statusLabel_->setFixedHeight(17);
+  WindowStyle::setForeground(statusLabel_, WindowStyle::playerText());
+  WindowStyle::setFixedHeightForText(statusLabel_, 17);
   statusLabel_->setMinimumWidth(65);
 
   channelLabel_ = new QLabel(this);
   channelLabel_->setObjectName(QStringLiteral("ChannelHTMLabel"));
   channelLabel_->setAccessibleName(QStringLiteral("Channel"));
   channelLabel_->setTextFormat(Qt::RichText);
-  WindowStyle::setForeground(channelLabel_, Qt::black);
-  channelLabel_->setFixedHeight(17);
+  WindowStyle::setForeground(channelLabel_, WindowStyle::playerText());
+  WindowStyle::setFixedHeightForText(channelLabel_, 17);
   channelLabel_->setMinimumWidth(65);
   setChannelName(QString());
 
