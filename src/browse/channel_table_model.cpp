@@ -97,7 +97,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
         return stateImages_[c->status];
       return {};
     case Qt::BackgroundRole:
-      return c->userDefined == 1 ? userChannelColor() : QColor(Qt::white);
+      return c->userDefined == 1 ? QVariant(userChannelColor_) : QVariant();
     default:
       return {};
   }

@@ -21,8 +21,10 @@ class ChannelTableModel : public QAbstractTableModel {
   // Header caption and initial width in pixels of each column.
   static QString caption(int column);
   static int initialWidth(int column);
-  // Background of a user-defined channel's row.
-  static QColor userChannelColor() { return QColor(192, 220, 192); }
+  // Background of a user-defined channel's row (the window sets one that suits the theme); other
+  // rows have the view's own base colour.
+  QColor userChannelColor() const { return userChannelColor_; }
+  void setUserChannelColor(const QColor& color) { userChannelColor_ = color; }
 
   // Six images indexed by the channel's flag state.
   void setStateImages(const QList<QIcon>& images);
@@ -55,6 +57,7 @@ class ChannelTableModel : public QAbstractTableModel {
  private:
   const CatalogueModel& catalogue_;
   QList<QIcon> stateImages_;
+  QColor userChannelColor_{192, 220, 192};
   int rows_ = 0;
   int bulkDepth_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "dialogs/filter_dialog.h"
 
+#include "ui/window_style.h"
+
 #include "settings/view_settings.h"
 
 #include <QCheckBox>
@@ -58,6 +60,9 @@ int PositionOfId(const QList<CatalogueName>& list, int32_t id, int entries) {
 }
 
 }  // namespace
+
+QColor FilterDialog::darkBlue() { return WindowStyle::captionText(); }
+QColor FilterDialog::silver() { return WindowStyle::inactiveText(); }
 
 FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& settings, MainWindowHooks& hooks,
                            QWidget* parent)

@@ -43,8 +43,9 @@ class FilterDialog : public QDialog {
   void applyFilters();
 
   static QColor enabledFieldColor() { return QColor(255, 0, 0); }
-  static QColor darkBlue() { return QColor(8, 55, 114); }
-  static QColor silver() { return QColor(192, 192, 192); }
+  // The labels' colours: dark blue and silver under a light palette, readable ones under a dark.
+  static QColor darkBlue();
+  static QColor silver();
 
  protected:
   void showEvent(QShowEvent* event) override;

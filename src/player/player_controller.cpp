@@ -115,6 +115,10 @@ void PlayerController::submitIfNew() {
 }
 
 void PlayerController::toggleFullScreen() {
+  if (player_ && player_->fullScreen()) {
+    player_->setFullScreen(false);
+    return;
+  }
   if (!player_ || !player_->hasCurrentMedia() || !FullScreenAllowed(state_)) return;
   player_->setFullScreen(true);
 }

@@ -1,5 +1,6 @@
 #include "shell/filter_bar.h"
 
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/link_label.h"
 #include "ui/svg_pictures.h"
@@ -32,6 +33,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   favoritesFont.setUnderline(true);
   favoritesButton_->setFont(favoritesFont);
   auto* search = PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
+  WindowShortcuts::nameKeyInToolTip(search, QStringLiteral("Search"), QStringLiteral("Ctrl+F"));
   auto* filter = PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
   auto* update = PictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
                                "update", panel);
@@ -40,21 +42,23 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   countriesCombo_ = new QComboBox(panel);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
   countriesCombo_->setAccessibleName(QStringLiteral("Countries"));
+  countriesCombo_->setAccessibleDescription(QStringLiteral("Country filter"));
+  countriesCombo_->setToolTip(QStringLiteral("Country filter"));
   countriesCombo_->setFont(WindowStyle::desktopFont(9));
   countriesCombo_->addItem(QStringLiteral("All Countries"));
-  countriesCombo_->setFixedHeight(19);
+  WindowStyle::setFixedHeightForText(countriesCombo_, 19);
 
   rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), panel);
   rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
   rightClickLabel_->setAccessibleName(rightClickLabel_->text());
-  rightClickLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(rightClickLabel_, 13);
 
   clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), panel);
   QFont linkFont = panel->font();
   linkFont.setBold(true);
   linkFont.setUnderline(true);
   clearFilterLabel_->setFont(linkFont);
-  clearFilterLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(clearFilterLabel_, 13);
   clearFilterLabel_->hide();
 
   // Favorites alone at the left; the other four side by side at the right.
@@ -63,6 +67,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   buttons->addWidget(favoritesButton_);
   buttons->addStretch();
   for (GlowButton* button : {search, filter, update, add}) buttons->addWidget(button);
+  buttons_ = {favoritesButton_, search, filter, update, add};
   top_ = new QVBoxLayout;
   top_->setSpacing(5);
   top_->addLayout(buttons);
@@ -87,6 +92,12 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   connect(clearFilterLabel_, &LinkLabel::clicked, this, &FilterBar::clearFilterClicked);
   for (GlowButton* button : {favoritesButton_, search, filter, update, add})
     connect(button, &GlowButton::mouseLeft, this, &FilterBar::buttonLeft);
+}
+
+QList<QWidget*> FilterBar::tabOrder() const {
+  QList<QWidget*> controls(buttons_.begin(), buttons_.end());
+  controls << countriesCombo_ << clearFilterLabel_;
+  return controls;
 }
 
 bool FilterBar::favoritesChecked() const { return favoritesButton_->isChecked(); }

@@ -26,6 +26,8 @@ class FilterBar : public QObject {
   // The labels under the list, at its right edge.
   QGridLayout* bottomLayout() const { return bottom_; }
 
+  // Its controls in Tab order: the five buttons, the drop-down, the label link under the list.
+  QList<QWidget*> tabOrder() const;
   bool favoritesChecked() const;
   int countryIndex() const;
   // Refills the drop-down; current -1 leaves no entry chosen.
@@ -46,6 +48,7 @@ class FilterBar : public QObject {
 
  private:
   GlowButton* favoritesButton_ = nullptr;
+  QList<GlowButton*> buttons_;
   QComboBox* countriesCombo_ = nullptr;
   QLabel* rightClickLabel_ = nullptr;
   LinkLabel* clearFilterLabel_ = nullptr;

@@ -10,12 +10,14 @@
 #include "editor/channel_dialog.h"
 #include "player/player_port.h"
 #include "settings/service_settings.h"
+#include "settings/window_settings.h"
 #include "shell/channel_finder.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
 #include "shell/main_window_player_host.h"
 #include "shell/player_panel.h"
 #include "shell/screen_saver_inhibitor.h"
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/panel.h"
 #include "ui/prompts.h"
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <stdexcept>
 #include <utility>
 
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
@@ -91,11 +94,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::createControls() {
   setFont(WindowStyle::desktopFont(11));
   QPalette windowPalette = palette();
-  windowPalette.setColor(QPalette::Window, WindowStyle::silver());
+  windowPalette.setColor(QPalette::Window, WindowStyle::windowBackground());
   setPalette(windowPalette);
 
-  mainPanel_ = new Panel(QStringLiteral("MainPanel"), WindowStyle::panelBlue(), Qt::white, this);
-  WindowStyle::setForeground(mainPanel_, WindowStyle::darkBlue());
+  mainPanel_ = new Panel(QStringLiteral("MainPanel"), WindowStyle::panelBackground(), Qt::white, this);
+  WindowStyle::setForeground(mainPanel_, WindowStyle::captionText());
   setCentralWidget(mainPanel_);
 
   filterBar_ = new FilterBar(mainPanel_);
@@ -104,6 +107,7 @@ void MainWindow::createControls() {
 
   startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), QStringLiteral("STOP CHANNEL"),
                                 QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
+  WindowShortcuts::nameKeyInToolTip(startButton_, QStringLiteral("Stop & Start Channel"), QStringLiteral("Space"));
   startButton_->setIconSize(QSize(36, 36));
   startButton_->setFixedSize(149, 32);
   QFont startFont = WindowStyle::desktopFont(15);
@@ -115,12 +119,16 @@ void MainWindow::createControls() {
   volumeSlider_ = new QSlider(Qt::Horizontal, mainPanel_);
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
+  volumeSlider_->setToolTip(QStringLiteral("Volume"));
   volumeSlider_->setRange(0, 20);
   volumeSlider_->setValue(6);
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
-                               SvgPicture(QStringLiteral("mute"), 36), mainPanel_);
+                               SvgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute"), 36), mainPanel_);
+  // Checked (crossed out) while the sound is off: it follows the volume, which mute sets to 0.
+  muteButton_->setCheckable(true);
+  WindowShortcuts::nameKeyInToolTip(muteButton_, QStringLiteral("Mute"), QStringLiteral("M"));
   muteButton_->setIconSize(QSize(28, 28));
   muteButton_->setFixedSize(34, 34);
 
@@ -131,9 +139,14 @@ void MainWindow::createControls() {
   AddPlaylistMenuItems(channelMenu_, *this);
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
+  connectKeys();
   showPlayerState(playerState_);
 
-  // Client area 1050 x 484, centred on the screen.
+  // Never smaller than the controls need, so none covers another.
+  setMinimumSize(mainPanel_->layout()->minimumSize());
+  // The size and place of the last session; the first time, client area 1050 x 484 centred on
+  // the screen.
+  if (restoreGeometry(StoredWindowGeometry(settings_))) return;
   resize(1050, 484);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
@@ -183,12 +196,12 @@ void MainWindow::layOutControls() {
 void MainWindow::createChannelList() {
   channelModel_ = new ChannelTableModel(appState().model, this);
   channelModel_->setStateImages(StatusImageList());
+  channelModel_->setUserChannelColor(WindowStyle::userChannelRow());
 
   channelTable_ = new QTableView(mainPanel_);
   channelTable_->setObjectName(QStringLiteral("MainAdvListView"));
   channelTable_->setAccessibleName(QStringLiteral("Channels"));
   channelTable_->setModel(channelModel_);
-  channelTable_->setFixedWidth(429);
   channelTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   channelTable_->setSelectionMode(QAbstractItemView::SingleSelection);
   channelTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -202,19 +215,20 @@ void MainWindow::createChannelList() {
 
   QPalette listPalette = channelTable_->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-    listPalette.setColor(group, QPalette::Text, WindowStyle::darkBlue());
+    listPalette.setColor(group, QPalette::Text, WindowStyle::captionText());
   // The selection stays visible when the list loses the focus.
   listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
   listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                        listPalette.color(QPalette::Active, QPalette::HighlightedText));
   channelTable_->setPalette(listPalette);
 
-  // Rows are as high as the 16-pixel state images, like a native report list.
+  // Rows are as high as the 16-pixel state images, like a native report list, or as the text
+  // where the desktop font is larger.
   QHeaderView* rows = channelTable_->verticalHeader();
   rows->hide();
   rows->setMinimumSectionSize(1);
   rows->setSectionResizeMode(QHeaderView::Fixed);
-  rows->setDefaultSectionSize(16);
+  rows->setDefaultSectionSize(qMax(16, channelTable_->fontMetrics().height() + 2));
 
   // A click on a column caption sorts by that column (sectionClicked); a press on a divider
   // resizes the column. The view itself never sorts.
@@ -225,9 +239,17 @@ void MainWindow::createChannelList() {
   header->setStretchLastSection(false);
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->setMinimumSectionSize(1);
-  header->setFixedHeight(13);
-  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
-    channelTable_->setColumnWidth(column, ChannelTableModel::initialWidth(column));
+  WindowStyle::setFixedHeightForText(header, 13);
+  // Each column at least as wide as its whole caption; the list grows by what the captions add.
+  int added = 0;
+  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column) {
+    const int initial = ChannelTableModel::initialWidth(column);
+    const int width = qMax(initial, header->sectionSizeHint(column));
+    channelTable_->setColumnWidth(column, width);
+    added += width - initial;
+    if (column == ChannelTableModel::kComments) commentsWidth_ = width;
+  }
+  channelTable_->setFixedWidth(429 + added);
 
   channelTable_->viewport()->installEventFilter(this);
 }
@@ -272,8 +294,10 @@ void MainWindow::connectHandlers() {
   });
   connect(muteButton_, &QToolButton::clicked, this, [this] {
     if (player_) player_->toggleMute();
+    muteButton_->setChecked(volumeSlider_->value() == 0);  // a click alone does not change the sound
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
+    muteButton_->setChecked(position == 0);
     if (player_) player_->volumeMoved(position);
   });
   // The video follows its panel once the layout has placed it.
@@ -281,6 +305,30 @@ void MainWindow::connectHandlers() {
     if (player_) player_->fitVideo();
   });
   connect(startButton_, &GlowButton::mouseLeft, this, &MainWindow::repaintAfterHover);
+}
+
+void MainWindow::connectKeys() {
+  auto* keys = new WindowShortcuts(this, channelTable_);
+  connect(keys, &WindowShortcuts::playRequested, this, &MainWindow::playCurrent);
+  connect(keys, &WindowShortcuts::startStopRequested, startButton_, &QToolButton::click);
+  connect(keys, &WindowShortcuts::muteRequested, muteButton_, &QToolButton::click);
+  connect(keys, &WindowShortcuts::fullScreenRequested, this, [this] {
+    if (player_) player_->toggleFullScreen();
+  });
+  connect(keys, &WindowShortcuts::channelMenuRequested, this, &MainWindow::popUpChannelMenuAtCurrentRow);
+  // Over the list from top left, then the player panel, then the playback controls.
+  QList<QWidget*> order = filterBar_->tabOrder();
+  order.insert(order.size() - 1, channelTable_);
+  order << playerPanel_->tabOrder() << startButton_ << volumeSlider_ << muteButton_;
+  WindowShortcuts::setTabOrder(order);
+}
+
+void MainWindow::popUpChannelMenuAtCurrentRow() {
+  const int row = currentRow();
+  showChannelMenu(row);
+  const QRect place = row >= 0 ? channelTable_->visualRect(channelModel_->index(row, 0)) : QRect();
+  const QPoint at = place.isValid() ? place.bottomLeft() : channelTable_->viewport()->rect().center();
+  channelMenu_->popup(channelTable_->viewport()->mapToGlobal(at));
 }
 
 QMenu* MainWindow::channelMenu() const { return channelMenu_; }
@@ -344,8 +392,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (sequences_.saveBeforeClose())
+  if (sequences_.saveBeforeClose()) {
     event->accept();
+    // A settings store that cannot be written only loses the place.
+    try {
+      StoreWindowGeometry(settings_, saveGeometry());
+    } catch (const std::runtime_error&) {
+    }
+  }
   else
     event->ignore();
 }

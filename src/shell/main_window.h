@@ -121,6 +121,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void addChannel();
   void openProductPage();
   void repaintAfterHover();
+  void connectKeys();
+  void popUpChannelMenuAtCurrentRow();
 
   SettingsStore settings_;
   DataSequences sequences_;
@@ -153,5 +155,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   FilterDialog* filterDialog_ = nullptr;
   ChannelDialog* channelDialog_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
+  int commentsWidth_ = 110;  // the Comments column's first width, restored by every refresh
   PlayerState playerState_;  // as last announced; applied once the controls exist
 };

@@ -68,7 +68,7 @@ void MainWindow::refreshChannelList() {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
     showFilteredRows();
-    channelTable_->setColumnWidth(ChannelTableModel::kComments, 110);
+    channelTable_->setColumnWidth(ChannelTableModel::kComments, commentsWidth_);  // its first width
   }
   refillCountriesAndGenres();
 }

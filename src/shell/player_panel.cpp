@@ -1,5 +1,6 @@
 #include "shell/player_panel.h"
 
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/link_label.h"
 #include "ui/svg_pictures.h"
@@ -12,14 +13,14 @@
 #include <QVBoxLayout>
 
 PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
-    : Panel(QStringLiteral("PlayerAdvPanel"), WindowStyle::silver(), Qt::white, parent) {
+    : Panel(QStringLiteral("PlayerAdvPanel"), WindowStyle::playerBackground(), Qt::white, parent) {
   siteLabel_ = new LinkLabel(QStringLiteral("SiteLabel"), productPage, this);
   QFont siteFont = WindowStyle::desktopFont(11);
   siteFont.setUnderline(true);
   siteLabel_->setFont(siteFont);
-  WindowStyle::setForeground(siteLabel_, Qt::red);
+  WindowStyle::setForeground(siteLabel_, WindowStyle::linkText());
   siteLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  siteLabel_->setFixedHeight(13);
+  WindowStyle::setFixedHeightForText(siteLabel_, 13);
   siteLabel_->setMinimumWidth(182);
 
   video_ = new Panel(QStringLiteral("PlayerInsideAdvPanel"), Qt::black, QColor(), this);
@@ -30,22 +31,24 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
   fullScreenButton_ = new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), QString(),
                                      QStringLiteral("Enter to full screen"),
                                      SvgPicture(QStringLiteral("fullscreen"), 36), this);
+  WindowShortcuts::nameKeyInToolTip(fullScreenButton_, QStringLiteral("Enter to full screen"), QStringLiteral("F11"));
   fullScreenButton_->setIconSize(QSize(28, 28));
   fullScreenButton_->setFixedSize(34, 34);
 
   statusLabel_ = new QLabel(QStringLiteral("Stopped"), this);
   statusLabel_->setObjectName(QStringLiteral("StatusHTMLabel"));
   statusLabel_->setAccessibleName(QStringLiteral("Status"));
-  WindowStyle::setForeground(statusLabel_, Qt::black);
-  statusLabel_->setFixedHeight(17);
+  statusLabel_->setAccessibleDescription(statusLabel_->text());
+  WindowStyle::setForeground(statusLabel_, WindowStyle::playerText());
+  WindowStyle::setFixedHeightForText(statusLabel_, 17);
   statusLabel_->setMinimumWidth(65);
 
   channelLabel_ = new QLabel(this);
   channelLabel_->setObjectName(QStringLiteral("ChannelHTMLabel"));
   channelLabel_->setAccessibleName(QStringLiteral("Channel"));
   channelLabel_->setTextFormat(Qt::RichText);
-  WindowStyle::setForeground(channelLabel_, Qt::black);
-  channelLabel_->setFixedHeight(17);
+  WindowStyle::setForeground(channelLabel_, WindowStyle::playerText());
+  WindowStyle::setFixedHeightForText(channelLabel_, 17);
   channelLabel_->setMinimumWidth(65);
   setChannelName(QString());
 
@@ -91,13 +94,17 @@ QString PlayerPanel::channelLabelText(const QString& name) {
 void PlayerPanel::setChannelName(const QString& name) {
   // Channel names come from the downloaded catalogue: shown as text, never as markup.
   channelLabel_->setText(channelLabelText(name.toHtmlEscaped()));
+  channelLabel_->setAccessibleDescription(name.isEmpty() ? QStringLiteral("No channel") : name);
   if (layout()) layout()->activate();  // the label grows to the left at once
 }
 
 void PlayerPanel::setStatusText(const QString& text) {
   statusLabel_->setText(text);
+  statusLabel_->setAccessibleDescription(text);
   layout()->activate();  // longer player texts (opening, buffering) get their room at once
 }
+
+QList<QWidget*> PlayerPanel::tabOrder() const { return {siteLabel_, fullScreenButton_}; }
 
 bool PlayerPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == video_ && event->type() == QEvent::Resize) emit videoResized();

@@ -6,6 +6,8 @@
 
 #include "ui/panel.h"
 
+#include <QList>
+
 class GlowButton;
 class LinkLabel;
 class QLabel;
@@ -17,6 +19,9 @@ class PlayerPanel : public Panel {
 
   // Where the player puts its video surface.
   QWidget* videoHost() const { return video_; }
+  // Its controls in Tab order: the product link, the full-screen button.
+  QList<QWidget*> tabOrder() const;
+  // The labels also tell their text to a screen reader (as the description; the names stay).
   void setStatusText(const QString& text);
   // The channel's name over the player; empty shows "No channel".
   void setChannelName(const QString& name);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,17 @@ QIcon SvgPicture(const QString& name, int size) {
   QIcon icon;
   icon.addPixmap(Render(renderer, size));
   icon.addPixmap(Render(renderer, size * 2));
+  return icon;
+}
+
+QIcon SvgTogglePicture(const QString& off, const QString& on, int size) {
+  QIcon icon;
+  for (const auto& [name, state] : {std::pair{off, QIcon::Off}, std::pair{on, QIcon::On}}) {
+    QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (!renderer.isValid()) return {};
+    icon.addPixmap(Render(renderer, size), QIcon::Normal, state);
+    icon.addPixmap(Render(renderer, size * 2), QIcon::Normal, state);
+  }
   return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/catalogue_settings.h"
 #include "settings/settings_store.h"
 #include "settings/view_settings.h"
+#include "settings/window_settings.h"
 #include "support/temp_data.h"
 
 #include <QFile>
@@ -94,6 +95,17 @@ TEST_F(Settings, CatalogueKeysDefaultToTheServiceTextsAndCanBeChanged) {
   store.writeString(kCatalogueKeyPath, "key", "other");
   EXPECT_EQ(StoredCatalogueKeys(store).key, "other");
   EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
+}
+
+TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
+  EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
+  const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
+  StoreWindowGeometry(store, geometry);
+  EXPECT_EQ(StoredWindowGeometry(store), geometry);
+  EXPECT_EQ(store.readString(kWindowKeyPath, "geometry"), "AdnQywAD");  // Base64 text in the INI file
+  EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
+  store.writeString(kWindowKeyPath, "geometry", "not base64!");
+  EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
 }
 
 TEST_F(Settings, WriteToAnUnwritableStoreRaises) {

@@ -8,6 +8,7 @@
 #include "ui/svg_pictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -63,6 +64,12 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  // The 11-pixel text the layout was drawn for: the places below are the drawn ones.
+  void initTestCase() {
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+  }
   void init() { f = std::make_unique<MainWindowFixture>(); }
   void cleanup() { f.reset(); }
 
@@ -75,13 +82,13 @@ class MainWindowTest : public QObject {
     };
     const Expected expected[] = {
         {"FavoritesAdvGlowButton", "Favorites", "Display favorites"},
-        {"SearchAdvGlowButton", "Search", "Search"},
+        {"SearchAdvGlowButton", "Search", "Search (Ctrl+F)"},
         {"FilterAdvGlowButton", "Filter", "Filter"},
         {"UpdateAdvGlowButton", "Update", "Update channels"},
         {"AddAdvGlowButton", "Add", "Submit channel"},
-        {"FullscreenAdvGlowButton", "Enter to full screen", "Enter to full screen"},
-        {"StartAdvGlowButton", "STOP CHANNEL", "Stop & Start Channel"},
-        {"MuteAdvGlowButton", "Mute", "Mute"},
+        {"FullscreenAdvGlowButton", "Enter to full screen", "Enter to full screen (F11)"},
+        {"StartAdvGlowButton", "STOP CHANNEL", "Stop & Start Channel (Space)"},
+        {"MuteAdvGlowButton", "Mute", "Mute (M)"},
     };
     for (const Expected& e : expected) {
       auto* button = f->control<QAbstractButton>(e.name);
@@ -105,7 +112,9 @@ class MainWindowTest : public QObject {
     for (int column = 0; column < 5; ++column) {
       QCOMPARE(f->form->channelModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                captions[column]);
-      QCOMPARE(header->sectionSize(column), widths[column]);
+      // As drawn, or wider where the caption needs it (never cut).
+      QVERIFY(header->sectionSize(column) >= widths[column]);
+      QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
     }
     QVERIFY(header->sectionsClickable());  // a click on a caption sorts
     QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
@@ -115,16 +124,20 @@ class MainWindowTest : public QObject {
     f->start();
     QCOMPARE(f->form->centralWidget()->size(), QSize(1050, 484));
     auto place = [this](const char* name) { return Place(f->control(name)); };
-    QCOMPARE(place("MainAdvListView"), QRect(16, 109, 429, 355));
-    QCOMPARE(place("PlayerAdvPanel"), QRect(463, 8, 577, 419));
-    QCOMPARE(place("PlayerInsideAdvPanel"), QRect(10, 24, 557, 374));
+    // The list is wider by what its captions need beyond the drawn widths; the player panel
+    // gives that room.
+    const int grown = f->list()->width() - 429;
+    QVERIFY(grown >= 0);
+    QCOMPARE(place("MainAdvListView"), QRect(16, 109, 429 + grown, 355));
+    QCOMPARE(place("PlayerAdvPanel"), QRect(463 + grown, 8, 577 - grown, 419));
+    QCOMPARE(place("PlayerInsideAdvPanel"), QRect(10, 24, 557 - grown, 374));
     QCOMPARE(place("StatusHTMLabel").top(), 402);
-    QCOMPARE(place("ChannelHTMLabel").topLeft(), QPoint(502, 402));
-    QCOMPARE(place("SiteLabel").left(), 381);
-    QCOMPARE(place("FullscreenAdvGlowButton").left(), 525);
+    QCOMPARE(place("ChannelHTMLabel").topLeft(), QPoint(502 - grown, 402));
+    QCOMPARE(place("SiteLabel").left(), 381 - grown);
+    QCOMPARE(place("FullscreenAdvGlowButton").left(), 525 - grown);
     QCOMPARE(place("MuteAdvGlowButton").topLeft(), QPoint(1005, 438));
     QCOMPARE(place("VolumeAdvTrackBar").topLeft(), QPoint(802, 438));
-    QCOMPARE(place("StartAdvGlowButton").topLeft(), QPoint(447, 438));
+    QCOMPARE(place("StartAdvGlowButton").topLeft(), QPoint(447 + grown, 438));
     QCOMPARE(place("RightClickLabel").top(), 466);
     QCOMPARE(place("ClearFilterLabel").top(), 466);
 
@@ -162,25 +175,32 @@ class MainWindowTest : public QObject {
   }
 
   void headerPresses_data() {
+    // x: pixels from the left edge of column `edge` (kColumnCount: the right end of the last);
+    // y: from the header's top (-1: 4 pixels below the header).
+    QTest::addColumn<int>("edge");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("sortedColumn");  // -1: the press is not taken
-    QTest::newRow("over Rating") << 140 + 75 + 20 << 6 << 2;
-    QTest::newRow("over Channel") << 50 << 2 << 0;
-    QTest::newRow("over Comments") << 140 + 75 + 45 + 40 + 50 << 12 << 4;
-    QTest::newRow("divider, left side") << 137 << 6 << -1;
-    QTest::newRow("divider, right side") << 143 << 6 << -1;
-    QTest::newRow("divider after Bitrate") << 140 + 75 + 45 + 40 + 2 << 6 << -1;
-    QTest::newRow("right of the last column") << 140 + 75 + 45 + 40 + 110 + 10 << 6 << -1;
-    QTest::newRow("at y = 17") << 235 << 17 << -1;
-    QTest::newRow("on a row") << 235 << 40 << -1;
+    QTest::newRow("over Rating") << 2 << 20 << 6 << 2;
+    QTest::newRow("over Channel") << 0 << 50 << 2 << 0;
+    QTest::newRow("over Comments") << 4 << 50 << 12 << 4;
+    QTest::newRow("divider, left side") << 1 << -3 << 6 << -1;
+    QTest::newRow("divider, right side") << 1 << 3 << 6 << -1;
+    QTest::newRow("divider after Bitrate") << 4 << 2 << 6 << -1;
+    QTest::newRow("right of the last column") << 5 << 10 << 6 << -1;
+    QTest::newRow("below the header") << 2 << 20 << -1 << -1;
+    QTest::newRow("on a row") << 2 << 20 << 40 << -1;
   }
 
   void headerPresses() {
+    QFETCH(int, edge);
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(int, sortedColumn);
     f->start();
+    QHeaderView* header = f->list()->horizontalHeader();
+    x += edge < ChannelTableModel::kColumnCount ? header->sectionPosition(edge) : header->length();
+    if (y < 0) y = header->height() + 4;
     const QStringList before = f->names();
     QCOMPARE(before, QStringList({"alpha tv", "Bravo Music", "Charlie Sport", "Delta News", "TV Polska"}));
     QVERIFY(appState().sort.descending);  // the start-up sort by name turned it on
@@ -391,7 +411,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->cell(delta, ChannelTableModel::kBitrate), QStringLiteral("300"));
     QCOMPARE(f->cell(delta, ChannelTableModel::kComments), QStringLiteral("comment"));
     QCOMPARE(model->data(model->index(user, 2), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
-    QCOMPARE(model->data(model->index(alpha, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+    QVERIFY(!model->data(model->index(alpha, 2), Qt::BackgroundRole).isValid());  // the list's base colour
     // State images by flag state: user channels 0, no flags yet 2, mostly "not working" 1.
     const QList<QIcon> images = StatusImageList();
     auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
