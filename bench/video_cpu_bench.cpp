@@ -12,13 +12,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFrame>
 #include <QMainWindow>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -51,10 +52,11 @@ double ProcessCpuSeconds(qint64 pid) {
   return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
+// Runs the event loop (sleeping while there is nothing to do) for ms.
 void Spin(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 // CPU share of pid over the sample window, the event loop running meanwhile.
@@ -89,6 +91,9 @@ void RunOurs(benchmark::State& state, VideoRenderer renderer, const char* name) 
     if (!player->videoWidget()) Fail("no video surface");
     cpuShare[name] = share;
     state.counters["cpu_of_a_core"] = share;
+    // A cheap pass that drops frames would not be cheap at all.
+    state.counters["frames_dropped"] = player->engineProperty("frame-drop-count").toDouble() +
+                                       player->engineProperty("decoder-frame-drop-count").toDouble();
     state.SetIterationTime(share);
   }
 }
