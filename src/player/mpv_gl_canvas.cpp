@@ -2,6 +2,7 @@
 
 #include "player/mpv_library.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -18,6 +19,17 @@ void ClearToBlack() {
 }
 
 }  // namespace
+
+bool MpvGlCanvas::openGLIsSoftware() {
+  QOffscreenSurface surface;
+  surface.create();
+  QOpenGLContext context;
+  if (!context.create() || !context.makeCurrent(&surface)) return true;  // nothing better than software
+  const auto* name = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  const QByteArray renderer = QByteArray(name ? name : "").toLower();
+  context.doneCurrent();
+  return renderer.contains("llvmpipe") || renderer.contains("softpipe") || renderer.contains("swrast");
+}
 
 MpvGlCanvas::MpvGlCanvas(const MpvApi& api, mpv_handle* handle, std::function<void()> onReady, QWidget* parent)
     : QOpenGLWidget(parent), api_(api), handle_(handle), onReady_(std::move(onReady)) {

@@ -18,6 +18,10 @@ class MpvGlCanvas : public QOpenGLWidget, public MpvCanvas {
   MpvGlCanvas(const MpvApi& api, mpv_handle* handle, std::function<void()> onReady, QWidget* parent);
   ~MpvGlCanvas() override;
 
+  // Whether the OpenGL this program would get is emulated on the CPU (Mesa's llvmpipe,
+  // softpipe, swrast): asks a throwaway context, so no window becomes an OpenGL surface.
+  static bool openGLIsSoftware();
+
   QWidget* widget() override { return this; }
   bool hasRenderer() const override { return renderContext_ != nullptr; }
   void setPictureCleared(bool cleared) override;

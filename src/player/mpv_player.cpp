@@ -2,6 +2,7 @@
 
 #include "catalogue/stream_address.h"
 #include "player/mpv_library.h"
+#include "player/mpv_gl_canvas.h"
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
 
@@ -117,8 +118,7 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   player->videoAllowed_ = withVideo;
-  player->softwareVideo_ = options.videoRenderer == VideoRenderer::Software ||
-                           (options.videoRenderer == VideoRenderer::Auto && HardwareOpenGLMissing());
+  player->videoRenderer_ = options.videoRenderer;
   api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
   return player;
 }
@@ -293,9 +293,22 @@ bool MpvPlayer::loadHasVideo() const {
   return false;
 }
 
+bool MpvPlayer::softwareRendering() const {
+  switch (videoRenderer_) {
+    case VideoRenderer::Software:
+      return true;
+    case VideoRenderer::OpenGL:
+      return false;
+    case VideoRenderer::Auto:
+      break;
+  }
+  // The cheap answer first: without a GPU the OpenGL stack is never loaded.
+  return HardwareOpenGLMissing() || MpvGlCanvas::openGLIsSoftware();
+}
+
 void MpvPlayer::createVideo() {
   using Renderer = MpvVideoWidget::Renderer;
-  video_ = new MpvVideoWidget(api_, handle_, softwareVideo_ ? Renderer::Software : Renderer::OpenGL);
+  video_ = new MpvVideoWidget(api_, handle_, softwareRendering() ? Renderer::Software : Renderer::OpenGL);
   connect(video_, &MpvVideoWidget::rendererSettled, this, &MpvPlayer::releasePreloadHook);
   if (videoPanel_) video_->attachTo(videoPanel_);
 }

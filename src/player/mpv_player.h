@@ -133,6 +133,7 @@ class MpvPlayer : public MediaPlayer {
   void onPreloaded(uint64_t hookId);
   bool loadHasVideo() const;
   void createVideo();
+  bool softwareRendering() const;
   void releasePreloadHook();
 
   const MpvApi& api_;
@@ -141,7 +142,7 @@ class MpvPlayer : public MediaPlayer {
   QPointer<MpvVideoWidget> video_;
   QPointer<QWidget> videoPanel_;
   bool videoAllowed_ = false;
-  bool softwareVideo_ = false;
+  VideoRenderer videoRenderer_ = VideoRenderer::Auto;
   // mpv waits in its "on_preloaded" hook while the video surface is being made: its video
   // output needs the renderer when it starts.
   uint64_t pendingHook_ = 0;

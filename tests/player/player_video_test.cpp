@@ -3,6 +3,7 @@
 // radio stream load no OpenGL), frames reach it through either renderer, it follows its panel,
 // and full screen keeps drawing and is left with Esc or a double-click.
 
+#include "player/mpv_gl_canvas.h"
 #include "player/mpv_player.h"
 #include "loopback_media.h"
 
@@ -53,6 +54,7 @@ class PlayerVideoTest : public QObject {
   void idleWindowAndRadioLoadNoVideoStack();
   void videoDrawsFollowsPanelAndTogglesFullScreen_data();
   void videoDrawsFollowsPanelAndTogglesFullScreen();
+  void openGLOfXvfbIsFoundSoftware();
 };
 
 void PlayerVideoTest::initTestCase() {
@@ -168,6 +170,12 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   player->setURL(QString());
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
   QCOMPARE(player->videoWidget(), video);  // made once, kept for the next stream
+}
+
+void PlayerVideoTest::openGLOfXvfbIsFoundSoftware() {
+  // Xvfb has no GPU: its OpenGL is Mesa's, on the CPU, so automatic choice renders in software
+  // also where a GPU render node exists but is not used.
+  QVERIFY(MpvGlCanvas::openGLIsSoftware());
 }
 
 QTEST_MAIN(PlayerVideoTest)
