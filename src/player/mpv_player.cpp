@@ -139,6 +139,7 @@ MpvPlayer::~MpvPlayer() {
   // No callback may reach this object once the handle goes; a drain already queued finds
   // handle_ null (and is dropped with the object anyway).
   api_.set_wakeup_callback(handle_, nullptr, nullptr);
+  releasePreloadHook();
   delete video_.data();  // frees mpv's renderer, which must go before the core
   mpv_handle* handle = handle_;
   handle_ = nullptr;
@@ -273,7 +274,9 @@ void MpvPlayer::onPreloaded(uint64_t hookId) {
   }
   pendingHook_ = hookId;
   createVideo();
-  if (video_->hasRenderer()) {
+  // Only an OpenGL surface is set up later (on its first show); a software one is ready or
+  // has failed.
+  if (video_->hasRenderer() || video_->renderer() == MpvVideoWidget::Renderer::Software) {
     releasePreloadHook();
     return;
   }
