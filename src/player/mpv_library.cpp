@@ -36,6 +36,8 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
       Resolve(library, "mpv_request_event", api->request_event) &&
       Resolve(library, "mpv_wait_event", api->wait_event) &&
       Resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback) &&
+      Resolve(library, "mpv_hook_add", api->hook_add) &&
+      Resolve(library, "mpv_hook_continue", api->hook_continue) &&
       Resolve(library, "mpv_render_context_create", api->render_context_create) &&
       Resolve(library, "mpv_render_context_free", api->render_context_free) &&
       Resolve(library, "mpv_render_context_render", api->render_context_render) &&

@@ -2,10 +2,12 @@
 
 #include "catalogue/stream_address.h"
 #include "player/mpv_library.h"
+#include "player/mpv_gl_canvas.h"
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
 
 #include <QPointer>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -29,6 +31,9 @@ constexpr uint64_t kObserveVideoOutput = 3;
 constexpr uint64_t kObserveCacheSpeed = 4;
 constexpr uint64_t kObserveIcyTitle = 5;
 constexpr uint64_t kObserveTagTitle = 6;
+// Longest wait for an OpenGL surface to be set up (it is, on its first show) before mpv goes
+// on without video for this stream.
+constexpr int kRendererWaitMs = 3000;
 
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
@@ -41,6 +46,12 @@ bool PlatformShowsVideo() {
   // A visible QOpenGLWidget crashes Qt 6.4 on these two.
   const QString platform = QGuiApplication::platformName();
   return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// No GPU render node, or Mesa told to render in software: OpenGL would be emulated on the CPU.
+bool HardwareOpenGLMissing() {
+  if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0) return true;
+  return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
 }
 
 QString LogText(const char* text) { return QString::fromUtf8(text).trimmed(); }
@@ -110,8 +121,11 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   api->observe_property(handle, kObserveIcyTitle, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
   api->observe_property(handle, kObserveTagTitle, "metadata/by-key/title", MPV_FORMAT_STRING);
 
+  if (withVideo) api->hook_add(handle, 0, "on_preloaded", 0);
+
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
-  if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
+  player->videoAllowed_ = withVideo;
+  player->videoRenderer_ = options.videoRenderer;
   api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
   return player;
 }
@@ -124,12 +138,15 @@ MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle, const MpvPlayerOptio
       reconnectDelaysMs_(options.reconnectDelaysMs) {
   reconnectTimer_.setSingleShot(true);
   connect(&reconnectTimer_, &QTimer::timeout, this, &MpvPlayer::reconnectNow);
+  hookTimer_.setSingleShot(true);
+  connect(&hookTimer_, &QTimer::timeout, this, &MpvPlayer::releasePreloadHook);
 }
 
 MpvPlayer::~MpvPlayer() {
   // No callback may reach this object once the handle goes; a drain already queued finds
   // handle_ null (and is dropped with the object anyway).
   api_.set_wakeup_callback(handle_, nullptr, nullptr);
+  releasePreloadHook();
   delete video_.data();  // frees mpv's renderer, which must go before the core
   mpv_handle* handle = handle_;
   handle_ = nullptr;
@@ -197,6 +214,9 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       break;
     case MPV_EVENT_FILE_LOADED:
       if (isOurs(mpvEntryId_) && stage_ == Stage::Opening) stage_ = Stage::Buffering;
+      break;
+    case MPV_EVENT_HOOK:
+      onPreloaded(static_cast<const mpv_event_hook*>(event.data)->id);
       break;
     case MPV_EVENT_PLAYBACK_RESTART:
       if (!isOurs(mpvEntryId_)) break;
@@ -270,6 +290,63 @@ void MpvPlayer::setPauseProperty(bool paused) {
   enginePaused_ = paused;
   int flag = paused ? 1 : 0;
   api_.set_property_async(handle_, 0, "pause", MPV_FORMAT_FLAG, &flag);
+}
+
+// The file is open and its tracks known; no track is started yet.
+void MpvPlayer::onPreloaded(uint64_t hookId) {
+  releasePreloadHook();  // a hook of a load given up; mpv runs one at a time anyway
+  if (video_ || !loadHasVideo()) {
+    api_.hook_continue(handle_, hookId);
+    return;
+  }
+  pendingHook_ = hookId;
+  createVideo();
+  // Only an OpenGL surface is set up later (on its first show); a software one is ready or
+  // has failed.
+  if (video_->hasRenderer() || video_->renderer() == MpvVideoWidget::Renderer::Software) {
+    releasePreloadHook();
+    return;
+  }
+  hookTimer_.start(kRendererWaitMs);
+}
+
+bool MpvPlayer::loadHasVideo() const {
+  // mpv waits in the hook, so these reads are answered at once.
+  const int tracks = engineProperty("track-list/count").toInt();
+  for (int i = 0; i < tracks; ++i) {
+    const QByteArray track = "track-list/" + QByteArray::number(i) + '/';
+    // Cover art is not shown (audio-display=no).
+    if (engineProperty((track + "type").constData()) == QLatin1String("video") &&
+        engineProperty((track + "albumart").constData()) != QLatin1String("yes"))
+      return true;
+  }
+  return false;
+}
+
+bool MpvPlayer::softwareRendering() const {
+  switch (videoRenderer_) {
+    case VideoRenderer::Software:
+      return true;
+    case VideoRenderer::OpenGL:
+      return false;
+    case VideoRenderer::Auto:
+      break;
+  }
+  // The cheap answer first: without a GPU the OpenGL stack is never loaded.
+  return HardwareOpenGLMissing() || MpvGlCanvas::openGLIsSoftware();
+}
+
+void MpvPlayer::createVideo() {
+  using Renderer = MpvVideoWidget::Renderer;
+  video_ = new MpvVideoWidget(api_, handle_, softwareRendering() ? Renderer::Software : Renderer::OpenGL);
+  connect(video_, &MpvVideoWidget::rendererSettled, this, &MpvPlayer::releasePreloadHook);
+  if (videoPanel_) video_->attachTo(videoPanel_);
+}
+
+void MpvPlayer::releasePreloadHook() {
+  hookTimer_.stop();
+  if (!pendingHook_ || !handle_) return;
+  api_.hook_continue(handle_, std::exchange(pendingHook_, 0));
 }
 
 void MpvPlayer::startLoad() {
@@ -560,6 +637,7 @@ void MpvPlayer::setFullScreen(bool on) {
 bool MpvPlayer::fullScreen() const { return video_ && video_->isFullScreen(); }
 
 void MpvPlayer::attachVideo(QWidget* panel) {
+  videoPanel_ = panel;
   if (video_) video_->attachTo(panel);
 }
 

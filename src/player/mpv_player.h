@@ -59,6 +59,10 @@ struct mpv_handle;
 struct mpv_event;
 class MpvVideoWidget;
 
+// Which of mpv's render APIs draws the video. Auto takes the software one where there is no
+// hardware OpenGL (OpenGL emulated on the CPU costs about twice the CPU and loads tens of MB).
+enum class VideoRenderer { Auto, OpenGL, Software };
+
 struct MpvPlayerOptions {
   QString library;          // empty: kDefaultPlayerLibrary
   QString audioOutput;      // mpv's "ao"; empty: mpv's choice (falling back to none)
@@ -70,7 +74,9 @@ struct MpvPlayerOptions {
   QList<int> reconnectDelaysMs = {500, 1000, 2000, 4000};
   // A video surface is created unless this is off or the platform cannot show one
   // (offscreen, minimal): there mpv runs with vo=null, audio only.
+  // The surface itself is made only when the first stream with video starts.
   bool video = true;
+  VideoRenderer videoRenderer = VideoRenderer::Auto;
 };
 
 class MpvPlayer : public MediaPlayer {
@@ -97,9 +103,11 @@ class MpvPlayer : public MediaPlayer {
   void setStreamRecordFile(const QString& path) override;
   void attachVideo(QWidget* panel) override;
   void fitVideo() override;
+  // nullptr until the first stream with video started.
   QWidget* videoWidget() const override;
 
-  // Reads one of mpv's properties as text, synchronously; for diagnostics and tests only.
+  // Reads one of mpv's properties as text, synchronously: only where mpv is known to be
+  // waiting for us (a hook), and for diagnostics and tests.
   QString engineProperty(const char* name) const;
 
  private:
@@ -126,11 +134,23 @@ class MpvPlayer : public MediaPlayer {
   void clearTitles();
   void publishTitle();
   void setPauseProperty(bool paused);
+  void onPreloaded(uint64_t hookId);
+  bool loadHasVideo() const;
+  void createVideo();
+  bool softwareRendering() const;
+  void releasePreloadHook();
 
   const MpvApi& api_;
   mpv_handle* handle_;
   // Owned by its panel once attached, else by us; its panel may delete it first.
   QPointer<MpvVideoWidget> video_;
+  QPointer<QWidget> videoPanel_;
+  bool videoAllowed_ = false;
+  VideoRenderer videoRenderer_ = VideoRenderer::Auto;
+  // mpv waits in its "on_preloaded" hook while the video surface is being made: its video
+  // output needs the renderer when it starts.
+  uint64_t pendingHook_ = 0;
+  QTimer hookTimer_;
   std::atomic<bool> drainQueued_{false};
 
   QString url_;

@@ -1,22 +1,28 @@
 #pragma once
 
-// The video surface: mpv draws into this widget's framebuffer through its render API.
-// Full screen lifts the widget out of its panel onto its own top-level window (made full
-// screen); staying inside the same top-level window keeps the widget's GL context, and with it
-// mpv's renderer, alive. Esc or a double-click puts it back.
+// The video surface: mpv draws into the canvas inside this widget through its render API,
+// with OpenGL or in software (see player/mpv_canvas.h). Full screen lifts the widget out of
+// its panel onto its own top-level window (made full screen); staying inside the same
+// top-level window keeps an OpenGL canvas's context, and with it mpv's renderer, alive. Esc or
+// a double-click puts it back.
+//
+// Created only when the first stream with video starts: an OpenGL canvas turns its whole
+// top-level window into an OpenGL surface and loads the OpenGL stack (tens of MB with a
+// software OpenGL).
 
-#include <QOpenGLWidget>
 #include <QPointer>
-#include <atomic>
+#include <QWidget>
 
 struct MpvApi;
 struct mpv_handle;
-struct mpv_render_context;
+class MpvCanvas;
 
-class MpvVideoWidget : public QOpenGLWidget {
+class MpvVideoWidget : public QWidget {
   Q_OBJECT
  public:
-  MpvVideoWidget(const MpvApi& api, mpv_handle* handle, QWidget* parent = nullptr);
+  enum class Renderer { OpenGL, Software };
+
+  MpvVideoWidget(const MpvApi& api, mpv_handle* handle, Renderer renderer, QWidget* parent = nullptr);
   ~MpvVideoWidget() override;
 
   // Parents the widget into panel and keeps it covering the panel.
@@ -33,27 +39,25 @@ class MpvVideoWidget : public QOpenGLWidget {
   void showPictures();
   bool pictureCleared() const { return cleared_; }
 
-  // mpv's renderer exists (the GL context was initialised).
-  bool hasRenderer() const { return renderContext_ != nullptr; }
+  Renderer renderer() const { return renderer_; }
+  // mpv's renderer exists (for OpenGL: the GL context was initialised, on first show).
+  bool hasRenderer() const;
 
  signals:
   void fullScreenChanged(bool on);
+  // The renderer was set up (or failed to be): mpv may start its video output now.
+  void rendererSettled();
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static void onRenderUpdate(void* self);
-  void freeRenderer();
-
-  const MpvApi& api_;
-  mpv_handle* handle_;
-  mpv_render_context* renderContext_ = nullptr;
-  std::atomic<bool> updateQueued_{false};
+  const Renderer renderer_;
+  MpvCanvas* canvas_ = nullptr;  // our child
   QPointer<QWidget> panel_;
   bool fullScreen_ = false;
   bool cleared_ = true;

@@ -1,25 +1,37 @@
 // The video surface over the real libmpv on a real X server (run under Xvfb with Mesa's
-// software OpenGL): frames reach the widget, it follows its panel, and full screen keeps
-// drawing and is left with Esc or a double-click.
+// software OpenGL): it is made only when a stream with video starts (an idle window and a
+// radio stream load no OpenGL), frames reach it through either renderer, it follows its panel,
+// and full screen keeps drawing and is left with Esc or a double-click.
 
+#include "player/mpv_gl_canvas.h"
 #include "player/mpv_player.h"
 #include "loopback_media.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
 
 constexpr int kWait = 10000;
 
+// Mesa's software OpenGL (libLLVM, the swrast driver) is mapped into this process.
+bool SoftwareOpenGLLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  const QByteArray text = maps.readAll();
+  return text.contains("libLLVM") || text.contains("swrast_dri");
+}
+
 // Share of pixels in the middle of the widget's picture that are clearly red.
 double RedShare(QWidget* video) {
-  const QImage image = static_cast<QOpenGLWidget*>(video)->grabFramebuffer();
+  const QImage image = video->grab().toImage();
   if (image.isNull()) return 0;
   int red = 0, total = 0;
   for (int y = image.height() / 4; y < image.height() * 3 / 4; y += 4) {
@@ -39,7 +51,10 @@ class PlayerVideoTest : public QObject {
 
  private slots:
   void initTestCase();
+  void idleWindowAndRadioLoadNoVideoStack();
+  void videoDrawsFollowsPanelAndTogglesFullScreen_data();
   void videoDrawsFollowsPanelAndTogglesFullScreen();
+  void openGLOfXvfbIsFoundSoftware();
 };
 
 void PlayerVideoTest::initTestCase() {
@@ -47,7 +62,48 @@ void PlayerVideoTest::initTestCase() {
     QSKIP("needs an X server (run under xvfb-run)");
 }
 
+void PlayerVideoTest::idleWindowAndRadioLoadNoVideoStack() {
+  // Runs first: nothing in this process has used OpenGL yet.
+  QVERIFY(!SoftwareOpenGLLoaded());
+  LoopbackMediaServer server;
+  server.serve("/tone.wav", MakeWav(30), "audio/wav");
+
+  QMainWindow window;
+  window.resize(640, 480);
+  auto* panel = new QFrame(&window);
+  panel->setGeometry(20, 20, 400, 300);
+  MpvPlayerOptions options;
+  options.audioOutput = QStringLiteral("null");
+  options.videoRenderer = VideoRenderer::OpenGL;  // the costly one is not loaded either
+  std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
+  QVERIFY(player);
+  player->attachVideo(panel);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(200);
+  QVERIFY(!player->videoWidget());
+  QVERIFY(!window.findChild<QOpenGLWidget*>());
+  QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+  QVERIFY(!SoftwareOpenGLLoaded());
+
+  player->setURL(QString::fromStdString(server.url("/tone.wav")));
+  player->play();
+  QTRY_COMPARE_WITH_TIMEOUT(player->status(), QStringLiteral("Playing"), kWait);
+  QTest::qWait(300);
+  QVERIFY(!player->videoWidget());
+  QVERIFY(!window.findChild<QOpenGLWidget*>());
+  QVERIFY(!SoftwareOpenGLLoaded());
+}
+
+void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen_data() {
+  QTest::addColumn<VideoRenderer>("renderer");
+  // Software first: it must not load OpenGL, which the OpenGL row then does.
+  QTest::newRow("software") << VideoRenderer::Software;
+  QTest::newRow("opengl") << VideoRenderer::OpenGL;
+}
+
 void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
+  QFETCH(VideoRenderer, renderer);
   LoopbackMediaServer server;
   // Solid red in Y'CbCr.
   server.serve("/red.y4m", MakeY4m(60, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
@@ -59,20 +115,24 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
 
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
+  options.videoRenderer = renderer;
   std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
   QVERIFY(player);
-  QWidget* video = player->videoWidget();
-  QVERIFY(video);
   player->attachVideo(panel);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(video->parentWidget(), panel);
-  QCOMPARE(video->geometry(), panel->rect());
+  QVERIFY(!player->videoWidget());
 
   player->setURL(QString::fromStdString(server.url("/red.y4m")));
   player->play();
   QTRY_COMPARE_WITH_TIMEOUT(player->status(), QStringLiteral("Playing"), kWait);
+  QWidget* video = player->videoWidget();
+  QVERIFY(video);
+  QCOMPARE(video->parentWidget(), panel);
+  QCOMPARE(video->geometry(), panel->rect());
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  QCOMPARE(window.findChild<QOpenGLWidget*>() != nullptr, renderer == VideoRenderer::OpenGL);
+  if (renderer == VideoRenderer::Software) QVERIFY(!SoftwareOpenGLLoaded());
 
   // The panel grows with the window: the video follows it.
   panel->resize(500, 350);
@@ -109,6 +169,13 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
   player->setURL(QString());
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
+  QCOMPARE(player->videoWidget(), video);  // made once, kept for the next stream
+}
+
+void PlayerVideoTest::openGLOfXvfbIsFoundSoftware() {
+  // Xvfb has no GPU: its OpenGL is Mesa's, on the CPU, so automatic choice renders in software
+  // also where a GPU render node exists but is not used.
+  QVERIFY(MpvGlCanvas::openGLIsSoftware());
 }
 
 QTEST_MAIN(PlayerVideoTest)
