@@ -25,6 +25,8 @@ constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 constexpr uint64_t kObserveVideoOutput = 3;
 constexpr uint64_t kObserveCacheSpeed = 4;
+constexpr uint64_t kObserveMediaTitle = 5;
+constexpr uint64_t kObserveFileName = 6;
 
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
@@ -102,6 +104,10 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   api->observe_property(handle, kObserveVideoOutput, "vo-configured", MPV_FORMAT_FLAG);
   // Bytes per second arriving: tells a server that stopped sending from one that hung up.
   api->observe_property(handle, kObserveCacheSpeed, "cache-speed", MPV_FORMAT_INT64);
+  // The title mpv reports: the ICY StreamTitle of a radio stream, the title tag of a file or
+  // HLS stream. Without one mpv reports the address's file name, which is no title.
+  api->observe_property(handle, kObserveMediaTitle, "media-title", MPV_FORMAT_STRING);
+  api->observe_property(handle, kObserveFileName, "filename", MPV_FORMAT_STRING);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
@@ -222,6 +228,12 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         hasVideo_ = *static_cast<const int*>(property->data) != 0;
       else if (event.reply_userdata == kObserveBufferingState && property->format == MPV_FORMAT_INT64)
         bufferPercent_ = static_cast<int>(std::clamp<int64_t>(*static_cast<const int64_t*>(property->data), 0, 100));
+      else if (property->format == MPV_FORMAT_STRING &&
+               (event.reply_userdata == kObserveMediaTitle || event.reply_userdata == kObserveFileName)) {
+        const QString text = QString::fromUtf8(*static_cast<char* const*>(property->data));
+        (event.reply_userdata == kObserveMediaTitle ? engineTitle_ : engineFileName_) = text;
+        publishMediaTitle();
+      }
       break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
@@ -394,6 +406,16 @@ void MpvPlayer::publishState() {
   if (now == published_ && !freshError) return;
   published_ = now;  // before emitting: a handler's own change compares with this
   emit stateChanged(now);
+  publishMediaTitle();
+}
+
+void MpvPlayer::publishMediaTitle() {
+  // Only a stream under way has a title; what mpv still reports of an earlier one does not count.
+  const bool active = mode_ == Mode::Active && !paused_;
+  const QString title = active && engineTitle_ != engineFileName_ ? engineTitle_.simplified() : QString();
+  if (title == mediaTitle_) return;
+  mediaTitle_ = title;
+  emit mediaTitleChanged(title);
 }
 
 PlayerState MpvPlayer::state() const {

@@ -97,6 +97,9 @@ class MpvPlayer : public MediaPlayer {
   void fitVideo() override;
   QWidget* videoWidget() const override;
 
+  // The title of what plays now (see publishMediaTitle); empty when there is none.
+  QString mediaTitle() const { return mediaTitle_; }
+
   // Reads one of mpv's properties as text, synchronously; for diagnostics and tests only.
   QString engineProperty(const char* name) const;
 
@@ -121,6 +124,7 @@ class MpvPlayer : public MediaPlayer {
   QString describeFailure(int mpvError) const;
   QString describeLostStream() const;
   void publishState();
+  void publishMediaTitle();
   void setPauseProperty(bool paused);
 
   const MpvApi& api_;
@@ -175,4 +179,13 @@ class MpvPlayer : public MediaPlayer {
   bool freshError_ = false;
   QString errorDescription_;
   PlayerState published_;
+
+  // media-title and filename as mpv reported them last, and the title announced last.
+  QString engineTitle_;
+  QString engineFileName_;
+  QString mediaTitle_;
+
+ signals:
+  // The now-playing title changed: a new ICY StreamTitle, another stream, or none any more.
+  void mediaTitleChanged(const QString& title);
 };

@@ -65,6 +65,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   for (GlowButton* button : {search, filter, update, add}) buttons->addWidget(button);
   top_ = new QVBoxLayout;
   top_->setSpacing(5);
+  buttons_ = buttons;
   top_->addLayout(buttons);
   top_->addWidget(countriesCombo_);
 
@@ -87,6 +88,11 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   connect(clearFilterLabel_, &LinkLabel::clicked, this, &FilterBar::clearFilterClicked);
   for (GlowButton* button : {favoritesButton_, search, filter, update, add})
     connect(button, &GlowButton::mouseLeft, this, &FilterBar::buttonLeft);
+}
+
+void FilterBar::addBesideFavorites(QWidget* control) {
+  buttons_->insertSpacing(1, 4);
+  buttons_->insertWidget(2, control, 0, Qt::AlignVCenter);
 }
 
 bool FilterBar::favoritesChecked() const { return favoritesButton_->isChecked(); }

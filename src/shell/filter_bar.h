@@ -25,6 +25,8 @@ class FilterBar : public QObject {
   QBoxLayout* topLayout() const { return top_; }
   // The labels under the list, at its right edge.
   QGridLayout* bottomLayout() const { return bottom_; }
+  // Places a control in the free room right of Favorites, moving none of the buttons.
+  void addBesideFavorites(QWidget* control);
 
   bool favoritesChecked() const;
   int countryIndex() const;
@@ -49,6 +51,7 @@ class FilterBar : public QObject {
   QComboBox* countriesCombo_ = nullptr;
   QLabel* rightClickLabel_ = nullptr;
   LinkLabel* clearFilterLabel_ = nullptr;
+  QBoxLayout* buttons_ = nullptr;
   QBoxLayout* top_ = nullptr;
   QGridLayout* bottom_ = nullptr;
 };

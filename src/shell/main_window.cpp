@@ -13,6 +13,7 @@
 #include "shell/main_window_player_host.h"
 #include "shell/player_panel.h"
 #include "shell/screen_saver_inhibitor.h"
+#include "shell/sleep_timer.h"
 #include "ui/glow_button.h"
 #include "ui/panel.h"
 #include "ui/prompts.h"
@@ -57,6 +58,8 @@ void MainWindow::setUp() {
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
   connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
   if (playerController_->createPlayer(videoHost())) setPlayer(playerController_.get());
+  connectListeningControls();
+  restoreVolume();
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
@@ -119,6 +122,7 @@ void MainWindow::createControls() {
   muteButton_->setIconSize(QSize(28, 28));
   muteButton_->setFixedSize(34, 34);
 
+  createListeningControls();
   layOutControls();
 
   finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
@@ -152,6 +156,10 @@ void MainWindow::layOutControls() {
   controls->setContentsMargins(0, 0, 1, 0);
   controls->setSpacing(0);
   controls->addWidget(startButton_, 0, Qt::AlignTop);
+  controls->addSpacing(8);
+  for (QWidget* control : {static_cast<QWidget*>(previousButton_), static_cast<QWidget*>(nextButton_),
+                           static_cast<QWidget*>(sleepTimer_)})
+    controls->addWidget(control, 0, Qt::AlignTop);
   controls->addStretch();
   controls->addWidget(volumeSlider_, 0, Qt::AlignTop);
   controls->addSpacing(8);
@@ -264,11 +272,10 @@ void MainWindow::connectHandlers() {
   connect(playerPanel_, &PlayerPanel::fullScreenClicked, this, [this] {
     if (player_) player_->toggleFullScreen();
   });
-  connect(muteButton_, &QToolButton::clicked, this, [this] {
-    if (player_) player_->toggleMute();
-  });
+  connect(muteButton_, &QToolButton::clicked, this, &MainWindow::muteAndRemember);
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     if (player_) player_->volumeMoved(position);
+    rememberVolume(position);
   });
   // The video follows its panel once the layout has placed it.
   connect(playerPanel_, &PlayerPanel::videoResized, this, [this] {

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <memory>
 
+class CategoryBar;
 class ChannelDialog;
 class ChannelFinder;
 class ChannelMenu;
@@ -24,6 +25,9 @@ class FilterDialog;
 class FindDialog;
 class GlowButton;
 class MainWindowPlayerHost;
+class NowPlaying;
+class SleepTimer;
+class QAction;
 class PlayerController;
 class PlayerPanel;
 class PlayerPort;
@@ -42,7 +46,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
 
   // Start-up: the download, filter and add/update dialogs, then the data load.
   void createDialogs();
-  void loadData() { sequences_.loadData(); }
+  // The data load; then the channel chosen last is selected again (not played).
+  void loadData();
   // The user files, saved after every change of a favourite or a user channel and at close.
   bool saveUserFiles() { return sequences_.saveUserFiles(); }
   bool saveFavorites() { return sequences_.saveFavorites(); }
@@ -77,6 +82,17 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showChannelMenu(int row);
   // Favorite mark of a row's channel; clearing it refills the list.
   void setFavoriteAt(int row, bool flag);
+
+  // Next/previous row of the visible list (wrapping); plays it at once when a channel was
+  // playing. The buttons, Ctrl+Down and Ctrl+Up (also in full screen) call it.
+  void stepChannel(bool forward);
+  // The category drop-down's choice: TV, Radio or Video.
+  void chooseCategory(uint16_t category);
+  // The player's controller (the now-playing title and its signal); null while absent.
+  PlayerController* playerController() const { return playerController_.get(); }
+  NowPlaying* nowPlaying() const { return nowPlaying_; }
+  SleepTimer* sleepTimer() const { return sleepTimer_; }
+  CategoryBar* categoryBar() const { return categoryBar_; }
 
   // Menu items and buttons whose work belongs to the channel editor and the service.
   void playCurrent();
@@ -119,6 +135,14 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void addChannel();
   void openProductPage();
   void repaintAfterHover();
+  // main_window_listening.cpp: category, now playing, next/previous, sleep timer, remembered
+  // volume and channel.
+  void createListeningControls();
+  void connectListeningControls();
+  void restoreVolume();
+  void rememberVolume(int position);
+  void muteAndRemember();
+  void selectLastChannel();
 
   SettingsStore settings_;
   DataSequences sequences_;
@@ -152,4 +176,12 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   ChannelDialog* channelDialog_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
   PlayerState playerState_;  // as last announced; applied once the controls exist
+
+  CategoryBar* categoryBar_ = nullptr;
+  NowPlaying* nowPlaying_ = nullptr;
+  SleepTimer* sleepTimer_ = nullptr;
+  GlowButton* previousButton_ = nullptr;
+  GlowButton* nextButton_ = nullptr;
+  bool restoringVolume_ = false;  // the slider's change then comes from the stored value
+  bool muting_ = false;           // the slider's change then comes from Mute
 };

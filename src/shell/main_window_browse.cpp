@@ -10,7 +10,9 @@
 #include "dialogs/filter_dialog.h"
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
+#include "settings/playback_settings.h"
 #include "settings/view_settings.h"
+#include "shell/category_bar.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
@@ -79,6 +81,7 @@ void MainWindow::showFilteredRows() {
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
                             QLatin1String(category)));
+  categoryBar_->setCategory(model.catalogue.filter.category);
   channelModel_->setRowCount(BuildVisibleIndex(model));
   filterBar_->setFiltered(AnyFilterOn(model.catalogue.filter));
 }
@@ -111,13 +114,16 @@ void MainWindow::toggleFavorites() {
   ChannelFilter& filter = appState().model.catalogue.filter;
   const bool favorites = filterBar_->favoritesChecked();
   ViewSettings(settings_).saveFavoritesCategory(favorites);
+  // The drop-down keeps the category shown before, which releasing Favorites returns to.
+  categoryBar_->setEnabled(!favorites);
   if (favorites) {
     filter.category = kGroupFavorites;
     filter.favorited = 1;
     clearFilters();
   } else {
-    filter.category = kGroupTv;
+    filter.category = categoryBar_->category();
     filter.favorited = 0;
+    ViewSettings(settings_).saveCategory(filter.category);
   }
   refreshChannelList();
 }
@@ -187,6 +193,7 @@ void MainWindow::setFavoriteAt(int row, bool flag) {
 void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
+    PlaybackSettings(settings_).saveLastChannel(c->id);
     playerPanel_->setChannelName(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
   } else {
