@@ -25,8 +25,8 @@ constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 constexpr uint64_t kObserveVideoOutput = 3;
 constexpr uint64_t kObserveCacheSpeed = 4;
-constexpr uint64_t kObserveMediaTitle = 5;
-constexpr uint64_t kObserveFileName = 6;
+constexpr uint64_t kObserveIcyTitle = 5;
+constexpr uint64_t kObserveTitleTag = 6;
 
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
@@ -104,10 +104,10 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   api->observe_property(handle, kObserveVideoOutput, "vo-configured", MPV_FORMAT_FLAG);
   // Bytes per second arriving: tells a server that stopped sending from one that hung up.
   api->observe_property(handle, kObserveCacheSpeed, "cache-speed", MPV_FORMAT_INT64);
-  // The title mpv reports: the ICY StreamTitle of a radio stream, the title tag of a file or
-  // HLS stream. Without one mpv reports the address's file name, which is no title.
-  api->observe_property(handle, kObserveMediaTitle, "media-title", MPV_FORMAT_STRING);
-  api->observe_property(handle, kObserveFileName, "filename", MPV_FORMAT_STRING);
+  // The now-playing title: the ICY StreamTitle of a radio stream, else the title tag of a file
+  // or HLS stream. Not media-title: without a title that falls back to the address's file name.
+  api->observe_property(handle, kObserveIcyTitle, "metadata/by-key/icy-title", MPV_FORMAT_STRING);
+  api->observe_property(handle, kObserveTitleTag, "metadata/by-key/title", MPV_FORMAT_STRING);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
   if (withVideo) player->video_ = new MpvVideoWidget(*api, handle);
@@ -219,6 +219,14 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
     case MPV_EVENT_PROPERTY_CHANGE: {
       const auto* property = static_cast<const mpv_event_property*>(event.data);
+      if (event.reply_userdata == kObserveIcyTitle || event.reply_userdata == kObserveTitleTag) {
+        // Unavailable (no such tag, nothing loaded) arrives without data: no title.
+        const bool text = property->format == MPV_FORMAT_STRING && property->data;
+        (event.reply_userdata == kObserveIcyTitle ? icyTitle_ : titleTag_) =
+            text ? QString::fromUtf8(*static_cast<char* const*>(property->data)) : QString();
+        publishMediaTitle();
+        break;
+      }
       if (!property->data) break;
       if (event.reply_userdata == kObservePausedForCache && property->format == MPV_FORMAT_FLAG)
         cacheWait_ = *static_cast<const int*>(property->data) != 0;
@@ -228,12 +236,6 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         hasVideo_ = *static_cast<const int*>(property->data) != 0;
       else if (event.reply_userdata == kObserveBufferingState && property->format == MPV_FORMAT_INT64)
         bufferPercent_ = static_cast<int>(std::clamp<int64_t>(*static_cast<const int64_t*>(property->data), 0, 100));
-      else if (property->format == MPV_FORMAT_STRING &&
-               (event.reply_userdata == kObserveMediaTitle || event.reply_userdata == kObserveFileName)) {
-        const QString text = QString::fromUtf8(*static_cast<char* const*>(property->data));
-        (event.reply_userdata == kObserveMediaTitle ? engineTitle_ : engineFileName_) = text;
-        publishMediaTitle();
-      }
       break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
@@ -412,7 +414,7 @@ void MpvPlayer::publishState() {
 void MpvPlayer::publishMediaTitle() {
   // Only a stream under way has a title; what mpv still reports of an earlier one does not count.
   const bool active = mode_ == Mode::Active && !paused_;
-  const QString title = active && engineTitle_ != engineFileName_ ? engineTitle_.simplified() : QString();
+  const QString title = active ? (icyTitle_.isEmpty() ? titleTag_ : icyTitle_).simplified() : QString();
   if (title == mediaTitle_) return;
   mediaTitle_ = title;
   emit mediaTitleChanged(title);

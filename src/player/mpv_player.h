@@ -180,9 +180,9 @@ class MpvPlayer : public MediaPlayer {
   QString errorDescription_;
   PlayerState published_;
 
-  // media-title and filename as mpv reported them last, and the title announced last.
-  QString engineTitle_;
-  QString engineFileName_;
+  // The stream's ICY title and title tag as mpv reported them last, and the title announced last.
+  QString icyTitle_;
+  QString titleTag_;
   QString mediaTitle_;
 
  signals:
