@@ -143,6 +143,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void rememberVolume(int position);
   void muteAndRemember();
   void selectLastChannel();
+  void rememberChannel(int32_t id);
 
   SettingsStore settings_;
   DataSequences sequences_;

@@ -10,7 +10,6 @@
 #include "dialogs/filter_dialog.h"
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
-#include "settings/playback_settings.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
 #include "shell/channel_menu.h"
@@ -193,9 +192,9 @@ void MainWindow::setFavoriteAt(int row, bool flag) {
 void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
-    PlaybackSettings(settings_).saveLastChannel(c->id);
     playerPanel_->setChannelName(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
+    rememberChannel(c->id);
   } else {
     playerPanel_->setChannelName(QString());
     if (player_) player_->setUrl(QString());

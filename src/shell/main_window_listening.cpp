@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTableView>
+#include <stdexcept>
 
 namespace {
 
@@ -30,6 +31,16 @@ bool SomethingPlays(const PlayerState& state) {
   using Kind = PlayerState::Kind;
   return state.kind == Kind::Opening || state.kind == Kind::Buffering || state.kind == Kind::Playing ||
          state.kind == Kind::Reconnecting;
+}
+
+// The remembered values are a convenience: a settings file that cannot be written must not
+// report an error on every selection or slider step, nor stop the handler that saves them.
+template <class Save>
+void SaveQuietly(const SettingsStore& store, Save save) {
+  try {
+    save(PlaybackSettings(store));
+  } catch (const std::runtime_error&) {
+  }
 }
 
 }  // namespace
@@ -119,9 +130,10 @@ void MainWindow::restoreVolume() {
 
 void MainWindow::rememberVolume(int position) {
   if (restoringVolume_ || muting_) return;
-  const PlaybackSettings stored(settings_);
-  stored.saveVolume(5 * position);
-  stored.saveMuted(false);
+  SaveQuietly(settings_, [position](const PlaybackSettings& stored) {
+    stored.saveVolume(5 * position);
+    stored.saveMuted(false);
+  });
 }
 
 void MainWindow::muteAndRemember() {
@@ -130,7 +142,11 @@ void MainWindow::muteAndRemember() {
   muting_ = true;
   player_->toggleMute();
   muting_ = false;
-  PlaybackSettings(settings_).saveMuted(true);
+  SaveQuietly(settings_, [](const PlaybackSettings& stored) { stored.saveMuted(true); });
+}
+
+void MainWindow::rememberChannel(int32_t id) {
+  SaveQuietly(settings_, [id](const PlaybackSettings& stored) { stored.saveLastChannel(id); });
 }
 
 void MainWindow::selectLastChannel() {
