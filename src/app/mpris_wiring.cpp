@@ -45,17 +45,9 @@ MediaPlayer* MainWindowMpris::player() const {
 MprisPlayback MainWindowMpris::playback() const {
   const MediaPlayer* engine = player();
   if (!engine) return MprisPlayback::Stopped;
-  switch (engine->state().kind) {
-    case PlayerState::Kind::Paused:
-      return MprisPlayback::Paused;
-    case PlayerState::Kind::Opening:
-    case PlayerState::Kind::Buffering:
-    case PlayerState::Kind::Playing:
-    case PlayerState::Kind::Reconnecting:
-      return MprisPlayback::Playing;
-    default:
-      return MprisPlayback::Stopped;
-  }
+  const PlayerState state = engine->state();
+  if (state.kind == PlayerState::Kind::Paused) return MprisPlayback::Paused;
+  return PlaybackUnderWay(state) ? MprisPlayback::Playing : MprisPlayback::Stopped;
 }
 
 QString MainWindowMpris::channelName() const { return window_.channelModel()->nameAt(window_.currentRow()); }

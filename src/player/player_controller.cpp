@@ -32,10 +32,13 @@ bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions&
   player_->attachVideo(videoPanel);
   player_->setVolume(kInitialPlayerVolume);
   connect(player_.get(), &MediaPlayer::stateChanged, this, &PlayerController::onPlayerStateChanged);
+  connect(player_.get(), &MediaPlayer::mediaTitleChanged, this, [this] { emit mediaTitleChanged(player_->mediaTitle()); });
   // Auto start is off by design of MediaPlayer: setURL only loads.
   player_->stop();
   return true;
 }
+
+QString PlayerController::mediaTitle() const { return player_ ? player_->mediaTitle() : QString(); }
 
 Channel* PlayerController::channelAtRow(int row) {
   if (row < 0 || static_cast<size_t>(row) >= model_.visibleIndex.size()) return nullptr;

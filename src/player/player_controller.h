@@ -82,7 +82,11 @@ class PlayerController : public QObject, public PlayerPort {
 
   QString downloadPage() const;
 
+  // The title of what plays now (a radio stream's StreamTitle); empty when none.
+  QString mediaTitle() const;
+
  signals:
+  void mediaTitleChanged(const QString& title);
   // Every change of the player's state, before the controller's own reaction to it (the
   // submission, the error message and report), so the window shows it first.
   void stateChanged(const PlayerState& state);

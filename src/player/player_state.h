@@ -53,3 +53,11 @@ bool FullScreenAllowed(const PlayerState& state);
 
 // The desktop's screen saver is kept off only while pictures are playing.
 bool HoldsScreenSaver(const PlayerState& state);
+
+// A stream is under way: opening, buffering, playing or reconnecting (Idle also shows
+// "STOP CHANNEL", but nothing plays then).
+inline bool PlaybackUnderWay(const PlayerState& state) {
+  using Kind = PlayerState::Kind;
+  return state.kind == Kind::Opening || state.kind == Kind::Buffering || state.kind == Kind::Playing ||
+         state.kind == Kind::Reconnecting;
+}

@@ -44,10 +44,7 @@ StreamRecorder::~StreamRecorder() {
 
 bool StreamRecorder::canRecord() const {
   if (!player_) return false;
-  using Kind = PlayerState::Kind;
-  const Kind kind = player_->state().kind;
-  return player_->hasCurrentMedia() &&
-         (kind == Kind::Opening || kind == Kind::Buffering || kind == Kind::Playing || kind == Kind::Reconnecting);
+  return player_->hasCurrentMedia() && PlaybackUnderWay(player_->state());
 }
 
 QString StreamRecorder::start(const QString& folder, const QString& channelName, bool radio) {

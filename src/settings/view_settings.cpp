@@ -67,6 +67,13 @@ void ViewSettings::saveFavoritesCategory(bool on) const {
   }
 }
 
+void ViewSettings::saveCategory(uint16_t category) const {
+  if (category == kGroupTv)
+    store_.remove(kViewKeyPath, kSelected);
+  else
+    store_.writeInteger(kViewKeyPath, kSelected, category);
+}
+
 void ViewSettings::saveName(bool on, const QString& name) const {
   if (!on) {
     store_.remove(kViewKeyPath, kNameFlag);

@@ -17,6 +17,9 @@ class ViewSettings {
 
   // The Favorites category ("selected", "favorited"); off removes both values.
   void saveFavoritesCategory(bool on) const;
+  // The category chosen in the window: Radio and Video are stored in "selected", TV (what a
+  // missing value gives) removes it.
+  void saveCategory(uint16_t category) const;
   // One filter group each: its on-flag and value; off removes only the flag.
   void saveName(bool on, const QString& name) const;
   void saveCountry(bool on, int32_t id) const;

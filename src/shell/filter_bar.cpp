@@ -70,6 +70,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   buttons_ = {favoritesButton_, search, filter, update, add};
   top_ = new QVBoxLayout;
   top_->setSpacing(5);
+  buttonRow_ = buttons;
   top_->addLayout(buttons);
   top_->addWidget(countriesCombo_);
 
@@ -96,8 +97,15 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
 
 QList<QWidget*> FilterBar::tabOrder() const {
   QList<QWidget*> controls(buttons_.begin(), buttons_.end());
+  if (besideFavorites_) controls.insert(1, besideFavorites_);
   controls << countriesCombo_ << clearFilterLabel_;
   return controls;
+}
+
+void FilterBar::addBesideFavorites(QWidget* control) {
+  buttonRow_->insertSpacing(1, 4);
+  buttonRow_->insertWidget(2, control, 0, Qt::AlignVCenter);
+  besideFavorites_ = control;
 }
 
 bool FilterBar::favoritesChecked() const { return favoritesButton_->isChecked(); }

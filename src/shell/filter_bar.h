@@ -25,6 +25,8 @@ class FilterBar : public QObject {
   QBoxLayout* topLayout() const { return top_; }
   // The labels under the list, at its right edge.
   QGridLayout* bottomLayout() const { return bottom_; }
+  // Places a control in the free room right of Favorites, moving none of the buttons.
+  void addBesideFavorites(QWidget* control);
 
   // Its controls in Tab order: the five buttons, the drop-down, the label link under the list.
   QList<QWidget*> tabOrder() const;
@@ -52,6 +54,8 @@ class FilterBar : public QObject {
   QComboBox* countriesCombo_ = nullptr;
   QLabel* rightClickLabel_ = nullptr;
   LinkLabel* clearFilterLabel_ = nullptr;
+  QBoxLayout* buttonRow_ = nullptr;
+  QWidget* besideFavorites_ = nullptr;  // the category choice, next in the Tab order
   QBoxLayout* top_ = nullptr;
   QGridLayout* bottom_ = nullptr;
 };

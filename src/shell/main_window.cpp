@@ -18,6 +18,7 @@
 #include "shell/player_panel.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "shell/window_shortcuts.h"
+#include "shell/sleep_timer.h"
 #include "ui/glow_button.h"
 #include "ui/panel.h"
 #include "ui/prompts.h"
@@ -65,6 +66,8 @@ void MainWindow::setUp() {
   if (playerController_->createPlayer(playerPanel_->videoHost())) setPlayer(playerController_.get());
   if (MediaPlayer* engine = playerController_->player())
     new RecordButton(*engine, *this, playerPanel_);  // in the panel's free top left corner
+  connectListeningControls();
+  restoreVolume();
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
@@ -132,6 +135,7 @@ void MainWindow::createControls() {
   muteButton_->setIconSize(QSize(28, 28));
   muteButton_->setFixedSize(34, 34);
 
+  createListeningControls();
   layOutControls();
 
   finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
@@ -171,6 +175,10 @@ void MainWindow::layOutControls() {
   controls->setContentsMargins(0, 0, 1, 0);
   controls->setSpacing(0);
   controls->addWidget(startButton_, 0, Qt::AlignTop);
+  controls->addSpacing(8);
+  for (QWidget* control : {static_cast<QWidget*>(previousButton_), static_cast<QWidget*>(nextButton_),
+                           static_cast<QWidget*>(sleepTimer_)})
+    controls->addWidget(control, 0, Qt::AlignTop);
   controls->addStretch();
   controls->addWidget(volumeSlider_, 0, Qt::AlignTop);
   controls->addSpacing(8);
@@ -293,12 +301,13 @@ void MainWindow::connectHandlers() {
     if (player_) player_->toggleFullScreen();
   });
   connect(muteButton_, &QToolButton::clicked, this, [this] {
-    if (player_) player_->toggleMute();
+    muteAndRemember();
     muteButton_->setChecked(volumeSlider_->value() == 0);  // a click alone does not change the sound
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     muteButton_->setChecked(position == 0);
     if (player_) player_->volumeMoved(position);
+    rememberVolume(position);
   });
   // The video follows its panel once the layout has placed it.
   connect(playerPanel_, &PlayerPanel::videoResized, this, [this] {
@@ -319,7 +328,8 @@ void MainWindow::connectKeys() {
   // Over the list from top left, then the player panel, then the playback controls.
   QList<QWidget*> order = filterBar_->tabOrder();
   order.insert(order.size() - 1, channelTable_);
-  order << playerPanel_->tabOrder() << startButton_ << volumeSlider_ << muteButton_;
+  order << playerPanel_->tabOrder() << startButton_ << previousButton_ << nextButton_ << volumeSlider_ << muteButton_
+        << sleepTimer_;
   WindowShortcuts::setTabOrder(order);
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <memory>
 
+class CategoryBar;
 class ChannelDialog;
 class ChannelFinder;
 class ChannelMenu;
@@ -24,6 +25,9 @@ class FilterBar;
 class FilterDialog;
 class GlowButton;
 class MainWindowPlayerHost;
+class NowPlaying;
+class SleepTimer;
+class QAction;
 class PlayerController;
 class PlayerPanel;
 class PlayerPort;
@@ -42,7 +46,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
 
   // Start-up: the download, filter and add/update dialogs, then the data load.
   void createDialogs();
-  void loadData() { sequences_.loadData(); }
+  // The data load; then the channel chosen last is selected again (not played).
+  void loadData();
   // The user files, saved after every change of a favourite or a user channel and at close.
   bool saveUserFiles() { return sequences_.saveUserFiles(); }
   bool saveFavorites() { return sequences_.saveFavorites(); }
@@ -68,7 +73,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showPlayerState(const PlayerState& state);
   // The real player's controller (its player is absent when no engine could be loaded).
   PlayerController* playerController() const { return playerController_.get(); }
-  // Selects the next or previous row of the list; it plays at once when a channel was playing.
+  // Selects the next or previous row of the visible list (no wrap); it plays at once when a
+  // channel was playing. MPRIS, the buttons, Ctrl+Down and Ctrl+Up (also in full screen) call it.
   void stepChannel(RowStep step);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
@@ -80,6 +86,12 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showChannelMenu(int row);
   // Favorite mark of a row's channel; clearing it refills the list.
   void setFavoriteAt(int row, bool flag);
+
+  // The category drop-down's choice: TV, Radio or Video.
+  void chooseCategory(uint16_t category);
+  NowPlaying* nowPlaying() const { return nowPlaying_; }
+  SleepTimer* sleepTimer() const { return sleepTimer_; }
+  CategoryBar* categoryBar() const { return categoryBar_; }
 
   // Menu items and buttons whose work belongs to the channel editor and the service.
   void playCurrent();
@@ -123,6 +135,15 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void repaintAfterHover();
   void connectKeys();
   void popUpChannelMenuAtCurrentRow();
+  // main_window_listening.cpp: category, now playing, next/previous, sleep timer, remembered
+  // volume and channel.
+  void createListeningControls();
+  void connectListeningControls();
+  void restoreVolume();
+  void rememberVolume(int position);
+  void muteAndRemember();
+  void selectLastChannel();
+  void rememberChannel(int32_t id);
 
   SettingsStore settings_;
   DataSequences sequences_;
@@ -157,4 +178,12 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   ScreenSaverInhibitor* inhibitor_ = nullptr;
   int commentsWidth_ = 110;  // the Comments column's first width, restored by every refresh
   PlayerState playerState_;  // as last announced; applied once the controls exist
+
+  CategoryBar* categoryBar_ = nullptr;
+  NowPlaying* nowPlaying_ = nullptr;
+  SleepTimer* sleepTimer_ = nullptr;
+  GlowButton* previousButton_ = nullptr;
+  GlowButton* nextButton_ = nullptr;
+  bool restoringVolume_ = false;  // the slider's change then comes from the stored value
+  bool muting_ = false;           // the slider's change then comes from Mute
 };

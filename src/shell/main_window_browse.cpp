@@ -11,6 +11,7 @@
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
 #include "settings/view_settings.h"
+#include "shell/category_bar.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
@@ -79,6 +80,7 @@ void MainWindow::showFilteredRows() {
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
                             QLatin1String(category)));
+  categoryBar_->setCategory(model.catalogue.filter.category);
   channelModel_->setRowCount(BuildVisibleIndex(model));
   filterBar_->setFiltered(AnyFilterOn(model.catalogue.filter));
 }
@@ -111,13 +113,16 @@ void MainWindow::toggleFavorites() {
   ChannelFilter& filter = appState().model.catalogue.filter;
   const bool favorites = filterBar_->favoritesChecked();
   ViewSettings(settings_).saveFavoritesCategory(favorites);
+  // The drop-down keeps the category shown before, which releasing Favorites returns to.
+  categoryBar_->setEnabled(!favorites);
   if (favorites) {
     filter.category = kGroupFavorites;
     filter.favorited = 1;
     clearFilters();
   } else {
-    filter.category = kGroupTv;
+    filter.category = categoryBar_->category();
     filter.favorited = 0;
+    ViewSettings(settings_).saveCategory(filter.category);
   }
   refreshChannelList();
 }
@@ -189,6 +194,7 @@ void MainWindow::updateSelection(bool selected) {
   if (c) {
     playerPanel_->setChannelName(DecodeText(c->name));
     if (player_) player_->setUrl(DecodeText(c->url));
+    rememberChannel(c->id);
   } else {
     playerPanel_->setChannelName(QString());
     if (player_) player_->setUrl(QString());
@@ -219,7 +225,7 @@ void MainWindow::showChannelMenu(int row) {
 void MainWindow::stepChannel(RowStep step) {
   const int row = NeighbourRow(channelModel_->rows(), currentRow(), step);
   if (row < 0) return;
-  const bool wasPlaying = currentRow() >= 0 && StartButtonStops(playerState_);
+  const bool wasPlaying = currentRow() >= 0 && PlaybackUnderWay(playerState_);
   channelTable_->selectRow(row);
   channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
   if (wasPlaying && player_) player_->playSelected();

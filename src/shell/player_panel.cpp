@@ -69,6 +69,7 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
   labels->addWidget(statusLabel_);
   labels->addStretch();
   labels->addWidget(channelLabel_);
+  labels_ = labels;
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(10, 5, 10, 0);
@@ -89,6 +90,12 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
 
 QString PlayerPanel::channelLabelText(const QString& name) {
   return QStringLiteral("<P align=\"right\">%1</P>").arg(name.isEmpty() ? QStringLiteral("No channel") : name);
+}
+
+void PlayerPanel::addBesideChannel(QWidget* label) {
+  labels_->insertSpacing(1, 8);
+  labels_->insertWidget(2, label, 1);
+  labels_->insertSpacing(4, 8);
 }
 
 void PlayerPanel::setChannelName(const QString& name) {

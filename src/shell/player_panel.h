@@ -10,6 +10,7 @@
 
 class GlowButton;
 class LinkLabel;
+class QHBoxLayout;
 class QLabel;
 
 class PlayerPanel : public Panel {
@@ -28,6 +29,8 @@ class PlayerPanel : public Panel {
 
   // The label text for a channel name (already escaped for rich text).
   static QString channelLabelText(const QString& name);
+  // Places a label between the status and the channel name, in the room they leave free.
+  void addBesideChannel(QWidget* label);
 
  signals:
   void fullScreenClicked();
@@ -43,4 +46,5 @@ class PlayerPanel : public Panel {
   GlowButton* fullScreenButton_ = nullptr;
   QLabel* statusLabel_ = nullptr;
   QLabel* channelLabel_ = nullptr;
+  QHBoxLayout* labels_ = nullptr;
 };

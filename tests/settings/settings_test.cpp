@@ -1,4 +1,5 @@
 #include "settings/catalogue_settings.h"
+#include "settings/playback_settings.h"
 #include "settings/settings_store.h"
 #include "settings/view_settings.h"
 #include "settings/window_settings.h"
@@ -111,4 +112,53 @@ TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
 TEST_F(Settings, WriteToAnUnwritableStoreRaises) {
   const SettingsStore broken(data.dataHome());  // a folder, not a file
   EXPECT_THROW(broken.writeInteger(kViewKeyPath, "bitrate", 1), std::runtime_error);
+}
+
+TEST_F(Settings, CategoryChoiceIsStoredInSelectedAndRestored) {
+  // (category saved, "selected" as stored, category after the next load)
+  struct Case {
+    uint16_t saved;
+    const char* stored;
+    uint16_t loaded;
+  };
+  for (const Case& c : {Case{kGroupRadio, "2", kGroupRadio}, Case{kGroupVideo, "3", kGroupVideo},
+                        Case{kGroupTv, "", kGroupTv}}) {
+    ViewSettings(store).saveCategory(c.saved);
+    EXPECT_EQ(store.readString(kViewKeyPath, "selected"), c.stored);
+    ChannelFilter loaded;
+    loaded.category = kGroupFavorites;
+    LoadSettings(loaded, store);
+    EXPECT_EQ(loaded.category, c.loaded);
+  }
+}
+
+TEST_F(Settings, PlaybackValuesLiveInTheirOwnGroup) {
+  const PlaybackSettings playback(store);
+  EXPECT_FALSE(playback.volume().has_value());
+  EXPECT_FALSE(playback.muted());
+  EXPECT_FALSE(playback.lastChannel().has_value());
+
+  playback.saveVolume(15);
+  playback.saveMuted(true);
+  playback.saveLastChannel(4711);
+  EXPECT_EQ(PlaybackSettings(SettingsStore(data.settingsPath())).volume(), 15);
+  EXPECT_TRUE(playback.muted());
+  EXPECT_EQ(playback.lastChannel(), 4711);
+  playback.saveVolume(0);
+  EXPECT_EQ(playback.volume(), 0);  // silence is a volume, not a missing value
+  EXPECT_FALSE(store.keyExists(kViewKeyPath));
+
+  QFile file(data.settingsPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray text = file.readAll();
+  EXPECT_TRUE(text.contains("[Playback]")) << text.constData();
+  EXPECT_TRUE(text.contains("last_channel=4711")) << text.constData();
+
+  // Values the program never writes read as absent.
+  for (const char* bad : {"101", "-1", "loud", ""}) {
+    store.writeString(kPlaybackKeyPath, "volume", bad);
+    EXPECT_FALSE(playback.volume().has_value()) << bad;
+  }
+  store.writeString(kPlaybackKeyPath, "last_channel", "0");
+  EXPECT_FALSE(playback.lastChannel().has_value());
 }

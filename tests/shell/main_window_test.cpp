@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "player/player_controller.h"
 
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
@@ -498,7 +499,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->rows(), 5);
   }
 
-  void storedRadioCategoryReturnsToTv() {
+  void storedRadioCategoryComesBackAfterFavorites() {
     {
       QSettings file(f->data.settingsPath(), QSettings::IniFormat);
       file.setValue("SOFTWARE/Tellvane/selected", "2");
@@ -510,8 +511,105 @@ class MainWindowTest : public QObject {
     QVERIFY(!favorites->isChecked());  // whatever category the settings give
     QTest::mouseClick(favorites, Qt::LeftButton);
     QTest::mouseClick(favorites, Qt::LeftButton);
-    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
-    QCOMPARE(f->rows(), 5);
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Radio"));
+    QCOMPARE(f->rows(), 2);
+    QCOMPARE(f->stored("selected"), QStringLiteral("2"));
+  }
+
+  void categoryDropDownChoosesStoresAndSurvivesFavorites() {
+    f->start();
+    auto* category = f->control<QComboBox>("CategoryComboBox");
+    QCOMPARE(category->accessibleName(), QStringLiteral("Category"));
+    QCOMPARE(category->currentText(), QStringLiteral("TV"));  // the first start
+    QVERIFY(!f->isStored("selected"));
+    // Chosen with the keyboard: (key, title, rows, "selected" as stored)
+    struct Step {
+      Qt::Key key;
+      const char* title;
+      int rows;
+      const char* stored;
+    };
+    category->setFocus();
+    for (const Step& step : {Step{Qt::Key_Down, "Radio", 2, "2"}, Step{Qt::Key_Down, "Video", 0, "3"},
+                             Step{Qt::Key_Up, "Radio", 2, "2"}, Step{Qt::Key_Up, "Tv", 5, ""}}) {
+      QTest::keyClick(category, step.key);
+      QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - ") + QLatin1String(step.title));
+      QCOMPARE(f->rows(), step.rows);
+      QCOMPARE(f->stored("selected"), QLatin1String(step.stored));
+    }
+    QTest::keyClick(category, Qt::Key_Down);  // Radio
+
+    auto* favorites = f->control<QAbstractButton>("FavoritesAdvGlowButton");
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Favorites"));
+    QVERIFY(!category->isEnabled());
+    QCOMPARE(f->stored("selected"), QStringLiteral("0"));
+    QTest::mouseClick(favorites, Qt::LeftButton);
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Radio"));
+    QVERIFY(category->isEnabled());
+    QCOMPARE(f->names(), QStringList({"Echo Radio", "Foxtrot FM"}));
+    QCOMPARE(f->stored("selected"), QStringLiteral("2"));
+    QVERIFY(!f->isStored("favorited"));
+
+    f->form.reset();
+    f->start();  // the next start shows Radio again
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Radio"));
+    QCOMPARE(f->control<QComboBox>("CategoryComboBox")->currentText(), QStringLiteral("Radio"));
+  }
+
+  void nextAndPreviousWalkTheFilteredList() {
+    f->start();
+    auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
+    countries->setFocus();
+    QTest::keyClick(countries, Qt::Key_Down);  // Brazil
+    QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
+    auto current = [this] {
+      return f->form->currentRow() < 0 ? QString() : f->cell(f->form->currentRow(), ChannelTableModel::kChannel);
+    };
+    auto press = [this](int key) { QTest::keyClick(f->window(), static_cast<Qt::Key>(key), Qt::ControlModifier); };
+
+    // Nothing plays: the selection moves (it stops at the list's end), nothing is played.
+    f->player.calls.clear();
+    press(Qt::Key_Down);
+    QCOMPARE(current(), QStringLiteral("alpha tv"));
+    press(Qt::Key_Down);
+    QCOMPARE(current(), QStringLiteral("TV Polska"));
+    press(Qt::Key_Down);
+    QCOMPARE(current(), QStringLiteral("TV Polska"));
+    QVERIFY(!f->player.calls.contains("play"));
+
+    // Playing: the next row plays at once; the buttons do the same as the keys.
+    f->form->playCurrent();
+    f->player.calls.clear();
+    press(Qt::Key_Up);
+    QCOMPARE(current(), QStringLiteral("alpha tv"));
+    QCOMPARE(f->player.calls.count("play"), 1);
+    f->control<QAbstractButton>("NextChannelButton")->click();
+    QCOMPARE(current(), QStringLiteral("TV Polska"));
+    QCOMPARE(f->player.calls.count("play"), 2);
+    QCOMPARE(f->control<QAbstractButton>("PreviousChannelButton")->accessibleName(), QStringLiteral("Previous channel"));
+  }
+
+  void volumeMuteAndChannelSurviveARestart() {
+    f->start();
+    f->control<QSlider>("VolumeAdvTrackBar")->setValue(3);  // volume 15
+    f->selectRow(f->rowOf("Charlie Sport"));
+    f->form.reset();
+    f->start();
+    QCOMPARE(f->control<QSlider>("VolumeAdvTrackBar")->value(), 3);
+    if (MediaPlayer* engine = f->form->playerController()->player()) QCOMPARE(engine->volume(), 15);
+    QCOMPARE(f->cell(f->form->currentRow(), ChannelTableModel::kChannel), QStringLiteral("Charlie Sport"));
+    QVERIFY(f->player.calls.contains("url:http://127.0.0.1/stream"));  // selected and loaded, not played
+    QVERIFY(!f->player.calls.contains("play"));
+
+    f->control<QAbstractButton>("MuteAdvGlowButton")->click();
+    f->form.reset();
+    f->start();
+    QCOMPARE(f->control<QSlider>("VolumeAdvTrackBar")->value(), 0);
+    QSettings file(f->data.settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value("Playback/volume").toString(), QStringLiteral("15"));  // the level before Mute
+    QCOMPARE(file.value("Playback/muted").toString(), QStringLiteral("1"));
+    QVERIFY(!f->isStored("volume"));  // the view settings keep exactly their values
   }
 
   void refreshFillsEveryRegisteredList() {

@@ -1,0 +1,147 @@
+// The main window's listening features: the category drop-down, the now-playing title, next and
+// previous channel, the sleep timer, and the volume, mute and channel remembered between runs.
+
+#include "shell/main_window.h"
+
+#include "browse/channel_table_model.h"
+#include "browse/row_navigation.h"
+#include "player/player_controller.h"
+#include "player/player_port.h"
+#include "settings/playback_settings.h"
+#include "settings/view_settings.h"
+#include "shell/category_bar.h"
+#include "shell/channel_menu.h"
+#include "shell/filter_bar.h"
+#include "shell/now_playing.h"
+#include "shell/player_panel.h"
+#include "shell/sleep_timer.h"
+#include "ui/glow_button.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSlider>
+#include <QStyle>
+#include <QTableView>
+#include <stdexcept>
+
+namespace {
+
+// The remembered values are a convenience: a settings file that cannot be written must not
+// report an error on every selection or slider step, nor stop the handler that saves them.
+template <class Save>
+void SaveQuietly(const SettingsStore& store, Save save) {
+  try {
+    save(PlaybackSettings(store));
+  } catch (const std::runtime_error&) {
+  }
+}
+
+}  // namespace
+
+void MainWindow::createListeningControls() {
+  categoryBar_ = new CategoryBar(mainPanel_);
+  filterBar_->addBesideFavorites(categoryBar_);
+
+  nowPlaying_ = new NowPlaying(playerPanel_);
+  playerPanel_->addBesideChannel(nowPlaying_->label());
+
+  auto stepButton = [this](const char* name, const QString& hint, QStyle::StandardPixmap picture) {
+    auto* button = new GlowButton(QString::fromLatin1(name), QString(), hint, style()->standardIcon(picture), mainPanel_);
+    button->setAccessibleName(hint);
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(30, 30);
+    return button;
+  };
+  previousButton_ = stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), QStyle::SP_MediaSkipBackward);
+  nextButton_ = stepButton("NextChannelButton", QStringLiteral("Next channel"), QStyle::SP_MediaSkipForward);
+  sleepTimer_ = new SleepTimer(mainPanel_);
+  sleepTimer_->setFixedHeight(30);
+}
+
+void MainWindow::connectListeningControls() {
+  connect(categoryBar_, &CategoryBar::categoryChosen, this, &MainWindow::chooseCategory);
+
+  channelMenu_->addSeparator();
+  channelMenu_->addAction(nowPlaying_->copyAction());
+  channelMenu_->addMenu(nowPlaying_->recentMenu());
+  if (playerController_)
+    connect(playerController_.get(), &PlayerController::mediaTitleChanged, nowPlaying_, &NowPlaying::setTitle);
+
+  // Window shortcuts: the video in full screen is a child of this window, so they work there too.
+  // Ctrl+Up/Down leave the list's own arrow and page keys alone.
+  auto stepAction = [this](const QKeySequence& keys, bool forward, GlowButton* button) {
+    auto* action = new QAction(button->accessibleName(), this);
+    action->setShortcut(keys);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
+    connect(button, &QToolButton::clicked, this, [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.toString(QKeySequence::NativeText)));
+  };
+  stepAction(QKeySequence(Qt::CTRL | Qt::Key_Up), false, previousButton_);
+  stepAction(QKeySequence(Qt::CTRL | Qt::Key_Down), true, nextButton_);
+
+  connect(sleepTimer_, &SleepTimer::expired, this, [this] {
+    if (player_ && PlaybackUnderWay(playerState_)) player_->startOrStop();
+  });
+}
+
+void MainWindow::loadData() {
+  sequences_.loadData();
+  selectLastChannel();
+}
+
+void MainWindow::chooseCategory(uint16_t category) {
+  ChannelFilter& filter = appState().model.catalogue.filter;
+  if (filter.category == category) return;
+  ViewSettings(settings_).saveCategory(category);
+  filter.category = category;
+  refreshChannelList();
+}
+
+void MainWindow::restoreVolume() {
+  const PlaybackSettings stored(settings_);
+  const std::optional<int> volume = stored.volume();
+  const bool muted = stored.muted();
+  if (!volume && !muted) return;  // the first start keeps the initial volume
+  restoringVolume_ = true;
+  // The slider moves in steps of 5; the player gets the stored level itself, so a level
+  // between two steps comes back exactly too.
+  const int level = muted ? 0 : *volume;
+  volumeSlider_->setValue((level + 2) / 5);
+  if (playerController_ && playerController_->player()) playerController_->player()->setVolume(level);
+  restoringVolume_ = false;
+}
+
+void MainWindow::rememberVolume(int position) {
+  if (restoringVolume_ || muting_) return;
+  SaveQuietly(settings_, [position](const PlaybackSettings& stored) {
+    stored.saveVolume(5 * position);
+    stored.saveMuted(false);
+  });
+}
+
+void MainWindow::muteAndRemember() {
+  if (!player_) return;
+  // Mute keeps the level set before, for the next start's slider after un-muting by a move.
+  muting_ = true;
+  player_->toggleMute();
+  muting_ = false;
+  SaveQuietly(settings_, [](const PlaybackSettings& stored) { stored.saveMuted(true); });
+}
+
+void MainWindow::rememberChannel(int32_t id) {
+  SaveQuietly(settings_, [id](const PlaybackSettings& stored) { stored.saveLastChannel(id); });
+}
+
+void MainWindow::selectLastChannel() {
+  const std::optional<int32_t> id = PlaybackSettings(settings_).lastChannel();
+  if (!id) return;
+  for (int row = 0; row < channelModel_->rowCount(); ++row) {
+    const Channel* c = channelModel_->channel(row);
+    if (c && c->id == *id) {
+      channelTable_->selectRow(row);
+      channelTable_->scrollTo(channelModel_->index(row, 0));
+      return;
+    }
+  }
+}
