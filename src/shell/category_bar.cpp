@@ -7,6 +7,7 @@ CategoryBar::CategoryBar(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("CategoryComboBox"));
   setAccessibleName(QStringLiteral("Category"));
   setToolTip(QStringLiteral("Category"));
+  setAccessibleDescription(QStringLiteral("Category"));
   setFont(WindowStyle::desktopFont(9));
   addItem(QStringLiteral("TV"), kGroupTv);
   addItem(QStringLiteral("Radio"), kGroupRadio);

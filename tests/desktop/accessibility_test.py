@@ -27,10 +27,11 @@ CATALOG_TOOL = os.path.join(BUILD, "tools/tellvane-catalog")
 # Checkable buttons are check boxes to a screen reader. The drop-down's accessible name is its
 # current entry (Qt shows the chosen text there), so it is found by its description.
 TAB_ORDER = [
-    ("check box", "Favorites"), ("push button", "Search"), ("push button", "Filter"),
+    ("check box", "Favorites"), ("combo box", "Category"), ("push button", "Search"), ("push button", "Filter"),
     ("push button", "Update"), ("push button", "Add"), ("combo box", "Countries"), ("table", "Channels"),
     (None, "http://127.0.0.1:8808/"), ("push button", "Enter to full screen"), ("push button", "START CHANNEL"),
-    ("slider", "Volume"), ("check box", "Mute"),
+    ("push button", "Previous channel"), ("push button", "Next channel"),
+    ("slider", "Volume"), ("check box", "Mute"), ("push button", "Sleep timer"),
 ]
 
 
@@ -81,6 +82,8 @@ def label_of(node):
     """The name a control is known by here: the country drop-down by its description."""
     if node.getRoleName() == "combo box" and node.description == "Country filter":
         return "Countries"
+    if node.getRoleName() == "combo box" and node.description == "Category":
+        return "Category"
     return node.name
 
 
