@@ -7,6 +7,15 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+
+// AddressSanitizer's shadow memory and quarantine count in the resident set, so the memory
+// bounds only mean something in a plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 namespace {
 
 const unsigned char kKey[16] = {'r', 'o', 'v', 'i', 'm', 'u', 'q', 'e', '.', 'b', 's', 'k', 0, 0, 0, 0};
@@ -297,12 +306,13 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     if (result.error->entry == "tv.dat" && c.line == 0 && c.maxPeak == kBombPeak) {
       EXPECT_EQ(model.catalogue.channels.size(), size_t(result.error->line - 1));
     }
-    if (used >= 0) {
+    if (used >= 0 && !kSanitized) {
       EXPECT_LE(used, c.maxPeak) << used / kMiB << " MiB";
       std::printf("%-40s line %d, peak %lld MiB\n", c.what, result.error->line, used / kMiB);
     }
   }
   if (!PeakRss::available()) std::printf("peak memory not checked: /proc/self/clear_refs is not writable\n");
+  if (kSanitized) std::printf("peak memory not checked: AddressSanitizer's own memory would count\n");
 }
 
 TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {
