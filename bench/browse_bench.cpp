@@ -32,20 +32,26 @@
 
 namespace {
 
-const QStringList kGenres = {"News", "Sports", "Music", "Movies", "Kids", "Documentary",
-                             "Religion", "Entertainment", "Education", "Talk", "Jazz", "Classical",
-                             "Rock", "Pop", "Country", "Hip-Hop", "Electronic", "Culture",
-                             "Weather", "Business", "Comedy", "Travel", "Science", "Regional",
-                             "Shopping"};
+const QStringList kGenres = {
+    "News",    "Sports",   "Music",     "Movies", "Kids",    "Documentary", "Religion", "Entertainment", "Education",
+    "Talk",    "Jazz",     "Classical", "Rock",   "Pop",     "Country",     "Hip-Hop",  "Electronic",    "Culture",
+    "Weather", "Business", "Comedy",    "Travel", "Science", "Regional",    "Shopping"};
 
-const QStringList kWords = {"radio", "TV", "News", "music", "Classic", "FM", "Jazz", "Live",
-                            "one", "Plus", "city", "Channel", "sport", "Hits", "Welle", "Kultur",
-                            "Info", "Café", "Música", "Радио", "Новости", "テレビ", "Öko", "nord",
-                            "Süd", "WEST", "east", "24", "Gold", "Retro", "Club", "Vision"};
+const QStringList kWords = {"radio", "TV",   "News",   "music",   "Classic", "FM",     "Jazz",  "Live",
+                            "one",   "Plus", "city",   "Channel", "sport",   "Hits",   "Welle", "Kultur",
+                            "Info",  "Café", "Música", "Радио",   "Новости", "テレビ", "Öko",   "nord",
+                            "Süd",   "WEST", "east",   "24",      "Gold",    "Retro",  "Club",  "Vision"};
 
-const QStringList kComments = {"", "Live stream", "Öffentlich-rechtlich", "24/7 news",
-                               "Best of the 80s and 90s", "Regional programme", "Sport & more",
-                               "Musique française", "Low bandwidth", "HD stream"};
+const QStringList kComments = {"",
+                               "Live stream",
+                               "Öffentlich-rechtlich",
+                               "24/7 news",
+                               "Best of the 80s and 90s",
+                               "Regional programme",
+                               "Sport & more",
+                               "Musique française",
+                               "Low bandwidth",
+                               "HD stream"};
 
 // A model as the loader leaves it (records in file order, each name and comment its own heap
 // block, genre texts shared), then sorted by name as the program does at start-up.
@@ -219,19 +225,61 @@ struct FilterStep {
 };
 
 const FilterStep kFilterSteps[] = {
-    {"Radio category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupRadio; }},
-    {"Video category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupVideo; }},
-    {"Favorites", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupFavorites; f.favorited = 1; }},
-    {"TV category", [](ChannelFilter& f) { f = ChannelFilter{}; f.category = kGroupTv; }},
-    {"country pick", [](ChannelFilter& f) { f.countryOn = true; f.countryId = 7; }},
-    {"Clear Filter (country)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
-    {"name typed \"N\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("N"); }},
-    {"name typed \"Ne\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("Ne"); }},
-    {"name typed \"New\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("New"); }},
-    {"name typed \"News\"", [](ChannelFilter& f) { f.nameOn = true; f.name = QStringLiteral("News"); }},
+    {"Radio category",
+     [](ChannelFilter& f) {
+       f = ChannelFilter{};
+       f.category = kGroupRadio;
+     }},
+    {"Video category",
+     [](ChannelFilter& f) {
+       f = ChannelFilter{};
+       f.category = kGroupVideo;
+     }},
+    {"Favorites",
+     [](ChannelFilter& f) {
+       f = ChannelFilter{};
+       f.category = kGroupFavorites;
+       f.favorited = 1;
+     }},
+    {"TV category",
+     [](ChannelFilter& f) {
+       f = ChannelFilter{};
+       f.category = kGroupTv;
+     }},
+    {"country pick",
+     [](ChannelFilter& f) {
+       f.countryOn = true;
+       f.countryId = 7;
+     }},
+    {"Clear Filter (country)",
+     [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
+    {"name typed \"N\"",
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QStringLiteral("N");
+     }},
+    {"name typed \"Ne\"",
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QStringLiteral("Ne");
+     }},
+    {"name typed \"New\"",
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QStringLiteral("New");
+     }},
+    {"name typed \"News\"",
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QStringLiteral("News");
+     }},
     {"name typed \"\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe\"",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("Радио"); }},
-    {"Clear Filter (name)", [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("Радио");
+     }},
+    {"Clear Filter (name)",
+     [](ChannelFilter& f) { f.nameOn = f.countryOn = f.genreOn = f.bitrateOn = f.flagsOn = false; }},
 };
 
 // Each step applied to the filter the previous one left, then the list rebuilt.
@@ -315,16 +363,22 @@ void RegisterAll() {
     for (uint32_t column = 0; column <= 4; ++column) {
       for (bool second : {false, true}) {
         const std::string name = "HeaderClick/" + size + "/" + kColumnNames[column] + (second ? "/reverse" : "/first");
-        benchmark::RegisterBenchmark(name.c_str(), BM_HeaderClick, count, column, second)->UseManualTime()->Iterations(3);
+        benchmark::RegisterBenchmark(name.c_str(), BM_HeaderClick, count, column, second)
+            ->UseManualTime()
+            ->Iterations(3);
         const bool text = column == 0 || column == 1 || column == 4;
         const char* direction = (second == text) ? "descending" : "ascending";
-        Lines().push_back({std::string("header click ") + kColumnNames[column] + ", " + direction, count, name, sortBase});
+        Lines().push_back(
+            {std::string("header click ") + kColumnNames[column] + ", " + direction, count, name, sortBase});
       }
     }
     for (uint32_t column : {0u, 2u}) {
       const std::string changed = "HeaderClickAfterChange/" + size + "/" + kColumnNames[column];
-      benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count, column)->UseManualTime()->Iterations(3);
-      Lines().push_back({std::string("first click after the array changed, ") + kColumnNames[column], count, changed, sortBase});
+      benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count, column)
+          ->UseManualTime()
+          ->Iterations(3);
+      Lines().push_back(
+          {std::string("first click after the array changed, ") + kColumnNames[column], count, changed, sortBase});
     }
     for (int step = 0; step < int(std::size(kFilterSteps)); ++step) {
       const std::string name = "FilterStep/" + size + "/" + std::to_string(step);
@@ -350,8 +404,8 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-46s %5s | %8s %8s %9s | %8s %8s %9s\n", "interaction", "size", "wall ms", "/budget",
-                "/baseline", "CPU ms", "/budget", "/baseline");
+    std::printf("\n%-46s %5s | %8s %8s %9s | %8s %8s %9s\n", "interaction", "size", "wall ms", "/budget", "/baseline",
+                "CPU ms", "/budget", "/baseline");
     for (const Line& line : Lines()) {
       const auto m = medians_.find(line.run);
       const auto b = medians_.find(line.baseline);

@@ -18,14 +18,14 @@
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -63,8 +63,7 @@ std::atomic<long long> g_peak{0};
 #if TELLVANE_BENCH_COUNT_HEAP
 void CountAdd(void* p) {
   if (!p || !g_counting.load(std::memory_order_relaxed)) return;
-  const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p)),
-                                         std::memory_order_relaxed) +
+  const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed) +
                         static_cast<long long>(malloc_usable_size(p));
   long long peak = g_peak.load(std::memory_order_relaxed);
   while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
@@ -168,8 +167,7 @@ const Fixture& CatalogueOf(int channels) {
   return cache.emplace(channels, std::move(f)).first->second;
 }
 
-constexpr const char* kEntries[] = {"version.dat", "countries.dat", "genres.dat",
-                                    "tv.dat",      "radio.dat",     "video.dat"};
+constexpr const char* kEntries[] = {"version.dat", "countries.dat", "genres.dat", "tv.dat", "radio.dat", "video.dat"};
 
 // A private copy of the ciphertext: the load decrypts in place, so each run needs its own.
 QByteArray FreshCopy(const Fixture& f) { return QByteArray(f.ciphertext.constData(), f.ciphertext.size()); }
@@ -316,16 +314,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintRatios() const {
-    std::printf("\nload / floor from BM_Load and BM_Floor (median of repetitions; target at 100000: <= 2.0;\n"
-                "BM_LoadVsFloor's load_per_floor measures the same pairwise and is steadier on a busy machine)\n");
+    std::printf(
+        "\nload / floor from BM_Load and BM_Floor (median of repetitions; target at 100000: <= 2.0;\n"
+        "BM_LoadVsFloor's load_per_floor measures the same pairwise and is steadier on a busy machine)\n");
     for (const char* size : {"5000", "100000"}) {
       const auto load = times_.find(std::string("BM_Load/") + size);
       const auto floor = times_.find(std::string("BM_Floor/") + size);
       if (load == times_.end() || floor == times_.end()) continue;
       const double lc = Median(load->second.cpu), fc = Median(floor->second.cpu);
       const double lr = Median(load->second.real), fr = Median(floor->second.real);
-      std::printf("  %6s channels: cpu %.2f ms / %.2f ms = %.2fx   real %.2f ms / %.2f ms = %.2fx\n",
-                  size, lc, fc, lc / fc, lr, fr, lr / fr);
+      std::printf("  %6s channels: cpu %.2f ms / %.2f ms = %.2fx   real %.2f ms / %.2f ms = %.2fx\n", size, lc, fc,
+                  lc / fc, lr, fr, lr / fr);
     }
   }
 
@@ -427,9 +426,10 @@ bool RunFreshProcessComparison(const QString& self) {
       loadRss.push_back(load->rssMiB);
     }
     const double lm = MedianOf(loadMs), fm = MedianOf(floorMs), lr = MedianOf(loadRss), fr = MedianOf(floorRss);
-    std::printf("  %7d channels: time %.0f ms / %.0f ms = %.2fx (target <= 2.0)   "
-                "peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
-                channels, lm, fm, lm / fm, lr, fr, lr / fr, channels == 1000000 ? " (target <= 2.5)" : "");
+    std::printf(
+        "  %7d channels: time %.0f ms / %.0f ms = %.2fx (target <= 2.0)   "
+        "peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
+        channels, lm, fm, lm / fm, lr, fr, lr / fr, channels == 1000000 ? " (target <= 2.5)" : "");
     std::fflush(stdout);
   }
   return true;

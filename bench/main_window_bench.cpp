@@ -5,12 +5,12 @@
 // Widgets paint into the offscreen platform's backing store, so painting is real raster work.
 
 #include "browse/app_state.h"
-#include "ui/prompts.h"
 #include "browse/channel_table_model.h"
 #include "browse/sorting.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 #include "shell/main_window.h"
+#include "ui/prompts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,12 +6,12 @@
 // blocks run one after the other and drift with the machine's load. BM_SelectWhilePlaying
 // times the selection of another row while a stream plays (no waiting on mpv).
 
-#include "settings/settings_store.h"
+#include "../tests/player/loopback_media.h"
 #include "player/mpv_library.h"
 #include "player/mpv_player.h"
 #include "player/player_controller.h"
 #include "player/player_version.h"
-#include "../tests/player/loopback_media.h"
+#include "settings/settings_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -130,7 +130,7 @@ void BM_SelectWhilePlaying(benchmark::State& state) {
   const QString other = QString::fromStdString(f.url) + QStringLiteral("?other");
   for (auto _ : state) {
     f.controller->setUrl(QString::fromStdString(f.url));
-      f.controller->startOrStop();
+    f.controller->startOrStop();
     while (!Player().status().contains(QLatin1String("Playing")))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto start = Clock::now();
@@ -190,9 +190,13 @@ int main(int argc, char** argv) {
   // The bare handle gets the options that matter for a load, as ours has them.
   f.api = LoadMpvApi(kDefaultPlayerLibrary);
   f.bare = f.api->create();
-  for (const auto& [name, value] : {std::pair{"vo", "null"}, {"ao", "null"}, {"ytdl", "no"},
-                                    {"idle", "yes"}, {"audio-fallback-to-null", "yes"},
-                                    {"network-timeout", "20"}, {"load-scripts", "no"}})
+  for (const auto& [name, value] : {std::pair{"vo", "null"},
+                                    {"ao", "null"},
+                                    {"ytdl", "no"},
+                                    {"idle", "yes"},
+                                    {"audio-fallback-to-null", "yes"},
+                                    {"network-timeout", "20"},
+                                    {"load-scripts", "no"}})
     f.api->set_option_string(f.bare, name, value);
   if (f.api->initialize(f.bare) < 0) Fail("bare libmpv did not start");
 
@@ -204,9 +208,10 @@ int main(int argc, char** argv) {
 
   if (!pairedRatios.empty()) {
     std::sort(pairedRatios.begin(), pairedRatios.end());
-    std::printf("\nStart to Playing, our layer / bare libmpv over %zu paired runs (target <= 1.2x):\n"
-                "  median of the per-pair ratios %.3fx, ratio of the totals %.3fx\n",
-                pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
+    std::printf(
+        "\nStart to Playing, our layer / bare libmpv over %zu paired runs (target <= 1.2x):\n"
+        "  median of the per-pair ratios %.3fx, ratio of the totals %.3fx\n",
+        pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
   }
   f.controller.reset();
   f.api->terminate_destroy(f.bare);

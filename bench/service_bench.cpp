@@ -30,8 +30,8 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,7 +87,7 @@ class LoadGenerator {
   struct Conn {
     int fd = -1;
     Clock::time_point sent;
-    std::string head;        // the reply head read so far
+    std::string head;  // the reply head read so far
     bool inBody = false;
     size_t bodyLeft = 0;
     int status = 0;
@@ -199,7 +199,8 @@ Load Summarise(size_t count, std::vector<double>& latencies, double seconds) {
   std::sort(latencies.begin(), latencies.end());
   Load out;
   out.perSecond = double(count) / seconds;
-  out.p99Ms = latencies.empty() ? 0 : latencies[std::min(latencies.size() - 1, size_t(double(latencies.size()) * 0.99))];
+  out.p99Ms =
+      latencies.empty() ? 0 : latencies[std::min(latencies.size() - 1, size_t(double(latencies.size()) * 0.99))];
   return out;
 }
 

@@ -5,11 +5,12 @@
 // Needs an X server (run under xvfb-run), ffmpeg and, for the comparison, the mpv program.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/video_cpu_bench
 
-#include "player/mpv_player.h"
 #include "../tests/player/loopback_media.h"
+#include "player/mpv_player.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,7 +25,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -107,8 +107,8 @@ void RunMpv(benchmark::State& state, const QStringList& extra, const char* name)
   for (auto _ : state) {
     QProcess process;
     QStringList args = {QStringLiteral("--no-config"), QStringLiteral("--ao=null"),
-                        QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight),
-                        QStringLiteral("--ytdl=no"), QStringLiteral("--really-quiet")};
+                        QStringLiteral("--geometry=%1x%2").arg(kWidth).arg(kHeight), QStringLiteral("--ytdl=no"),
+                        QStringLiteral("--really-quiet")};
     args << extra << QString::fromStdString(*streamUrl);
     process.start(mpv, args);
     if (!process.waitForStarted()) Fail("mpv did not start");

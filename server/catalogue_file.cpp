@@ -4,10 +4,10 @@
 
 #include "catalogue/atomic_file.h"
 
-#include <QFile>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
 
 #include <cstdio>
 

@@ -21,7 +21,7 @@ struct CatalogueSnapshot {
   std::string framed;  // kReplyCatalogue reply carrying the file's bytes
   std::string stamp;   // the first 12 characters of version.dat ("YYYYMMDDhhmm"), may be short or empty
   std::unordered_set<int32_t> ids;
-  std::string problem;  // why the file could not be read in full; empty when it loaded cleanly
+  std::string problem;     // why the file could not be read in full; empty when it loaded cleanly
   std::string framedName;  // the file holding `framed` in the framed folder, when there is one
 };
 

@@ -59,8 +59,7 @@ std::string DecodePath(std::string_view path) {
   std::string out;
   out.reserve(path.size());
   for (size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size() && HexValue(path[i + 1]) >= 0 &&
-        HexValue(path[i + 2]) >= 0) {
+    if (path[i] == '%' && i + 2 < path.size() && HexValue(path[i + 1]) >= 0 && HexValue(path[i + 2]) >= 0) {
       out += char(HexValue(path[i + 1]) * 16 + HexValue(path[i + 2]));
       i += 2;
     } else {
@@ -206,7 +205,6 @@ HttpServer::~HttpServer() {
     if (fd >= 0) ::close(fd);
 }
 
-
 bool HttpServer::start(std::string* error) {
   addrinfo hints{};
   hints.ai_family = AF_UNSPEC;
@@ -221,8 +219,8 @@ bool HttpServer::start(std::string* error) {
   listenFd_ = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   const int yes = 1;
   ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  const bool bound = listenFd_ >= 0 && ::bind(listenFd_, found->ai_addr, found->ai_addrlen) == 0 &&
-                     ::listen(listenFd_, 1024) == 0;
+  const bool bound =
+      listenFd_ >= 0 && ::bind(listenFd_, found->ai_addr, found->ai_addrlen) == 0 && ::listen(listenFd_, 1024) == 0;
   freeaddrinfo(found);
   if (!bound) {
     if (error) *error = "cannot listen on " + options_.address + ":" + port + ": " + std::strerror(errno);
@@ -529,12 +527,12 @@ void HttpServer::parseHeads(Connection& c) {
 
   // No route takes a body: one announced is refused unread, and the connection closed.
   const bool takesNone = request->method == "GET" || request->method == "HEAD";
-  if (request->header("Transfer-Encoding"))
-    return refuse(c, takesNone ? 413 : 405, "request body refused", request);
+  if (request->header("Transfer-Encoding")) return refuse(c, takesNone ? 413 : 405, "request body refused", request);
   if (const std::string* length = request->header("Content-Length")) {
     uint64_t value = 0;
     const auto [end, ec] = std::from_chars(length->data(), length->data() + length->size(), value);
-    if (ec != std::errc() || end != length->data() + length->size()) return refuse(c, 400, "bad Content-Length", request);
+    if (ec != std::errc() || end != length->data() + length->size())
+      return refuse(c, 400, "bad Content-Length", request);
     if (value > 0) return refuse(c, takesNone ? 413 : 405, "request body refused", request);
   }
   if (c.front) {
@@ -592,8 +590,8 @@ void HttpServer::collectDone() {
   }
 }
 
-void HttpServer::startReply(Connection& c, std::shared_ptr<HttpRequest> request,
-                            std::unique_ptr<HttpResponse> response, double handlerMs, bool keepAlive) {
+void HttpServer::startReply(Connection& c, std::shared_ptr<HttpRequest> request, std::unique_ptr<HttpResponse> response,
+                            double handlerMs, bool keepAlive) {
   const HttpResponse& r = *response;
   const bool head = request->method == "HEAD";
   std::string text;
@@ -634,8 +632,7 @@ void HttpServer::writeSome(Connection& c) {
     int count = 0;
     if (c.sent < c.head.size()) parts[count++] = {c.head.data() + c.sent, c.head.size() - c.sent};
     const size_t bodySent = c.sent > c.head.size() ? c.sent - c.head.size() : 0;
-    if (bodySent < c.bodyLength)
-      parts[count++] = {const_cast<char*>(c.body) + bodySent, c.bodyLength - bodySent};
+    if (bodySent < c.bodyLength) parts[count++] = {const_cast<char*>(c.body) + bodySent, c.bodyLength - bodySent};
     if (count == 0) return finishReply(c);
     msghdr message{};
     message.msg_iov = parts;

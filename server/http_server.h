@@ -67,9 +67,9 @@ struct HttpServerOptions {
   std::string address = "127.0.0.1";
   int port = 0;  // 0 picks a free port
   int workers = 4;
-  size_t maxRequestLine = 8192 + 16;  // longer: 414
-  size_t maxHeaderBytes = 16 * 1024;  // all header lines together; more: 431
-  size_t maxHeaderCount = 64;         // more: 431
+  size_t maxRequestLine = 8192 + 16;              // longer: 414
+  size_t maxHeaderBytes = 16 * 1024;              // all header lines together; more: 431
+  size_t maxHeaderCount = 64;                     // more: 431
   std::chrono::milliseconds headDeadline{10000};  // from the first byte of a head to its end
   std::chrono::milliseconds idleTimeout{5000};    // keep-alive wait for the next request
   std::chrono::milliseconds writeStall{30000};    // a reply that makes no progress this long is dropped

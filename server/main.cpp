@@ -1,16 +1,16 @@
 // tellvane-service: the reference catalogue service.
 
-#include "version.h"
 #include "reference_service.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
-#include <pthread.h>
 
 namespace {
 
@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
                     "The address of a front (nginx) whose X-Real-IP header names the client; no other peer is "
                     "believed.",
                     "address"});
-  parser.addOption({"framed-dir", "Behind a front that sends files: folder to write the framed catalogue to.",
-                    "folder"});
+  parser.addOption(
+      {"framed-dir", "Behind a front that sends files: folder to write the framed catalogue to.", "folder"});
   parser.addOption({"catalogue-redirect",
                     "The front's internal location of --framed-dir, for X-Accel-Redirect (default: /_framed/).", "uri",
                     "/_framed/"});

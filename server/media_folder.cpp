@@ -1,10 +1,9 @@
 #include "media_folder.h"
 
-#include <fstream>
 #include <sys/stat.h>
+#include <fstream>
 
-MediaFolder::MediaFolder(std::string folder, size_t cacheBytes)
-    : folder_(std::move(folder)), cacheBytes_(cacheBytes) {}
+MediaFolder::MediaFolder(std::string folder, size_t cacheBytes) : folder_(std::move(folder)), cacheBytes_(cacheBytes) {}
 
 size_t MediaFolder::cachedBytes() const {
   std::lock_guard lock(mutex_);
@@ -20,8 +19,8 @@ void MediaFolder::forget(std::map<std::string, Cached, std::less<>>::iterator it
 bool MediaFolder::IsPlainName(std::string_view name) {
   if (name.empty() || name.size() > 128 || name.front() == '.') return false;
   for (char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                    c == '-' || c == '_';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -29,8 +28,8 @@ bool MediaFolder::IsPlainName(std::string_view name) {
 
 std::string MediaFolder::ContentTypeFor(std::string_view name) {
   static const std::pair<std::string_view, std::string_view> kTypes[] = {
-      {".wav", "audio/wav"},   {".mp3", "audio/mpeg"},      {".ogg", "audio/ogg"},
-      {".oga", "audio/ogg"},   {".mp4", "video/mp4"},       {".ts", "video/mp2t"},
+      {".wav", "audio/wav"},   {".mp3", "audio/mpeg"},       {".ogg", "audio/ogg"},
+      {".oga", "audio/ogg"},   {".mp4", "video/mp4"},        {".ts", "video/mp2t"},
       {".webm", "video/webm"}, {".mkv", "video/x-matroska"}, {".m3u8", "application/vnd.apple.mpegurl"}};
   for (const auto& [suffix, type] : kTypes)
     if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) return std::string(type);
@@ -41,7 +40,8 @@ MediaFile MediaFolder::get(std::string_view name) {
   if (!IsPlainName(name)) return {};
   const std::string path = folder_ + "/" + std::string(name);
   struct stat info {};
-  const bool servable = ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) <= kMaxMediaBytes;
+  const bool servable =
+      ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) <= kMaxMediaBytes;
   const long long mtimeNs = (long long)info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec;
   {
     std::lock_guard lock(mutex_);

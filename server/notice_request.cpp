@@ -81,8 +81,7 @@ std::optional<int32_t> ParseDecimal(std::string_view text, int32_t minimum, int3
     if (c < '0' || c > '9') return std::nullopt;
   int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
-    return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) return std::nullopt;
   return int32_t(value);
 }
 
@@ -122,8 +121,10 @@ Checked<SubmissionNotice> CheckSubmissionRequest(const QueryParams& params) {
     const char* name;
     int32_t* target;
     int32_t minimum, maximum;
-  } numbers[] = {{"group", &n.group, 1, 3},          {"bitrate", &n.bitrate, 0, kIntMax},
-                 {"type", &n.type, 0, 2},            {"country", &n.country, 0, kIntMax},
+  } numbers[] = {{"group", &n.group, 1, 3},
+                 {"bitrate", &n.bitrate, 0, kIntMax},
+                 {"type", &n.type, 0, 2},
+                 {"country", &n.country, 0, kIntMax},
                  {"genre", &n.genre, 0, kIntMax}};
   for (const NumberField& f : numbers) {
     const auto text = QueryValue(params, f.name);

@@ -166,20 +166,23 @@ NoticeStore::Outcome PostgresNoticeStore::record(const Notice& notice, int64_t r
   Params p;
   const char* sql = nullptr;
   if (const auto* r = std::get_if<RatingNotice>(&notice)) {
-    sql = "INSERT INTO ratings (channel_id, rating, received_at, request_id) VALUES ($1, $2, $3, $4) "
-          "ON CONFLICT DO NOTHING";
+    sql =
+        "INSERT INTO ratings (channel_id, rating, received_at, request_id) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT DO NOTHING";
     p.text(std::to_string(r->channelId)), p.text(std::to_string(r->rating));
   } else if (const auto* f = std::get_if<FlagNotice>(&notice)) {
-    sql = "INSERT INTO flags (channel_id, flag, received_at, request_id) VALUES ($1, $2, $3, $4) "
-          "ON CONFLICT DO NOTHING";
+    sql =
+        "INSERT INTO flags (channel_id, flag, received_at, request_id) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT DO NOTHING";
     p.text(std::to_string(f->channelId)), p.text(std::string(kFlagWords[size_t(f->flag)]));
   } else if (const auto* b = std::get_if<BadChannelNotice>(&notice)) {
     sql = "INSERT INTO bad_reports (channel_id, received_at, request_id) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING";
     p.text(std::to_string(b->channelId));
   } else {
     const auto& n = std::get<SubmissionNotice>(notice);
-    sql = "INSERT INTO submissions (group_id, name, url, bitrate, type_id, homepage, country_id, genre_id, comment, "
-          "received_at, request_id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) ON CONFLICT DO NOTHING";
+    sql =
+        "INSERT INTO submissions (group_id, name, url, bitrate, type_id, homepage, country_id, genre_id, comment, "
+        "received_at, request_id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11) ON CONFLICT DO NOTHING";
     p.text(std::to_string(n.group)), p.bytes(n.name), p.bytes(n.url), p.text(std::to_string(n.bitrate));
     p.text(std::to_string(n.type)), p.bytes(n.homepage), p.text(std::to_string(n.country));
     p.text(std::to_string(n.genre)), p.bytes(n.comment);
@@ -196,9 +199,9 @@ NoticeStore::Outcome PostgresNoticeStore::record(const Notice& notice, int64_t r
     Result r{Exec(c, sql, p)};
     const bool broken = PQstatus(c) != CONNECTION_OK;
     const bool ok = r.ok();
-    const Outcome outcome = ok ? (std::string_view(PQcmdTuples(r.handle)) == "1" ? Outcome::kStored
-                                                                                  : Outcome::kDuplicate)
-                               : Outcome::kFailed;
+    const Outcome outcome =
+        ok ? (std::string_view(PQcmdTuples(r.handle)) == "1" ? Outcome::kStored : Outcome::kDuplicate)
+           : Outcome::kFailed;
     giveBack(c);
     // A dropped connection may have committed before it broke: only a request id makes a
     // second try harmless (a pooled connection the server closed meanwhile is the usual case).
@@ -210,9 +213,9 @@ NoticeStore::Outcome PostgresNoticeStore::record(const Notice& notice, int64_t r
 namespace {
 // Runs one read on a borrowed connection; the reader fills the answer from the result.
 template <typename T>
-std::optional<T> Read(const std::function<pg_conn*(std::string*)>& borrow, const std::function<void(pg_conn*)>& giveBack,
-                      const char* sql, const Params& p, std::string* error,
-                      const std::function<T(const PGresult*)>& reader) {
+std::optional<T> Read(const std::function<pg_conn*(std::string*)>& borrow,
+                      const std::function<void(pg_conn*)>& giveBack, const char* sql, const Params& p,
+                      std::string* error, const std::function<T(const PGresult*)>& reader) {
   pg_conn* c = borrow(error);
   if (!c) return std::nullopt;
   Result r{Exec(c, sql, p)};
@@ -227,7 +230,7 @@ std::optional<T> Read(const std::function<pg_conn*(std::string*)>& borrow, const
 }  // namespace
 
 std::optional<std::map<int32_t, ChannelNoticeTotals>> PostgresNoticeStore::totals(int64_t upTo,
-                                                                                   std::string* error) const {
+                                                                                  std::string* error) const {
   using Totals = std::map<int32_t, ChannelNoticeTotals>;
   Params p;
   p.text(std::to_string(upTo));
@@ -237,7 +240,8 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> PostgresNoticeStore::total
       "SELECT 0, channel_id, NULL, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= $1 GROUP BY channel_id "
       "UNION ALL SELECT 1, channel_id, flag, 0, COUNT(*) FROM flags WHERE received_at <= $1 GROUP BY channel_id, flag "
       "UNION ALL SELECT 2, channel_id, NULL, 0, COUNT(*) FROM bad_reports WHERE received_at <= $1 GROUP BY channel_id",
-      p, error, [](const PGresult* r) {
+      p, error,
+      [](const PGresult* r) {
         Totals result;
         for (int row = 0; row < PQntuples(r); ++row) {
           const int64_t kind = Number(r, row, 0);
@@ -261,7 +265,8 @@ std::optional<std::vector<StoredSubmission>> PostgresNoticeStore::submissions(st
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT id, received_at, group_id, name, url, bitrate, type_id, homepage, country_id, genre_id, comment "
       "FROM submissions ORDER BY id",
-      Params{}, error, [](const PGresult* r) {
+      Params{}, error,
+      [](const PGresult* r) {
         Rows rows;
         rows.reserve(size_t(PQntuples(r)));
         for (int i = 0; i < PQntuples(r); ++i) {
@@ -290,7 +295,8 @@ std::optional<std::array<int64_t, 4>> PostgresNoticeStore::rowCounts(std::string
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT (SELECT COUNT(*) FROM ratings), (SELECT COUNT(*) FROM flags), (SELECT COUNT(*) FROM bad_reports), "
       "(SELECT COUNT(*) FROM submissions)",
-      Params{}, error, [](const PGresult* r) {
+      Params{}, error,
+      [](const PGresult* r) {
         Counts counts{};
         for (int i = 0; i < 4 && PQntuples(r) == 1; ++i) counts[size_t(i)] = Number(r, 0, i);
         return counts;
@@ -304,7 +310,8 @@ std::optional<std::map<std::string, int64_t>> PostgresNoticeStore::requestIdCoun
       "SELECT request_id, COUNT(*) FROM (SELECT request_id FROM ratings UNION ALL SELECT request_id FROM flags "
       "UNION ALL SELECT request_id FROM bad_reports UNION ALL SELECT request_id FROM submissions) AS ids "
       "WHERE request_id IS NOT NULL GROUP BY request_id",
-      Params{}, error, [](const PGresult* r) {
+      Params{}, error,
+      [](const PGresult* r) {
         Counts counts;
         for (int i = 0; i < PQntuples(r); ++i) counts[Text(r, i, 0)] = Number(r, i, 1);
         return counts;

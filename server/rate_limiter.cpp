@@ -5,7 +5,7 @@
 namespace {
 // Above this many tracked addresses, buckets that have refilled completely are dropped.
 constexpr size_t kSweepAbove = 4096;
-}
+}  // namespace
 
 RateLimiter::RateLimiter(double perSecond, double burst) : perSecond_(perSecond), burst_(std::max(1.0, burst)) {}
 

@@ -34,7 +34,7 @@ std::string UtcNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const int millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-  std::tm tm {};
+  std::tm tm{};
   gmtime_r(&seconds, &tm);
   char buf[48];
   const size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
@@ -71,7 +71,6 @@ bool AcceptableKey(std::string_view key) {
 }
 
 }  // namespace
-
 
 ReferenceService::ReferenceService(ServiceOptions options) : options_(std::move(options)) {
   if (options_.cataloguePath.empty()) options_.cataloguePath = options_.dataDir + "/channels.dat";
@@ -263,13 +262,14 @@ void ReferenceService::serveFrontPage(HttpResponse& res) {
     list = "The current list of channels holds " + std::to_string(snapshot->ids.size()) + " channels (version " +
            stamp + ").";
   }
-  res.setContent("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tellvane reference service</title>"
-                 "</head>\n<body><h1>Tellvane reference service</h1>\n<p>" +
-                     list +
-                     "</p>\n<p>This service hands out the catalogue and takes the program's ratings, flags, "
-                     "reports and channel submissions. There is no newer program version here.</p>\n"
-                     "</body></html>\n",
-                 "text/html; charset=utf-8");
+  res.setContent(
+      "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Tellvane reference service</title>"
+      "</head>\n<body><h1>Tellvane reference service</h1>\n<p>" +
+          list +
+          "</p>\n<p>This service hands out the catalogue and takes the program's ratings, flags, "
+          "reports and channel submissions. There is no newer program version here.</p>\n"
+          "</body></html>\n",
+      "text/html; charset=utf-8");
 }
 
 // Every notice: refused when invalid or about a channel the catalogue does not hold,

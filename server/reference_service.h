@@ -6,8 +6,8 @@
 // loop; handlers run on a small pool of workers (see HttpServer).
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,8 +24,8 @@ class RateLimiter;
 
 struct ServiceOptions {
   std::string address = "127.0.0.1";
-  int port = 8808;  // 0 picks a free port (see ReferenceService::port)
-  std::string dataDir;        // holds notices.sqlite
+  int port = 8808;      // 0 picks a free port (see ReferenceService::port)
+  std::string dataDir;  // holds notices.sqlite
   // Where notices are kept: empty for dataDir/notices.sqlite, a SQLite file path, or a
   // PostgreSQL location ("postgresql://..." or "postgresql:" + libpq connection string).
   std::string store;

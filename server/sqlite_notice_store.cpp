@@ -112,9 +112,11 @@ bool SqliteNoticeStore::upgrade(std::string* error) {
   for (const char* table : kRequestIdColumns) {
     // A database made before request ids has the tables without the column.
     Statement probe;
-    const std::string probeSql = std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = 'request_id'";
+    const std::string probeSql =
+        std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = 'request_id'";
     if (!Prepare(db_, probeSql.c_str(), &probe.handle, error)) return false;
-    if (sqlite3_step(probe.handle) != SQLITE_ROW) script += std::string("ALTER TABLE ") + table + " ADD COLUMN request_id TEXT;";
+    if (sqlite3_step(probe.handle) != SQLITE_ROW)
+      script += std::string("ALTER TABLE ") + table + " ADD COLUMN request_id TEXT;";
     script += std::string("CREATE UNIQUE INDEX IF NOT EXISTS ") + table + "_request_id ON " + table + " (request_id);";
   }
   script += "PRAGMA user_version = 2; COMMIT;";
@@ -212,7 +214,8 @@ std::optional<std::map<std::string, int64_t>> SqliteNoticeStore::requestIdCounts
 
 std::string SqliteNoticeStore::describe() const { return "SQLite " + path_; }
 
-std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(int64_t upTo, std::string* error) const {
+std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(int64_t upTo,
+                                                                                std::string* error) const {
   std::lock_guard lock(mutex_);
   std::map<int32_t, ChannelNoticeTotals> result;
   // One read transaction, so the three tables are seen at the same moment.
@@ -226,11 +229,9 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(
   } endRead{db_};
 
   Statement ratings, flags, bad;
-  if (!Prepare(db_,
-               "SELECT channel_id, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= ?1 GROUP BY channel_id",
+  if (!Prepare(db_, "SELECT channel_id, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= ?1 GROUP BY channel_id",
                &ratings.handle, error) ||
-      !Prepare(db_,
-               "SELECT channel_id, flag, COUNT(*) FROM flags WHERE received_at <= ?1 GROUP BY channel_id, flag",
+      !Prepare(db_, "SELECT channel_id, flag, COUNT(*) FROM flags WHERE received_at <= ?1 GROUP BY channel_id, flag",
                &flags.handle, error) ||
       !Prepare(db_, "SELECT channel_id, COUNT(*) FROM bad_reports WHERE received_at <= ?1 GROUP BY channel_id",
                &bad.handle, error))

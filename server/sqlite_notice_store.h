@@ -29,6 +29,6 @@ class SqliteNoticeStore : public NoticeStore {
 
   sqlite3* db_ = nullptr;
   std::string path_;
-  mutable std::mutex mutex_;  // one writer at a time on the shared prepared statements
+  mutable std::mutex mutex_;                // one writer at a time on the shared prepared statements
   std::array<sqlite3_stmt*, 4> inserts_{};  // in the order of Notice's alternatives
 };

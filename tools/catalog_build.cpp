@@ -141,8 +141,7 @@ int RunCatalogBuild(const QStringList& args) {
     return Fail(QStringLiteral("usage: build SOURCE.json [--notices notices.sqlite] -o channels.dat"));
 
   const QString sourcePath = parser.positionalArguments().first();
-  if (QFileInfo(sourcePath).isDir())
-    return Fail(QStringLiteral("build takes the JSON form of a source, not a folder"));
+  if (QFileInfo(sourcePath).isDir()) return Fail(QStringLiteral("build takes the JSON form of a source, not a folder"));
   QFile file(sourcePath);
   if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot read %1").arg(sourcePath));
   QJsonParseError parseError;
@@ -196,7 +195,9 @@ int RunCatalogSubmissions(const QStringList& args) {
   const auto rows = store->submissions(&message);
   if (!rows) return Fail(QString::fromStdString(message));
 
-  auto text = [](const std::string& bytes) { return DecodeText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))); };
+  auto text = [](const std::string& bytes) {
+    return DecodeText(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  };
   if (parser.isSet("json")) {
     // Each list is filled in place and put into the object once: copying a list out and back
     // per row made this quadratic.
@@ -205,23 +206,23 @@ int RunCatalogSubmissions(const QStringList& args) {
       const SubmissionNotice& n = row.notice;
       if (n.group < 1 || n.group > 3) continue;
       arrays[n.group - 1].append(QJsonObject{{"id", 0},
-                               {"name", text(n.name)},
-                               {"url", text(n.url)},
-                               {"bitrate", n.bitrate},
-                               {"type_id", n.type},
-                               {"homepage", text(n.homepage)},
-                               {"country_id", n.country},
-                               {"genre_id", n.genre},
-                               {"comment", text(n.comment)},
-                               {"rating", 0},
-                               {"rated", 0},
-                               {"workfine", 0},
-                               {"notworking", 0},
-                               {"wrong", 0},
-                               {"duplicate", 0},
-                               {"spam", 0},
-                               {"submission", qint64(row.id)},
-                               {"received", UtcText(row.receivedAt)}});
+                                             {"name", text(n.name)},
+                                             {"url", text(n.url)},
+                                             {"bitrate", n.bitrate},
+                                             {"type_id", n.type},
+                                             {"homepage", text(n.homepage)},
+                                             {"country_id", n.country},
+                                             {"genre_id", n.genre},
+                                             {"comment", text(n.comment)},
+                                             {"rating", 0},
+                                             {"rated", 0},
+                                             {"workfine", 0},
+                                             {"notworking", 0},
+                                             {"wrong", 0},
+                                             {"duplicate", 0},
+                                             {"spam", 0},
+                                             {"submission", qint64(row.id)},
+                                             {"received", UtcText(row.receivedAt)}});
     }
     QJsonObject lists;
     for (int i = 0; i < 3; ++i)

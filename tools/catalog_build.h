@@ -13,8 +13,8 @@
 
 // The source with every channel's rating total and count and its five flag counters raised
 // by the recorded notices, and its version set to the stamp of `now` ("yyyyMMddHHmm", local
-// time, as the program reads it), or to the minute after `published` when that is not older. Sums beyond the 32-bit fields of the catalogue stop at
-// their largest value.
+// time, as the program reads it), or to the minute after `published` when that is not older. Sums beyond the 32-bit
+// fields of the catalogue stop at their largest value.
 struct FoldedSource {
   QJsonObject source;
   int channelsChanged = 0;

@@ -62,8 +62,7 @@ QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
   CatalogueModel model;
   ResetModel(model);
   QJsonValue error = QJsonValue::Null;
-  if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath))
-    error = kRestartMessage;
+  if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath)) error = kRestartMessage;
   if (error.isNull() && !options.userdefPath.isEmpty()) {
     QString message;
     if (LoadUserChannelsFile(model, options.userdefPath, &message)) error = message;

@@ -9,26 +9,32 @@
 namespace {
 
 const QStringList kCountries = {
-    "Germany", "France", "United Kingdom", "Italy", "Spain", "Österreich", "Schweiz", "Polska",
-    "Česko", "Россия", "Україна", "Türkiye", "Ελλάδα", "Portugal", "Nederland", "België",
-    "Sverige", "Norge", "Danmark", "Suomi", "Magyarország", "România", "България", "Hrvatska",
-    "Srbija", "USA", "Canada", "México", "Brasil", "Argentina", "日本", "中国", "한국", "India",
-    "Australia", "New Zealand", "South Africa", "Egypt", "Israel", "Ireland"};
+    "Germany", "France", "United Kingdom", "Italy",       "Spain",        "Österreich", "Schweiz",   "Polska",
+    "Česko",   "Россия", "Україна",        "Türkiye",     "Ελλάδα",       "Portugal",   "Nederland", "België",
+    "Sverige", "Norge",  "Danmark",        "Suomi",       "Magyarország", "România",    "България",  "Hrvatska",
+    "Srbija",  "USA",    "Canada",         "México",      "Brasil",       "Argentina",  "日本",      "中国",
+    "한국",    "India",  "Australia",      "New Zealand", "South Africa", "Egypt",      "Israel",    "Ireland"};
 
-const QStringList kGenres = {"News", "Sports", "Music", "Movies", "Kids", "Documentary",
-                             "Religion", "Entertainment", "Education", "Talk", "Jazz", "Classical",
-                             "Rock", "Pop", "Country", "Hip-Hop", "Electronic", "Culture",
-                             "Weather", "Business", "Comedy", "Travel", "Science", "Regional",
-                             "Shopping"};
+const QStringList kGenres = {
+    "News",    "Sports",   "Music",     "Movies", "Kids",    "Documentary", "Religion", "Entertainment", "Education",
+    "Talk",    "Jazz",     "Classical", "Rock",   "Pop",     "Country",     "Hip-Hop",  "Electronic",    "Culture",
+    "Weather", "Business", "Comedy",    "Travel", "Science", "Regional",    "Shopping"};
 
-const QStringList kWords = {"radio", "TV", "News", "music", "Classic", "FM", "Jazz", "Live",
-                            "one", "Plus", "city", "Channel", "sport", "Hits", "Welle", "Kultur",
-                            "Info", "Café", "Música", "Радио", "Новости", "テレビ", "Öko", "nord",
-                            "Süd", "WEST", "east", "24", "Gold", "Retro", "Club", "Vision"};
+const QStringList kWords = {"radio", "TV",   "News",   "music",   "Classic", "FM",     "Jazz",  "Live",
+                            "one",   "Plus", "city",   "Channel", "sport",   "Hits",   "Welle", "Kultur",
+                            "Info",  "Café", "Música", "Радио",   "Новости", "テレビ", "Öko",   "nord",
+                            "Süd",   "WEST", "east",   "24",      "Gold",    "Retro",  "Club",  "Vision"};
 
-const QStringList kComments = {"", "Live stream", "Öffentlich-rechtlich", "24/7 news",
-                               "Best of the 80s and 90s", "Regional programme", "Sport & more",
-                               "Musique française", "Low bandwidth", "HD stream"};
+const QStringList kComments = {"",
+                               "Live stream",
+                               "Öffentlich-rechtlich",
+                               "24/7 news",
+                               "Best of the 80s and 90s",
+                               "Regional programme",
+                               "Sport & more",
+                               "Musique française",
+                               "Low bandwidth",
+                               "HD stream"};
 
 // One generated channel; the JSON source and the packed entry texts are both built from it,
 // so both forms hold the same channels.
@@ -107,12 +113,8 @@ QJsonObject GenerateCatalogueSource(int channels, uint32_t seed) {
     });
   });
   return QJsonObject{
-      {"version", VersionNow()},
-      {"countries", countries},
-      {"genres", genres},
-      {"tv", groups[0]},
-      {"radio", groups[1]},
-      {"video", groups[2]},
+      {"version", VersionNow()}, {"countries", countries}, {"genres", genres},
+      {"tv", groups[0]},         {"radio", groups[1]},     {"video", groups[2]},
   };
 }
 
@@ -127,13 +129,12 @@ CatalogueSource GenerateCatalogueEntries(int channels, uint32_t seed) {
     QByteArray& t = groups[c.group];
     // The line CatalogueSourceFromJson writes for the same channel.
     t += QByteArray::number(c.id) + '|' + c.name.toUtf8().toBase64() + '|' + c.url.toUtf8() + '|' +
-         QByteArray::number(c.bitrate) + '|' + QByteArray::number(c.typeId) + '|' + c.homepage.toUtf8() +
-         '|' + QByteArray::number(c.countryId) + '|' + QByteArray::number(c.genreId) + '|' +
-         c.comment.toUtf8().toBase64() + '|' +
-         QByteArray::number(c.rating, 'g', QLocale::FloatingPointShortest) + '|' +
-         QByteArray::number(c.rated) + '|' + QByteArray::number(c.workfine) + '|' +
-         QByteArray::number(c.notworking) + '|' + QByteArray::number(c.wrong) + '|' +
-         QByteArray::number(c.duplicate) + '|' + QByteArray::number(c.spam) + "\r\n";
+         QByteArray::number(c.bitrate) + '|' + QByteArray::number(c.typeId) + '|' + c.homepage.toUtf8() + '|' +
+         QByteArray::number(c.countryId) + '|' + QByteArray::number(c.genreId) + '|' + c.comment.toUtf8().toBase64() +
+         '|' + QByteArray::number(c.rating, 'g', QLocale::FloatingPointShortest) + '|' + QByteArray::number(c.rated) +
+         '|' + QByteArray::number(c.workfine) + '|' + QByteArray::number(c.notworking) + '|' +
+         QByteArray::number(c.wrong) + '|' + QByteArray::number(c.duplicate) + '|' + QByteArray::number(c.spam) +
+         "\r\n";
   });
   CatalogueSource source;
   source.entries = {{QStringLiteral("version.dat"), VersionNow().toUtf8() + "\r\n"},

@@ -2,12 +2,12 @@
 
 #include "catalogue/explode.h"
 
+#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +94,7 @@ uLong ZCALLBACK WriteW(voidpf, voidpf s, const void* buf, uLong size) {
 ZPOS64_T ZCALLBACK TellW(voidpf, voidpf s) { return static_cast<WriteStream*>(s)->pos; }
 long ZCALLBACK SeekW(voidpf, voidpf s, ZPOS64_T offset, int origin) {
   auto* w = static_cast<WriteStream*>(s);
-  const quint64 base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0
+  const quint64 base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
                        : origin == ZLIB_FILEFUNC_SEEK_CUR ? w->pos
                                                           : quint64(w->data.size());
   w->pos = base + offset;
@@ -146,8 +146,9 @@ std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, 
       return std::nullopt;
     }
     CatalogueEntry entry{names[it.key()].toString(it.key()), r["text"].toString().toUtf8(), times};
-    auto same = std::find_if(source.entries.begin(), source.entries.end(),
-                             [&it](const CatalogueEntry& e) { return e.name.compare(it.key(), Qt::CaseInsensitive) == 0; });
+    auto same = std::find_if(source.entries.begin(), source.entries.end(), [&it](const CatalogueEntry& e) {
+      return e.name.compare(it.key(), Qt::CaseInsensitive) == 0;
+    });
     if (same != source.entries.end())
       *same = entry;
     else
@@ -168,8 +169,8 @@ std::optional<CatalogueSource> CatalogueSourceFromFolder(const QString& folder, 
       return std::nullopt;
     }
     QByteArray text = file.readAll();
-    const bool channels = name == QLatin1String("tv.dat") || name == QLatin1String("radio.dat") ||
-                          name == QLatin1String("video.dat");
+    const bool channels =
+        name == QLatin1String("tv.dat") || name == QLatin1String("radio.dat") || name == QLatin1String("video.dat");
     source.entries.append({name, channels ? EncodeChannelFolderText(text) : text});
   }
   return source;

@@ -30,8 +30,8 @@
 #include <optional>
 
 struct CatalogueEntry {
-  QString name;     // name inside the archive
-  QByteArray text;  // entry text as stored (names and comments already Base64)
+  QString name;       // name inside the archive
+  QByteArray text;    // entry text as stored (names and comments already Base64)
   qint64 repeat = 1;  // the entry holds text this many times over
 };
 

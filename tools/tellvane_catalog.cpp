@@ -1,11 +1,11 @@
 // tellvane-catalog: packs, dumps and generates catalogues with the program's own code.
 
-#include "version.h"
 #include "catalog_build.h"
+#include "catalogue/atomic_file.h"
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
-#include "catalogue/atomic_file.h"
+#include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -108,14 +108,14 @@ QCommandLineParser& TopLevelParser() {
   static QCommandLineParser parser;
   static bool ready = false;
   if (!ready) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Packs, dumps, generates and builds Tellvane catalogues.\n\n"
-        "Commands (each takes --help):\n"
-        "  pack SOURCE -o channels.dat           pack a source folder or JSON file\n"
-        "  dump channels.dat                     print a catalogue as JSON\n"
-        "  generate --channels N -o SOURCE.json  write a generated source\n"
-        "  build SOURCE.json -o channels.dat     pack with the service's notices applied\n"
-        "  submissions --notices LOCATION        list the channels users submitted"));
+    parser.setApplicationDescription(
+        QStringLiteral("Packs, dumps, generates and builds Tellvane catalogues.\n\n"
+                       "Commands (each takes --help):\n"
+                       "  pack SOURCE -o channels.dat           pack a source folder or JSON file\n"
+                       "  dump channels.dat                     print a catalogue as JSON\n"
+                       "  generate --channels N -o SOURCE.json  write a generated source\n"
+                       "  build SOURCE.json -o channels.dat     pack with the service's notices applied\n"
+                       "  submissions --notices LOCATION        list the channels users submitted"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("command", "pack, dump, generate, build or submissions.", "command [options]");

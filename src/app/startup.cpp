@@ -2,15 +2,15 @@
 
 #include "app/mpris_wiring.h"
 
+#include "app/tellvane_application.h"
 #include "browse/app_state.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_identity.h"
 #include "desktop/graceful_termination.h"
 #include "desktop/single_instance.h"
-#include "ui/splash_window.h"
-#include "app/tellvane_application.h"
-#include "version.h"
 #include "shell/main_window.h"
+#include "ui/splash_window.h"
+#include "version.h"
 
 #include <QStandardPaths>
 #include <clocale>
@@ -46,8 +46,7 @@ int RunTellvane(int& argc, char** argv) {
                    qPrintable(instance.lockPath()));
       return 1;
     case SingleInstance::Claim::Owner:
-    case SingleInstance::Claim::Unguarded:
-      break;
+    case SingleInstance::Claim::Unguarded: break;
   }
   ApplyDesktopIdentity();
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
@@ -66,6 +65,6 @@ int RunTellvane(int& argc, char** argv) {
   mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.
   GracefulTermination termination(mainWindow, {[&mainWindow] { return mainWindow.loadingData(); },
-                                             [&mainWindow] { return mainWindow.saveUserFiles(); }});
+                                               [&mainWindow] { return mainWindow.saveUserFiles(); }});
   return QApplication::exec();
 }

@@ -10,4 +10,3 @@ class TellvaneApplication : public QApplication {
   TellvaneApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
-

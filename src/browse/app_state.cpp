@@ -17,8 +17,7 @@ QString DataFolder(const AppState& state) { return state.dataHome + QStringLiter
 
 void RequestProgramEnd() {
   g_endRequested = true;
-  if (auto* app = QCoreApplication::instance())
-    QTimer::singleShot(0, app, [] { QCoreApplication::quit(); });
+  if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [] { QCoreApplication::quit(); });
 }
 
 bool ProgramEndRequested() { return g_endRequested; }

@@ -9,10 +9,10 @@
 #include <QString>
 
 struct AppState {
-  CatalogueModel model;       // `info` and its companions
+  CatalogueModel model;  // `info` and its companions
   QString dataHome;      // the XDG data folder, without a trailing separator
   bool catalogueOutdated = false;
-  SortState sort;              // shared by every sort of the channel array
+  SortState sort;  // shared by every sort of the channel array
 };
 
 AppState& appState();

@@ -28,7 +28,8 @@ int ChannelTableModel::initialWidth(int column) {
 
 void ChannelTableModel::setStateImages(const QList<QIcon>& images) {
   stateImages_ = images;
-  if (rows_ > 0 && bulkDepth_ == 0) emit dataChanged(index(0, kChannel), index(rows_ - 1, kChannel), {Qt::DecorationRole});
+  if (rows_ > 0 && bulkDepth_ == 0)
+    emit dataChanged(index(0, kChannel), index(rows_ - 1, kChannel), {Qt::DecorationRole});
 }
 
 void ChannelTableModel::beginBulkUpdate() {
@@ -67,21 +68,16 @@ int ChannelTableModel::columnCount(const QModelIndex& parent) const { return par
 
 QString ChannelTableModel::cellText(const Channel& c, int column) const {
   switch (column) {
-    case kChannel:
-      return DecodeText(c.name);
+    case kChannel: return DecodeText(c.name);
     case kGenre: {
       // The genre list is the one source of the genre's name; an unknown id shows nothing.
       const int at = GenreIndexById(catalogue_.catalogue, c.genreId);
       return at == kNoIndex ? QString() : DecodeText(catalogue_.catalogue.genres[at].name);
     }
-    case kRating:
-      return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
-    case kBitrate:
-      return QString::number(c.bitrate);
-    case kComments:
-      return DecodeText(c.comment);
-    default:
-      return QString();
+    case kRating: return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
+    case kBitrate: return QString::number(c.bitrate);
+    case kComments: return DecodeText(c.comment);
+    default: return QString();
   }
 }
 
@@ -90,16 +86,13 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   const Channel* c = channel(index.row());
   if (!c) return {};
   switch (role) {
-    case Qt::DisplayRole:
-      return cellText(*c, index.column());
+    case Qt::DisplayRole: return cellText(*c, index.column());
     case Qt::DecorationRole:
       if (index.column() == kChannel && c->status >= 0 && c->status < stateImages_.size())
         return stateImages_[c->status];
       return {};
-    case Qt::BackgroundRole:
-      return c->userDefined == 1 ? QVariant(userChannelColor_) : QVariant();
-    default:
-      return {};
+    case Qt::BackgroundRole: return c->userDefined == 1 ? QVariant(userChannelColor_) : QVariant();
+    default: return {};
   }
 }
 

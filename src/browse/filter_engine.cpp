@@ -31,8 +31,7 @@ bool IsAscii(QStringView text) {
 // other characters can only occur in a name that has non-ASCII bytes; those names are decoded.
 class NameMatcher {
  public:
-  explicit NameMatcher(const QString& needle)
-      : needle_(needle), ascii_(IsAscii(QStringView(needle))) {
+  explicit NameMatcher(const QString& needle) : needle_(needle), ascii_(IsAscii(QStringView(needle))) {
     if (ascii_) asciiNeedle_ = needle.toLatin1();
   }
 
@@ -194,6 +193,5 @@ int BuildVisibleIndex(CatalogueModel& model) {
 }
 
 bool AnyFilterOn(const ChannelFilter& filter) {
-  return filter.nameOn || filter.countryOn || filter.genreOn || filter.bitrateOn ||
-         filter.flagsOn;
+  return filter.nameOn || filter.countryOn || filter.genreOn || filter.bitrateOn || filter.flagsOn;
 }

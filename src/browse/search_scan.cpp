@@ -18,8 +18,7 @@ int FindChannelRow(const CatalogueModel& model, int rowCount, int start, QString
     const int position = model.visibleIndex[static_cast<size_t>(row)];
     if (position < 0 || position >= static_cast<int>(model.catalogue.channels.size())) return false;
     const QString name = DecodeText(model.catalogue.channels[static_cast<size_t>(position)].name);
-    return matchCase ? name.contains(wanted, Qt::CaseSensitive)
-                     : AsciiUpper(name).contains(wanted, Qt::CaseSensitive);
+    return matchCase ? name.contains(wanted, Qt::CaseSensitive) : AsciiUpper(name).contains(wanted, Qt::CaseSensitive);
   };
   start = std::max(start, 0);
   if (!downOption) {

@@ -338,9 +338,7 @@ Entry* EntryBuffer(SortScratch& scratch, int32_t count) {
   return reinterpret_cast<Entry*>(scratch.entries.take(static_cast<size_t>(count) * sizeof(Entry)));
 }
 
-char16_t UpperAscii(char16_t u) {
-  return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
-}
+char16_t UpperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
 
 // Writes the text key of bytes at out and returns its length; out has room for
 // Utf8Room(bytes.size()) units.
@@ -414,8 +412,7 @@ bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
 // the record now at position i is the one sorted[i] describes, and adjacent equal keys share a
 // rank. The walk goes through the records in array order; only the slots are scattered.
 void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextKeys& keys,
-               const TextEntry* sorted, int32_t count, bool ascending, const uint32_t* slotAt,
-               TextRanks& ranks) {
+               const TextEntry* sorted, int32_t count, bool ascending, const uint32_t* slotAt, TextRanks& ranks) {
   ranks.text.resize(static_cast<size_t>(count));
   ranks.rank.resize(static_cast<size_t>(count));
   uint32_t group = 0;
@@ -438,8 +435,8 @@ void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field,
 }
 
 // Leaves the sorted entries in scratch.entries and their keys in scratch.text and textStart.
-int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
-                    bool ascending, SortScratch& scratch) {
+int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field, bool ascending,
+                    SortScratch& scratch) {
   size_t room = 0;
   qsizetype longest = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -460,8 +457,7 @@ int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteAr
     char16_t* text = buffer + used;
     const int32_t length = WriteTextKey(channels[i].*field, text);
     uint64_t head[2] = {0, 0};
-    for (int32_t k = 0; k < kHeadUnits; ++k)
-      head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
+    for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     entries[i] = TextEntry{head[0], head[1], i, length};
     start[i] = used;
     used += static_cast<size_t>(length);
@@ -473,13 +469,12 @@ int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteAr
 }
 
 template <typename Number>
-int32_t* SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
-                      bool ascending, SortScratch& scratch) {
+int32_t* SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field, bool ascending,
+                      SortScratch& scratch) {
   NumberEntry<Number>* const entries = EntryBuffer<NumberEntry<Number>>(scratch, count);
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries<true>(entries, count, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
-    return a.key < b.key;
-  });
+  SortEntries<true>(entries, count, ascending,
+                    [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) { return a.key < b.key; });
   return OrderOf(entries, count, scratch);
 }
 
@@ -502,8 +497,10 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   SortScratch& scratch = *state.scratch;
   // Ranks cover whole arrays only; the program always sorts the whole array.
   const bool whole = static_cast<size_t>(count) == info.channels.size();
-  if (whole) scratch.matchArray(info.channels.size());
-  else scratch.matchArray(0);
+  if (whole)
+    scratch.matchArray(info.channels.size());
+  else
+    scratch.matchArray(0);
 
   QByteArray Channel::*rankField = nullptr;  // set when this sort is to leave ranks behind
   auto byText = [&](QByteArray Channel::*field) {

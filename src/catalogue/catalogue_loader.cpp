@@ -70,8 +70,8 @@ class ArchiveLoad {
     if (!entry) return true;
     const QByteArray text = entry->damaged ? CompleteLines(std::move(entry->text)) : std::move(entry->text);
     const qsizetype maxNames = loadLeft_ / kNameCostBytes;
-    const auto line = genres ? ParseGenresEntry(text, model_.catalogue, maxNames)
-                             : ParseNamedListEntry(text, list, maxNames);
+    const auto line =
+        genres ? ParseGenresEntry(text, model_.catalogue, maxNames) : ParseNamedListEntry(text, list, maxNames);
     loadLeft_ -= list.size() * kNameCostBytes;
     if (line) return fail(name, *line);
     if (entry->damaged) return fail(name, LineAfter(list.size()));

@@ -28,8 +28,7 @@ struct CatalogueLoadResult {
 
 CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys);
 // The same over ciphertext already in memory (the buffer is decrypted in place).
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext,
-                                      const CatalogueKeys& keys);
+CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys);
 
 // The message shown for a malformed catalogue.
 QString CatalogueErrorText(const EntryError& error);

@@ -45,8 +45,7 @@ class KeyMaterial {
   Block iv_{};
 };
 
-CipherCtx NewContext(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv,
-                     bool encrypt) {
+CipherCtx NewContext(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv, bool encrypt) {
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1 ||
       EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)

@@ -6,9 +6,9 @@
 #include <QDate>
 #include <QHash>
 #include <algorithm>
-#include <charconv>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -77,12 +77,10 @@ bool ParseVersionEntry(QByteArrayView text, Catalogue& info) {
   const QString stamp = VersionStamp(text);
   info.versionStamp = CutBounded(EncodeText(stamp), kMaxVersionBytes);
   auto part = [&stamp](int from, int count) { return ParseInt32(stamp.mid(from, count).toLatin1()); };
-  const auto year = part(0, 4), month = part(4, 2), day = part(6, 2), hour = part(8, 2),
-             minute = part(10, 2);
+  const auto year = part(0, 4), month = part(4, 2), day = part(6, 2), hour = part(8, 2), minute = part(10, 2);
   if (!year || !month || !day || !hour || !minute) return false;
   const QDate date(*year, *month, *day);
-  if (*year < 1 || !date.isValid() || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
-    return false;
+  if (*year < 1 || !date.isValid() || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return false;
   info.versionDate = ToSerialDate(QDateTime(date, QTime(*hour, *minute)));
   return true;
 }
@@ -271,7 +269,9 @@ class TextStore {
   }
 
   qsizetype used() const { return write_ - base_; }
-  uintptr_t offsetOf(const char* p) const { return reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(base_); }
+  uintptr_t offsetOf(const char* p) const {
+    return reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(base_);
+  }
 
  private:
   QByteArray take(qsizetype n) {
@@ -294,15 +294,14 @@ QByteArray ShareOf(QByteArray& storage, const char* p, qsizetype n) {
   return QByteArray(std::move(shared));
 }
 
-bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames,
-                      const std::vector<int32_t>& sortedFavorites, TextStore& store, Channel& item) {
+bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
+                      TextStore& store, Channel& item) {
   QByteArrayView name, url, homepage, comment, rating;
   // Fields after the sixteenth are ignored.
-  if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) ||
-      !f.nextInt(item.playerType) || !f.next(homepage) || !f.nextInt(item.countryId) ||
-      !f.nextInt(item.genreId) || !f.next(comment) || !f.next(rating) || !f.nextInt(item.rated) ||
-      !f.nextInt(item.workfine) || !f.nextInt(item.notworking) || !f.nextInt(item.wrong) ||
-      !f.nextInt(item.duplicate) || !f.nextInt(item.spam))
+  if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) || !f.nextInt(item.playerType) ||
+      !f.next(homepage) || !f.nextInt(item.countryId) || !f.nextInt(item.genreId) || !f.next(comment) ||
+      !f.next(rating) || !f.nextInt(item.rated) || !f.nextInt(item.workfine) || !f.nextInt(item.notworking) ||
+      !f.nextInt(item.wrong) || !f.nextInt(item.duplicate) || !f.nextInt(item.spam))
     return false;
   const auto ratingValue = ParseRating(rating);
   if (!ratingValue) return false;
@@ -350,7 +349,8 @@ std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, Catal
   return ParseChannelEntryInPlace(QByteArray(text.data(), text.size()), groupId, model);
 }
 
-std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model, size_t maxChannels) {
+std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
+                                            size_t maxChannels) {
   std::vector<Channel>& channels = model.catalogue.channels;
   const size_t first = channels.size();
   // Sized from the lines that can be channel lines (a no-op when the loader reserved for all

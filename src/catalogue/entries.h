@@ -38,6 +38,6 @@ qsizetype CountChannelLines(QByteArrayView text);
 // place and shrunk to what they need): no allocation per channel. Past maxChannels channels in
 // the array, the next line is reported as malformed.
 std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
-                                     size_t maxChannels = std::numeric_limits<size_t>::max());
+                                            size_t maxChannels = std::numeric_limits<size_t>::max());
 // The same over a copy of text.
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);

@@ -80,8 +80,7 @@ inline uint64_t ZeroBytes(uint64_t x) {
 // Appends the position of every sep in [begin, first NUL or end) to stops; returns where the
 // text ends. Eight bytes per step: catalogue fields are short, so a library call per field
 // costs more than the scan itself.
-const char* FindSeparators(const char* begin, const char* end, char sep,
-                           QVarLengthArray<const char*, 32>& stops) {
+const char* FindSeparators(const char* begin, const char* end, char sep, QVarLengthArray<const char*, 32>& stops) {
   const char* p = begin;
   if constexpr (std::endian::native == std::endian::little) {
     const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(sep);
@@ -176,9 +175,7 @@ QList<QByteArrayView> SplitLines(QByteArrayView text) {
   }
   QList<QByteArrayView> lines;
   lines.reserve(lf + 1);
-  ForEachLine(text, [&lines, text](qsizetype start, qsizetype length) {
-    lines.append(text.sliced(start, length));
-  });
+  ForEachLine(text, [&lines, text](qsizetype start, qsizetype length) { lines.append(text.sliced(start, length)); });
   return lines;
 }
 
@@ -245,8 +242,7 @@ qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
     // Whole groups of four data characters, the common case, go in one step.
     if (count == 0) {
       while (end - p >= 4) {
-        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]),
-                  d = Base64Value(p[3]);
+        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]), d = Base64Value(p[3]);
         if ((a | b | c | d) & ~63) break;  // a skipped character or "="
         const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
         dst[0] = char(bits >> 16);

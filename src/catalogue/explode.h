@@ -18,8 +18,7 @@ QStringList Explode(QStringView separator, QStringView text, int limit = 0);
 // The same rule over bytes; the views point into text.
 QList<QByteArrayView> ExplodeBytes(QByteArrayView separator, QByteArrayView text, int limit = 0);
 // The same into a list the caller reuses from line to line (cleared first, capacity kept).
-void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, QByteArrayView text,
-                      int limit = 0);
+void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, QByteArrayView text, int limit = 0);
 
 // Lines end at CR LF, lone CR or lone LF; a final line end adds no empty line; NUL ends the text.
 QList<QByteArrayView> SplitLines(QByteArrayView text);

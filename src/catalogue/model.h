@@ -105,17 +105,16 @@ struct Catalogue {
 // The model plus its companion lists; one instance per process (app/), others in tests and tools.
 struct CatalogueModel {
   Catalogue catalogue;
-  std::vector<int32_t> visibleIndex;   // row -> position in info.channels
-  std::vector<int32_t> favoriteIds;    // read from favorites.dat at start-up
-  std::vector<int32_t> storedUserIds;  // ids of the user channels the latest userdef.dat read gave
-  std::vector<int32_t> ratedPositions;   // positions rated since the last reset
-  std::vector<int32_t> flaggedPositions; // positions flagged since the last reset
+  std::vector<int32_t> visibleIndex;      // row -> position in info.channels
+  std::vector<int32_t> favoriteIds;       // read from favorites.dat at start-up
+  std::vector<int32_t> storedUserIds;     // ids of the user channels the latest userdef.dat read gave
+  std::vector<int32_t> ratedPositions;    // positions rated since the last reset
+  std::vector<int32_t> flaggedPositions;  // positions flagged since the last reset
 };
 
 void ResetModel(CatalogueModel& model);
 
-int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32_t duplicate,
-                      int32_t spam);
+int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32_t duplicate, int32_t spam);
 
 // rating / rated when rated > 0, else 0.0.
 double MeanRating(double rating, int32_t rated);

@@ -156,7 +156,8 @@ PlaylistReadResult ReadPlaylistFile(const QString& path) {
   if (!file.open(QIODevice::ReadOnly))
     return {{}, 0, QStringLiteral("The playlist could not be read: %1").arg(file.errorString())};
   if (file.size() > kMaxPlaylistBytes)
-    return {{}, 0,
+    return {{},
+            0,
             QStringLiteral("The playlist is too large (%1 MiB; at most %2 MiB).")
                 .arg(file.size() / (1024 * 1024))
                 .arg(kMaxPlaylistBytes / (1024 * 1024))};
@@ -165,7 +166,8 @@ PlaylistReadResult ReadPlaylistFile(const QString& path) {
   if (file.error() != QFileDevice::NoError)
     return {{}, 0, QStringLiteral("The playlist could not be read: %1").arg(file.errorString())};
   if (bytes.size() > kMaxPlaylistBytes)
-    return {{}, 0, QStringLiteral("The playlist is too large (at most %1 MiB).").arg(kMaxPlaylistBytes / (1024 * 1024))};
+    return {
+        {}, 0, QStringLiteral("The playlist is too large (at most %1 MiB).").arg(kMaxPlaylistBytes / (1024 * 1024))};
   return ParsePlaylist(bytes);
 }
 

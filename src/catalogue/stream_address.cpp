@@ -2,10 +2,9 @@
 
 const QStringList& PlayableSchemes() {
   static const QStringList schemes = {
-      QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("mms"),
-      QStringLiteral("mmsh"),  QStringLiteral("mmst"),  QStringLiteral("rtsp"),
-      QStringLiteral("rtsps"), QStringLiteral("rtmp"),  QStringLiteral("rtmps"),
-      QStringLiteral("rtp"),   QStringLiteral("srt"),   QStringLiteral("udp"),
+      QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
+      QStringLiteral("mmst"),  QStringLiteral("rtsp"),  QStringLiteral("rtsps"), QStringLiteral("rtmp"),
+      QStringLiteral("rtmps"), QStringLiteral("rtp"),   QStringLiteral("srt"),   QStringLiteral("udp"),
   };
   return schemes;
 }

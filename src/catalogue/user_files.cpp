@@ -5,22 +5,20 @@
 #include "catalogue/explode.h"
 #include "catalogue/text_codec.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_set>
 
 namespace {
 
-QString PathOf(const QString& dataDir, const char* name) {
-  return QDir(dataDir).filePath(QString::fromLatin1(name));
-}
+QString PathOf(const QString& dataDir, const char* name) { return QDir(dataDir).filePath(QString::fromLatin1(name)); }
 
 bool WriteLines(const QString& dataDir, const char* name, const QByteArray& content, QString* errorText) {
   if (!QDir().mkpath(dataDir)) {
@@ -187,10 +185,9 @@ QByteArray UserChannelLine(const Channel& item) {
   QByteArray line;
   line.reserve(item.name.size() + item.url.size() + item.homepage.size() + item.comment.size() + 64);
   const char sep = '|';
-  line += QByteArray::number(item.id) + sep + QByteArray::number(item.category) + sep +
-          QByteArray::number(item.sent) + sep + item.name + sep + item.url + sep +
-          QByteArray::number(item.bitrate) + sep + QByteArray::number(item.playerType) + sep +
-          item.homepage + sep + QByteArray::number(item.countryId) + sep +
+  line += QByteArray::number(item.id) + sep + QByteArray::number(item.category) + sep + QByteArray::number(item.sent) +
+          sep + item.name + sep + item.url + sep + QByteArray::number(item.bitrate) + sep +
+          QByteArray::number(item.playerType) + sep + item.homepage + sep + QByteArray::number(item.countryId) + sep +
           QByteArray::number(item.genreId) + sep + item.comment;
   return line;
 }

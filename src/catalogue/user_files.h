@@ -23,9 +23,9 @@ bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* moved
 // The same for any file, which is never changed (the tools read users' files with it).
 bool LoadFavoritesFile(CatalogueModel& model, const QString& path);
 
-// Sets info.channels to the user channels, storedUserIds to their ids and raises highestUserId. On failure returns the system
-// error code (0 for a malformed line), leaves the model's channels empty and sets message to
-// "Error reading userdef.dat <code>: <reason in words>".
+// Sets info.channels to the user channels, storedUserIds to their ids and raises highestUserId. On failure returns the
+// system error code (0 for a malformed line), leaves the model's channels empty and sets message to "Error reading
+// userdef.dat <code>: <reason in words>".
 std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message = nullptr);
 std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message = nullptr);
 

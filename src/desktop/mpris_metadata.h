@@ -16,7 +16,7 @@ struct StreamTitleParts {
 StreamTitleParts SplitStreamTitle(const QString& streamTitle);
 
 struct MprisTrack {
-  QString channelKey;   // "" when no channel is chosen
+  QString channelKey;  // "" when no channel is chosen
   QString channelName;
   QString nowPlaying;
   QString artUrl;

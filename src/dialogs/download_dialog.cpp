@@ -5,8 +5,8 @@
 #include "catalogue/user_files.h"
 #include "service/download_reply.h"
 #include "service/http_get.h"
-#include "settings/service_settings.h"
 #include "service/service_urls.h"
+#include "settings/service_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,8 +111,8 @@ void DownloadDialog::runDownload() {
   showCloseButton(false);
   QCoreApplication::processEvents();
 
-  const QUrl url = ServiceUrl(ServiceAddress(settings_),
-                              DownloadQuery(ServiceAccessKey(settings_).toUtf8(), appState().model.catalogue.versionStamp));
+  const QUrl url = ServiceUrl(ServiceAddress(settings_), DownloadQuery(ServiceAccessKey(settings_).toUtf8(),
+                                                                       appState().model.catalogue.versionStamp));
   HttpGetResult result;
   {
     HttpGet client;

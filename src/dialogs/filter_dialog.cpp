@@ -175,8 +175,7 @@ void FilterDialog::activate() {
   nameBox_->setChecked(f.nameOn);
   nameEdit_->setText(f.name);
   countryBox_->setChecked(f.countryOn);
-  countriesCombo_->setCurrentIndex(
-      PositionOfId(catalogue_.catalogue.countries, f.countryId, countriesCombo_->count()));
+  countriesCombo_->setCurrentIndex(PositionOfId(catalogue_.catalogue.countries, f.countryId, countriesCombo_->count()));
   genreBox_->setChecked(f.genreOn);
   genresCombo_->setCurrentIndex(PositionOfId(catalogue_.catalogue.genres, f.genreId, genresCombo_->count()));
   bitrateBox_->setChecked(f.bitrateOn);
@@ -221,8 +220,7 @@ void FilterDialog::applyFilters() {
   };
   applyListGroup(countryBox_, countriesCombo_, catalogue_.catalogue.countries, f.countryOn, f.countryId,
                  &ViewSettings::saveCountry);
-  applyListGroup(genreBox_, genresCombo_, catalogue_.catalogue.genres, f.genreOn, f.genreId,
-                 &ViewSettings::saveGenre);
+  applyListGroup(genreBox_, genresCombo_, catalogue_.catalogue.genres, f.genreOn, f.genreId, &ViewSettings::saveGenre);
 
   if (bitrateBox_->isChecked()) {
     // Converted before anything of this group changes, so a refused text leaves the bitrate

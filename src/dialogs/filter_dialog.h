@@ -4,9 +4,9 @@
 // each group in the settings and rebuilds the list. It shows the filter in memory every time it
 // opens; its country and genre drop-downs are filled by the main window's list refresh.
 
-#include "ui/main_window_hooks.h"
-#include "settings/settings_store.h"
 #include "catalogue/model.h"
+#include "settings/settings_store.h"
+#include "ui/main_window_hooks.h"
 
 #include <QDialog>
 #include <optional>

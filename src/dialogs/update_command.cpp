@@ -1,8 +1,8 @@
 #include "dialogs/update_command.h"
 
-#include "ui/prompts.h"
-#include "settings/service_settings.h"
 #include "dialogs/download_dialog.h"
+#include "settings/service_settings.h"
+#include "ui/prompts.h"
 
 int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload) {
   const int result = form.exec();

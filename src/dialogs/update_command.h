@@ -9,8 +9,8 @@
 
 class DownloadDialog;
 
-inline const QString kUpdatedQuestion = QStringLiteral(
-    "Channel list successfully updated. Would you like to visit our website to check software updates?");
+inline const QString kUpdatedQuestion =
+    QStringLiteral("Channel list successfully updated. Would you like to visit our website to check software updates?");
 
 // Shows the dialog modally. On result 1 runs reload (the main window passes
 // reloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page

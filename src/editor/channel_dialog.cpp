@@ -2,9 +2,9 @@
 
 #include "catalogue/stream_address.h"
 
-#include "ui/prompts.h"
 #include "catalogue/text_codec.h"
 #include "ui/link_label.h"
+#include "ui/prompts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -61,10 +61,9 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  categoryCombo_ = MakeList("CategoryAdvComboBox", QStringLiteral("Category"),
-                                 {QStringLiteral(" -----"), QStringLiteral("TV"), QStringLiteral("Radio"),
-                                  QStringLiteral("Video")},
-                                 this);
+  categoryCombo_ = MakeList(
+      "CategoryAdvComboBox", QStringLiteral("Category"),
+      {QStringLiteral(" -----"), QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")}, this);
   nameEdit_ = MakeEdit("NameAdvEdit", QStringLiteral("Name"), this);
   urlEdit_ = MakeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
   testLabel_ = new LinkLabel(QStringLiteral("TestFilterLabel"), QStringLiteral("Test Channel"), this);
@@ -72,9 +71,9 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   linkFont.setUnderline(true);
   testLabel_->setFont(linkFont);
   bitrateEdit_ = MakeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
-  typeCombo_ = MakeList("TypeAdvComboBox", QStringLiteral("Type"),
-                             {QStringLiteral(" -----"), QStringLiteral("Media Player"), QStringLiteral("Real Player")},
-                             this);
+  typeCombo_ =
+      MakeList("TypeAdvComboBox", QStringLiteral("Type"),
+               {QStringLiteral(" -----"), QStringLiteral("Media Player"), QStringLiteral("Real Player")}, this);
   homepageEdit_ = MakeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
   countriesCombo_ = MakeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
   genresCombo_ = MakeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
@@ -143,8 +142,7 @@ void ChannelDialog::activate() {
 
   const int position = addingNew ? -1 : UserChannelIndexById(catalogue_.catalogue, editedId);
   if (position < 0) {
-    for (QComboBox* list : {countriesCombo_, genresCombo_, typeCombo_, categoryCombo_})
-      list->setCurrentIndex(0);
+    for (QComboBox* list : {countriesCombo_, genresCombo_, typeCombo_, categoryCombo_}) list->setCurrentIndex(0);
     for (QLineEdit* edit : {nameEdit_, urlEdit_, bitrateEdit_, homepageEdit_, commentEdit_}) edit->clear();
   } else {
     fillFrom(catalogue_.catalogue.channels[static_cast<size_t>(position)]);
@@ -178,9 +176,8 @@ void ChannelDialog::testStream() {
   if (address.isEmpty()) return;
   // The desktop would also run local files and launcher addresses: only stream addresses go.
   if (!IsTestableStreamAddress(address)) {
-    prompts().tell(PromptIcon::Information,
-                   QStringLiteral("Only network stream addresses (%1) can be tested.")
-                       .arg(PlayableSchemes().join(QStringLiteral(", "))));
+    prompts().tell(PromptIcon::Information, QStringLiteral("Only network stream addresses (%1) can be tested.")
+                                                .arg(PlayableSchemes().join(QStringLiteral(", "))));
     return;
   }
   prompts().openUrl(QUrl(address, QUrl::StrictMode));
@@ -192,13 +189,23 @@ bool ChannelDialog::acceptsBitrateKey(const QKeyEvent& event) {
     return false;
   const int key = event.key();
   switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-    case Qt::Key_Delete: case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
-      return true;  // moves, deletes or leaves; types nothing
-    default:
-      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: return true;  // moves, deletes or leaves; types nothing
+    default: break;
   }
   const bool chord = event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
   if (key == Qt::Key_Backspace) return !chord;

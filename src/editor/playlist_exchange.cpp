@@ -49,10 +49,10 @@ PlaylistImportResult ImportPlaylistEntries(Catalogue& info, const std::vector<Pl
     ++result.added;
   }
 
-  result.summary = result.added == 0
-                       ? QStringLiteral("No channels added.")
-                       : QStringLiteral("Added %1 to %2.").arg(Count(result.added, "channel", "channels"),
-                                                                 CategoryName(category));
+  result.summary =
+      result.added == 0
+          ? QStringLiteral("No channels added.")
+          : QStringLiteral("Added %1 to %2.").arg(Count(result.added, "channel", "channels"), CategoryName(category));
   QStringList skipped;
   if (result.duplicates > 0) skipped << QStringLiteral("%1 already in the list").arg(result.duplicates);
   if (result.unplayable > 0) skipped << QStringLiteral("%1 not a network stream").arg(result.unplayable);

@@ -6,9 +6,7 @@
 
 namespace {
 
-bool HoldsFieldBreak(QStringView text) {
-  return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r');
-}
+bool HoldsFieldBreak(QStringView text) { return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r'); }
 
 }  // namespace
 

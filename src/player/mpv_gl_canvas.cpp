@@ -48,13 +48,14 @@ MpvGlCanvas::~MpvGlCanvas() {
 
 void MpvGlCanvas::initializeGL() {
   // The context is destroyed when the widget moves to another top-level window.
-  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-          [this] {
-            makeCurrent();
-            freeRenderer();
-            doneCurrent();
-          },
-          Qt::DirectConnection);
+  connect(
+      context(), &QOpenGLContext::aboutToBeDestroyed, this,
+      [this] {
+        makeCurrent();
+        freeRenderer();
+        doneCurrent();
+      },
+      Qt::DirectConnection);
   connect(this, &QOpenGLWidget::frameSwapped, this, [this] {
     if (renderContext_) api_.render_context_report_swap(renderContext_);
   });

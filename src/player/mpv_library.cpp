@@ -20,10 +20,8 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
   auto api = std::make_unique<MpvApi>();
   const bool complete =
       Resolve(library, "mpv_client_api_version", api->client_api_version) &&
-      Resolve(library, "mpv_error_string", api->error_string) &&
-      Resolve(library, "mpv_free", api->free) &&
-      Resolve(library, "mpv_create", api->create) &&
-      Resolve(library, "mpv_initialize", api->initialize) &&
+      Resolve(library, "mpv_error_string", api->error_string) && Resolve(library, "mpv_free", api->free) &&
+      Resolve(library, "mpv_create", api->create) && Resolve(library, "mpv_initialize", api->initialize) &&
       Resolve(library, "mpv_terminate_destroy", api->terminate_destroy) &&
       Resolve(library, "mpv_set_option_string", api->set_option_string) &&
       Resolve(library, "mpv_set_property_async", api->set_property_async) &&
@@ -36,13 +34,11 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
       Resolve(library, "mpv_request_event", api->request_event) &&
       Resolve(library, "mpv_wait_event", api->wait_event) &&
       Resolve(library, "mpv_set_wakeup_callback", api->set_wakeup_callback) &&
-      Resolve(library, "mpv_hook_add", api->hook_add) &&
-      Resolve(library, "mpv_hook_continue", api->hook_continue) &&
+      Resolve(library, "mpv_hook_add", api->hook_add) && Resolve(library, "mpv_hook_continue", api->hook_continue) &&
       Resolve(library, "mpv_render_context_create", api->render_context_create) &&
       Resolve(library, "mpv_render_context_free", api->render_context_free) &&
       Resolve(library, "mpv_render_context_render", api->render_context_render) &&
-      Resolve(library, "mpv_render_context_set_update_callback",
-              api->render_context_set_update_callback) &&
+      Resolve(library, "mpv_render_context_set_update_callback", api->render_context_set_update_callback) &&
       Resolve(library, "mpv_render_context_report_swap", api->render_context_report_swap);
   if (!complete) return nullptr;
   const unsigned long version = api->client_api_version();

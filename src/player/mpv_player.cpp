@@ -1,21 +1,20 @@
 #include "player/mpv_player.h"
 
 #include "catalogue/stream_address.h"
-#include "player/mpv_library.h"
 #include "player/mpv_gl_canvas.h"
+#include "player/mpv_library.h"
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
 
-#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <clocale>
 #include <cstring>
-#include <utility>
 #include <utility>
 
 namespace {
@@ -83,7 +82,7 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   set("vo", withVideo ? QStringLiteral("libmpv") : QStringLiteral("null"));
   if (!options.audioOutput.isEmpty()) set("ao", options.audioOutput);
   set("audio-fallback-to-null", QStringLiteral("yes"));  // no sound device is no failure
-  set("ytdl", QStringLiteral("no"));  // else every failed load also runs an external downloader
+  set("ytdl", QStringLiteral("no"));                     // else every failed load also runs an external downloader
   set("network-timeout", QString::number(options.networkTimeoutSeconds));
   // libmpv accepts any HTTPS certificate unless told to check it.
   set("tls-verify", QStringLiteral("yes"));
@@ -109,8 +108,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   }
   api->request_log_messages(handle, "warn");
   // Events we never read would only wake the GUI thread.
-  for (const mpv_event_id unused : {MPV_EVENT_AUDIO_RECONFIG, MPV_EVENT_VIDEO_RECONFIG, MPV_EVENT_SEEK,
-                                    MPV_EVENT_IDLE, MPV_EVENT_TICK, MPV_EVENT_CLIENT_MESSAGE})
+  for (const mpv_event_id unused : {MPV_EVENT_AUDIO_RECONFIG, MPV_EVENT_VIDEO_RECONFIG, MPV_EVENT_SEEK, MPV_EVENT_IDLE,
+                                    MPV_EVENT_TICK, MPV_EVENT_CLIENT_MESSAGE})
     api->request_event(handle, unused, 0);
   api->observe_property(handle, kObservePausedForCache, "paused-for-cache", MPV_FORMAT_FLAG);
   api->observe_property(handle, kObserveBufferingState, "cache-buffering-state", MPV_FORMAT_INT64);
@@ -178,9 +177,7 @@ void MpvPlayer::drainEvents() {
   }
 }
 
-bool MpvPlayer::isOurs(int64_t entryId) const {
-  return loadActive_ && loadEntryId_ > 0 && entryId >= loadEntryId_;
-}
+bool MpvPlayer::isOurs(int64_t entryId) const { return loadActive_ && loadEntryId_ > 0 && entryId >= loadEntryId_; }
 
 void MpvPlayer::handleEvent(const mpv_event& event) {
   switch (event.event_id) {
@@ -201,8 +198,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (reply && reply->result.format == MPV_FORMAT_NODE_MAP) {
         const mpv_node_list* map = reply->result.u.list;
         for (int i = 0; i < map->num; ++i) {
-          if (std::strcmp(map->keys[i], "playlist_entry_id") == 0 &&
-              map->values[i].format == MPV_FORMAT_INT64)
+          if (std::strcmp(map->keys[i], "playlist_entry_id") == 0 && map->values[i].format == MPV_FORMAT_INT64)
             loadEntryId_ = map->values[i].u.int64;
         }
       }
@@ -215,9 +211,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     case MPV_EVENT_FILE_LOADED:
       if (isOurs(mpvEntryId_) && stage_ == Stage::Opening) stage_ = Stage::Buffering;
       break;
-    case MPV_EVENT_HOOK:
-      onPreloaded(static_cast<const mpv_event_hook*>(event.data)->id);
-      break;
+    case MPV_EVENT_HOOK: onPreloaded(static_cast<const mpv_event_hook*>(event.data)->id); break;
     case MPV_EVENT_PLAYBACK_RESTART:
       if (!isOurs(mpvEntryId_)) break;
       if (!played_) {
@@ -270,8 +264,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       const auto* message = static_cast<const mpv_event_log_message*>(event.data);
       const QString text = LogText(message->text);
       // mpv's advice about its own command-line options means nothing to our users.
-      if (message->log_level <= MPV_LOG_LEVEL_ERROR && !text.isEmpty() &&
-          !text.startsWith(QLatin1String("Use the --")))
+      if (message->log_level <= MPV_LOG_LEVEL_ERROR && !text.isEmpty() && !text.startsWith(QLatin1String("Use the --")))
         lastErrorLine_ = text;
       if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
       // mpv's recorder reports a file it cannot open or write, and its demuxer then gives up.
@@ -281,8 +274,7 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
         recordFailure_ = text;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -325,12 +317,9 @@ bool MpvPlayer::loadHasVideo() const {
 
 bool MpvPlayer::softwareRendering() const {
   switch (videoRenderer_) {
-    case VideoRenderer::Software:
-      return true;
-    case VideoRenderer::OpenGL:
-      return false;
-    case VideoRenderer::Auto:
-      break;
+    case VideoRenderer::Software: return true;
+    case VideoRenderer::OpenGL: return false;
+    case VideoRenderer::Auto: break;
   }
   // The cheap answer first: without a GPU the OpenGL stack is never loaded.
   return HardwareOpenGLMissing() || MpvGlCanvas::openGLIsSoftware();
@@ -409,8 +398,7 @@ void MpvPlayer::onLoadEnded(int mpvError) {
     // No data for most of the network timeout before the end: the server had stopped sending
     // and the read timed out; otherwise it hung up.
     const bool starved = dataClock_.isValid() && dataClock_.elapsed() >= networkTimeoutSeconds_ * 2000 / 3;
-    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut
-                                                                                         : kConnectionClosed;
+    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut : kConnectionClosed;
     reconnecting_ = true;
     reconnectAttempts_ = 0;
     lastAttemptError_ = 0;
@@ -458,8 +446,9 @@ QString MpvPlayer::describeFailure(int mpvError) const {
   if (!lastNetworkLine_.isEmpty() && !description.contains(lastNetworkLine_))
     description += QStringLiteral(" (%1)").arg(lastNetworkLine_);
   if ((lastErrorLine_ + lastNetworkLine_).contains(QLatin1String("certificate"), Qt::CaseInsensitive))
-    return QStringLiteral("The server's certificate was refused: it is not trusted by this system's "
-                          "certificate authorities. %1")
+    return QStringLiteral(
+               "The server's certificate was refused: it is not trusted by this system's "
+               "certificate authorities. %1")
         .arg(description);
   // A server that takes the connection but never answers leaves only a generic failure.
   if (loadClock_.isValid() && loadClock_.elapsed() >= networkTimeoutSeconds_ * 1000 - 250 &&
@@ -529,19 +518,15 @@ void MpvPlayer::publishState() {
 PlayerState MpvPlayer::state() const {
   using Kind = PlayerState::Kind;
   switch (mode_) {
-    case Mode::Empty:
-      return PlayerState::of(Kind::Idle);
-    case Mode::Ready:
-      return PlayerState::of(Kind::Ready);
-    case Mode::Stopped:
-      return PlayerState::of(Kind::Stopped);
+    case Mode::Empty: return PlayerState::of(Kind::Idle);
+    case Mode::Ready: return PlayerState::of(Kind::Ready);
+    case Mode::Stopped: return PlayerState::of(Kind::Stopped);
     case Mode::Failed: {
       PlayerState failed = PlayerState::of(Kind::Error);
       failed.errorText = errorDescription_;
       return failed;
     }
-    case Mode::Active:
-      break;
+    case Mode::Active: break;
   }
   PlayerState active;
   active.video = hasVideo_;
@@ -585,9 +570,8 @@ void MpvPlayer::play() {
     return;
   }
   if (!IsNetworkStreamAddress(url_)) {
-    failWithoutEngine(
-        QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
-            .arg(url_, PlayableSchemes().join(QStringLiteral(", "))));
+    failWithoutEngine(QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
+                          .arg(url_, PlayableSchemes().join(QStringLiteral(", "))));
     return;
   }
   endReconnecting();

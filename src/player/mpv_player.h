@@ -64,8 +64,8 @@ class MpvVideoWidget;
 enum class VideoRenderer { Auto, OpenGL, Software };
 
 struct MpvPlayerOptions {
-  QString library;          // empty: kDefaultPlayerLibrary
-  QString audioOutput;      // mpv's "ao"; empty: mpv's choice (falling back to none)
+  QString library;      // empty: kDefaultPlayerLibrary
+  QString audioOutput;  // mpv's "ao"; empty: mpv's choice (falling back to none)
   int networkTimeoutSeconds = 20;
   // Certificate authorities for HTTPS streams; empty: the system's bundle where there is one.
   QString tlsCaFile;
@@ -183,7 +183,7 @@ class MpvPlayer : public MediaPlayer {
   bool sizeKnown_ = false;
   bool reconnecting_ = false;
   int reconnectAttempts_ = 0;
-  QString lostBecause_;     // "connection closed" or "timed out"
+  QString lostBecause_;  // "connection closed" or "timed out"
   int lastAttemptError_ = 0;
   QTimer reconnectTimer_;
 

@@ -68,10 +68,8 @@ void MpvSwCanvas::paintEvent(QPaintEvent*) {
   if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) std::memcpy(format, "0rgb", 4);
   size_t stride = size_t(frame_.bytesPerLine());
   mpv_render_param params[] = {
-      {MPV_RENDER_PARAM_SW_SIZE, renderSize},
-      {MPV_RENDER_PARAM_SW_FORMAT, format},
-      {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-      {MPV_RENDER_PARAM_SW_POINTER, pixels_.get()},
+      {MPV_RENDER_PARAM_SW_SIZE, renderSize}, {MPV_RENDER_PARAM_SW_FORMAT, format},
+      {MPV_RENDER_PARAM_SW_STRIDE, &stride},  {MPV_RENDER_PARAM_SW_POINTER, pixels_.get()},
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
   // Rendered also while cleared: mpv's output waits for each frame to be drawn.

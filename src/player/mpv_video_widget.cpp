@@ -13,7 +13,8 @@ MpvVideoWidget::MpvVideoWidget(const MpvApi& api, mpv_handle* handle, Renderer r
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   if (renderer == Renderer::OpenGL)
-    canvas_ = new MpvGlCanvas(api, handle, [this] { emit rendererSettled(); }, this);
+    canvas_ = new MpvGlCanvas(
+        api, handle, [this] { emit rendererSettled(); }, this);
   else
     canvas_ = new MpvSwCanvas(api, handle, this);
   QWidget* surface = canvas_->widget();
@@ -119,12 +120,10 @@ bool MpvVideoWidget::eventFilter(QObject* watched, QEvent* event) {
   } else if (fullScreen_ && watched == window()) {
     if (event->type() == QEvent::Resize) {
       setGeometry(window()->rect());
-    } else if (event->type() == QEvent::WindowStateChange &&
-               !(window()->windowState() & Qt::WindowFullScreen)) {
+    } else if (event->type() == QEvent::WindowStateChange && !(window()->windowState() & Qt::WindowFullScreen)) {
       // The window manager took full screen away: come back to the panel too.
       leaveFullScreen();
-    } else if (event->type() == QEvent::KeyPress &&
-               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
       leaveFullScreen();
       return true;
     }

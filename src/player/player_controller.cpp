@@ -6,15 +6,13 @@
 #include <QUrl>
 #include <stdexcept>
 
-PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& settings,
-                                   PlayerHost& host, QObject* parent)
+PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& settings, PlayerHost& host,
+                                   QObject* parent)
     : QObject(parent), model_(model), settings_(settings), host_(host) {}
 
 PlayerController::~PlayerController() = default;
 
-QString PlayerController::downloadPage() const {
-  return PlayerDownloadPage(settings_);
-}
+QString PlayerController::downloadPage() const { return PlayerDownloadPage(settings_); }
 
 void PlayerController::offerDownload() {
   if (host_.ask(kPlayerRequiredQuestion)) host_.openPage(QUrl(downloadPage()));
@@ -32,7 +30,8 @@ bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions&
   player_->attachVideo(videoPanel);
   player_->setVolume(kInitialPlayerVolume);
   connect(player_.get(), &MediaPlayer::stateChanged, this, &PlayerController::onPlayerStateChanged);
-  connect(player_.get(), &MediaPlayer::mediaTitleChanged, this, [this] { emit mediaTitleChanged(player_->mediaTitle()); });
+  connect(player_.get(), &MediaPlayer::mediaTitleChanged, this,
+          [this] { emit mediaTitleChanged(player_->mediaTitle()); });
   // Auto start is off by design of MediaPlayer: setURL only loads.
   player_->stop();
   return true;
@@ -91,15 +90,12 @@ void PlayerController::onPlayerStateChanged(const PlayerState& state) {
       // Ended by itself: stop (pause in Video) once more, so the engine stands still for sure.
       pauseOrStop();
       break;
-    case PlayerState::Kind::Playing:
-      submitIfNew();
-      break;
+    case PlayerState::Kind::Playing: submitIfNew(); break;
     case PlayerState::Kind::Error:
       host_.showError(state.errorText);
       if (const int row = host_.currentRow(); row >= 0) host_.reportBadChannel(row);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

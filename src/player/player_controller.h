@@ -9,12 +9,12 @@
 // caption and screen-saver hold from the announced state. While the player is absent (the
 // check failed) every operation here does nothing.
 
-#include "settings/settings_store.h"
 #include "catalogue/model.h"
 #include "player/media_player.h"
 #include "player/mpv_player.h"
 #include "player/player_port.h"
 #include "player/player_state.h"
+#include "settings/settings_store.h"
 
 #include <QObject>
 #include <QSet>
@@ -52,8 +52,7 @@ class PlayerHost {
 class PlayerController : public QObject, public PlayerPort {
   Q_OBJECT
  public:
-  PlayerController(CatalogueModel& model, const SettingsStore& settings, PlayerHost& host,
-                   QObject* parent = nullptr);
+  PlayerController(CatalogueModel& model, const SettingsStore& settings, PlayerHost& host, QObject* parent = nullptr);
   ~PlayerController() override;
 
   // The creation step of the main window. When no usable media engine is found: the

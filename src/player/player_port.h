@@ -19,8 +19,8 @@ class PlayerPort {
   virtual void fitVideo() = 0;
 
   // The controller's operations behind the window's playback controls.
-  virtual void playSelected() = 0;      // double-click, "Watch/Listen"
-  virtual void startOrStop() = 0;     // the Start button
+  virtual void playSelected() = 0;  // double-click, "Watch/Listen"
+  virtual void startOrStop() = 0;   // the Start button
   virtual void toggleFullScreen() = 0;
   virtual void volumeMoved(int position) = 0;  // slider position 0..20
   virtual void toggleMute() = 0;

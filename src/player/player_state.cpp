@@ -5,20 +5,13 @@ QString PlayerStatusText(const PlayerState& state) {
   switch (state.kind) {
     case Kind::Idle:
     case Kind::Stopped:
-    case Kind::Error:
-      return kPlayerStatusStopped;
-    case Kind::Ready:
-      return kPlayerStatusReady;
-    case Kind::Opening:
-      return QStringLiteral("Opening media");
-    case Kind::Buffering:
-      return QStringLiteral("Buffering (%1%)").arg(state.bufferPercent);
-    case Kind::Playing:
-      return kPlayerStatusPlaying;
-    case Kind::Paused:
-      return kPlayerStatusPaused;
-    case Kind::Reconnecting:
-      return kPlayerStatusReconnecting;
+    case Kind::Error: return kPlayerStatusStopped;
+    case Kind::Ready: return kPlayerStatusReady;
+    case Kind::Opening: return QStringLiteral("Opening media");
+    case Kind::Buffering: return QStringLiteral("Buffering (%1%)").arg(state.bufferPercent);
+    case Kind::Playing: return kPlayerStatusPlaying;
+    case Kind::Paused: return kPlayerStatusPaused;
+    case Kind::Reconnecting: return kPlayerStatusReconnecting;
   }
   return QString();
 }
@@ -30,13 +23,11 @@ bool StartButtonStops(const PlayerState& state) {
     case Kind::Opening:
     case Kind::Buffering:
     case Kind::Playing:
-    case Kind::Reconnecting:
-      return true;
+    case Kind::Reconnecting: return true;
     case Kind::Ready:
     case Kind::Paused:
     case Kind::Stopped:
-    case Kind::Error:
-      return false;
+    case Kind::Error: return false;
   }
   return false;
 }

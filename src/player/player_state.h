@@ -16,10 +16,10 @@ inline const QString kPlayerStatusReconnecting = QStringLiteral("Reconnecting ..
 
 struct PlayerState {
   enum class Kind {
-    Idle,          // nothing loaded
-    Ready,         // an address is loaded, not started
-    Opening,       // connecting, until the stream's format is known
-    Buffering,     // filling the cache; bufferPercent says how far
+    Idle,       // nothing loaded
+    Ready,      // an address is loaded, not started
+    Opening,    // connecting, until the stream's format is known
+    Buffering,  // filling the cache; bufferPercent says how far
     Playing,
     Paused,
     Stopped,       // stopped by the user, or a finite stream reached its end

@@ -52,8 +52,8 @@ QString StreamRecorder::start(const QString& folder, const QString& channelName,
   if (!canRecord()) return QStringLiteral("Nothing is playing.");
   if (folder.isEmpty() || !QDir().mkpath(folder))
     return QStringLiteral("Cannot record: the folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-  const QString path = QDir(folder).filePath(
-      RecordingFileName(channelName, QDateTime::currentDateTime(), radio ? QStringLiteral("mka") : QStringLiteral("mkv")));
+  const QString path = QDir(folder).filePath(RecordingFileName(channelName, QDateTime::currentDateTime(),
+                                                               radio ? QStringLiteral("mka") : QStringLiteral("mkv")));
   // Tried here, so an unwritable folder is told at once; the engine then writes into this file.
   QFile probe(path);
   if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))

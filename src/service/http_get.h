@@ -29,9 +29,9 @@ QString TimedOutText(std::chrono::milliseconds timeout);
 
 struct HttpGetResult {
   bool ok = false;
-  QByteArray body;    // the reply body when ok
-  QString error;      // the failure's message when not ok; never empty then
-  int httpStatus = 0; // status of the final reply (after redirects); 0 when none came
+  QByteArray body;     // the reply body when ok
+  QString error;       // the failure's message when not ok; never empty then
+  int httpStatus = 0;  // status of the final reply (after redirects); 0 when none came
 };
 
 class HttpGet {

@@ -1,9 +1,9 @@
 #include "service/service_notices.h"
 
-#include "version.h"
 #include "service/http_get.h"
-#include "settings/service_settings.h"
 #include "service/service_urls.h"
+#include "settings/service_settings.h"
+#include "version.h"
 
 #include <optional>
 
@@ -53,6 +53,5 @@ void SendBadChannelReport(const CatalogueModel& model, int row, const SettingsSt
 }
 
 void SendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings) {
-  if (const std::optional<Channel> channel = ChannelOfRow(model, row))
-    SendNotice(NewChannelQuery(*channel), settings);
+  if (const std::optional<Channel> channel = ChannelOfRow(model, row)) SendNotice(NewChannelQuery(*channel), settings);
 }

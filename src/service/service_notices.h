@@ -5,8 +5,8 @@
 // "Quorvix/<product version>"; the reply is dropped and so is every failure (no message, no
 // retry). While a notice waits, the GUI event loop keeps running.
 
-#include "settings/settings_store.h"
 #include "catalogue/model.h"
+#include "settings/settings_store.h"
 
 #include <QByteArrayView>
 #include <QString>

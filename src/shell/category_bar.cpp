@@ -13,9 +13,8 @@ CategoryBar::CategoryBar(QWidget* parent) : QComboBox(parent) {
   addItem(QStringLiteral("Radio"), kGroupRadio);
   addItem(QStringLiteral("Video"), kGroupVideo);
   setFixedSize(80, 19);
-  connect(this, &QComboBox::activated, this, [this](int index) {
-    emit categoryChosen(static_cast<uint16_t>(itemData(index).toUInt()));
-  });
+  connect(this, &QComboBox::activated, this,
+          [this](int index) { emit categoryChosen(static_cast<uint16_t>(itemData(index).toUInt())); });
 }
 
 uint16_t CategoryBar::category() const { return static_cast<uint16_t>(currentData().toUInt()); }

@@ -5,7 +5,8 @@ ChannelMenu::ChannelMenu(CatalogueModel& model, CurrentRowFunction currentRow, c
     : QMenu(parent) {
   setObjectName(QStringLiteral("AdvPopupMenu"));
   watchAction_ = addItem("Watch1", QStringLiteral("Watch/Listen"), &ChannelMenu::watchChosen);
-  addFavoriteAction_ = addItem("AddtoFavorites1", QStringLiteral("Add to Favorites"), &ChannelMenu::addToFavoritesChosen);
+  addFavoriteAction_ =
+      addItem("AddtoFavorites1", QStringLiteral("Add to Favorites"), &ChannelMenu::addToFavoritesChosen);
   removeFavoriteAction_ =
       addItem("RemovefromFavorites1", QStringLiteral("Remove from Fav"), &ChannelMenu::removeFromFavoritesChosen);
   homepageSeparator_ = addSeparator();

@@ -4,8 +4,8 @@
 // Homepage, the Rate and Flag submenus, Update Channel and Remove Channel. update() sets what
 // is offered for the channel under the click; the window acts on the signals.
 
-#include "settings/settings_store.h"
 #include "catalogue/model.h"
+#include "settings/settings_store.h"
 #include "shell/notice_menus.h"
 
 #include <QMenu>

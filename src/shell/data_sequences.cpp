@@ -1,11 +1,11 @@
 #include "shell/data_sequences.h"
 
-#include "ui/prompts.h"
-#include "ui/splash_window.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/user_files.h"
 #include "settings/catalogue_settings.h"
 #include "settings/view_settings.h"
+#include "ui/prompts.h"
+#include "ui/splash_window.h"
 
 #include <QDir>
 #include <QFile>

@@ -16,8 +16,8 @@ namespace {
 
 GlowButton* PictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
                           QWidget* parent) {
-  auto* button = new GlowButton(QString::fromLatin1(name), caption, hint,
-                                SvgPicture(QString::fromLatin1(picture), 36), parent);
+  auto* button =
+      new GlowButton(QString::fromLatin1(name), caption, hint, SvgPicture(QString::fromLatin1(picture), 36), parent);
   button->setIconSize(QSize(36, 36));
   button->setFixedSize(68, 65);
   return button;
@@ -32,9 +32,11 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   QFont favoritesFont = WindowStyle::desktopFont(11);
   favoritesFont.setUnderline(true);
   favoritesButton_->setFont(favoritesFont);
-  auto* search = PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
+  auto* search =
+      PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
   WindowShortcuts::nameKeyInToolTip(search, QStringLiteral("Search"), QStringLiteral("Ctrl+F"));
-  auto* filter = PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
+  auto* filter =
+      PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
   auto* update = PictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
                                "update", panel);
   auto* add = PictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add", panel);

@@ -17,8 +17,8 @@
 #include "shell/main_window_player_host.h"
 #include "shell/player_panel.h"
 #include "shell/screen_saver_inhibitor.h"
-#include "shell/window_shortcuts.h"
 #include "shell/sleep_timer.h"
+#include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
 #include "ui/panel.h"
 #include "ui/prompts.h"
@@ -27,8 +27,8 @@
 #include "version.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,8 +56,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setUp() {
   // Number texts use "." whatever the user's locale.
   QLocale::setDefault(QLocale::c());
-  setWindowTitle(QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName),
-                                                QLatin1String(tellvane::kProductVersion)));
+  setWindowTitle(
+      QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion)));
   // The player check and creation; without a usable media engine the program is asked to end
   // and every player operation is skipped.
   playerHost_ = std::make_unique<MainWindowPlayerHost>(*this);
@@ -81,7 +81,8 @@ void MainWindow::onFocusWindowChanged(QWindow* focusWindow) {
   if (std::exchange(firstFocusIsShowing_, false)) return;
   // Queued: the focus change arrives outside event delivery, where no error report would see
   // an exception of the activation.
-  QMetaObject::invokeMethod(this, [this] { sequences_.activate(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { sequences_.activate(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -139,7 +140,8 @@ void MainWindow::createControls() {
   layOutControls();
 
   finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
-  channelMenu_ = new ChannelMenu(appState().model, [this] { return currentRow(); }, settings_, this);
+  channelMenu_ = new ChannelMenu(
+      appState().model, [this] { return currentRow(); }, settings_, this);
   AddPlaylistMenuItems(channelMenu_, *this);
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
@@ -176,8 +178,8 @@ void MainWindow::layOutControls() {
   controls->setSpacing(0);
   controls->addWidget(startButton_, 0, Qt::AlignTop);
   controls->addSpacing(8);
-  for (QWidget* control : {static_cast<QWidget*>(previousButton_), static_cast<QWidget*>(nextButton_),
-                           static_cast<QWidget*>(sleepTimer_)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(previousButton_), static_cast<QWidget*>(nextButton_), static_cast<QWidget*>(sleepTimer_)})
     controls->addWidget(control, 0, Qt::AlignTop);
   controls->addStretch();
   controls->addWidget(volumeSlider_, 0, Qt::AlignTop);
@@ -225,7 +227,8 @@ void MainWindow::createChannelList() {
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     listPalette.setColor(group, QPalette::Text, WindowStyle::captionText());
   // The selection stays visible when the list loses the focus.
-  listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
+  listPalette.setColor(QPalette::Inactive, QPalette::Highlight,
+                       listPalette.color(QPalette::Active, QPalette::Highlight));
   listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                        listPalette.color(QPalette::Active, QPalette::HighlightedText));
   channelTable_->setPalette(listPalette);
@@ -395,8 +398,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == channelTable_->viewport() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         playCurrent();
       break;
-    default:
-      break;
+    default: break;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -409,7 +411,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
       StoreWindowGeometry(settings_, saveGeometry());
     } catch (const std::runtime_error&) {
     }
-  }
-  else
+  } else
     event->ignore();
 }

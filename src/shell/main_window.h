@@ -7,8 +7,8 @@
 #include "browse/app_state.h"
 #include "browse/row_navigation.h"
 #include "player/player_state.h"
-#include "shell/data_sequences.h"
 #include "settings/settings_store.h"
+#include "shell/data_sequences.h"
 
 #include <QList>
 #include <QMainWindow>

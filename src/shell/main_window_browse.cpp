@@ -3,19 +3,19 @@
 
 #include "shell/main_window.h"
 
-#include "ui/prompts.h"
-#include "version.h"
 #include "browse/channel_table_model.h"
 #include "browse/filter_engine.h"
-#include "dialogs/filter_dialog.h"
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
+#include "dialogs/filter_dialog.h"
+#include "player/player_port.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
-#include "player/player_port.h"
+#include "ui/prompts.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,8 +92,7 @@ void MainWindow::refillCountriesAndGenres() {
   int remembered = 0;
   for (int i = 0; i < info.countries.size(); ++i) {
     countries.append(DecodeText(info.countries[i].name));
-    if (info.filter.countryOn && info.countries[i].id == static_cast<int32_t>(info.filter.countryId))
-      remembered = i;
+    if (info.filter.countryOn && info.countries[i].id == static_cast<int32_t>(info.filter.countryId)) remembered = i;
   }
   QStringList genres;
   genres.reserve(info.genres.size());

@@ -2,13 +2,13 @@
 
 #include "shell/main_window.h"
 
-#include "ui/prompts.h"
 #include "browse/channel_table_model.h"
-#include "editor/channel_dialog.h"
-#include "editor/channel_actions.h"
-#include "editor/user_channel_edit.h"
-#include "dialogs/update_command.h"
 #include "dialogs/download_dialog.h"
+#include "dialogs/update_command.h"
+#include "editor/channel_actions.h"
+#include "editor/channel_dialog.h"
+#include "editor/user_channel_edit.h"
+#include "ui/prompts.h"
 
 int MainWindow::showDownloadDialog() { return downloadDialog_->exec(); }
 

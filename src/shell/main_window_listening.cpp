@@ -46,13 +46,15 @@ void MainWindow::createListeningControls() {
   playerPanel_->addBesideChannel(nowPlaying_->label());
 
   auto stepButton = [this](const char* name, const QString& hint, QStyle::StandardPixmap picture) {
-    auto* button = new GlowButton(QString::fromLatin1(name), QString(), hint, style()->standardIcon(picture), mainPanel_);
+    auto* button =
+        new GlowButton(QString::fromLatin1(name), QString(), hint, style()->standardIcon(picture), mainPanel_);
     button->setAccessibleName(hint);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(30, 30);
     return button;
   };
-  previousButton_ = stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), QStyle::SP_MediaSkipBackward);
+  previousButton_ =
+      stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), QStyle::SP_MediaSkipBackward);
   nextButton_ = stepButton("NextChannelButton", QStringLiteral("Next channel"), QStyle::SP_MediaSkipForward);
   sleepTimer_ = new SleepTimer(mainPanel_);
   sleepTimer_->setFixedHeight(30);
@@ -73,9 +75,12 @@ void MainWindow::connectListeningControls() {
     auto* action = new QAction(button->accessibleName(), this);
     action->setShortcut(keys);
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
-    connect(button, &QToolButton::clicked, this, [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.toString(QKeySequence::NativeText)));
+    connect(action, &QAction::triggered, this,
+            [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
+    connect(button, &QToolButton::clicked, this,
+            [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
+    button->setToolTip(
+        QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.toString(QKeySequence::NativeText)));
   };
   stepAction(QKeySequence(Qt::CTRL | Qt::Key_Up), false, previousButton_);
   stepAction(QKeySequence(Qt::CTRL | Qt::Key_Down), true, nextButton_);

@@ -29,13 +29,14 @@ int ShownCategory() {
 }
 
 void ChooseAndImport(MainWindow& window) {
-  const QString path = QFileDialog::getOpenFileName(&window, QStringLiteral("Import Playlist"), QString(), kPlaylistFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(&window, QStringLiteral("Import Playlist"), QString(), kPlaylistFilter);
   if (path.isEmpty()) return;
   const QStringList categories{QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")};
   bool chosen = false;
-  const QString category = QInputDialog::getItem(&window, QStringLiteral("Import Playlist"),
-                                                 QStringLiteral("Add the channels to:"), categories,
-                                                 ShownCategory() - kGroupTv, false, &chosen);
+  const QString category =
+      QInputDialog::getItem(&window, QStringLiteral("Import Playlist"), QStringLiteral("Add the channels to:"),
+                            categories, ShownCategory() - kGroupTv, false, &chosen);
   if (!chosen) return;
   ImportPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
 }

@@ -1,9 +1,9 @@
 #include "shell/record_button.h"
 
 #include "browse/channel_table_model.h"
+#include "catalogue/text_codec.h"
 #include "player/stream_recorder.h"
 #include "shell/main_window.h"
-#include "catalogue/text_codec.h"
 #include "ui/prompts.h"
 
 #include <algorithm>

@@ -10,8 +10,7 @@ class GlowButton : public QToolButton {
   Q_OBJECT
  public:
   // An empty picture gives a caption-only button; an empty caption a picture-only one.
-  GlowButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture,
-             QWidget* parent);
+  GlowButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture, QWidget* parent);
 
  signals:
   void mouseLeft();

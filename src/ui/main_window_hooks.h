@@ -12,4 +12,3 @@ class MainWindowHooks {
   // Shows the download dialog modally; 1 when a download completed, else 2.
   virtual int showDownloadDialog() = 0;
 };
-

@@ -24,8 +24,8 @@ class MessageBoxPrompts final : public Prompts {
     box.exec();
   }
   bool ask(PromptIcon icon, const QString& text) override {
-    QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
   }
   void openUrl(const QUrl& url) override { QDesktopServices::openUrl(url); }

@@ -33,9 +33,7 @@ QColor panelBackground() {
 
 QColor captionText() { return darkTheme() ? QColor(176, 206, 242) : darkBlue(); }
 
-QColor inactiveText() {
-  return darkTheme() ? appPalette().color(QPalette::Disabled, QPalette::WindowText) : silver();
-}
+QColor inactiveText() { return darkTheme() ? appPalette().color(QPalette::Disabled, QPalette::WindowText) : silver(); }
 
 QColor playerBackground() { return darkTheme() ? appPalette().color(QPalette::Window) : silver(); }
 
@@ -65,8 +63,7 @@ void setFixedHeightForText(QWidget* widget, int designHeight) {
 void setForeground(QWidget* widget, const QColor& color) {
   QPalette palette = widget->palette();
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-      palette.setColor(group, role, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, role, color);
   widget->setPalette(palette);
 }
 

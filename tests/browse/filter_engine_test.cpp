@@ -58,90 +58,220 @@ const FilterCase kFilterCases[] = {
     {"category_7_hides_all", [](ChannelFilter& f) { f.category = 7; }, nullptr, false},
     // Favorites ignores the channel's category and tests the mark instead.
     {"favorites_shows_marked_video",
-     [](ChannelFilter& f) { f.category = kGroupFavorites; f.favorited = 1; },
-     [](Channel& c) { c.category = kGroupVideo; c.favorited = 1; }, true},
+     [](ChannelFilter& f) {
+       f.category = kGroupFavorites;
+       f.favorited = 1;
+     },
+     [](Channel& c) {
+       c.category = kGroupVideo;
+       c.favorited = 1;
+     },
+     true},
     {"favorites_hides_unmarked",
-     [](ChannelFilter& f) { f.category = kGroupFavorites; f.favorited = 1; }, nullptr, false},
+     [](ChannelFilter& f) {
+       f.category = kGroupFavorites;
+       f.favorited = 1;
+     },
+     nullptr, false},
     // Player type 2 is never listed.
     {"type_0_listed", nullptr, [](Channel& c) { c.playerType = kTypeNone; }, true},
     {"type_2_hidden_in_tv", nullptr, [](Channel& c) { c.playerType = kTypeRealPlayer; }, false},
     {"type_2_hidden_in_favorites",
-     [](ChannelFilter& f) { f.category = kGroupFavorites; f.favorited = 1; },
-     [](Channel& c) { c.favorited = 1; c.playerType = kTypeRealPlayer; }, false},
+     [](ChannelFilter& f) {
+       f.category = kGroupFavorites;
+       f.favorited = 1;
+     },
+     [](Channel& c) {
+       c.favorited = 1;
+       c.playerType = kTypeRealPlayer;
+     },
+     false},
     // Name: case-sensitive substring over the decoded name; empty text matches nothing.
     {"name_small_tv_hides_capital_TV",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = "tv"; },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = "tv";
+     },
      [](Channel& c) { c.name = "Best TV"; }, false},
     {"name_small_tv_shows_small_tv",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = "tv"; },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = "tv";
+     },
      [](Channel& c) { c.name = "mytv 1"; }, true},
     {"name_empty_text_hides", [](ChannelFilter& f) { f.nameOn = true; }, nullptr, false},
     {"name_text_ignored_when_off", [](ChannelFilter& f) { f.name = "zzz"; }, nullptr, true},
     {"name_non_ascii_in_utf8",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("är F"); },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("är F");
+     },
      [](Channel& c) { c.name = "B\xc3\xa4r FM"; }, true},
     {"name_non_ascii_in_cp1252",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("är F"); },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("är F");
+     },
      [](Channel& c) { c.name = "B\xe4r FM"; }, true},
     {"name_non_ascii_case_sensitive",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("Är"); },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("Är");
+     },
      [](Channel& c) { c.name = "B\xc3\xa4r FM"; }, false},
     {"name_ascii_around_cp1252",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = "r FM"; },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = "r FM";
+     },
      [](Channel& c) { c.name = "B\xe4r FM"; }, true},
     {"name_ascii_not_across_non_ascii",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = "BFM"; },
-     [](Channel& c) { c.name = "B\xe4" "FM"; }, false},
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = "BFM";
+     },
+     [](Channel& c) {
+       c.name =
+           "B\xe4"
+           "FM";
+     },
+     false},
     {"name_utf8_bytes_in_cp1252_name",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("ä"); },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("ä");
+     },
      [](Channel& c) { c.name = "B\xc3\xa4r \xff"; }, false},
     {"name_cp1252_reading_of_those_bytes",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("Ã¤r ÿ"); },
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("Ã¤r ÿ");
+     },
      [](Channel& c) { c.name = "B\xc3\xa4r \xff"; }, true},
-    {"name_cp1252_euro", [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("€"); },
+    {"name_cp1252_euro",
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("€");
+     },
      [](Channel& c) { c.name = "\x80 Radio"; }, true},
     {"name_non_ascii_vs_ascii_name",
-     [](ChannelFilter& f) { f.nameOn = true; f.name = QString::fromUtf8("é"); }, nullptr, false},
+     [](ChannelFilter& f) {
+       f.nameOn = true;
+       f.name = QString::fromUtf8("é");
+     },
+     nullptr, false},
     // Country and genre ids are widened without sign.
-    {"country_equal", [](ChannelFilter& f) { f.countryOn = true; f.countryId = 5; }, nullptr, true},
-    {"country_other", [](ChannelFilter& f) { f.countryOn = true; f.countryId = 6; }, nullptr, false},
+    {"country_equal",
+     [](ChannelFilter& f) {
+       f.countryOn = true;
+       f.countryId = 5;
+     },
+     nullptr, true},
+    {"country_other",
+     [](ChannelFilter& f) {
+       f.countryOn = true;
+       f.countryId = 6;
+     },
+     nullptr, false},
     {"country_65535_vs_minus_1",
-     [](ChannelFilter& f) { f.countryOn = true; f.countryId = 65535; },
+     [](ChannelFilter& f) {
+       f.countryOn = true;
+       f.countryId = 65535;
+     },
      [](Channel& c) { c.countryId = -1; }, false},
     {"country_65535_vs_65535",
-     [](ChannelFilter& f) { f.countryOn = true; f.countryId = 65535; },
+     [](ChannelFilter& f) {
+       f.countryOn = true;
+       f.countryId = 65535;
+     },
      [](Channel& c) { c.countryId = 65535; }, true},
     {"country_ignored_when_off", [](ChannelFilter& f) { f.countryId = 6; }, nullptr, true},
-    {"genre_equal", [](ChannelFilter& f) { f.genreOn = true; f.genreId = 7; }, nullptr, true},
-    {"genre_other", [](ChannelFilter& f) { f.genreOn = true; f.genreId = 8; }, nullptr, false},
+    {"genre_equal",
+     [](ChannelFilter& f) {
+       f.genreOn = true;
+       f.genreId = 7;
+     },
+     nullptr, true},
+    {"genre_other",
+     [](ChannelFilter& f) {
+       f.genreOn = true;
+       f.genreId = 8;
+     },
+     nullptr, false},
     {"genre_40000_vs_minus_25536",
-     [](ChannelFilter& f) { f.genreOn = true; f.genreId = 40000; },
+     [](ChannelFilter& f) {
+       f.genreOn = true;
+       f.genreId = 40000;
+     },
      [](Channel& c) { c.genreId = -25536; }, false},
     // Bitrate strictly above the threshold, signed.
-    {"bitrate_equal_hidden", [](ChannelFilter& f) { f.bitrateOn = true; f.bitrate = 300; },
+    {"bitrate_equal_hidden",
+     [](ChannelFilter& f) {
+       f.bitrateOn = true;
+       f.bitrate = 300;
+     },
      [](Channel& c) { c.bitrate = 300; }, false},
-    {"bitrate_above_shown", [](ChannelFilter& f) { f.bitrateOn = true; f.bitrate = 300; },
+    {"bitrate_above_shown",
+     [](ChannelFilter& f) {
+       f.bitrateOn = true;
+       f.bitrate = 300;
+     },
      [](Channel& c) { c.bitrate = 301; }, true},
-    {"bitrate_negative_hidden_by_0", [](ChannelFilter& f) { f.bitrateOn = true; f.bitrate = 0; },
+    {"bitrate_negative_hidden_by_0",
+     [](ChannelFilter& f) {
+       f.bitrateOn = true;
+       f.bitrate = 0;
+     },
      [](Channel& c) { c.bitrate = -5; }, false},
-    {"bitrate_negative_threshold", [](ChannelFilter& f) { f.bitrateOn = true; f.bitrate = -10; },
+    {"bitrate_negative_threshold",
+     [](ChannelFilter& f) {
+       f.bitrateOn = true;
+       f.bitrate = -10;
+     },
      [](Channel& c) { c.bitrate = -5; }, true},
     // Flag choices hide their status.
-    {"flag_on_no_choice", [](ChannelFilter& f) { f.flagsOn = true; },
-     [](Channel& c) { c.status = kStatusSpam; }, true},
-    {"flag_notworking_hides_1", [](ChannelFilter& f) { f.flagsOn = true; f.notworking = true; },
+    {"flag_on_no_choice", [](ChannelFilter& f) { f.flagsOn = true; }, [](Channel& c) { c.status = kStatusSpam; }, true},
+    {"flag_notworking_hides_1",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.notworking = true;
+     },
      [](Channel& c) { c.status = kStatusNotWorking; }, false},
-    {"flag_workfine_keeps_1", [](ChannelFilter& f) { f.flagsOn = true; f.workfine = true; },
+    {"flag_workfine_keeps_1",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.workfine = true;
+     },
      [](Channel& c) { c.status = kStatusNotWorking; }, true},
-    {"flag_workfine_hides_0", [](ChannelFilter& f) { f.flagsOn = true; f.workfine = true; }, nullptr,
-     false},
-    {"flag_new_hides_2", [](ChannelFilter& f) { f.flagsOn = true; f.isNew = true; },
+    {"flag_workfine_hides_0",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.workfine = true;
+     },
+     nullptr, false},
+    {"flag_new_hides_2",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.isNew = true;
+     },
      [](Channel& c) { c.status = kStatusNew; }, false},
-    {"flag_wrong_hides_3", [](ChannelFilter& f) { f.flagsOn = true; f.wrong = true; },
+    {"flag_wrong_hides_3",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.wrong = true;
+     },
      [](Channel& c) { c.status = kStatusWrong; }, false},
-    {"flag_duplicate_hides_4", [](ChannelFilter& f) { f.flagsOn = true; f.duplicate = true; },
+    {"flag_duplicate_hides_4",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.duplicate = true;
+     },
      [](Channel& c) { c.status = kStatusDuplicate; }, false},
-    {"flag_spam_hides_5", [](ChannelFilter& f) { f.flagsOn = true; f.spam = true; },
+    {"flag_spam_hides_5",
+     [](ChannelFilter& f) {
+       f.flagsOn = true;
+       f.spam = true;
+     },
      [](Channel& c) { c.status = kStatusSpam; }, false},
     {"flag_choice_ignored_when_off", [](ChannelFilter& f) { f.spam = true; },
      [](Channel& c) { c.status = kStatusSpam; }, true},
@@ -212,8 +342,14 @@ TEST(BuildVisibleIndexTest, StoresPassingPositionsInOrderAndSizesToChannelCount)
 // must list exactly the channels the predicate passes, in position order.
 TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
   CatalogueModel model;
-  const char* names[] = {"News 24", "Morning news", "B\xc3\xa4r News", "Nachrichten", "",
-                         "B\xe4r", "\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe 1", "NEWS"};
+  const char* names[] = {"News 24",
+                         "Morning news",
+                         "B\xc3\xa4r News",
+                         "Nachrichten",
+                         "",
+                         "B\xe4r",
+                         "\xd0\xa0\xd0\xb0\xd0\xb4\xd0\xb8\xd0\xbe 1",
+                         "NEWS"};
   std::mt19937 rng(7);
   for (int i = 0; i < 1000; ++i) {
     Channel c;
@@ -249,8 +385,7 @@ TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
     ASSERT_FALSE(expected.empty());
     const int rows = BuildVisibleIndex(model);
     ASSERT_EQ(model.visibleIndex.size(), model.catalogue.channels.size());
-    EXPECT_EQ(std::vector<int32_t>(model.visibleIndex.begin(), model.visibleIndex.begin() + rows),
-              expected);
+    EXPECT_EQ(std::vector<int32_t>(model.visibleIndex.begin(), model.visibleIndex.begin() + rows), expected);
   }
 }
 
@@ -262,7 +397,7 @@ TEST(AnyFilterOnTest, EachOfTheFiveFlagsCountsCategoryDoesNot) {
   f.name = "x";
   EXPECT_FALSE(AnyFilterOn(f));
   bool ChannelFilter::*flags[] = {&ChannelFilter::nameOn, &ChannelFilter::countryOn, &ChannelFilter::genreOn,
-                            &ChannelFilter::bitrateOn, &ChannelFilter::flagsOn};
+                                  &ChannelFilter::bitrateOn, &ChannelFilter::flagsOn};
   for (auto flag : flags) {
     ChannelFilter g = f;
     g.*flag = true;

@@ -1,5 +1,5 @@
-#include "browse/filter_engine.h"
 #include "browse/row_navigation.h"
+#include "browse/filter_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ struct StepCase {
 
 TEST(NeighbourRowTest, StepsWithinTheListWithoutWrapping) {
   const StepCase cases[] = {
-      {0, -1, RowStep::Next, -1},     {0, -1, RowStep::Previous, -1},  // empty list
-      {3, -1, RowStep::Next, 0},      {3, -1, RowStep::Previous, 2},   // nothing selected
-      {3, 0, RowStep::Next, 1},       {3, 1, RowStep::Previous, 0},
-      {3, 2, RowStep::Next, -1},      {3, 0, RowStep::Previous, -1},   // the ends
-      {1, 0, RowStep::Next, -1},      {3, 7, RowStep::Next, 0},        // a row the list lost
+      {0, -1, RowStep::Next, -1}, {0, -1, RowStep::Previous, -1},  // empty list
+      {3, -1, RowStep::Next, 0},  {3, -1, RowStep::Previous, 2},   // nothing selected
+      {3, 0, RowStep::Next, 1},   {3, 1, RowStep::Previous, 0},
+      {3, 2, RowStep::Next, -1},  {3, 0, RowStep::Previous, -1},  // the ends
+      {1, 0, RowStep::Next, -1},  {3, 7, RowStep::Next, 0},       // a row the list lost
   };
   for (const StepCase& c : cases)
     EXPECT_EQ(NeighbourRow(c.rows, c.current, c.step), c.expected)

@@ -85,8 +85,7 @@ void SortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
   if (ascending)
     QuickSort(entries.data(), 0, last, less);
   else
-    QuickSort(entries.data(), 0, last,
-              [&less](const Entry& x, const Entry& y) { return less(y, x); });
+    QuickSort(entries.data(), 0, last, [&less](const Entry& x, const Entry& y) { return less(y, x); });
 }
 
 constexpr int32_t kPrefetchAhead = 8;
@@ -132,9 +131,7 @@ std::vector<int32_t> OrderOf(const std::vector<Entry>& entries) {
   return order;
 }
 
-char16_t UpperAscii(char16_t u) {
-  return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
-}
+char16_t UpperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
 
 // Writes the text key of bytes at out and returns its length; out has room for
 // Utf8Room(bytes.size()) units.
@@ -167,8 +164,8 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count,
-                                QByteArray Channel::*field, bool ascending) {
+std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+                                bool ascending) {
   TextKeys keys;
   keys.start.resize(static_cast<size_t>(count));
   size_t room = 0;
@@ -189,28 +186,24 @@ std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t co
     char16_t* text = keys.buffer.data() + used;
     const int32_t length = WriteTextKey(channels[i].*field, text);
     uint64_t head[2] = {0, 0};
-    for (int32_t k = 0; k < kHeadUnits; ++k)
-      head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
+    for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     entries[i] = TextEntry{head[0], head[1], i, length};
     keys.start[i] = used;
     used += static_cast<size_t>(length);
   }
-  SortEntries(entries, ascending,
-              [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  SortEntries(entries, ascending, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   return OrderOf(entries);
 }
 
 template <typename Number>
-std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count,
-                                  Number Channel::*field, bool ascending) {
+std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
+                                  bool ascending) {
   std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries(entries, ascending, [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) {
-    return a.key < b.key;
-  });
+  SortEntries(entries, ascending,
+              [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) { return a.key < b.key; });
   return OrderOf(entries);
 }
-
 
 void SortChannels(Catalogue& info, int32_t highest, uint32_t column, bool toggle) {
   if (column > 4) return;
@@ -317,17 +310,37 @@ std::vector<Channel> WithNames(std::initializer_list<const char*> names) {
 // Random channels with few distinct keys per column, so most keys repeat; the text pools mix
 // case variants (equal under the rule), prefixes, empty texts, UTF-8 and Windows-1252 bytes.
 std::vector<Channel> RandomChannels(int count, uint32_t seed) {
-  const char* texts[] = {"",        "abc",        "ABC",     "Abc",         "abd",
-                         "ABD",     "News",       "News 24", "news 24",     "NEWS",
-                         "Z",       "z",          "a",       "\xc3\xa4" "b", "\xc3\x84" "a",
-                         "\xe4" "b", "\xc4" "a",   "Caf\xc3\xa9", "CAF\xc3\x89", "_x",
-                         "[x",      "\xe6\x97\xa5\xe6\x9c\xac", "\xf0\x9f\x93\xbb radio"};
+  const char* texts[] = {"",
+                         "abc",
+                         "ABC",
+                         "Abc",
+                         "abd",
+                         "ABD",
+                         "News",
+                         "News 24",
+                         "news 24",
+                         "NEWS",
+                         "Z",
+                         "z",
+                         "a",
+                         "\xc3\xa4"
+                         "b",
+                         "\xc3\x84"
+                         "a",
+                         "\xe4"
+                         "b",
+                         "\xc4"
+                         "a",
+                         "Caf\xc3\xa9",
+                         "CAF\xc3\x89",
+                         "_x",
+                         "[x",
+                         "\xe6\x97\xa5\xe6\x9c\xac",
+                         "\xf0\x9f\x93\xbb radio"};
   const double ratings[] = {0.0, 1.5, 2.25, 3.0, 5.0, -0.0};
   const int32_t bitrates[] = {0, 32, 64, 128, 128, -1, 320, 2147483647, -2147483647 - 1};
   std::mt19937 rng(seed);
-  auto pick = [&rng](auto& pool) {
-    return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(rng)];
-  };
+  auto pick = [&rng](auto& pool) { return pool[std::uniform_int_distribution<size_t>(0, std::size(pool) - 1)(rng)]; };
   std::vector<Channel> channels(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     Channel& c = channels[static_cast<size_t>(i)];
@@ -352,8 +365,8 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
       for (bool toggle : {false, true}) {
         // Whole array, and a leading part (records past `highest` stay where they are).
         for (int highest : {n - 1, n / 3}) {
-          SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column
-                                          << " toggle " << toggle << " highest " << highest);
+          SCOPED_TRACE(testing::Message()
+                       << "seed " << seed << " column " << column << " toggle " << toggle << " highest " << highest);
           std::vector<Channel> expected = original;
           LiteralQuickSort(expected, 0, highest, column, Ascending(column, toggle));
 
@@ -368,8 +381,7 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
           EXPECT_EQ(state.descending, !toggle);
           EXPECT_EQ(state.column, static_cast<int32_t>(column));
           // Records move whole.
-          for (const Channel& c : info.channels)
-            ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
+          for (const Channel& c : info.channels) ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
         }
       }
     }
@@ -386,8 +398,8 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
       for (bool toggle : {false, true}) {
         for (int highest : {n - 1, n + 5, n / 2, 1, 0, -1}) {
           for (bool warmed : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column << " toggle "
-                                            << toggle << " highest " << highest << " warmed " << warmed);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << " column " << column << " toggle " << toggle
+                                            << " highest " << highest << " warmed " << warmed);
             Catalogue expected;
             expected.channels = original;
             reference::SortChannels(expected, highest, column, toggle);
@@ -403,8 +415,7 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
             state.descending = toggle;
             SortChannels(info, highest, column, state);
             ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
-            for (const Channel& c : info.channels)
-              ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
+            for (const Channel& c : info.channels) ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
           }
         }
       }
@@ -415,10 +426,21 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
 // Texts sharing long beginnings (equal in the first eight units, different later), with case
 // variants and both encodings.
 std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
-  const char* texts[] = {"Channel Nine", "CHANNEL NINE", "Channel Nine News", "channel nine news",
-                         "Channel Nine Sport", "Channel Nine \xc3\xa4", "Channel Nine \xe4",
-                         "Channel Nine \xc3\x84", "Channel Nina", "Channel", "", "Radio Eins 24",
-                         "Radio Eins 2", "RADIO EINS 24", "Radio Eins \xf0\x9f\x93\xbb"};
+  const char* texts[] = {"Channel Nine",
+                         "CHANNEL NINE",
+                         "Channel Nine News",
+                         "channel nine news",
+                         "Channel Nine Sport",
+                         "Channel Nine \xc3\xa4",
+                         "Channel Nine \xe4",
+                         "Channel Nine \xc3\x84",
+                         "Channel Nina",
+                         "Channel",
+                         "",
+                         "Radio Eins 24",
+                         "Radio Eins 2",
+                         "RADIO EINS 24",
+                         "Radio Eins \xf0\x9f\x93\xbb"};
   std::vector<Channel> channels = RandomChannels(count, seed);
   std::mt19937 rng(seed + 100);
   for (Channel& c : channels) {
@@ -450,11 +472,14 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
       const size_t at = rng() % n;
       const QByteArray text = renames[rng() % std::size(renames)];
       const uint32_t kind = rng() % 16;
-      QByteArray Channel::*field = (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
+      QByteArray Channel::*field =
+          (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
       switch (kind) {
         case 0: both([&](std::vector<Channel>& c) { c[at].*field = text; }); break;
         case 1:  // edited in place: a shared text is copied before the write
-          both([&](std::vector<Channel>& c) { if (!(c[at].*field).isEmpty()) (c[at].*field)[0] = 'q'; });
+          both([&](std::vector<Channel>& c) {
+            if (!(c[at].*field).isEmpty()) (c[at].*field)[0] = 'q';
+          });
           break;
         case 2: both([&](std::vector<Channel>& c) { (c[at].*field).append('z'); }); break;
         case 3: both([&](std::vector<Channel>& c) { (c[at].*field).chop(1); }); break;
@@ -482,7 +507,8 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
           if (n > 100) both([&](std::vector<Channel>& c) { c.erase(c.begin() + static_cast<std::ptrdiff_t>(at)); });
           break;
         case 8: {  // reloaded: the same number of channels, every text a new block
-          const std::vector<Channel> fresh = (rng() % 2 ? LongPrefixChannels : RandomChannels)(static_cast<int>(n), rng());
+          const std::vector<Channel> fresh =
+              (rng() % 2 ? LongPrefixChannels : RandomChannels)(static_cast<int>(n), rng());
           both([&](std::vector<Channel>& c) { c = fresh; });
           break;
         }
@@ -491,8 +517,8 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
       const uint32_t column = rng() % 6;
       const int32_t whole = static_cast<int32_t>(info.channels.size()) - 1;
       const int32_t highest = (rng() % 10 == 0) ? whole / 2 : whole;
-      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step << " change " << kind
-                                      << " column " << column << " highest " << highest);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step << " change " << kind << " column "
+                                      << column << " highest " << highest);
       reference::SortChannels(expected, highest, column, state.descending);
       SortChannels(info, highest, column, state);
       ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
@@ -528,9 +554,23 @@ TEST(SortChannelsTest, TextRule) {
       // a-z compare as A-Z.
       {{"ABD", "abc"}, {"abc", "ABD"}},
       // Other letters are not folded: U+00C4 is below U+00E4.
-      {{"\xc3\xa4" "b", "\xc3\x84" "a"}, {"\xc3\x84" "a", "\xc3\xa4" "b"}},
+      {{"\xc3\xa4"
+        "b",
+        "\xc3\x84"
+        "a"},
+       {"\xc3\x84"
+        "a",
+        "\xc3\xa4"
+        "b"}},
       // The same letters in Windows-1252 bytes sort the same way.
-      {{"\xe4" "b", "\xc4" "a"}, {"\xc4" "a", "\xe4" "b"}},
+      {{"\xe4"
+        "b",
+        "\xc4"
+        "a"},
+       {"\xc4"
+        "a",
+        "\xe4"
+        "b"}},
       // A prefix sorts first.
       {{"News 24", "News"}, {"News", "News 24"}},
       // Code-unit order, not locale order: "_" (0x5F) is above the upper-cased letters.

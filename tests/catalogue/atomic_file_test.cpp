@@ -1,15 +1,15 @@
 #include "catalogue/atomic_file.h"
 #include "support/full_disk.h"
 
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -74,7 +74,8 @@ TEST_F(AtomicFile, FailuresKeepTheOldFileAndGiveTheReason) {
   }
   EXPECT_TRUE(error.endsWith(": File too large")) << error.toStdString();
   EXPECT_FALSE(WriteFileAtomically(path("missing/new.dat"), "x", &error));
-  EXPECT_EQ(error.toStdString(), ("Cannot write " + path("missing/new.dat") + ": No such file or directory").toStdString());
+  EXPECT_EQ(error.toStdString(),
+            ("Cannot write " + path("missing/new.dat") + ": No such file or directory").toStdString());
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
   EXPECT_FALSE(WriteFileAtomically(path("folder.dat"), "x", &error));
   EXPECT_TRUE(error.endsWith(": Is a directory")) << error.toStdString();

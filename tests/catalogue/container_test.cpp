@@ -2,11 +2,10 @@
 #include "catalogue/cipher.h"
 #include "catalogue_source.h"
 
-#include <QFile>
-#include <QJsonArray>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
-
+#include <QFile>
+#include <QJsonArray>
 
 // AddressSanitizer's shadow memory and quarantine count in the resident set, so the memory
 // bounds only mean something in a plain build.
@@ -40,10 +39,10 @@ QByteArray Bytes(int n, int seed) {
 }
 
 QJsonObject ChannelJson(int id, const char* name) {
-  return QJsonObject{{"id", id},        {"name", name},     {"url", "http://s"}, {"bitrate", 64},
-                     {"type_id", 1},    {"homepage", ""},   {"country_id", 1},   {"genre_id", 1},
-                     {"comment", ""},   {"rating", 0},      {"rated", 0},        {"workfine", 0},
-                     {"notworking", 0}, {"wrong", 0},       {"duplicate", 0},    {"spam", 0}};
+  return QJsonObject{{"id", id},        {"name", name},   {"url", "http://s"}, {"bitrate", 64},
+                     {"type_id", 1},    {"homepage", ""}, {"country_id", 1},   {"genre_id", 1},
+                     {"comment", ""},   {"rating", 0},    {"rated", 0},        {"workfine", 0},
+                     {"notworking", 0}, {"wrong", 0},     {"duplicate", 0},    {"spam", 0}};
 }
 
 QJsonObject SmallSource() {
@@ -132,7 +131,8 @@ TEST(CatalogueCipher, FullBlocksArePlainCbc) {
 TEST(CatalogueCipher, ShortTailIsXoredWithTheEncryptedChainingValue) {
   // Below one block the chaining value is the IV.
   const QByteArray cipherText = Bytes(5, 2);
-  const QByteArray stream = OpenSsl(EVP_aes_128_ecb(), QByteArray(reinterpret_cast<const char*>(kIv), 16), true, nullptr);
+  const QByteArray stream =
+      OpenSsl(EVP_aes_128_ecb(), QByteArray(reinterpret_cast<const char*>(kIv), 16), true, nullptr);
   QByteArray data = cipherText;
   DecryptCatalogue(data, CatalogueKeys{});
   for (int i = 0; i < 5; ++i) EXPECT_EQ(char(data[i] ^ cipherText[i]), stream[i]);
@@ -244,11 +244,14 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
   {
     const qsizetype local = brokenDeflate.indexOf("tv.dat") - 30;  // the name follows the local header
     ASSERT_GT(local, 0);
-    auto get16 = [&brokenDeflate](qsizetype at) { return qsizetype(quint8(brokenDeflate[at])) | qsizetype(quint8(brokenDeflate[at + 1])) << 8; };
+    auto get16 = [&brokenDeflate](qsizetype at) {
+      return qsizetype(quint8(brokenDeflate[at])) | qsizetype(quint8(brokenDeflate[at + 1])) << 8;
+    };
     const qsizetype data = local + 30 + get16(local + 26) + get16(local + 28);
     quint32 compressed = 0;
     for (int i = 0; i < 4; ++i) compressed |= quint32(quint8(brokenDeflate[local + 18 + i])) << (8 * i);
-    for (qsizetype at = data + compressed * 2 / 3; at < data + compressed * 2 / 3 + 64; ++at) brokenDeflate[at] = '\xff';
+    for (qsizetype at = data + compressed * 2 / 3; at < data + compressed * 2 / 3 + 64; ++at)
+      brokenDeflate[at] = '\xff';
   }
 
   QByteArray absurdSize = Zip(SmallSource());
@@ -277,7 +280,8 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     int line;  // 0: any line after the first
     qint64 maxPeak;
   } cases[] = {
-      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1, kBombPeak},
+      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1,
+       kBombPeak},
       {"countries.dat of 150 MiB of line ends", Zip(repeat(SmallSource(), "countries.dat", "\r\n", 75 * kMiB)),
        "countries.dat", 1, kBombPeak},
       {"all six entries of 40 MiB of line ends", Zip(allSix), "version.dat", 1, kBombPeak},

@@ -43,8 +43,8 @@ TEST(DecodeBase64Text, GroupsOfFourWithPaddingAndSkippedCharacters) {
   struct Case {
     const char* in;
     QByteArray out;
-  } cases[] = {{"QUJD", "ABC"}, {"QUI=", "AB"}, {"QQ==", "A"}, {"QU JD", "ABC"},
-               {"QUJD\r\nREVG", "ABCDEF"}, {"", ""}, {"w6k=", "\xC3\xA9"}};
+  } cases[] = {{"QUJD", "ABC"}, {"QUI=", "AB"},      {"QQ==", "A"}, {"QU JD", "ABC"}, {"QUJD\r\nREVG", "ABCDEF"},
+               {"", ""},        {"w6k=", "\xC3\xA9"}};
   for (const Case& c : cases) EXPECT_EQ(DecodeBase64Text(QByteArrayView(c.in)), c.out) << c.in;
 }
 
@@ -129,10 +129,10 @@ TEST(ChannelEntry, AppendsAfterChannelsAlreadyLoaded) {
 
 TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
   const QByteArray bad[] = {
-      "",                                              // an empty line
-      "1|QQ==|u|128|1|h|5|7|Yw==|1.0|1|0|0|0|0",       // 15 fields
-      "1|QQ==|u|fast|1|h|5|7|Yw==|1.0|1|0|0|0|0|0",    // bitrate not a number
-      "1|QQ==|u|128|1|h|5|7|Yw==|1,5|1|0|0|0|0|0",     // decimal comma
+      "",                                            // an empty line
+      "1|QQ==|u|128|1|h|5|7|Yw==|1.0|1|0|0|0|0",     // 15 fields
+      "1|QQ==|u|fast|1|h|5|7|Yw==|1.0|1|0|0|0|0|0",  // bitrate not a number
+      "1|QQ==|u|128|1|h|5|7|Yw==|1,5|1|0|0|0|0|0",   // decimal comma
   };
   for (const QByteArray& line : bad) {
     CatalogueModel model;
@@ -157,8 +157,7 @@ TEST(ChannelEntry, TextsShareTheEntryBufferSafely) {
   EXPECT_EQ(a.name, longName.left(254));
   EXPECT_TRUE(a.homepage.isEmpty() && !a.homepage.isNull());
   // Every text is NUL-terminated where C code reads it.
-  for (const QByteArray* field : {&a.name, &a.url, &a.comment})
-    EXPECT_EQ(field->constData()[field->size()], '\0');
+  for (const QByteArray* field : {&a.name, &a.url, &a.comment}) EXPECT_EQ(field->constData()[field->size()], '\0');
   EXPECT_EQ(qstrlen(model.catalogue.channels[1].url.constData()), qsizetype(strlen("http://s/2")));
 
   // A copy outlives the model, and a change to a copy leaves the model's text alone.

@@ -7,11 +7,9 @@ TEST(ComputeStatus, LargestCounterWinsWithTheTieRules) {
   struct Case {
     int wf, nw, wr, du, sp, expected;
   } cases[] = {
-      {0, 0, 0, 0, 0, kStatusNew},       {3, 3, 0, 0, 0, kStatusWorkFine},
-      {1, 2, 2, 0, 0, kStatusNotWorking}, {0, 0, 1, 1, 0, kStatusWrong},
-      {0, 0, 0, 2, 2, kStatusDuplicate}, {0, 0, 0, 1, 2, kStatusSpam},
-      {5, 0, 0, 0, 6, kStatusSpam},      {0, 0, 0, 0, -1, kStatusWorkFine},
-      {2, 1, 0, 0, 0, kStatusWorkFine},
+      {0, 0, 0, 0, 0, kStatusNew},   {3, 3, 0, 0, 0, kStatusWorkFine},  {1, 2, 2, 0, 0, kStatusNotWorking},
+      {0, 0, 1, 1, 0, kStatusWrong}, {0, 0, 0, 2, 2, kStatusDuplicate}, {0, 0, 0, 1, 2, kStatusSpam},
+      {5, 0, 0, 0, 6, kStatusSpam},  {0, 0, 0, 0, -1, kStatusWorkFine}, {2, 1, 0, 0, 0, kStatusWorkFine},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ComputeStatus(c.wf, c.nw, c.wr, c.du, c.sp), c.expected)

@@ -1,9 +1,9 @@
 #include "catalogue/playlist_file.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(Playlist, ReadsM3uAndPlsEntries) {
        "http://c.example/live\nmusic/song.mp3\nfile:///home/me/a.mp3\n\n",
        {{"http://c.example/live", "http://c.example/live", ""}},
        2},
-      {"#EXTGRP applies until the next one", "#EXTGRP:Sport\n#EXTINF:-1,S1\nrtmp://s/1\n#EXTINF:-1,S2\nrtsp://s/2\n",
+      {"#EXTGRP applies until the next one",
+       "#EXTGRP:Sport\n#EXTINF:-1,S1\nrtmp://s/1\n#EXTINF:-1,S2\nrtsp://s/2\n",
        {{"S1", "rtmp://s/1", "Sport"}, {"S2", "rtsp://s/2", "Sport"}},
        0},
       {"pls in number order, case-insensitive keys",
@@ -55,10 +56,14 @@ TEST(Playlist, ReadsM3uAndPlsEntries) {
        "#EXTINF:-1,A|B\tC\nhttp://x.example/a\n#EXTINF:-1,D\nhttp://x.example/a|b\nhttp://with blank/\n",
        {{"A B C", "http://x.example/a", ""}},
        2},
-      {"UTF-8 BOM and legacy bytes", "\xEF\xBB\xBF#EXTINF:-1,Caf\xC3\xA9\nhttp://u/\n",
+      {"UTF-8 BOM and legacy bytes",
+       "\xEF\xBB\xBF#EXTINF:-1,Caf\xC3\xA9\nhttp://u/\n",
        {{QString::fromUtf8("Caf\xC3\xA9"), "http://u/", ""}},
        0},
-      {"Windows-1252 names", "#EXTINF:-1,Caf\xE9\nhttp://w/\n", {{QString::fromUtf8("Caf\xC3\xA9"), "http://w/", ""}}, 0},
+      {"Windows-1252 names",
+       "#EXTINF:-1,Caf\xE9\nhttp://w/\n",
+       {{QString::fromUtf8("Caf\xC3\xA9"), "http://w/", ""}},
+       0},
   };
   for (const Case& c : cases) ExpectEntries(ParsePlaylist(c.bytes), c.expected, c.skipped, c.what);
 }
@@ -99,7 +104,8 @@ TEST(Playlist, WrittenM3uReadsBackTheSameEntries) {
       {"Plain", "mms://c.example/p", ""},
   };
   const QByteArray written = WriteM3u(entries);
-  EXPECT_TRUE(written.startsWith("#EXTM3U\n#EXTINF:-1 group-title=\"News\",Caf\xC3\xA9 TV\nhttp://a.example/tv.m3u8\n"));
+  EXPECT_TRUE(
+      written.startsWith("#EXTM3U\n#EXTINF:-1 group-title=\"News\",Caf\xC3\xA9 TV\nhttp://a.example/tv.m3u8\n"));
   const PlaylistReadResult read = ParsePlaylist(written);
   ExpectEntries(read,
                 {{QString::fromUtf8("Caf\xC3\xA9 TV"), "http://a.example/tv.m3u8", "News"},

@@ -2,12 +2,12 @@
 #include "support/full_disk.h"
 #include "support/temp_data.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <unistd.h>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -55,7 +55,9 @@ TEST_F(UserFiles, FavoritesHonourAByteOrderMark) {
   data.writeFile("favorites.dat", QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char*>(text), 8));
   EXPECT_TRUE(LoadFavorites(model, dir()));
   EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{1, 2}));
-  data.writeFile("favorites.dat", "\xEF\xBB\xBF" "5\r\n");
+  data.writeFile("favorites.dat",
+                 "\xEF\xBB\xBF"
+                 "5\r\n");
   EXPECT_TRUE(LoadFavorites(model, dir()));
   EXPECT_EQ(model.favoriteIds, (std::vector<int32_t>{5}));
 }
@@ -101,8 +103,9 @@ TEST_F(UserFiles, ReadingAFavoritesFileByPathNeverChangesIt) {
 
 TEST_F(UserFiles, UserChannelLineWithEmptyHomepageAndComment) {
   model.favoriteIds = {100001};
-  data.writeFile("userdef.dat", "100001|1|0|My TV|http://127.0.0.1/tv|300|1||5|7|\r\n"
-                                "42|2|1|Low id|mms://x|0|0|h|1|2|with comment\r\n");
+  data.writeFile("userdef.dat",
+                 "100001|1|0|My TV|http://127.0.0.1/tv|300|1||5|7|\r\n"
+                 "42|2|1|Low id|mms://x|0|0|h|1|2|with comment\r\n");
   EXPECT_FALSE(LoadUserChannels(model, dir()).has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 2u);
   const Channel& a = model.catalogue.channels[0];

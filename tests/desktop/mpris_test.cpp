@@ -3,9 +3,9 @@
 // its own, with real method calls, property reads and writes, and PropertiesChanged signals.
 
 #include "app/mpris_wiring.h"
+#include "browse/channel_table_model.h"
 #include "desktop/mpris_metadata.h"
 #include "player/player_controller.h"
-#include "browse/channel_table_model.h"
 #include "shell/main_window.h"
 #include "support/live_stream_server.h"
 
@@ -225,7 +225,8 @@ class MprisTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(get(name, kPlayer, "PlaybackStatus").toString(), QStringLiteral("Playing"), 15000);
     call(name, kPlayer, "Stop");
     QTRY_COMPARE_WITH_TIMEOUT(get(name, kPlayer, "PlaybackStatus").toString(), QStringLiteral("Stopped"), 5000);
-    QCOMPARE(form.findChild<QAbstractButton*>(QStringLiteral("StartAdvGlowButton"))->text(), QStringLiteral("START CHANNEL"));
+    QCOMPARE(form.findChild<QAbstractButton*>(QStringLiteral("StartAdvGlowButton"))->text(),
+             QStringLiteral("START CHANNEL"));
 
     // Next while stopped only moves the selection.
     call(name, kPlayer, "Next");
@@ -246,12 +247,8 @@ class MprisTest : public QObject {
       const char* artist;
       const char* title;
     } cases[] = {
-        {"Artist - Song", "Artist", "Song"},
-        {"  A - B - C ", "A", "B - C"},
-        {"No separator", "", "No separator"},
-        {" - Song", "", "- Song"},
-        {"Artist - ", "", "Artist -"},
-        {"", "", ""},
+        {"Artist - Song", "Artist", "Song"}, {"  A - B - C ", "A", "B - C"}, {"No separator", "", "No separator"},
+        {" - Song", "", "- Song"},           {"Artist - ", "", "Artist -"},  {"", "", ""},
     };
     for (const auto& c : cases) {
       const StreamTitleParts parts = SplitStreamTitle(QString::fromUtf8(c.text));

@@ -68,7 +68,9 @@ QStringList Snapshot(const QString& folder) {
   QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
-    entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size())
+    entries << QStringLiteral("%1 %2 %3")
+                   .arg(info.filePath())
+                   .arg(info.size())
                    .arg(info.lastModified().toMSecsSinceEpoch());
   }
   entries.sort();
@@ -101,9 +103,7 @@ class Run {
     process->start(program, arguments);
     return process;
   }
-  std::unique_ptr<QProcess> startChild() {
-    return start(QCoreApplication::applicationFilePath(), {}, true);
-  }
+  std::unique_ptr<QProcess> startChild() { return start(QCoreApplication::applicationFilePath(), {}, true); }
 };
 
 bool WaitForOutput(QProcess& process, const QByteArray& text, QByteArray& seen, int timeoutMs = 20000) {
@@ -129,8 +129,10 @@ class ProcessTest : public QObject {
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("tellvane 8.1\n");
     QTest::newRow("-v") << QStringList{"-v"} << 0 << QByteArray("tellvane 8.1\n");
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("  -v, --version  Displays version information.\n");
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << QByteArray("Browse a catalogue of internet TV, radio and video channels");
+    QTest::newRow("--help") << QStringList{"--help"} << 0
+                            << QByteArray("  -v, --version  Displays version information.\n");
+    QTest::newRow("-h") << QStringList{"-h"} << 0
+                        << QByteArray("Browse a catalogue of internet TV, radio and video channels");
     QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << QByteArray("tellvane: Unknown option 'bogus'.\n");
   }
   void informationOptions() {
@@ -247,7 +249,8 @@ class ProcessTest : public QObject {
     QCOMPARE(child->exitStatus(), QProcess::NormalExit);
     QCOMPARE(child->exitCode(), 1);
     QVERIFY2(out.contains("tellvane: Cannot create folder " + folder.toUtf8() + "\n"), out.constData());
-    QVERIFY2(out.contains("tellvane: ending on SIGTERM without saving; the previous files are kept\n"), out.constData());
+    QVERIFY2(out.contains("tellvane: ending on SIGTERM without saving; the previous files are kept\n"),
+             out.constData());
     QFile kept(folder + QStringLiteral(".kept/userdef.dat"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), kLegacyUserDef);

@@ -1,10 +1,10 @@
-#include "shell/data_sequences.h"
+#include "dialogs/download_dialog.h"
 #include "catalogue_source.h"
+#include "dialogs/update_command.h"
 #include "service/download_reply.h"
 #include "service/http_get.h"
 #include "settings/service_settings.h"
-#include "dialogs/update_command.h"
-#include "dialogs/download_dialog.h"
+#include "shell/data_sequences.h"
 #include "support/full_disk.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
@@ -86,9 +86,7 @@ class DownloadDialogTest : public QObject {
     const std::string body = r.body.toStdString();
     const size_t part = (body.size() + r.parts - 1) / r.parts;
     switch (r.delivery) {
-      case Delivery::Whole:
-        res.set_content(body, "application/octet-stream");
-        break;
+      case Delivery::Whole: res.set_content(body, "application/octet-stream"); break;
       case Delivery::SlowWithLength:
         res.set_content_provider(body.size(), "application/octet-stream",
                                  [=](size_t offset, size_t, httplib::DataSink& sink) {
@@ -173,8 +171,9 @@ class DownloadDialogTest : public QObject {
     DataSequences sequences(appState(), *settings, hooks);
     std::unique_ptr<DownloadDialog> form(newForm());
     QList<QPair<int, QString>> shown;  // bar and status after each chunk
-    connect(form.get(), &DownloadDialog::transferProgress, this,
-            [&] { shown.append({bar(*form)->value(), form->statusText()}); });
+    connect(form.get(), &DownloadDialog::transferProgress, this, [&] {
+      shown.append({bar(*form)->value(), form->statusText()});
+    });
     prompts->answers = {true};
     whenFinished(*form);
     const int result = RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
@@ -216,11 +215,13 @@ class DownloadDialogTest : public QObject {
     QTest::newRow("message") << 200 << FramedReply(259, "Service closed for maintenance")
                              << QStringLiteral("Service closed for maintenance") << 2;
     QTest::newRow("message of 8 bytes") << 200 << FramedReply(259, "OK") << QStringLiteral("OK") << 2;
-    QTest::newRow("message reading Complete!") << 200 << FramedReply(259, "Complete!") << QStringLiteral("Complete!") << 1;
+    QTest::newRow("message reading Complete!")
+        << 200 << FramedReply(259, "Complete!") << QStringLiteral("Complete!") << 1;
     QTest::newRow("unknown code") << 200 << FramedReply(260, "payload") << QStringLiteral("Unknown protocol") << 2;
     QTest::newRow("6 bytes") << 200 << FramedReply(258, "") << QStringLiteral("Incomplete download") << 2;
     QTest::newRow("7 bytes") << 200 << FramedReply(258, "x") << QStringLiteral("Incomplete download") << 2;
-    QTest::newRow("length disagrees") << 200 << FramedReply(258, "payload", 100) << QStringLiteral("Incomplete download") << 2;
+    QTest::newRow("length disagrees") << 200 << FramedReply(258, "payload", 100)
+                                      << QStringLiteral("Incomplete download") << 2;
     QTest::newRow("HTTP 404") << 404 << FramedReply(258, "payload") << QStringLiteral("server replied: Not Found") << 2;
   }
   void replyOutcomes() {
@@ -235,7 +236,7 @@ class DownloadDialogTest : public QObject {
     QVERIFY2(form->statusText().endsWith(status), qPrintable(form->statusText()));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1"));  // no catalogue loaded: no date
-    QVERIFY(!appState().catalogueOutdated);  // Close clears it whatever the outcome
+    QVERIFY(!appState().catalogueOutdated);                             // Close clears it whatever the outcome
     QCOMPARE(bar(*form)->value(), 100);
   }
 
@@ -251,7 +252,8 @@ class DownloadDialogTest : public QObject {
           QTimer::singleShot(0, form.get(), [&] {
             QVERIFY(cancel->isVisible() && !close->isVisible());
             QTest::mouseClick(cancel, Qt::LeftButton);
-            afterClick << form->statusText() << QString::number(close->isVisible()) << QString::number(cancel->isVisible());
+            afterClick << form->statusText() << QString::number(close->isVisible())
+                       << QString::number(cancel->isVisible());
           });
         },
         Qt::SingleShotConnection);
@@ -284,9 +286,8 @@ class DownloadDialogTest : public QObject {
     serve({200, FramedReply(kReplyCatalogue, packed), Delivery::Chunked});
     std::unique_ptr<DownloadDialog> form(newForm());
     QSet<QString> shown;
-    connect(form.get(), &DownloadDialog::transferProgress, this, [&] {
-      shown << QStringLiteral("%1 %2").arg(bar(*form)->value()).arg(form->statusText());
-    });
+    connect(form.get(), &DownloadDialog::transferProgress, this,
+            [&] { shown << QStringLiteral("%1 %2").arg(bar(*form)->value()).arg(form->statusText()); });
     whenFinished(*form);
     QCOMPARE(form->exec(), 1);
     QCOMPARE(shown, QSet<QString>{QStringLiteral("0 Ready")});

@@ -74,8 +74,8 @@ class FilterDialogTest : public QObject {
     QCOMPARE(dialog()->size(), QSize(300, 329));
     for (const char* name : {"NameALCheckBox", "CountryCheckBox", "GenreCheckBox", "BitrateCheckBox", "FilterCheckBox"})
       QVERIFY2(!box(name)->isChecked(), name);
-    for (const char* name : {"NameAdvEdit", "CountriesAdvComboBox", "GenresAdvComboBox", "BitrateAdvEdit", "FineCheckBox",
-                             "SpamCheckBox"})
+    for (const char* name :
+         {"NameAdvEdit", "CountriesAdvComboBox", "GenresAdvComboBox", "BitrateAdvEdit", "FineCheckBox", "SpamCheckBox"})
       QVERIFY2(!control(name)->isEnabled(), name);
     QCOMPARE(edit("BitrateAdvEdit")->text(), QStringLiteral("0"));
     QCOMPARE(combo("CountriesAdvComboBox")->count(), 3);
@@ -120,9 +120,9 @@ class FilterDialogTest : public QObject {
 
     QVERIFY(!dialog()->isVisible());
     QCOMPARE(dialog()->result(), int(QDialog::Accepted));
-    const QStringList values{"name_f", "name",   "country_f", "country",    "genre_f", "genre", "bitrate_f",
-                             "bitrate", "flag_f", "workfine", "notworking", "new",     "wrong", "duplicate",
-                             "spam"};
+    const QStringList values{"name_f",     "name",      "country_f", "country",   "genre_f",
+                             "genre",      "bitrate_f", "bitrate",   "flag_f",    "workfine",
+                             "notworking", "new",       "wrong",     "duplicate", "spam"};
     const QStringList expected{"1", "a", "1", "10", "1", "1", "1", "256", "1", "0", "1", "0", "0", "0", "0"};
     for (int i = 0; i < values.size(); ++i) QCOMPARE(f->stored(values[i]), expected[i]);
     // Austria, News, above 256 and a name holding "a": only "Delta News" (300).

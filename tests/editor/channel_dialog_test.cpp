@@ -33,8 +33,8 @@ class ChannelDialogTest : public QObject {
     ChannelDialog* d = w->dialog();
     QCOMPARE(d->windowTitle(), QStringLiteral("Add/Update Channel"));
     const std::pair<const char*, const char*> labels[] = {
-        {"Category*", "CategoryAdvComboBox"}, {"Name*", "NameAdvEdit"},       {"URL*", "UrlAdvEdit"},
-        {"Bitrate", "BitrateAdvEdit"},        {"Type*", "TypeAdvComboBox"},   {"Homepage", "HomepageAdvEdit"},
+        {"Category*", "CategoryAdvComboBox"}, {"Name*", "NameAdvEdit"},        {"URL*", "UrlAdvEdit"},
+        {"Bitrate", "BitrateAdvEdit"},        {"Type*", "TypeAdvComboBox"},    {"Homepage", "HomepageAdvEdit"},
         {"Country*", "CountriesAdvComboBox"}, {"Genre*", "GenresAdvComboBox"}, {"Comment", "CommentAdvEdit"}};
     QStringList seen;
     for (const QLabel* label : d->findChildren<QLabel*>())
@@ -44,8 +44,7 @@ class ChannelDialogTest : public QObject {
     QCOMPARE(w->field<QLabel>("TestFilterLabel")->text(), QStringLiteral("Test Channel"));
     QCOMPARE(w->field<QCheckBox>("ConfirmCheckBox")->text(), QStringLiteral("I can confirm that channel is working!"));
     QCOMPARE(w->addButton()->text(), QStringLiteral("Add Channel"));
-    QCOMPARE(Items(w->field<QComboBox>("CategoryAdvComboBox")),
-             (QStringList{" -----", "TV", "Radio", "Video"}));
+    QCOMPARE(Items(w->field<QComboBox>("CategoryAdvComboBox")), (QStringList{" -----", "TV", "Radio", "Video"}));
     QCOMPARE(Items(w->field<QComboBox>("TypeAdvComboBox")), (QStringList{" -----", "Media Player", "Real Player"}));
     for (const char* edit : {"NameAdvEdit", "UrlAdvEdit", "BitrateAdvEdit", "HomepageAdvEdit", "CommentAdvEdit"})
       QCOMPARE(w->field<QLineEdit>(edit)->maxLength(), 255);
@@ -85,8 +84,12 @@ class ChannelDialogTest : public QObject {
     w->start();
     const size_t channels = w->catalogue().channels.size();
     w->open(true, 0);
-    auto combo = [this](const char* name, int item) { return [=, this] { w->field<QComboBox>(name)->setCurrentIndex(item); }; };
-    auto edit = [this](const char* name, const QString& text) { return [=, this] { w->field<QLineEdit>(name)->setText(text); }; };
+    auto combo = [this](const char* name, int item) {
+      return [=, this] { w->field<QComboBox>(name)->setCurrentIndex(item); };
+    };
+    auto edit = [this](const char* name, const QString& text) {
+      return [=, this] { w->field<QLineEdit>(name)->setText(text); };
+    };
     // Each step fills one more field; the message is always the first one still missing.
     const std::pair<std::function<void()>, QString> steps[] = {
         {[] {}, kSelectCategoryMessage},
@@ -123,15 +126,24 @@ class ChannelDialogTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("bar in name") << "NameAdvEdit" << "News | Sport" << ForbiddenCharacterMessage("Name");
-    QTest::newRow("line break in name") << "NameAdvEdit" << "two\nlines" << ForbiddenCharacterMessage("Name");
-    QTest::newRow("bar in url") << "UrlAdvEdit" << "http://127.0.0.1/a|b" << ForbiddenCharacterMessage("URL");
-    QTest::newRow("bar in homepage") << "HomepageAdvEdit" << "https://x.example.org/|" << ForbiddenCharacterMessage("Homepage");
-    QTest::newRow("bar in comment") << "CommentAdvEdit" << "good|bad" << ForbiddenCharacterMessage("Comment");
-    QTest::newRow("carriage return in comment") << "CommentAdvEdit" << "good\rbad" << ForbiddenCharacterMessage("Comment");
-    QTest::newRow("bitrate above 32 bits") << "BitrateAdvEdit" << "2147483648" << kBitrateRangeMessage;
-    QTest::newRow("bitrate of 20 digits") << "BitrateAdvEdit" << "99999999999999999999" << kBitrateRangeMessage;
-    QTest::newRow("bitrate not a number") << "BitrateAdvEdit" << "12 kbit" << kBitrateRangeMessage;
+    QTest::newRow("bar in name") << "NameAdvEdit"
+                                 << "News | Sport" << ForbiddenCharacterMessage("Name");
+    QTest::newRow("line break in name") << "NameAdvEdit"
+                                        << "two\nlines" << ForbiddenCharacterMessage("Name");
+    QTest::newRow("bar in url") << "UrlAdvEdit"
+                                << "http://127.0.0.1/a|b" << ForbiddenCharacterMessage("URL");
+    QTest::newRow("bar in homepage") << "HomepageAdvEdit"
+                                     << "https://x.example.org/|" << ForbiddenCharacterMessage("Homepage");
+    QTest::newRow("bar in comment") << "CommentAdvEdit"
+                                    << "good|bad" << ForbiddenCharacterMessage("Comment");
+    QTest::newRow("carriage return in comment") << "CommentAdvEdit"
+                                                << "good\rbad" << ForbiddenCharacterMessage("Comment");
+    QTest::newRow("bitrate above 32 bits") << "BitrateAdvEdit"
+                                           << "2147483648" << kBitrateRangeMessage;
+    QTest::newRow("bitrate of 20 digits") << "BitrateAdvEdit"
+                                          << "99999999999999999999" << kBitrateRangeMessage;
+    QTest::newRow("bitrate not a number") << "BitrateAdvEdit"
+                                          << "12 kbit" << kBitrateRangeMessage;
   }
 
   void refusedInputStoresNothing() {
@@ -176,11 +188,16 @@ class ChannelDialogTest : public QObject {
   void duplicateUrlIgnoresAsciiCaseAndBlanks_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("duplicateOf");  // empty: stored
-    QTest::newRow("same") << "http://127.0.0.1/Alpha" << "Alpha TV";
-    QTest::newRow("upper case, blanks around") << "  HTTP://127.0.0.1/ALPHA  " << "Alpha TV";
-    QTest::newRow("lower case, tab after") << "http://127.0.0.1/alpha\t" << "Alpha TV";
-    QTest::newRow("a user channel's") << "HTTP://127.0.0.1/USER/100009" << "Mine";
-    QTest::newRow("one more character") << "http://127.0.0.1/Alpha/" << "";
+    QTest::newRow("same") << "http://127.0.0.1/Alpha"
+                          << "Alpha TV";
+    QTest::newRow("upper case, blanks around") << "  HTTP://127.0.0.1/ALPHA  "
+                                               << "Alpha TV";
+    QTest::newRow("lower case, tab after") << "http://127.0.0.1/alpha\t"
+                                           << "Alpha TV";
+    QTest::newRow("a user channel's") << "HTTP://127.0.0.1/USER/100009"
+                                      << "Mine";
+    QTest::newRow("one more character") << "http://127.0.0.1/Alpha/"
+                                        << "";
     QTest::newRow("non-ASCII letters keep their case") << QString::fromUtf8("http://127.0.0.1/Écho") << "";
     QTest::newRow("ASCII letters around them do not") << QString::fromUtf8("HTTP://127.0.0.1/éCHO") << "Echo Radio";
   }
@@ -190,7 +207,9 @@ class ChannelDialogTest : public QObject {
     QFETCH(QString, duplicateOf);
     w->start({StoredUserChannel(100009, "Mine")});
     // The catalogue's radio channel gets an address with a non-ASCII letter.
-    w->catalogue().channels[static_cast<size_t>(w->positionOf("Echo Radio"))].url = "http://127.0.0.1/\xC3\xA9" "cho";
+    w->catalogue().channels[static_cast<size_t>(w->positionOf("Echo Radio"))].url =
+        "http://127.0.0.1/\xC3\xA9"
+        "cho";
     const size_t channels = w->catalogue().channels.size();
     w->open(true, 0);
     Typed typed;
@@ -340,7 +359,8 @@ class ChannelDialogTest : public QObject {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QUrl>("opened");  // empty: not opened
     QTest::addColumn<bool>("told");
-    QTest::newRow("http, blanks around") << "  http://127.0.0.1:8000/live  " << QUrl("http://127.0.0.1:8000/live") << false;
+    QTest::newRow("http, blanks around") << "  http://127.0.0.1:8000/live  " << QUrl("http://127.0.0.1:8000/live")
+                                         << false;
     QTest::newRow("mms") << "mms://media.example.org/tv" << QUrl("mms://media.example.org/tv") << false;
     QTest::newRow("rtsp in capitals") << "RTSP://cam.example.org/1" << QUrl("rtsp://cam.example.org/1") << false;
     QTest::newRow("local file") << "file:///etc/passwd" << QUrl() << true;

@@ -26,9 +26,9 @@
 inline QJsonObject EditorCatalogue() {
   return QJsonObject{
       {"version", VersionStampDaysAgo(1)},
-      {"countries", QJsonArray{QJsonObject{{"id", 0}, {"name", "Any country"}},
-                               QJsonObject{{"id", 10}, {"name", "Austria"}},
-                               QJsonObject{{"id", 20}, {"name", "Brazil"}}}},
+      {"countries",
+       QJsonArray{QJsonObject{{"id", 0}, {"name", "Any country"}}, QJsonObject{{"id", 10}, {"name", "Austria"}},
+                  QJsonObject{{"id", 20}, {"name", "Brazil"}}}},
       {"genres", QJsonArray{QJsonObject{{"id", 0}, {"name", "Any genre"}}, QJsonObject{{"id", 1}, {"name", "News"}},
                             QJsonObject{{"id", 2}, {"name", "Music"}}}},
       {"tv", QJsonArray{ChannelJson(1, "Delta News", 300, 1, 10, "http://127.0.0.1/delta"),
@@ -83,7 +83,8 @@ class EditorWindow {
       ResetModel(user);
       user.catalogue.channels = userChannels;
       QString error;
-      if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
+      if (!SaveUserChannels(user, data.tellvaneDir(), &error))
+        qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
     if (!favorites.isEmpty()) data.writeFile(QStringLiteral("favorites.dat"), favorites);
     launch();

@@ -1,8 +1,8 @@
 // Playlists in and out of the catalogue: a table of playlist files imported into a catalogue
 // that already holds channels, and an export read back.
 
-#include "catalogue/text_codec.h"
 #include "editor/playlist_exchange.h"
+#include "catalogue/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -63,21 +63,34 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"m3u with names",
                    "#EXTM3U\n#EXTINF:-1,Jazz Radio\nhttp://jazz.example/live\n#EXTINF:-1,Rock FM\n"
                    "https://rock.example/stream.mp3\n",
-                   kGroupRadio, {"Jazz Radio", "Rock FM"}, "Added 2 channels to Radio."},
+                   kGroupRadio,
+                   {"Jazz Radio", "Rock FM"},
+                   "Added 2 channels to Radio."},
         ImportCase{"duplicate of a catalogue address, case and blanks aside",
                    "#EXTM3U\n#EXTINF:-1,Same\n  HTTP://existing.example/Live  \n#EXTINF:-1,New\nhttp://new.example/a\n",
-                   kGroupTv, {"New"}, "Added 1 channel to TV.\nSkipped: 1 already in the list."},
+                   kGroupTv,
+                   {"New"},
+                   "Added 1 channel to TV.\nSkipped: 1 already in the list."},
         ImportCase{"duplicate inside the file",
                    "#EXTM3U\n#EXTINF:-1,One\nhttp://a.example/x\n#EXTINF:-1,Two\nHTTP://A.EXAMPLE/x\n",
-                   kGroupVideo, {"One"}, "Added 1 channel to Video.\nSkipped: 1 already in the list."},
+                   kGroupVideo,
+                   {"One"},
+                   "Added 1 channel to Video.\nSkipped: 1 already in the list."},
         ImportCase{"schemes the player refuses",
                    "#EXTM3U\n#EXTINF:-1,Ftp\nftp://files.example/a.mp3\n#EXTINF:-1,Rtsp\nrtsp://cam.example/1\n",
-                   kGroupTv, {"Rtsp"}, "Added 1 channel to TV.\nSkipped: 1 not a network stream."},
+                   kGroupTv,
+                   {"Rtsp"},
+                   "Added 1 channel to TV.\nSkipped: 1 not a network stream."},
         ImportCase{"pls",
                    "[playlist]\nFile1=http://pls.example/one\nTitle1=First\nFile2=http://pls.example/two\n"
                    "Title2=Second\nNumberOfEntries=2\nVersion=2\n",
-                   kGroupRadio, {"First", "Second"}, "Added 2 channels to Radio."},
-        ImportCase{"nothing new", "#EXTM3U\n#EXTINF:-1,Same\nhttp://existing.example/live\n", kGroupTv, {},
+                   kGroupRadio,
+                   {"First", "Second"},
+                   "Added 2 channels to Radio."},
+        ImportCase{"nothing new",
+                   "#EXTM3U\n#EXTINF:-1,Same\nhttp://existing.example/live\n",
+                   kGroupTv,
+                   {},
                    "No channels added.\nSkipped: 1 already in the list."}));
 
 TEST(PlaylistImportTest, GroupTitleSetsTheGenreOrTheComment) {

@@ -1,9 +1,9 @@
 // The main window's commands for the user's own channels: add, update, favourites and removal,
 // and what reaches favorites.dat and userdef.dat after each change and through exit and restart.
 
-#include "settings/settings_store.h"
 #include "editor/channel_actions.h"
 #include "editor/editor_window.h"
+#include "settings/settings_store.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -260,7 +260,12 @@ class UserChannelsTest : public QObject {
     QCOMPARE(favorites(), (std::set<QByteArray>{"3\r"}));
 
     bool ran = false;
-    w->whenDialogShown([this] { w->type(Typed{}); w->confirmAndAdd(); }, &ran);
+    w->whenDialogShown(
+        [this] {
+          w->type(Typed{});
+          w->confirmAndAdd();
+        },
+        &ran);
     QTest::mouseClick(w->form->centralWidget()->findChild<QAbstractButton*>("AddAdvGlowButton"), Qt::LeftButton);
     QVERIFY(ran);
     QCOMPARE(userIds(), (std::set<QByteArray>{"100001", "100002"}));
@@ -360,8 +365,9 @@ class UserChannelsTest : public QObject {
     QCOMPARE(Lines(w->data.readFile(QStringLiteral("favorites.dat"))),
              (std::set<QByteArray>{"2\r", "3\r", "100003\r"}));
     QCOMPARE(Lines(w->data.readFile(QStringLiteral("userdef.dat"))),
-             (std::set<QByteArray>{"100001|1|1|Mine|http://127.0.0.1/user/100001|200|1|https://user.example.org/|10|2|mine\r",
-                                   "100003|1|0|Caf\xC3\xA9 \xC3\x9C|http://127.0.0.1/cafe|0|1||20|2|\r"}));
+             (std::set<QByteArray>{
+                 "100001|1|1|Mine|http://127.0.0.1/user/100001|200|1|https://user.example.org/|10|2|mine\r",
+                 "100003|1|0|Caf\xC3\xA9 \xC3\x9C|http://127.0.0.1/cafe|0|1||20|2|\r"}));
     QVERIFY(w->data.readFile(QStringLiteral("userdef.dat")).endsWith("\r\n"));
 
     // The restarted program holds the same channels with the same fields and marks.

@@ -96,8 +96,7 @@ QList<QByteArrayView> ReferenceSplitLines(QByteArrayView text) {
 }
 
 QByteArray ReferenceBase64(QByteArrayView text) {
-  static const QByteArray alphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   QByteArray out;
   int group[4];
   int count = 0;

@@ -6,6 +6,7 @@
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 
+#include <zip.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,7 +14,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <zip.h>
 
 #include <cstdio>
 
@@ -48,8 +48,7 @@ QByteArray StoredZip(const CatalogueSource& source) {
   if (!zf) std::exit(1);
   for (const CatalogueEntry& entry : source.entries) {
     zip_fileinfo info{};
-    zipOpenNewFileInZip64(zf, entry.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                          0, 0, 0);
+    zipOpenNewFileInZip64(zf, entry.name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 0);
     zipWriteInFileInZip(zf, entry.text.constData(), static_cast<unsigned>(entry.text.size()));
     zipCloseFileInZip(zf);
   }
@@ -60,11 +59,11 @@ QByteArray StoredZip(const CatalogueSource& source) {
 }
 
 QJsonObject ChannelJson(int id, const QString& name, int genre) {
-  return QJsonObject{{"id", id},         {"name", name},       {"url", "http://127.0.0.1/s"},
-                     {"bitrate", 128},   {"type_id", 1},       {"homepage", "http://h.example/"},
-                     {"country_id", 1},  {"genre_id", genre},  {"comment", "Live"},
-                     {"rating", 13.5},   {"rated", 3},         {"workfine", 2},
-                     {"notworking", 1},  {"wrong", 0},         {"duplicate", 0},
+  return QJsonObject{{"id", id},        {"name", name},      {"url", "http://127.0.0.1/s"},
+                     {"bitrate", 128},  {"type_id", 1},      {"homepage", "http://h.example/"},
+                     {"country_id", 1}, {"genre_id", genre}, {"comment", "Live"},
+                     {"rating", 13.5},  {"rated", 3},        {"workfine", 2},
+                     {"notworking", 1}, {"wrong", 0},        {"duplicate", 0},
                      {"spam", 4}};
 }
 
@@ -87,13 +86,15 @@ void CatalogueSeeds(const QString& folder) {
   QJsonObject partial{{"version", "202601021530"}, {"radio", QJsonArray{ChannelJson(5, "Only radio", 1)}}};
   sources.append({"version-radio", partial});
   QJsonObject malformed = Small();
-  malformed["raw"] = QJsonObject{{"tv.dat", "1|QUJD|http://x|64|1||1|1|QQ==|0|0|0|0|0|0|0\r\n"
-                                            "2|QUI=|http://y|abc|1||1|1||0|0|0|0|0|0|0\r\n"},
+  malformed["raw"] = QJsonObject{{"tv.dat",
+                                  "1|QUJD|http://x|64|1||1|1|QQ==|0|0|0|0|0|0|0\r\n"
+                                  "2|QUI=|http://y|abc|1||1|1||0|0|0|0|0|0|0\r\n"},
                                  {"version.dat", "202613451299\r\n"}};
   sources.append({"malformed", malformed});
   QJsonObject trailing = Small();
-  trailing["raw"] = QJsonObject{{"tv.dat", "9|QU JD|u|1|1|h|1|1|w6k=|1.5|1|0|0|0|0|0|\r"
-                                            "10|QQ==|u|1|1|h|1|1||0|0|0|0|0|0|0|extra\n"},
+  trailing["raw"] = QJsonObject{{"tv.dat",
+                                 "9|QU JD|u|1|1|h|1|1|w6k=|1.5|1|0|0|0|0|0|\r"
+                                 "10|QQ==|u|1|1|h|1|1||0|0|0|0|0|0|0|extra\n"},
                                 {"countries.dat", "7|Germany|x\r\n8|France"}};
   sources.append({"trailing", trailing});
 

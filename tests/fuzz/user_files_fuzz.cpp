@@ -22,8 +22,8 @@ namespace {
 
 const QString& Folder() {
   static const std::unique_ptr<QTemporaryDir> dir = [] {
-    const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                                             : QDir::tempPath();
+    const QString base =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     auto d = std::make_unique<QTemporaryDir>(base + QStringLiteral("/tellvane-fuzz-XXXXXX"));
     FUZZ_CHECK(d->isValid());
     return d;
@@ -45,10 +45,10 @@ QByteArray ReadFile(const QString& path) {
 }
 
 bool SameUserChannel(const Channel& a, const Channel& b) {
-  return a.id == b.id && a.category == b.category && a.sent == b.sent && a.name == b.name &&
-         a.url == b.url && a.bitrate == b.bitrate && a.playerType == b.playerType && a.homepage == b.homepage &&
-         a.countryId == b.countryId && a.genreId == b.genreId && a.comment == b.comment &&
-         a.favorited == b.favorited && a.genre == b.genre && a.userDefined == b.userDefined;
+  return a.id == b.id && a.category == b.category && a.sent == b.sent && a.name == b.name && a.url == b.url &&
+         a.bitrate == b.bitrate && a.playerType == b.playerType && a.homepage == b.homepage &&
+         a.countryId == b.countryId && a.genreId == b.genreId && a.comment == b.comment && a.favorited == b.favorited &&
+         a.genre == b.genre && a.userDefined == b.userDefined;
 }
 
 void PrepareModel(CatalogueModel& model) {

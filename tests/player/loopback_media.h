@@ -42,8 +42,7 @@ inline std::string MakeWav(int seconds, int rate = 8000) {
 }
 
 // A raw YUV4MPEG2 video (4:2:0) of one solid colour, given as Y, Cb, Cr.
-inline std::string MakeY4m(int seconds, int width, int height, uint8_t y, uint8_t cb, uint8_t cr,
-                           int fps = 25) {
+inline std::string MakeY4m(int seconds, int width, int height, uint8_t y, uint8_t cb, uint8_t cr, int fps = 25) {
   std::string video = "YUV4MPEG2 W" + std::to_string(width) + " H" + std::to_string(height) + " F" +
                       std::to_string(fps) + ":1 Ip A1:1 C420jpeg\n";
   std::string frame = "FRAME\n";
@@ -82,9 +81,7 @@ class LoopbackMediaServer {
     std::lock_guard lock(mutex_);
     bodies_[path] = {std::move(body), std::move(mime)};
   }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
  private:
   httplib::Server server_;

@@ -2,14 +2,14 @@
 // and served from a loopback HTTP server.
 
 #include "browse/app_state.h"
-#include "settings/service_settings.h"
 #include "catalogue/text_codec.h"
 #include "catalogue/user_files.h"
+#include "loopback_media.h"
 #include "player/mpv_player.h"
 #include "player/player_controller.h"
 #include "player/player_version.h"
+#include "settings/service_settings.h"
 #include "support/recording_prompts.h"
-#include "loopback_media.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,7 +82,9 @@ class PlayerTest : public QObject {
   // What the channel list's selection does with the player (label aside).
   void select(int row);
   // The Start caption and the status texts, as the window derives them from the announced state.
-  QString caption() const { return StartButtonStops(controller_->state()) ? kStopChannelCaption : kStartChannelCaption; }
+  QString caption() const {
+    return StartButtonStops(controller_->state()) ? kStopChannelCaption : kStartChannelCaption;
+  }
   QStringList statusTexts_;
   int errorStates_ = 0;
 
@@ -100,8 +102,7 @@ void PlayerTest::init() {
   server_->serve("/radio.wav", MakeWav(120), "audio/wav");
   // Radio stations often hand out a playlist that names the stream.
   server_->serve("/radio.m3u", "#EXTM3U\n" + server_->url("/radio.wav") + "\n", "audio/x-mpegurl");
-  server_->serve("/radio.pls",
-                 "[playlist]\nNumberOfEntries=1\nFile1=" + server_->url("/radio.wav") + "\n",
+  server_->serve("/radio.pls", "[playlist]\nNumberOfEntries=1\nFile1=" + server_->url("/radio.wav") + "\n",
                  "audio/x-scpls");
   // A playlist from the network must not lead the player into local files.
   server_->serve("/local.m3u", "#EXTM3U\nfile:///etc/hostname\n", "audio/x-mpegurl");
@@ -113,14 +114,14 @@ void PlayerTest::init() {
   model_ = CatalogueModel{};
   const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/radio.wav";
   model_.catalogue.channels = {
-      MakeChannel(1, server_->url("/radio.wav")),                 // row 0: catalogue channel
-      MakeChannel(100001, server_->url("/radio.wav"), 1),         // row 1: user channel, not sent
-      MakeChannel(2, server_->url("/missing.wav")),               // row 2: 404
-      MakeChannel(3, closed),                                     // row 3: nobody listens
-      MakeChannel(4, "file:///etc/hostname"),                     // row 4: not a network stream
-      MakeChannel(5, server_->url("/radio.m3u")),                 // row 5: M3U playlist
-      MakeChannel(6, server_->url("/radio.pls")),                 // row 6: PLS playlist
-      MakeChannel(7, server_->url("/local.m3u")),                 // row 7: playlist naming a file
+      MakeChannel(1, server_->url("/radio.wav")),          // row 0: catalogue channel
+      MakeChannel(100001, server_->url("/radio.wav"), 1),  // row 1: user channel, not sent
+      MakeChannel(2, server_->url("/missing.wav")),        // row 2: 404
+      MakeChannel(3, closed),                              // row 3: nobody listens
+      MakeChannel(4, "file:///etc/hostname"),              // row 4: not a network stream
+      MakeChannel(5, server_->url("/radio.m3u")),          // row 5: M3U playlist
+      MakeChannel(6, server_->url("/radio.pls")),          // row 6: PLS playlist
+      MakeChannel(7, server_->url("/local.m3u")),          // row 7: playlist naming a file
   };
   model_.visibleIndex = {0, 1, 2, 3, 4, 5, 6, 7};
   model_.catalogue.filter.category = kGroupRadio;
@@ -154,7 +155,8 @@ void PlayerTest::createController() {
 
 void PlayerTest::select(int row) {
   host_.row = row;
-  const Channel& channel = model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
+  const Channel& channel =
+      model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
   controller_->setUrl(DecodeText(channel.url));
 }
 

@@ -3,9 +3,9 @@
 // radio stream load no OpenGL), frames reach it through either renderer, it follows its panel,
 // and full screen keeps drawing and is left with Esc or a double-click.
 
+#include "loopback_media.h"
 #include "player/mpv_gl_canvas.h"
 #include "player/mpv_player.h"
-#include "loopback_media.h"
 
 #include <QFile>
 #include <QFrame>
@@ -58,8 +58,7 @@ class PlayerVideoTest : public QObject {
 };
 
 void PlayerVideoTest::initTestCase() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    QSKIP("needs an X server (run under xvfb-run)");
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server (run under xvfb-run)");
 }
 
 void PlayerVideoTest::idleWindowAndRadioLoadNoVideoStack() {

@@ -1,8 +1,8 @@
 // Recording a live loopback stream with the real libmpv: the file is read back with ffprobe;
 // a folder that cannot be made gives the message and records nothing.
 
-#include "player/mpv_player.h"
 #include "player/stream_recorder.h"
+#include "player/mpv_player.h"
 #include "support/live_stream_server.h"
 
 namespace {
@@ -65,8 +65,9 @@ class StreamRecorderTest : public QObject {
     QVERIFY(!recorder.isRecording());
     QTest::qWait(500);  // the engine closes the file on its own thread
 
-    const std::string probe = CommandOutput(
-        "ffprobe -v error -show_entries stream=codec_name:format=duration -of default=nw=1 '" + path.toStdString() + "'");
+    const std::string probe =
+        CommandOutput("ffprobe -v error -show_entries stream=codec_name:format=duration -of default=nw=1 '" +
+                      path.toStdString() + "'");
     QVERIFY2(probe.find("codec_name=mp3") != std::string::npos, probe.c_str());
     const size_t at = probe.find("duration=");
     QVERIFY2(at != std::string::npos, probe.c_str());

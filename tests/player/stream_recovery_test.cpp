@@ -4,11 +4,11 @@
 // The controller drives the real libmpv (vo=null, ao=null) with short network timeouts.
 
 #include "browse/app_state.h"
+#include "loopback_media.h"
 #include "player/mpv_player.h"
 #include "player/player_controller.h"
 #include "support/live_stream_server.h"
 #include "support/recording_prompts.h"
-#include "loopback_media.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,8 +181,8 @@ void StreamRecoveryTest::lostLiveStreamGivesUpSayingWhy() {
   QVERIFY(saw(PlayerState::Kind::Reconnecting));
   QCOMPARE(prompts_->texts.size(), 1);
   const QString message = prompts_->texts.first();
-  QVERIFY2(message.startsWith(QStringLiteral("The stream stopped (%1) and could not be reconnected after 3 attempts.")
-                                  .arg(reason)),
+  QVERIFY2(message.startsWith(
+               QStringLiteral("The stream stopped (%1) and could not be reconnected after 3 attempts.").arg(reason)),
            qPrintable(message));
   if (!stall) QVERIFY2(message.contains(QStringLiteral("404")), qPrintable(message));  // the last attempt's answer
   QCOMPARE(host_.reported, QList<int>{0});
@@ -242,10 +242,12 @@ void StreamRecoveryTest::playlistMirrorsAreTriedInOrder() {
   std::vector<std::string> mirrors = {refused};
   if (format == QLatin1String("pls")) mirrors.push_back(server.url("/gone.mp3"));
   mirrors.push_back(server.url(lastPlays ? "/radio.mp3" : "/missing.mp3"));
-  std::string playlist = format == QLatin1String("pls") ? "[playlist]\nNumberOfEntries=" + std::to_string(mirrors.size()) + "\n"
-                                                         : "#EXTM3U\n";
+  std::string playlist = format == QLatin1String("pls")
+                             ? "[playlist]\nNumberOfEntries=" + std::to_string(mirrors.size()) + "\n"
+                             : "#EXTM3U\n";
   for (size_t i = 0; i < mirrors.size(); ++i)
-    playlist += format == QLatin1String("pls") ? "File" + std::to_string(i + 1) + "=" + mirrors[i] + "\n" : mirrors[i] + "\n";
+    playlist +=
+        format == QLatin1String("pls") ? "File" + std::to_string(i + 1) + "=" + mirrors[i] + "\n" : mirrors[i] + "\n";
   server.serve("/station", playlist, format == QLatin1String("pls") ? "audio/x-scpls" : "audio/x-mpegurl");
   start(server.url("/station"));
 

@@ -6,13 +6,13 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue_source.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <set>
 
@@ -35,11 +35,11 @@ const Channel* FindChannel(const CatalogueModel& model, int32_t id) {
 TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   RunningService service;
   const char* notices[] = {
-      "/service/rate.php?rating=5&id=10",     "/service/rate.php?rating=4&id=10",
-      "/service/flag.php?flag=ok&id=10",      "/service/flag.php?flag=bad&id=10",
-      "/service/flag.php?flag=wrong&id=10",   "/service/flag.php?flag=duplicate&id=10",
-      "/service/flag.php?flag=spam&id=10",    "/service/flag.php?flag=spam&id=10",
-      "/service/bad.php?channel_id=10",       "/service/rate.php?rating=2&id=20",
+      "/service/rate.php?rating=5&id=10",   "/service/rate.php?rating=4&id=10",
+      "/service/flag.php?flag=ok&id=10",    "/service/flag.php?flag=bad&id=10",
+      "/service/flag.php?flag=wrong&id=10", "/service/flag.php?flag=duplicate&id=10",
+      "/service/flag.php?flag=spam&id=10",  "/service/flag.php?flag=spam&id=10",
+      "/service/bad.php?channel_id=10",     "/service/rate.php?rating=2&id=20",
       "/service/flag.php?flag=bad&id=30",
   };
   for (const char* path : notices) ASSERT_EQ(service.get(path).status, 200) << path;
@@ -50,8 +50,8 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   const QString sourcePath = WriteSource(service.dir(), source);
   const QString output = service.dir() + "/next.dat";
   const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
-  const QStringList args = {"tellvane-catalog", sourcePath, "--notices", QString::fromStdString(service.databasePath()),
-                            "-o", output};
+  const QStringList args = {
+      "tellvane-catalog", sourcePath, "--notices", QString::fromStdString(service.databasePath()), "-o", output};
   ASSERT_EQ(RunCatalogBuild(args), 0);
   const QDateTime after = QDateTime::currentDateTime();
 
@@ -202,8 +202,8 @@ namespace {
 TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
   QTemporaryDir dir;
   const QString output = dir.path() + "/channels.dat";
-  ASSERT_EQ(RunCatalogBuild({"tellvane-catalog", QStringLiteral(TELLVANE_SOURCE_DIR "/data/demo/catalogue.json"), "-o",
-                             output}),
+  ASSERT_EQ(RunCatalogBuild(
+                {"tellvane-catalog", QStringLiteral(TELLVANE_SOURCE_DIR "/data/demo/catalogue.json"), "-o", output}),
             0);
   CatalogueModel model;
   const auto result = LoadCatalogue(model, output, CatalogueKeys{});

@@ -154,8 +154,8 @@ bool TempPostgres::start(const std::string& dir, std::string* whyNot) {
     return false;
   }
   const std::string options = "-c listen_addresses='' -k " + dir + "/pgsock -c fsync=off -c max_connections=200";
-  if (RunAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir + "/pg", "-o", options, "-l", dir + "/pg/server.log",
-                  "-w", "start"},
+  if (RunAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir + "/pg", "-o", options, "-l", dir + "/pg/server.log", "-w",
+                  "start"},
                  dir + "/pg_ctl.log", user_) != 0) {
     *whyNot = "PostgreSQL did not start: " + ReadAll(dir + "/pg_ctl.log");
     return false;
@@ -168,8 +168,8 @@ std::string TempPostgres::location() const {
   return "postgresql:host=" + dir_ + "/pgsock dbname=postgres user=tv connect_timeout=5";
 }
 
-bool ServiceInstance::start(const std::string& binary, const std::vector<std::string>& args,
-                            const std::string& logPath, std::string* error) {
+bool ServiceInstance::start(const std::string& binary, const std::vector<std::string>& args, const std::string& logPath,
+                            std::string* error) {
   std::vector<std::string> argv = {binary, "--address", "127.0.0.1", "--port", "0"};
   argv.insert(argv.end(), args.begin(), args.end());
   if (!process_.start(argv, logPath)) {

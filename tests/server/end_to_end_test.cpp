@@ -2,13 +2,13 @@
 // service on loopback, and a catalogue build that brings the program's notices back to it.
 
 #include "browse/app_state.h"
-#include "shell/data_sequences.h"
 #include "catalog_build.h"
-#include "service/service_notices.h"
-#include "settings/service_settings.h"
-#include "dialogs/update_command.h"
 #include "dialogs/download_dialog.h"
+#include "dialogs/update_command.h"
+#include "service/service_notices.h"
 #include "service_fixture.h"
+#include "settings/service_settings.h"
+#include "shell/data_sequences.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -80,7 +80,7 @@ class RefServiceEndToEndTest : public QObject {
     service = std::make_unique<RunningService>();
     // Only the address is set: the program's own access key goes out.
     settings->writeString(kServiceKeyPath, kServiceAddressValue,
-                               QStringLiteral("http://127.0.0.1:%1").arg(service->port()));
+                          QStringLiteral("http://127.0.0.1:%1").arg(service->port()));
   }
   void cleanup() { service.reset(); }
 

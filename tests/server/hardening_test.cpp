@@ -9,13 +9,13 @@
 
 #include "catalogue_generate.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <memory>
@@ -101,17 +101,25 @@ TEST(ServiceHeads, RefusesOversizedHeadsAndBodiesBeforeReadingThem) {
       {"request line", "GET /?" + std::string(9000, 'a') + " HTTP/1.1\r\n", 414},
       {"request line without its end", "GET /" + std::string(20000, 'a'), 414},
       {"one long header", line + "X-Long: " + std::string(20000, 'h') + "\r\n\r\n", 431},
-      {"many headers", line + [] {
-         std::string many;
-         for (int i = 0; i < 100; ++i) many += "X-H" + std::to_string(i) + ": v\r\n";
-         return many;
-       }() + "\r\n", 431},
-      {"header lines without end", line + [] {
-         std::string many;
-         for (int i = 0; i < 2000; ++i) many += "X: " + std::string(30, 'v') + "\r\n";
-         return many;
-       }(), 431},
-      {"chunked body announced", "POST /service/rate.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", 405},
+      {"many headers",
+       line +
+           [] {
+             std::string many;
+             for (int i = 0; i < 100; ++i) many += "X-H" + std::to_string(i) + ": v\r\n";
+             return many;
+           }() +
+           "\r\n",
+       431},
+      {"header lines without end",
+       line +
+           [] {
+             std::string many;
+             for (int i = 0; i < 2000; ++i) many += "X: " + std::string(30, 'v') + "\r\n";
+             return many;
+           }(),
+       431},
+      {"chunked body announced", "POST /service/rate.php HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n",
+       405},
       {"chunked body on GET", line + "Transfer-Encoding: chunked\r\n\r\n", 413},
       {"64 MiB body announced", "PUT /service/new2.php HTTP/1.1\r\nHost: x\r\nContent-Length: 67108864\r\n\r\n", 405},
       {"64 MiB body on GET", line + "Content-Length: 67108864\r\n\r\n", 413},
@@ -177,8 +185,9 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   // Another address is served at once, several times over, pipelined on one connection.
   RawClient other(service.port(), "127.0.0.2");
   ASSERT_TRUE(other.connected());
-  ASSERT_TRUE(other.send("GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\n\r\n"
-                         "GET /service/flag.php?flag=ok&id=11 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+  ASSERT_TRUE(
+      other.send("GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\n\r\n"
+                 "GET /service/flag.php?flag=ok&id=11 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
   const std::string replies = other.readUntilClosed(3s);
   EXPECT_EQ(StatusOf(replies), 200);
   EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;

@@ -4,8 +4,8 @@
 #include "catalogue_generate.h"
 #include "service_fixture.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include <atomic>
 #include <chrono>
@@ -39,8 +39,8 @@ TEST(ServiceLoad, RecordsTwoHundredConcurrentNoticesOnceEachWhileServingALargeCa
       case 1: return "/service/flag.php?flag=" + std::string(kFlagWords[size_t(i % 5)]) + "&id=" + id;
       case 2: return "/service/bad.php?channel_id=" + id;
       default:
-        return "/service/new2.php?&group=2&name=Load%20" + std::to_string(i) +
-               "&url=http://load.example/s?n=" + id + "&bitrate=64&type=1&homepage=&country=1&genre=1&comment=";
+        return "/service/new2.php?&group=2&name=Load%20" + std::to_string(i) + "&url=http://load.example/s?n=" + id +
+               "&bitrate=64&type=1&homepage=&country=1&genre=1&comment=";
     }
   };
 

@@ -11,9 +11,9 @@
 
 #include <httplib.h>
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,11 +47,11 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
     std::string error;
     const std::string data = dir + "/instance" + std::to_string(i);
     ::mkdir(data.c_str(), 0755);
-    ASSERT_TRUE(instances[i].start(TELLVANE_SERVICE_BIN,
-                                   {"--data", data, "--catalogue", cataloguePath.toStdString(), "--store",
-                                    postgres.location(), "--trust-front", "127.0.0.1", "--framed-dir", dir + "/framed",
-                                    "--rate", "1000000", "--burst", "1000000"},
-                                   data + "/service.log", &error))
+    ASSERT_TRUE(instances[i].start(
+        TELLVANE_SERVICE_BIN,
+        {"--data", data, "--catalogue", cataloguePath.toStdString(), "--store", postgres.location(), "--trust-front",
+         "127.0.0.1", "--framed-dir", dir + "/framed", "--rate", "1000000", "--burst", "1000000"},
+        data + "/service.log", &error))
         << error;
     ports.push_back(instances[i].port());
   }
@@ -62,7 +62,8 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
   settings.servicePorts = ports;
   settings.framedDir = dir + "/framed";
   settings.mediaDir = dir + "/media";
-  if (::access("/usr/sbin/nginx", X_OK) != 0) GTEST_SKIP() << "nginx is not installed (scripts/deps installs nginx-light)";
+  if (::access("/usr/sbin/nginx", X_OK) != 0)
+    GTEST_SKIP() << "nginx is not installed (scripts/deps installs nginx-light)";
   ASSERT_TRUE(front.start(settings, &whyNot)) << whyNot;
 
   constexpr int kClients = 8, kPerClient = 150, kDownloads = 24;

@@ -6,9 +6,9 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue_file.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <ctime>
@@ -38,10 +38,10 @@ TEST(ServiceDownload, SendsTheCatalogueToOlderListsAndAMessageToCurrentOnes) {
     int code;
     std::string message;  // for 259
   } cases[] = {
-      {"key=k1", kReplyCatalogue, ""},                                  // no catalogue held yet
-      {"key=k1&date=202512312359", kReplyCatalogue, ""},                // older
-      {"key=k1&date=202601011159", kReplyCatalogue, ""},                // one minute older
-      {"key=k1&date=2026", kReplyCatalogue, ""},                        // not a stamp: cannot be current
+      {"key=k1", kReplyCatalogue, ""},                    // no catalogue held yet
+      {"key=k1&date=202512312359", kReplyCatalogue, ""},  // older
+      {"key=k1&date=202601011159", kReplyCatalogue, ""},  // one minute older
+      {"key=k1&date=2026", kReplyCatalogue, ""},          // not a stamp: cannot be current
       {"key=k1&date=" + std::string(kSmallStamp), kReplyMessage, std::string(kUpToDateText)},
       {"key=k1&date=202701010000", kReplyMessage, std::string(kUpToDateText)},
       {"date=202512312359", kReplyMessage, std::string(kMissingKeyText)},

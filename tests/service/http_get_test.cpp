@@ -41,7 +41,9 @@ class HttpGetTest : public QObject {
     chunksSent = 0;
     server = std::make_unique<TestServer>();
     auto& http = server->http();
-    http.Get("/data", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello world", "application/octet-stream"); });
+    http.Get("/data", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello world", "application/octet-stream");
+    });
     http.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/data"); });
     http.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     http.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
@@ -110,8 +112,10 @@ class HttpGetTest : public QObject {
     QTest::addColumn<int>("status");
     QTest::newRow("HTTP 404") << QUrl() << QStringLiteral("Not Found") << 404;
     QTest::newRow("redirect loop") << QUrl(QStringLiteral("/loop")) << QStringLiteral("Too many redirects") << 302;
-    QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(ClosedPort())) << QStringLiteral("refused") << 0;
-    QTest::newRow("no address") << QUrl(QStringLiteral("file:///etc/hostname")) << QStringLiteral("Invalid address") << 0;
+    QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(ClosedPort()))
+                             << QStringLiteral("refused") << 0;
+    QTest::newRow("no address") << QUrl(QStringLiteral("file:///etc/hostname")) << QStringLiteral("Invalid address")
+                                << 0;
   }
   void failuresCarryAMessage() {
     QFETCH(QUrl, url);

@@ -1,10 +1,10 @@
-#include "ui/prompts.h"
-#include "shell/notice_menus.h"
 #include "service/service_notices.h"
 #include "settings/service_settings.h"
+#include "shell/notice_menus.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 #include "test_server.h"
+#include "ui/prompts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -37,9 +37,7 @@ class NoticesTest : public QObject {
   std::unique_ptr<TestServer> server;
   CatalogueModel model;
 
-  void pointAt(const QString& address) {
-    settings->writeString(kServiceKeyPath, kServiceAddressValue, address);
-  }
+  void pointAt(const QString& address) { settings->writeString(kServiceKeyPath, kServiceAddressValue, address); }
   std::vector<std::string> targets() const {
     std::vector<std::string> out;
     for (const auto& seen : server->seen()) out.push_back(seen.target);
@@ -71,8 +69,10 @@ class NoticesTest : public QObject {
   void menuItemsSendForTheCurrentRow() {
     QWidget parent;
     int currentRow = 0;  // position 1, id 42
-    QMenu* rate = CreateRateMenu(&parent, model, [&] { return currentRow; }, *settings);
-    QMenu* flag = CreateFlagMenu(&parent, model, [&] { return currentRow; }, *settings);
+    QMenu* rate = CreateRateMenu(
+        &parent, model, [&] { return currentRow; }, *settings);
+    QMenu* flag = CreateFlagMenu(
+        &parent, model, [&] { return currentRow; }, *settings);
     QCOMPARE(rate->objectName(), QStringLiteral("Rate1"));
     QCOMPARE(rate->title(), QStringLiteral("Rate Channel"));
     QCOMPARE(flag->objectName(), QStringLiteral("Flag1"));

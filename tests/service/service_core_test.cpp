@@ -1,6 +1,6 @@
 #include "service/download_reply.h"
-#include "settings/service_settings.h"
 #include "service/service_urls.h"
+#include "settings/service_settings.h"
 #include "support/temp_data.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +22,9 @@ TEST(SizeText, FollowsTheThreeSteps) {
     int64_t bytes;
     const char* text;
   } cases[] = {
-      {0, "0 b"},          {512, "512 b"},        {1023, "1023 b"},       {1024, "1 Kb"},
-      {1536, "2 Kb"},      {2048, "2 Kb"},        {2560, "2 Kb"},  // "%.0f": halves go to even
-      {999999, "977 Kb"},  {1000000, "1.00 Mb"},  {2500000, "2.50 Mb"},   {268435456, "268.44 Mb"},
+      {0, "0 b"},         {512, "512 b"},       {1023, "1023 b"},     {1024, "1 Kb"},
+      {1536, "2 Kb"},     {2048, "2 Kb"},       {2560, "2 Kb"},  // "%.0f": halves go to even
+      {999999, "977 Kb"}, {1000000, "1.00 Mb"}, {2500000, "2.50 Mb"}, {268435456, "268.44 Mb"},
   };
   for (const auto& c : cases) EXPECT_EQ(SizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
 }
@@ -41,7 +41,8 @@ TEST(ProgressPercent, RoundsHalvesToEvenAndNeedsAnExpectedSize) {
   } cases[] = {
       {0, 100, 0}, {1, 200, 0}, {3, 200, 2}, {5, 200, 2}, {2, 3, 67}, {100, 100, 100}, {50, 0, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(ProgressPercent(c.received, c.expected), c.percent) << c.received << "/" << c.expected;
+  for (const auto& c : cases)
+    EXPECT_EQ(ProgressPercent(c.received, c.expected), c.percent) << c.received << "/" << c.expected;
 }
 
 TEST(ParseDownloadReply, FramingRules) {

@@ -8,7 +8,8 @@
 TestServer::TestServer() {
   server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
     std::lock_guard lock(mutex_);
-    seen_.push_back({request.path, request.target, request.get_header_value("User-Agent"), request.params, request.remote_port});
+    seen_.push_back(
+        {request.path, request.target, request.get_header_value("User-Agent"), request.params, request.remote_port});
     return httplib::Server::HandlerResponse::Unhandled;
   });
 }

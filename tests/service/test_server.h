@@ -17,9 +17,9 @@ class TestServer {
  public:
   struct Seen {
     std::string path;
-    std::string target;     // path and query exactly as sent
+    std::string target;  // path and query exactly as sent
     std::string userAgent;
-    httplib::Params params; // the query as the server decodes it
+    httplib::Params params;  // the query as the server decodes it
     int port = 0;
   };
 

@@ -5,8 +5,8 @@
 #include "settings/window_settings.h"
 #include "support/temp_data.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 namespace {
 
@@ -104,7 +104,7 @@ TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
   StoreWindowGeometry(store, geometry);
   EXPECT_EQ(StoredWindowGeometry(store), geometry);
   EXPECT_EQ(store.readString(kWindowKeyPath, "geometry"), "AdnQywAD");  // Base64 text in the INI file
-  EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
+  EXPECT_FALSE(store.keyExists(kViewKeyPath));                          // not under the view settings
   store.writeString(kWindowKeyPath, "geometry", "not base64!");
   EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
 }
@@ -121,8 +121,8 @@ TEST_F(Settings, CategoryChoiceIsStoredInSelectedAndRestored) {
     const char* stored;
     uint16_t loaded;
   };
-  for (const Case& c : {Case{kGroupRadio, "2", kGroupRadio}, Case{kGroupVideo, "3", kGroupVideo},
-                        Case{kGroupTv, "", kGroupTv}}) {
+  for (const Case& c :
+       {Case{kGroupRadio, "2", kGroupRadio}, Case{kGroupVideo, "3", kGroupVideo}, Case{kGroupTv, "", kGroupTv}}) {
     ViewSettings(store).saveCategory(c.saved);
     EXPECT_EQ(store.readString(kViewKeyPath, "selected"), c.stored);
     ChannelFilter loaded;

@@ -25,9 +25,8 @@ class WindowHooks : public MainWindowHooks {
 };
 
 QJsonObject CatalogueJson(const QString& version, QJsonArray tv) {
-  return QJsonObject{{"version", version},
-                     {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", tv}};
+  return QJsonObject{
+      {"version", version}, {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}}, {"tv", tv}};
 }
 
 }  // namespace

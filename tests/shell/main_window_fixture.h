@@ -6,9 +6,9 @@
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
+#include "player/player_port.h"
 #include "shell/channel_finder.h"
 #include "shell/main_window.h"
-#include "player/player_port.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -51,7 +51,8 @@ class RecordingPlayer : public PlayerPort {
 
 // A catalogue channel of the JSON source form with its rating and flag counters.
 inline QJsonObject RatedChannel(int id, const QString& name, int bitrate, int genreId, int countryId, double rating,
-                                int rated, int notWorking = 0, const QString& homepage = QStringLiteral("http://example.org/")) {
+                                int rated, int notWorking = 0,
+                                const QString& homepage = QStringLiteral("http://example.org/")) {
   QJsonObject channel = ChannelJson(id, name, bitrate, genreId, countryId);
   channel["rating"] = rating;
   channel["rated"] = rated;
@@ -64,15 +65,16 @@ inline QJsonObject RatedChannel(int id, const QString& name, int bitrate, int ge
 inline QJsonObject SmallCatalogue() {
   return QJsonObject{
       {"version", VersionStampDaysAgo(1)},
-      {"countries", QJsonArray{QJsonObject{{"id", 10}, {"name", "Austria"}}, QJsonObject{{"id", 20}, {"name", "Brazil"}},
-                               QJsonObject{{"id", 30}, {"name", "Chile"}}}},
+      {"countries",
+       QJsonArray{QJsonObject{{"id", 10}, {"name", "Austria"}}, QJsonObject{{"id", 20}, {"name", "Brazil"}},
+                  QJsonObject{{"id", 30}, {"name", "Chile"}}}},
       {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}, QJsonObject{{"id", 2}, {"name", "Music"}},
                             QJsonObject{{"id", 3}, {"name", "Sport"}}}},
-      {"tv", QJsonArray{RatedChannel(1, "Delta News", 300, 1, 10, 7.0, 2),
-                        RatedChannel(2, "alpha tv", 128, 2, 20, 0.0, 0),
-                        RatedChannel(3, "Charlie Sport", 512, 3, 10, 10.0, 2, 5),
-                        RatedChannel(4, "Bravo Music", 64, 2, 30, 4.0, 1, 0, QString()),
-                        RatedChannel(5, "TV Polska", 256, 1, 20, 9.0, 3, 0, "file:///etc/passwd")}},
+      {"tv",
+       QJsonArray{RatedChannel(1, "Delta News", 300, 1, 10, 7.0, 2), RatedChannel(2, "alpha tv", 128, 2, 20, 0.0, 0),
+                  RatedChannel(3, "Charlie Sport", 512, 3, 10, 10.0, 2, 5),
+                  RatedChannel(4, "Bravo Music", 64, 2, 30, 4.0, 1, 0, QString()),
+                  RatedChannel(5, "TV Polska", 256, 1, 20, 9.0, 3, 0, "file:///etc/passwd")}},
       {"radio", QJsonArray{RatedChannel(6, "Echo Radio", 96, 2, 10, 3.0, 1),
                            RatedChannel(7, "Foxtrot FM", 128, 2, 20, 5.0, 1)}}};
 }
@@ -112,7 +114,8 @@ class MainWindowFixture {
       ResetModel(user);
       user.catalogue.channels = userChannels;
       QString error;
-      if (!SaveUserChannels(user, data.tellvaneDir(), &error)) qFatal("cannot write userdef.dat: %s", qPrintable(error));
+      if (!SaveUserChannels(user, data.tellvaneDir(), &error))
+        qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
     form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);

@@ -63,10 +63,10 @@ class MainWindowPlaybackTest : public QObject {
     appState() = AppState{};
     ClearProgramEndRequest();
     SettingsStore(data.settingsPath()).writeString(kServiceKeyPath, kServiceAddressValue, service.url(""));
-    data.writeCatalogue(QJsonObject{
-        {"version", VersionStampDaysAgo(1)},
-        {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
-                          ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
+    data.writeCatalogue(
+        QJsonObject{{"version", VersionStampDaysAgo(1)},
+                    {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
+                                      ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.player() != nullptr);

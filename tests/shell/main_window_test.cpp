@@ -4,8 +4,8 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
 #include "shell/main_window_fixture.h"
-#include "support/full_disk.h"
 #include "shell/screen_saver_inhibitor.h"
+#include "support/full_disk.h"
 #include "ui/svg_pictures.h"
 
 #include <QAbstractButton>
@@ -40,9 +40,7 @@ class MainWindowTest : public QObject {
     QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at);
   }
 
-  QPoint rowCenter(int row) const {
-    return f->list()->visualRect(f->form->channelModel()->index(row, 0)).center();
-  }
+  QPoint rowCenter(int row) const { return f->list()->visualRect(f->form->channelModel()->index(row, 0)).center(); }
 
   void rightClickRow(int row) {
     QWidget* viewport = f->list()->viewport();
@@ -142,10 +140,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(place("RightClickLabel").top(), 466);
     QCOMPARE(place("ClearFilterLabel").top(), 466);
 
-    QStringList names{"MuteAdvGlowButton", "VolumeAdvTrackBar", "StartAdvGlowButton", "RightClickLabel",
-                      "ClearFilterLabel", "StatusHTMLabel", "ChannelHTMLabel", "SiteLabel", "FullscreenAdvGlowButton",
-                      "PlayerAdvPanel", "PlayerInsideAdvPanel", "MainAdvListView", "CountriesAdvComboBox",
-                      "FavoritesAdvGlowButton"};
+    QStringList names{"MuteAdvGlowButton",       "VolumeAdvTrackBar",     "StartAdvGlowButton",   "RightClickLabel",
+                      "ClearFilterLabel",        "StatusHTMLabel",        "ChannelHTMLabel",      "SiteLabel",
+                      "FullscreenAdvGlowButton", "PlayerAdvPanel",        "PlayerInsideAdvPanel", "MainAdvListView",
+                      "CountriesAdvComboBox",    "FavoritesAdvGlowButton"};
     QMap<QString, QRect> before;
     for (const QString& name : names) before[name] = place(name.toLatin1().constData());
     const int fitsBefore = f->player.fits;
@@ -159,13 +157,13 @@ class MainWindowTest : public QObject {
       int dx, dy, dw, dh;
     };
     const Change changes[] = {
-        {"MuteAdvGlowButton", 100, 50, 0, 0},    {"VolumeAdvTrackBar", 100, 50, 0, 0},
-        {"StartAdvGlowButton", 0, 50, 0, 0},     {"RightClickLabel", 0, 50, 0, 0},
-        {"ClearFilterLabel", 0, 50, 0, 0},       {"StatusHTMLabel", 0, 50, 0, 0},
-        {"ChannelHTMLabel", 100, 50, 0, 0},      {"SiteLabel", 100, 0, 0, 0},
+        {"MuteAdvGlowButton", 100, 50, 0, 0},      {"VolumeAdvTrackBar", 100, 50, 0, 0},
+        {"StartAdvGlowButton", 0, 50, 0, 0},       {"RightClickLabel", 0, 50, 0, 0},
+        {"ClearFilterLabel", 0, 50, 0, 0},         {"StatusHTMLabel", 0, 50, 0, 0},
+        {"ChannelHTMLabel", 100, 50, 0, 0},        {"SiteLabel", 100, 0, 0, 0},
         {"FullscreenAdvGlowButton", 100, 0, 0, 0}, {"PlayerAdvPanel", 0, 0, 100, 50},
-        {"PlayerInsideAdvPanel", 0, 0, 100, 50}, {"MainAdvListView", 0, 0, 0, 50},
-        {"CountriesAdvComboBox", 0, 0, 0, 0},    {"FavoritesAdvGlowButton", 0, 0, 0, 0},
+        {"PlayerInsideAdvPanel", 0, 0, 100, 50},   {"MainAdvListView", 0, 0, 0, 50},
+        {"CountriesAdvComboBox", 0, 0, 0, 0},      {"FavoritesAdvGlowButton", 0, 0, 0, 0},
     };
     for (const Change& c : changes) {
       const QRect was = before[QLatin1String(c.name)];
@@ -218,7 +216,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(appState().sort.column, sortedColumn);
     QVERIFY(!appState().sort.descending);
     if (sortedColumn == 2) QCOMPARE(ratings(), QStringList({"0.00", "3.00", "3.50", "4.00", "5.00"}));
-    if (sortedColumn == 0) QCOMPARE(f->names(), QStringList({"TV Polska", "Delta News", "Charlie Sport", "Bravo Music", "alpha tv"}));
+    if (sortedColumn == 0)
+      QCOMPARE(f->names(), QStringList({"TV Polska", "Delta News", "Charlie Sport", "Bravo Music", "alpha tv"}));
     // Every sort rebuilds the list: no channel is chosen and the player is stopped.
     QCOMPARE(f->form->currentRow(), -1);
     QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
@@ -587,7 +586,8 @@ class MainWindowTest : public QObject {
     f->control<QAbstractButton>("NextChannelButton")->click();
     QCOMPARE(current(), QStringLiteral("TV Polska"));
     QCOMPARE(f->player.calls.count("play"), 2);
-    QCOMPARE(f->control<QAbstractButton>("PreviousChannelButton")->accessibleName(), QStringLiteral("Previous channel"));
+    QCOMPARE(f->control<QAbstractButton>("PreviousChannelButton")->accessibleName(),
+             QStringLiteral("Previous channel"));
   }
 
   void volumeMuteAndChannelSurviveARestart() {
@@ -703,13 +703,20 @@ class MainWindowTest : public QObject {
   void visitHomepageOpensOnlyWebPages_data() {
     QTest::addColumn<QString>("homepage");
     QTest::addColumn<QString>("opened");  // empty: nothing is opened
-    QTest::newRow("http") << "http://example.org/" << "http://example.org/";
-    QTest::newRow("https") << "https://example.org/a?b=c" << "https://example.org/a?b=c";
-    QTest::newRow("no scheme") << "www.example.org" << "http://www.example.org";
-    QTest::newRow("file") << "file:///etc/passwd" << "";
-    QTest::newRow("local path") << "/usr/share/applications/evil.desktop" << "";
-    QTest::newRow("other scheme") << "smb://host/share" << "";
-    QTest::newRow("script") << "javascript:alert(1)" << "";
+    QTest::newRow("http") << "http://example.org/"
+                          << "http://example.org/";
+    QTest::newRow("https") << "https://example.org/a?b=c"
+                           << "https://example.org/a?b=c";
+    QTest::newRow("no scheme") << "www.example.org"
+                               << "http://www.example.org";
+    QTest::newRow("file") << "file:///etc/passwd"
+                          << "";
+    QTest::newRow("local path") << "/usr/share/applications/evil.desktop"
+                                << "";
+    QTest::newRow("other scheme") << "smb://host/share"
+                                  << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
   }
 
   void visitHomepageOpensOnlyWebPages() {

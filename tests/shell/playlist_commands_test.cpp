@@ -2,9 +2,9 @@
 // and refreshes the list; a file that is no playlist adds nothing; the visible list and the
 // favourites are exported and read back.
 
+#include "shell/playlist_commands.h"
 #include "catalogue/playlist_file.h"
 #include "main_window_fixture.h"
-#include "shell/playlist_commands.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,14 +29,16 @@ class PlaylistCommandsTest : public QObject {
     const QString path = f.data.path(QStringLiteral("list.m3u8"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#EXTM3U\n#EXTINF:-1,Zulu TV\nhttp://zulu.example/live\n"
-               "#EXTINF:-1,Known\nHTTP://127.0.0.1/STREAM\n"  // the catalogue's own address
-               "#EXTINF:-1,Local\nfile:///etc/passwd\n");
+    file.write(
+        "#EXTM3U\n#EXTINF:-1,Zulu TV\nhttp://zulu.example/live\n"
+        "#EXTINF:-1,Known\nHTTP://127.0.0.1/STREAM\n"  // the catalogue's own address
+        "#EXTINF:-1,Local\nfile:///etc/passwd\n");
     file.close();
 
     ImportPlaylistFile(*f.form, path, kGroupTv);
     QCOMPARE(f.prompts.texts.size(), 1);
-    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Added 1 channel to TV.\nSkipped: 1 already in the list, 1 unusable."));
+    QCOMPARE(f.prompts.texts.last(),
+             QStringLiteral("Added 1 channel to TV.\nSkipped: 1 already in the list, 1 unusable."));
     QCOMPARE(f.rows(), 6);
     QVERIFY(f.names().contains(QStringLiteral("Zulu TV")));
     QVERIFY(f.data.readFile(QString::fromLatin1(kUserDefFileName)).contains("http://zulu.example/live"));

@@ -56,8 +56,8 @@ class ScreenSaverTest : public QObject {
     QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("screensaver-service"));
     QVERIFY(service.isConnected());
     FakeScreenSaver fake;
-    QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &fake,
-                                   QDBusConnection::ExportAllSlots));
+    QVERIFY(
+        service.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &fake, QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
 
     {

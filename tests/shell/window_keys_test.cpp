@@ -32,12 +32,11 @@ class WindowKeysTest : public QObject {
     f->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
     f->control("FavoritesAdvGlowButton")->setFocus();
-    const QStringList expected{"CategoryComboBox",        "SearchAdvGlowButton",     "FilterAdvGlowButton",
-                               "UpdateAdvGlowButton",     "AddAdvGlowButton",        "CountriesAdvComboBox",
-                               "MainAdvListView",         "SiteLabel",               "FullscreenAdvGlowButton",
-                               "StartAdvGlowButton",      "PreviousChannelButton",   "NextChannelButton",
-                               "VolumeAdvTrackBar",       "MuteAdvGlowButton",       "SleepTimerButton",
-                               "FavoritesAdvGlowButton"};
+    const QStringList expected{
+        "CategoryComboBox",        "SearchAdvGlowButton",  "FilterAdvGlowButton",   "UpdateAdvGlowButton",
+        "AddAdvGlowButton",        "CountriesAdvComboBox", "MainAdvListView",       "SiteLabel",
+        "FullscreenAdvGlowButton", "StartAdvGlowButton",   "PreviousChannelButton", "NextChannelButton",
+        "VolumeAdvTrackBar",       "MuteAdvGlowButton",    "SleepTimerButton",      "FavoritesAdvGlowButton"};
     for (const QString& name : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), name);

@@ -32,8 +32,9 @@ double Contrast(QRgb a, QRgb b) {
 // that differs most from it is the text's stem. cell is in the grab's logical pixels.
 double TextContrast(const QImage& image, const QRect& logicalCell, QRgb* background = nullptr) {
   const qreal ratio = image.devicePixelRatio();
-  const QRect cell(QPoint(qCeil(logicalCell.left() * ratio), qCeil(logicalCell.top() * ratio)),
-                   QPoint(qFloor((logicalCell.right() + 1) * ratio) - 1, qFloor((logicalCell.bottom() + 1) * ratio) - 1));
+  const QRect cell(
+      QPoint(qCeil(logicalCell.left() * ratio), qCeil(logicalCell.top() * ratio)),
+      QPoint(qFloor((logicalCell.right() + 1) * ratio) - 1, qFloor((logicalCell.bottom() + 1) * ratio) - 1));
   QHash<QRgb, int> counts;
   for (int y = cell.top(); y <= cell.bottom(); ++y)
     for (int x = cell.left(); x <= cell.right(); ++x) ++counts[image.pixel(x, y)];
@@ -137,7 +138,10 @@ class WindowThemeTest : public QObject {
     QHeaderView* header = f->list()->horizontalHeader();
     for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
       QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),  // whole caption
-               qPrintable(QStringLiteral("%1: %2 < %3").arg(column).arg(header->sectionSize(column)).arg(header->sectionSizeHint(column))));
+               qPrintable(QStringLiteral("%1: %2 < %3")
+                              .arg(column)
+                              .arg(header->sectionSize(column))
+                              .arg(header->sectionSizeHint(column))));
     QVERIFY(header->height() >= header->fontMetrics().height());
     for (const char* name : {"StatusHTMLabel", "ChannelHTMLabel", "SiteLabel", "RightClickLabel"})
       QVERIFY2(f->control(name)->height() >= f->control(name)->fontMetrics().height(), name);
@@ -145,10 +149,9 @@ class WindowThemeTest : public QObject {
     // At the smallest size the window takes, no control covers another.
     f->form->resize(100, 100);
     QTRY_COMPARE(f->form->size(), f->form->minimumSize());
-    const char* names[] = {"FavoritesAdvGlowButton", "SearchAdvGlowButton", "AddAdvGlowButton",
-                           "CountriesAdvComboBox",   "MainAdvListView",     "RightClickLabel",
-                           "PlayerAdvPanel",         "StartAdvGlowButton",  "VolumeAdvTrackBar",
-                           "MuteAdvGlowButton"};
+    const char* names[] = {"FavoritesAdvGlowButton", "SearchAdvGlowButton", "AddAdvGlowButton", "CountriesAdvComboBox",
+                           "MainAdvListView",        "RightClickLabel",     "PlayerAdvPanel",   "StartAdvGlowButton",
+                           "VolumeAdvTrackBar",      "MuteAdvGlowButton"};
     for (const char* a : names)
       for (const char* b : names) {
         if (a == b) continue;

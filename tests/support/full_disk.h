@@ -5,9 +5,9 @@
 // (SIGXFSZ, which would end the process, is ignored meanwhile). Keep assertions outside its
 // lifetime: a test log written to a file would hit the limit too.
 
+#include <sys/resource.h>
 #include <csignal>
 #include <stdexcept>
-#include <sys/resource.h>
 
 class FileSizeLimit {
  public:

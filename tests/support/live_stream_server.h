@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -48,20 +48,21 @@ inline std::string MakeMp3(int seconds, int frequency = 440) {
 // A self-signed certificate and key for 127.0.0.1 in folder (made by the openssl command);
 // false when it could not be made.
 inline bool MakeSelfSignedCertificate(const std::string& folder) {
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                              "-addext subjectAltName=IP:127.0.0.1 -keyout " + folder + "/key.pem -out " + folder +
-                              "/cert.pem 2>/dev/null && echo ok";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+      folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null && echo ok";
   return CommandOutput(command) == "ok\n";
 }
 
 class LiveStreamServer {
  public:
   struct Options {
-    std::string body;                // played out in a loop
+    std::string body;  // played out in a loop
     std::string contentType = "audio/mpeg";
-    int bytesPerSecond = 16000;      // 0: as fast as the socket takes it
-    int icyMetaInterval = 0;         // > 0: send ICY metadata every this many body bytes when asked
-    std::string certificateFile;     // with keyFile: serve TLS
+    int bytesPerSecond = 16000;   // 0: as fast as the socket takes it
+    int icyMetaInterval = 0;      // > 0: send ICY metadata every this many body bytes when asked
+    std::string certificateFile;  // with keyFile: serve TLS
     std::string keyFile;
   };
 
@@ -203,7 +204,8 @@ class LiveStreamServer {
 
   void playOut(Connection& connection, const std::string& head) {
     if (!online_) {
-      const std::string reply = "HTTP/1.0 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n\r\nnot found";
+      const std::string reply =
+          "HTTP/1.0 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 9\r\n\r\nnot found";
       connection.send(reply.data(), reply.size());
       return;
     }
@@ -228,9 +230,11 @@ class LiveStreamServer {
         continue;
       }
       if (options_.bytesPerSecond > 0) {
-        const auto due = start + std::chrono::microseconds(static_cast<int64_t>(sent) * 1000000 / options_.bytesPerSecond);
+        const auto due =
+            start + std::chrono::microseconds(static_cast<int64_t>(sent) * 1000000 / options_.bytesPerSecond);
         if (due > std::chrono::steady_clock::now()) {
-          std::this_thread::sleep_until(std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
+          std::this_thread::sleep_until(
+              std::min(due, std::chrono::steady_clock::now() + std::chrono::milliseconds(20)));
           if (closedByPeerOrDrop(connection.fd)) return;
           continue;
         }

@@ -27,10 +27,10 @@ class RecordingPrompts : public Prompts {
   }
   void openUrl(const QUrl& url) override { opened.append(url); }
 
-  QStringList texts;       // every message and question, in order
+  QStringList texts;  // every message and question, in order
   QList<PromptIcon> icons;
-  QStringList questions;   // the questions only
-  QList<bool> answers;     // answers given in order; then defaultAnswer
+  QStringList questions;  // the questions only
+  QList<bool> answers;    // answers given in order; then defaultAnswer
   bool defaultAnswer = false;
   QList<QUrl> opened;
 };

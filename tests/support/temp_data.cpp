@@ -40,10 +40,20 @@ QString VersionStampDaysAgo(double daysAgo) {
 }
 
 QJsonObject ChannelJson(int id, const QString& name, int bitrate, int genreId, int countryId, const QString& url) {
-  return QJsonObject{{"id", id},           {"name", name},          {"url", url},
-                     {"bitrate", bitrate}, {"type_id", 1},          {"homepage", "http://example.org/"},
-                     {"country_id", countryId}, {"genre_id", genreId}, {"comment", "comment"},
-                     {"rating", 0},        {"rated", 0},            {"workfine", 0},
-                     {"notworking", 0},    {"wrong", 0},            {"duplicate", 0},
+  return QJsonObject{{"id", id},
+                     {"name", name},
+                     {"url", url},
+                     {"bitrate", bitrate},
+                     {"type_id", 1},
+                     {"homepage", "http://example.org/"},
+                     {"country_id", countryId},
+                     {"genre_id", genreId},
+                     {"comment", "comment"},
+                     {"rating", 0},
+                     {"rated", 0},
+                     {"workfine", 0},
+                     {"notworking", 0},
+                     {"wrong", 0},
+                     {"duplicate", 0},
                      {"spam", 0}};
 }

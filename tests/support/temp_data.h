@@ -35,5 +35,5 @@ class TempData {
 QString VersionStampDaysAgo(double daysAgo);
 
 // One channel of the JSON source form, with the fields tests usually vary.
-QJsonObject ChannelJson(int id, const QString& name, int bitrate = 128, int genreId = 1,
-                        int countryId = 1, const QString& url = QStringLiteral("http://127.0.0.1/stream"));
+QJsonObject ChannelJson(int id, const QString& name, int bitrate = 128, int genreId = 1, int countryId = 1,
+                        const QString& url = QStringLiteral("http://127.0.0.1/stream"));

@@ -1,12 +1,12 @@
 #include "support/full_disk.h"
 #include "support/temp_data.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST(CatalogTool, GeneratePackDumpRoundTrip) {
 
   // The first TV channel comes back field for field, names decoded.
   const QJsonObject first = channels[0].toObject(), firstSrc = src["tv"].toArray()[0].toObject();
-  for (const char* field : {"id", "name", "url", "bitrate", "type_id", "homepage", "country_id", "genre_id",
-                            "comment", "rated", "workfine", "notworking", "wrong", "duplicate", "spam"})
+  for (const char* field : {"id", "name", "url", "bitrate", "type_id", "homepage", "country_id", "genre_id", "comment",
+                            "rated", "workfine", "notworking", "wrong", "duplicate", "spam"})
     EXPECT_EQ(first[field], firstSrc[field]) << field;
   EXPECT_DOUBLE_EQ(first["rating"].toDouble(), firstSrc["rating"].toDouble());
   for (const char* derived : {"rt", "status", "genre", "favorited", "group_id", "sent", "usdef"})
@@ -82,8 +82,8 @@ TEST(CatalogTool, FolderSourceWithUserFiles) {
   Write(data.path("userdef.dat"), "100007|1|0|Mine|http://m|0|1||1|7|\r\n");
   ASSERT_EQ(Tool({"pack", folder, "-o", data.path("channels.dat")}).exitCode, 0);
 
-  const ToolRun dump = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat"),
-                         "--userdef", data.path("userdef.dat")});
+  const ToolRun dump = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat"), "--userdef",
+                             data.path("userdef.dat")});
   ASSERT_EQ(dump.exitCode, 0);
   const QJsonObject model = QJsonDocument::fromJson(dump.out).object();
   const QJsonArray channels = model["channels"].toArray();
