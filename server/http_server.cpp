@@ -122,7 +122,7 @@ std::string_view HttpReason(int status) {
 RangeAnswer AnswerRange(std::string_view header, uint64_t size) {
   header = Trim(header);
   if (header.size() < 6 || !EqualsNoCase(header.substr(0, 6), "bytes=")) return {};
-  std::string_view specs = header.substr(6);
+  std::string_view rangeList = header.substr(6);
   bool any = false;
   uint64_t first = 0, last = 0;
   auto number = [](std::string_view text, uint64_t* out) {
@@ -133,11 +133,11 @@ RangeAnswer AnswerRange(std::string_view header, uint64_t size) {
     return true;
   };
   while (true) {
-    const size_t comma = specs.find(',');
-    const std::string_view spec = Trim(specs.substr(0, comma));
-    const size_t dash = spec.find('-');
+    const size_t comma = rangeList.find(',');
+    const std::string_view oneRange = Trim(rangeList.substr(0, comma));
+    const size_t dash = oneRange.find('-');
     if (dash == std::string_view::npos) return {};
-    const std::string_view a = spec.substr(0, dash), b = spec.substr(dash + 1);
+    const std::string_view a = oneRange.substr(0, dash), b = oneRange.substr(dash + 1);
     uint64_t from = 0, to = 0;
     bool satisfiable = false;
     if (a.empty()) {  // the last n bytes
@@ -164,7 +164,7 @@ RangeAnswer AnswerRange(std::string_view header, uint64_t size) {
       any = true;
     }
     if (comma == std::string_view::npos) break;
-    specs = specs.substr(comma + 1);
+    rangeList = rangeList.substr(comma + 1);
   }
   if (!any) return {RangeAnswer::kUnsatisfiable, 0, 0};
   return {RangeAnswer::kPart, first, last};
