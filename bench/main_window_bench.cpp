@@ -38,7 +38,7 @@ class NoPrompts : public Prompts {
   void openUrl(const QUrl&) override {}
 };
 
-QTableView* List() { return g_form->channelList(); }
+QTableView* List() { return g_form->channelList().view; }
 
 void Repaint() {
   List()->viewport()->repaint();
@@ -51,7 +51,7 @@ void BM_HeaderClick(benchmark::State& state) {
     g_form->sortByColumn(column);
     Repaint();
   }
-  state.SetLabel(std::to_string(g_form->channelModel()->rows()) + " rows");
+  state.SetLabel(std::to_string(g_form->channelList().model->rows()) + " rows");
 }
 BENCHMARK(BM_HeaderClick)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -96,7 +96,7 @@ void BM_SelectRow(benchmark::State& state) {
   int row = 0;
   for (auto _ : state) {
     List()->selectRow(row);
-    row = (row + 997) % g_form->channelModel()->rows();
+    row = (row + 997) % g_form->channelList().model->rows();
     Repaint();
   }
 }
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
   std::fprintf(stderr, "%zu channels loaded, %d rows in the TV list\n", appState().model.catalogue.channels.size(),
-               form.channelModel()->rows());
+               form.channelList().model->rows());
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

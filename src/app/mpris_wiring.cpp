@@ -31,8 +31,9 @@ MainWindowMpris::MainWindowMpris(MainWindow& window, QDBusConnection bus)
     QObject::connect(engine, &MediaPlayer::mediaTitleChanged, service, refresh);
   }
   if (volumeSlider_) QObject::connect(volumeSlider_, &QSlider::valueChanged, service, refresh);
-  QObject::connect(window.channelList()->selectionModel(), &QItemSelectionModel::selectionChanged, service, refresh);
-  QObject::connect(window.channelModel(), &QAbstractItemModel::modelReset, service, refresh);
+  const ChannelListParts list = window.channelList();
+  QObject::connect(list.view->selectionModel(), &QItemSelectionModel::selectionChanged, service, refresh);
+  QObject::connect(list.model, &QAbstractItemModel::modelReset, service, refresh);
 }
 
 MainWindowMpris::~MainWindowMpris() = default;
@@ -50,10 +51,10 @@ MprisPlayback MainWindowMpris::playback() const {
   return PlaybackUnderWay(state) ? MprisPlayback::Playing : MprisPlayback::Stopped;
 }
 
-QString MainWindowMpris::channelName() const { return window_.channelModel()->nameAt(window_.currentRow()); }
+QString MainWindowMpris::channelName() const { return window_.channelList().model->nameAt(window_.currentRow()); }
 
 QString MainWindowMpris::channelKey() const {
-  const Channel* channel = window_.channelModel()->channel(window_.currentRow());
+  const Channel* channel = window_.channelList().model->channel(window_.currentRow());
   if (!channel) return {};
   // A user channel's id may equal a catalogue channel's.
   const QString id = QString::number(channel->id).replace(u'-', u'n');
@@ -86,11 +87,11 @@ bool MainWindowMpris::canPlay() const {
 }
 
 bool MainWindowMpris::canGoNext() const {
-  return NeighbourRow(window_.channelModel()->rows(), window_.currentRow(), RowStep::Next) >= 0;
+  return NeighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Next) >= 0;
 }
 
 bool MainWindowMpris::canGoPrevious() const {
-  return NeighbourRow(window_.channelModel()->rows(), window_.currentRow(), RowStep::Previous) >= 0;
+  return NeighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Previous) >= 0;
 }
 
 void MainWindowMpris::play() {

@@ -64,7 +64,8 @@ int RunTellvane(int& argc, char** argv) {
   MainWindowMpris mpris(mainWindow);
   mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.
-  GracefulTermination termination(mainWindow, {[&mainWindow] { return mainWindow.loadingData(); },
-                                               [&mainWindow] { return mainWindow.saveUserFiles(); }});
+  DataSequences& sequences = mainWindow.sequences();
+  GracefulTermination termination(
+      mainWindow, {[&sequences] { return sequences.loading(); }, [&sequences] { return sequences.saveUserFiles(); }});
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "player/player_port.h"
 #include "settings/service_settings.h"
 #include "settings/window_settings.h"
+#include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
@@ -60,7 +61,7 @@ void MainWindow::setUp() {
       QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion)));
   // The player check and creation; without a usable media engine the program is asked to end
   // and every player operation is skipped.
-  playerHost_ = std::make_unique<MainWindowPlayerHost>(*this);
+  playerHost_ = std::make_unique<MainWindowPlayerHost>(*this, settings_);
   playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
   connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
   if (playerController_->createPlayer(playerPanel_->videoHost())) setPlayer(playerController_.get());
@@ -142,6 +143,8 @@ void MainWindow::createControls() {
   finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
   channelMenu_ = new ChannelMenu(
       appState().model, [this] { return currentRow(); }, settings_, this);
+  commands_ = new ChannelCommands(
+      *channelMenu_, *channelModel_, [this] { return currentRow(); }, settings_, sequences_, *this, this);
   AddPlaylistMenuItems(channelMenu_, *this);
   inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
@@ -270,7 +273,7 @@ void MainWindow::connectHandlers() {
   connect(filterBar_, &FilterBar::searchClicked, finder_, &ChannelFinder::showFind);
   connect(filterBar_, &FilterBar::filterClicked, this, &MainWindow::showFilterDialog);
   connect(filterBar_, &FilterBar::updateClicked, this, &MainWindow::downloadCatalogue);
-  connect(filterBar_, &FilterBar::addClicked, this, &MainWindow::addChannel);
+  connect(filterBar_, &FilterBar::addClicked, commands_, &ChannelCommands::addChannel);
   connect(filterBar_, &FilterBar::countryChosen, this, &MainWindow::chooseCountry);
   connect(filterBar_, &FilterBar::clearFilterClicked, this, &MainWindow::clearFilters);
   connect(filterBar_, &FilterBar::buttonLeft, this, &MainWindow::repaintAfterHover);
@@ -284,17 +287,10 @@ void MainWindow::connectHandlers() {
             for (const QModelIndex& index : selected.indexes())
               if (index.column() == 0) updateSelection(true);
           });
-  connect(channelTable_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    showChannelMenu(channelTable_->rowAt(pos.y()));
-    channelMenu_->popup(channelTable_->viewport()->mapToGlobal(pos));
-  });
-
+  connect(channelTable_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { popUpChannelMenu(channelTable_->rowAt(pos.y()), pos); });
+  // The menu's other items are the channel commands' work.
   connect(channelMenu_, &ChannelMenu::watchChosen, this, &MainWindow::playCurrent);
-  connect(channelMenu_, &ChannelMenu::addToFavoritesChosen, this, &MainWindow::addToFavorites);
-  connect(channelMenu_, &ChannelMenu::removeFromFavoritesChosen, this, &MainWindow::removeFromFavorites);
-  connect(channelMenu_, &ChannelMenu::homepageChosen, this, &MainWindow::visitHomepage);
-  connect(channelMenu_, &ChannelMenu::updateChosen, this, &MainWindow::updateChannel);
-  connect(channelMenu_, &ChannelMenu::removeChosen, this, &MainWindow::removeChannel);
 
   // Playback controls: the player's controller does the work; without a player they do nothing.
   connect(startButton_, &QToolButton::clicked, this, [this] {
@@ -338,21 +334,23 @@ void MainWindow::connectKeys() {
 
 void MainWindow::popUpChannelMenuAtCurrentRow() {
   const int row = currentRow();
-  showChannelMenu(row);
   const QRect place = row >= 0 ? channelTable_->visualRect(channelModel_->index(row, 0)) : QRect();
-  const QPoint at = place.isValid() ? place.bottomLeft() : channelTable_->viewport()->rect().center();
-  channelMenu_->popup(channelTable_->viewport()->mapToGlobal(at));
+  popUpChannelMenu(row, place.isValid() ? place.bottomLeft() : channelTable_->viewport()->rect().center());
 }
 
-QMenu* MainWindow::channelMenu() const { return channelMenu_; }
+void MainWindow::popUpChannelMenu(int row, QPoint at) {
+  commands_->prepareMenu(row);
+  channelMenu_->popup(channelTable_->viewport()->mapToGlobal(at));
+}
 
 void MainWindow::createDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.
   downloadDialog_ = new DownloadDialog(settings_, this);
   filterDialog_ = new FilterDialog(appState().model, settings_, *this, this);
   registerDialogCombos(filterDialog_->countriesComboBox(), filterDialog_->genresComboBox());
-  channelDialog_ = new ChannelDialog(appState().model, appState().sort, *this, this);
-  registerDialogCombos(channelDialog_->countriesComboBox(), channelDialog_->genresComboBox());
+  auto* channelDialog = new ChannelDialog(appState().model, appState().sort, *this, this);
+  registerDialogCombos(channelDialog->countriesComboBox(), channelDialog->genresComboBox());
+  commands_->setDialog(channelDialog);
 }
 
 void MainWindow::registerDialogCombos(QComboBox* countries, QComboBox* genres) {

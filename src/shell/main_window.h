@@ -16,7 +16,7 @@
 #include <memory>
 
 class CategoryBar;
-class ChannelDialog;
+class ChannelCommands;
 class ChannelFinder;
 class ChannelMenu;
 class ChannelTableModel;
@@ -27,15 +27,19 @@ class GlowButton;
 class MainWindowPlayerHost;
 class NowPlaying;
 class SleepTimer;
-class QAction;
 class PlayerController;
 class PlayerPanel;
 class PlayerPort;
 class QComboBox;
-class QMenu;
 class QSlider;
 class QTableView;
 class ScreenSaverInhibitor;
+
+// The list view and its model: the selection and the channel of a row.
+struct ChannelListParts {
+  QTableView* view = nullptr;
+  ChannelTableModel* model = nullptr;
+};
 
 class MainWindow : public QMainWindow, public MainWindowHooks {
   Q_OBJECT
@@ -48,66 +52,36 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void createDialogs();
   // The data load; then the channel chosen last is selected again (not played).
   void loadData();
-  // The user files, saved after every change of a favourite or a user channel and at close.
-  bool saveUserFiles() { return sequences_.saveUserFiles(); }
-  bool saveFavorites() { return sequences_.saveFavorites(); }
-  bool saveUserChannels() { return sequences_.saveUserChannels(); }
-  // True while a load runs: the model is incomplete and must not be saved.
-  bool loadingData() const { return sequences_.loading(); }
+  // The load sequences and the saves of the user files (also at a termination signal).
+  DataSequences& sequences() { return sequences_; }
 
   // MainWindowHooks
   void sortByName() override;
   void refreshChannelList() override;
   int showDownloadDialog() override;
 
-  // A dialog's country and genre drop-downs, refilled by every refreshChannelList after the
-  // main window's own list, in the order of registration.
-  void registerDialogCombos(QComboBox* countries, QComboBox* genres);
-
   // The media player. Not owned; nullptr (the default) means no player, and every player
   // operation is then skipped. The video surface belongs inside the player panel's video host.
   void setPlayer(PlayerPort* player) { player_ = player; }
-  PlayerPort* player() const { return player_; }
   // The one place where the player's state reaches the window: the status text, the Start
   // caption and the screen-saver hold follow it.
   void showPlayerState(const PlayerState& state);
   // The real player's controller (its player is absent when no engine could be loaded).
   PlayerController* playerController() const { return playerController_.get(); }
+  // Plays the current row's channel: Watch/Listen, a double click, Return or Enter in the list.
+  void playCurrent();
   // Selects the next or previous row of the visible list (no wrap); it plays at once when a
   // channel was playing. MPRIS, the buttons, Ctrl+Down and Ctrl+Up (also in full screen) call it.
   void stepChannel(RowStep step);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
 
+  // The channel list as the desktop wiring reaches it. Tests find the other parts as the
+  // accessibility checks do, by object name (or by type where a part has none).
+  ChannelListParts channelList() const { return {channelTable_, channelModel_}; }
   // The list's selected row, -1 when none.
   int currentRow() const;
   // Sorts by a list column (a header click); nothing while the list has no rows.
   void sortByColumn(int column);
-  // Sets the channel menu's items for a right-click on row (-1 below the last row).
-  void showChannelMenu(int row);
-  // Favorite mark of a row's channel; clearing it refills the list.
-  void setFavoriteAt(int row, bool flag);
-
-  // The category drop-down's choice: TV, Radio or Video.
-  void chooseCategory(uint16_t category);
-  NowPlaying* nowPlaying() const { return nowPlaying_; }
-  SleepTimer* sleepTimer() const { return sleepTimer_; }
-  CategoryBar* categoryBar() const { return categoryBar_; }
-
-  // Menu items and buttons whose work belongs to the channel editor and the service.
-  void playCurrent();
-  void addToFavorites();
-  void removeFromFavorites();
-  void removeChannel();
-  void updateChannel();
-
-  const SettingsStore& settings() const { return settings_; }
-  ChannelTableModel* channelModel() const { return channelModel_; }
-  QTableView* channelList() const { return channelTable_; }
-  QMenu* channelMenu() const;
-  ChannelFinder* finder() const { return finder_; }
-  DownloadDialog* downloadDialog() const { return downloadDialog_; }
-  FilterDialog* filterDialog() const { return filterDialog_; }
-  ScreenSaverInhibitor* screenSaverInhibitor() const { return inhibitor_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +94,12 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void createChannelList();
   void layOutControls();
   void connectHandlers();
+  // A dialog's country and genre drop-downs, refilled by every refreshChannelList after the
+  // main window's own list, in the order of registration.
+  void registerDialogCombos(QComboBox* countries, QComboBox* genres);
+  // Shows the channel menu for row (-1 below the last row) at a point of the list's viewport.
+  void popUpChannelMenu(int row, QPoint at);
+  void chooseCategory(uint16_t category);
   void onFocusWindowChanged(QWindow* focusWindow);
   void showFilteredRows();
   void refillCountriesAndGenres();
@@ -128,9 +108,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void chooseCountry();
   void clearFilters();
   void showFilterDialog();
-  void visitHomepage();
   void downloadCatalogue();
-  void addChannel();
   void openProductPage();
   void repaintAfterHover();
   void connectKeys();
@@ -169,12 +147,12 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   QSlider* volumeSlider_ = nullptr;
   GlowButton* muteButton_ = nullptr;
   ChannelMenu* channelMenu_ = nullptr;
+  ChannelCommands* commands_ = nullptr;
   ChannelFinder* finder_ = nullptr;
 
   ChannelTableModel* channelModel_ = nullptr;
   DownloadDialog* downloadDialog_ = nullptr;
   FilterDialog* filterDialog_ = nullptr;
-  ChannelDialog* channelDialog_ = nullptr;
   ScreenSaverInhibitor* inhibitor_ = nullptr;
   int commentsWidth_ = 110;  // the Comments column's first width, restored by every refresh
   PlayerState playerState_;  // as last announced; applied once the controls exist

@@ -1,5 +1,5 @@
-// The main window's browsing handlers: list refresh, category and filters, sorting, the list's
-// rows and the channel menu.
+// The main window's browsing handlers: list refresh, category and filters, sorting and the
+// list's rows.
 
 #include "shell/main_window.h"
 
@@ -11,18 +11,14 @@
 #include "player/player_port.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
-#include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
-#include "ui/prompts.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QMenu>
 #include <QTableView>
-#include <QUrl>
 
 namespace {
 
@@ -169,23 +165,11 @@ void MainWindow::sortByColumn(int column) {
   refreshChannelList();
 }
 
-// ---- Rows, selection and the channel menu ----
+// ---- Rows and selection ----
 
 int MainWindow::currentRow() const {
   const QModelIndexList rows = channelTable_->selectionModel()->selectedRows();
   return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-void MainWindow::setFavoriteAt(int row, bool flag) {
-  const int at = channelModel_->position(row);
-  if (at < 0) return;
-  Channel& c = appState().model.catalogue.channels[static_cast<size_t>(at)];
-  if (flag) {
-    c.favorited = 1;
-    return;
-  }
-  c.favorited = 0;
-  refreshChannelList();  // in the Favorites category the channel leaves the list at once
 }
 
 void MainWindow::updateSelection(bool selected) {
@@ -203,22 +187,6 @@ void MainWindow::updateSelection(bool selected) {
 void MainWindow::playCurrent() {
   updateSelection(true);
   if (player_) player_->playSelected();
-}
-
-void MainWindow::visitHomepage() {
-  const QString homepage = channelModel_->homepageAt(currentRow());
-  if (homepage.isEmpty()) return;
-  // The address comes from the downloaded catalogue: only web pages are handed to the desktop,
-  // never local files, launchers or other schemes a handler would run.
-  const QUrl url = QUrl::fromUserInput(homepage);
-  const QString scheme = url.scheme().toLower();
-  if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty())
-    prompts().openUrl(url);
-}
-
-void MainWindow::showChannelMenu(int row) {
-  const Channel* current = channelModel_->channel(currentRow());
-  channelMenu_->update(row < 0 ? nullptr : current, appState().model.catalogue.filter.favorited != 0);
 }
 
 void MainWindow::stepChannel(RowStep step) {

@@ -7,9 +7,9 @@
 void MainWindowPlayerHost::setVolumePosition(int position) { form_.setVolumePosition(position); }
 int MainWindowPlayerHost::currentRow() const { return form_.currentRow(); }
 
-void MainWindowPlayerHost::submitNewChannel(int row) { SendNewChannel(appState().model, row, form_.settings()); }
+void MainWindowPlayerHost::submitNewChannel(int row) { SendNewChannel(appState().model, row, settings_); }
 
-void MainWindowPlayerHost::reportBadChannel(int row) { SendBadChannelReport(appState().model, row, form_.settings()); }
+void MainWindowPlayerHost::reportBadChannel(int row) { SendBadChannelReport(appState().model, row, settings_); }
 
 void MainWindowPlayerHost::showError(const QString& text) { prompts().tell(PromptIcon::Error, text); }
 bool MainWindowPlayerHost::ask(const QString& question) { return prompts().ask(PromptIcon::Error, question); }

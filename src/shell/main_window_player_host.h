@@ -4,12 +4,13 @@
 // service notices the player's events send, and the prompts.
 
 #include "player/player_controller.h"
+#include "settings/settings_store.h"
 
 class MainWindow;
 
 class MainWindowPlayerHost : public PlayerHost {
  public:
-  explicit MainWindowPlayerHost(MainWindow& form) : form_(form) {}
+  MainWindowPlayerHost(MainWindow& form, const SettingsStore& settings) : form_(form), settings_(settings) {}
 
   void setVolumePosition(int position) override;
   int currentRow() const override;
@@ -22,4 +23,5 @@ class MainWindowPlayerHost : public PlayerHost {
 
  private:
   MainWindow& form_;
+  const SettingsStore& settings_;
 };

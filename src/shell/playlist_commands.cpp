@@ -94,7 +94,7 @@ bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites)
   if (favorites) {
     positions = FavoritePositions(info);
   } else {
-    const ChannelTableModel* list = window.channelModel();
+    const ChannelTableModel* list = window.channelList().model;
     for (int row = 0; row < list->rows(); ++row) positions.push_back(list->position(row));
   }
   const QByteArray bytes = WriteM3u(PlaylistEntriesOf(info, positions));

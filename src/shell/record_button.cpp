@@ -32,7 +32,7 @@ void RecordButton::toggle() {
     recorder_->stop();
     return;
   }
-  const Channel* channel = window_.channelModel()->channel(window_.currentRow());
+  const Channel* channel = window_.channelList().model->channel(window_.currentRow());
   if (!channel) return;
   const bool radio = channel->category == kGroupRadio;
   const QString problem = recorder_->start(RecordingFolder(radio), DecodeText(channel->name), radio);

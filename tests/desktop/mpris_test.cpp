@@ -144,7 +144,7 @@ class MprisTest : public QObject {
     form.loadData();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.channelModel()->rows(), 3);
+    QCOMPARE(form.channelList().model->rows(), 3);
 
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("mpris-service"));
     MainWindowMpris mpris(form, bus);
@@ -170,7 +170,7 @@ class MprisTest : public QObject {
              QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
 
     // A chosen channel plays through Play; the ICY title becomes artist and title.
-    form.channelList()->selectRow(0);
+    form.channelList().view->selectRow(0);
     QCOMPARE(get(name, kPlayer, "CanPlay").toBool(), true);
     QCOMPARE(get(name, kPlayer, "CanGoPrevious").toBool(), false);
     QCOMPARE(get(name, kPlayer, "CanGoNext").toBool(), true);

@@ -8,6 +8,7 @@
 
 #include "app/startup.h"
 #include "browse/channel_table_model.h"
+#include "shell/channel_commands.h"
 #include "shell/main_window.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
@@ -38,8 +39,8 @@ void DriveChild() {
     QTimer::singleShot(50, qApp, DriveChild);
     return;
   }
-  window->channelList()->selectRow(0);
-  window->addToFavorites();
+  window->channelList().view->selectRow(0);
+  window->findChild<ChannelCommands*>()->addToFavorites();
   std::printf("ready\n");
   std::fflush(stdout);
 }

@@ -14,7 +14,7 @@ class FilterDialogTest : public QObject {
 
   std::unique_ptr<MainWindowFixture> f;
 
-  FilterDialog* dialog() const { return f->form->filterDialog(); }
+  FilterDialog* dialog() const { return f->part<FilterDialog>(); }
   template <class T = QWidget>
   T* control(const char* name) const {
     T* found = dialog()->findChild<T*>(QString::fromLatin1(name));

@@ -7,6 +7,7 @@
 #include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
 #include "editor/channel_dialog.h"
+#include "shell/channel_commands.h"
 #include "shell/main_window.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
@@ -165,17 +166,24 @@ class EditorWindow {
     });
   }
 
-  int rows() const { return form->channelModel()->rowCount(); }
+  // The channel menu's and the Add button's commands.
+  ChannelCommands* commands() const {
+    auto* found = form->findChild<ChannelCommands*>();
+    if (!found) qFatal("no channel commands");
+    return found;
+  }
+  QTableView* list() const { return form->channelList().view; }
+  int rows() const { return form->channelList().model->rowCount(); }
   QStringList names() const {
+    const ChannelTableModel* model = form->channelList().model;
     QStringList result;
-    for (int row = 0; row < rows(); ++row)
-      result << form->channelModel()->data(form->channelModel()->index(row, 0), Qt::DisplayRole).toString();
+    for (int row = 0; row < rows(); ++row) result << model->data(model->index(row, 0), Qt::DisplayRole).toString();
     return result;
   }
   void select(const QString& name) const {
     const int row = names().indexOf(name);
     if (row < 0) qFatal("no row %s", qPrintable(name));
-    form->channelList()->selectRow(row);
+    list()->selectRow(row);
   }
   // Position of the first channel with this name; -1 when none.
   int positionOf(const QByteArray& name) const {

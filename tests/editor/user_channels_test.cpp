@@ -35,8 +35,8 @@ class UserChannelsTest : public QObject {
   // Chooses a channel menu item as the user does: a right-click on the current row sets the
   // items' states first, and a disabled item does nothing.
   void trigger(const char* item) const {
-    w->form->showChannelMenu(w->form->currentRow());
-    for (QAction* action : w->form->channelMenu()->actions())
+    w->commands()->prepareMenu(w->form->currentRow());
+    for (QAction* action : w->form->findChild<QMenu*>(QStringLiteral("AdvPopupMenu"))->actions())
       if (action->objectName() == QLatin1String(item)) {
         action->trigger();
         return;
@@ -155,16 +155,16 @@ class UserChannelsTest : public QObject {
   void commandsWithoutACurrentRowDoNothing() {
     w->start({StoredUserChannel(100001, "Mine")}, "100001\r\n");
     const std::vector<int32_t> ids = w->ids();
-    w->form->channelList()->clearSelection();
+    w->list()->clearSelection();
     QCOMPARE(w->form->currentRow(), -1);
     bool ran = false;
     w->whenDialogShown([] {}, &ran);
     w->prompts.defaultAnswer = true;
     // The menu offers nothing here; the commands themselves must not act either.
-    w->form->addToFavorites();
-    w->form->removeFromFavorites();
-    w->form->removeChannel();
-    w->form->updateChannel();
+    w->commands()->addToFavorites();
+    w->commands()->removeFromFavorites();
+    w->commands()->removeChannel();
+    w->commands()->updateChannel();
     QCoreApplication::processEvents();
     QCOMPARE(w->prompts.texts, QStringList());
     QVERIFY(!ran);
@@ -183,7 +183,7 @@ class UserChannelsTest : public QObject {
     const std::vector<int32_t> all = w->ids();
     w->select(QStringLiteral("Alpha TV"));
     w->prompts.answers = {true};
-    w->form->removeChannel();
+    w->commands()->removeChannel();
     QCOMPARE(w->prompts.texts, QStringList{kDeleteChannelQuestion});
     QCOMPARE(w->prompts.icons, QList<PromptIcon>{PromptIcon::Information});
     QCOMPARE(w->ids(), all);

@@ -61,10 +61,10 @@ class ErrorReportTest : public QObject {
     QCOMPARE(f.rows(), 5);
 
     // The window works on.
-    f.form->finder()->showFind();
-    f.form->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    QTest::mouseClick(f.form->finder()->dialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
-    QCOMPARE(f.form->channelModel()->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
+    f.finder()->showFind();
+    f.finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    QTest::mouseClick(f.finder()->dialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
+    QCOMPARE(f.model()->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
     QCOMPARE(f.prompts.texts.size(), 1);
   }
 };

@@ -7,12 +7,14 @@
 #include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
 #include "player/player_port.h"
+#include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
 #include "shell/main_window.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
 #include <QJsonArray>
+#include <QMenu>
 #include <QSettings>
 #include <QStringList>
 #include <QTableView>
@@ -133,10 +135,22 @@ class MainWindowFixture {
     return found;
   }
 
-  QTableView* list() const { return form->channelList(); }
-  int rows() const { return form->channelModel()->rowCount(); }
+  QTableView* list() const { return control<QTableView>("MainAdvListView"); }
+  ChannelTableModel* model() const { return form->channelList().model; }
+  QMenu* channelMenu() const { return control<QMenu>("AdvPopupMenu"); }
+  // The window's parts without an object name of their own, found by their type.
+  ChannelFinder* finder() const { return part<ChannelFinder>(); }
+  ChannelCommands* commands() const { return part<ChannelCommands>(); }
+  template <class T>
+  T* part() const {
+    T* found = form->findChild<T*>();
+    if (!found) qFatal("no %s", T::staticMetaObject.className());
+    return found;
+  }
+
+  int rows() const { return model()->rowCount(); }
   QString cell(int row, int column) const {
-    return form->channelModel()->data(form->channelModel()->index(row, column), Qt::DisplayRole).toString();
+    return model()->data(model()->index(row, column), Qt::DisplayRole).toString();
   }
   QStringList names() const {
     QStringList result;

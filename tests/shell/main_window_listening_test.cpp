@@ -40,7 +40,7 @@ class MainWindowListeningTest : public QObject {
         {"version", VersionStampDaysAgo(1)},
         {"tv", QJsonArray{ChannelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
     MainWindow form(data.settingsPath());
-    QVERIFY(form.player() != nullptr);
+    QVERIFY(form.playerController()->player() != nullptr);
     form.createDialogs();
     form.loadData();
     form.show();
@@ -52,7 +52,7 @@ class MainWindowListeningTest : public QObject {
     QCOMPARE(label->accessibleName(), QStringLiteral("Now playing"));
     QVERIFY(label->text().isEmpty());
 
-    form.channelList()->selectRow(0);
+    form.channelList().view->selectRow(0);
     form.playCurrent();
     QTRY_COMPARE_WITH_TIMEOUT(label->accessibleDescription(), QStringLiteral("Artist - Song"), 15000);
     QVERIFY(label->text().contains(QStringLiteral("Artist - Song")));
@@ -60,13 +60,16 @@ class MainWindowListeningTest : public QObject {
 
     server.setTitle("Other Artist - Other Song");
     QTRY_COMPARE_WITH_TIMEOUT(label->accessibleDescription(), QStringLiteral("Other Artist - Other Song"), 15000);
-    NowPlaying* nowPlaying = form.nowPlaying();
+    auto* nowPlaying = form.findChild<NowPlaying*>();
+    QVERIFY(nowPlaying);
     QCOMPARE(nowPlaying->history().size(), 2);
     QCOMPARE(nowPlaying->history().first().title, QStringLiteral("Other Artist - Other Song"));  // newest first
 
     // Copied from the channel menu: the title now, and an earlier one from "Recent titles".
-    QVERIFY(form.channelMenu()->actions().contains(nowPlaying->copyAction()));
-    QVERIFY(form.channelMenu()->actions().contains(nowPlaying->recentMenu()->menuAction()));
+    auto* menu = form.findChild<QMenu*>(QStringLiteral("AdvPopupMenu"));
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(nowPlaying->copyAction()));
+    QVERIFY(menu->actions().contains(nowPlaying->recentMenu()->menuAction()));
     nowPlaying->copyAction()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Other Artist - Other Song"));
     const QList<QAction*> recent = nowPlaying->recentMenu()->actions();
@@ -77,7 +80,8 @@ class MainWindowListeningTest : public QObject {
 
     // The sleep timer, with minutes of 100 ms: shown while it runs, cancellable, and at its
     // end the stream stops and its title goes.
-    SleepTimer* sleep = form.sleepTimer();
+    auto* sleep = form.findChild<SleepTimer*>();
+    QVERIFY(sleep);
     sleep->start(15);
     QCOMPARE(sleep->text(), QStringLiteral("Sleep 15 min"));
     QCOMPARE(sleep->accessibleDescription(), QStringLiteral("Playback stops in 15 minutes"));

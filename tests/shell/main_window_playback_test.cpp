@@ -2,6 +2,7 @@
 // that fails shows the error and reaches the service as a bad-channel report.
 
 #include "player/loopback_media.h"
+#include "player/player_controller.h"
 #include "settings/service_settings.h"
 #include "shell/main_window.h"
 #include "support/recording_prompts.h"
@@ -69,7 +70,7 @@ class MainWindowPlaybackTest : public QObject {
                                       ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
     MainWindow form(data.settingsPath());
-    QVERIFY(form.player() != nullptr);
+    QVERIFY(form.playerController()->player() != nullptr);
     form.createDialogs();
     form.loadData();
     form.show();

@@ -3,6 +3,7 @@
 
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
+#include "editor/channel_dialog.h"
 #include "shell/main_window_fixture.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "support/full_disk.h"
@@ -40,18 +41,18 @@ class MainWindowTest : public QObject {
     QTest::mouseRelease(f->window(), Qt::LeftButton, {}, at);
   }
 
-  QPoint rowCenter(int row) const { return f->list()->visualRect(f->form->channelModel()->index(row, 0)).center(); }
+  QPoint rowCenter(int row) const { return f->list()->visualRect(f->model()->index(row, 0)).center(); }
 
   void rightClickRow(int row) {
     QWidget* viewport = f->list()->viewport();
     const QPoint at = row >= 0 ? rowCenter(row) : QPoint(20, viewport->height() - 5);
     QTest::mouseClick(f->window(), Qt::RightButton, {}, f->inWindow(viewport, at));
-    QTRY_VERIFY(f->form->channelMenu()->isVisible());
-    f->form->channelMenu()->hide();
+    QTRY_VERIFY(f->channelMenu()->isVisible());
+    f->channelMenu()->hide();
   }
 
   QAction* item(const char* name) const {
-    for (QAction* action : f->form->channelMenu()->actions())
+    for (QAction* action : f->channelMenu()->actions())
       if (action->objectName() == QLatin1String(name)) return action;
     qFatal("no menu item %s", name);
   }
@@ -109,8 +110,7 @@ class MainWindowTest : public QObject {
     const QStringList captions{"Channel", "Genre", "Rating", "Bitrate", "Comments"};
     const int widths[] = {140, 75, 45, 40, 110};
     for (int column = 0; column < 5; ++column) {
-      QCOMPARE(f->form->channelModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-               captions[column]);
+      QCOMPARE(f->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), captions[column]);
       // As drawn, or wider where the caption needs it (never cut).
       QVERIFY(header->sectionSize(column) >= widths[column]);
       QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
@@ -249,18 +249,18 @@ class MainWindowTest : public QObject {
     QFETCH(bool, opens);
     f->start();
     // Leave the remembered row away from 0 first.
-    f->form->finder()->showFind();
-    f->form->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    f->form->finder()->findNext();
-    QCOMPARE(f->form->finder()->searchPos(), 4);
-    f->form->finder()->dialog()->hide();
+    f->finder()->showFind();
+    f->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    f->finder()->findNext();
+    QCOMPARE(f->finder()->searchPos(), 4);
+    f->finder()->dialog()->hide();
     f->form->activateWindow();
     f->list()->setFocus();
 
     QTest::keyClick(f->window(), Qt::Key_F, Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(f->form->finder()->dialog()->isVisible(), opens);
-    QCOMPARE(f->form->finder()->searchPos(), opens ? 0 : 4);
+    QCOMPARE(f->finder()->dialog()->isVisible(), opens);
+    QCOMPARE(f->finder()->searchPos(), opens ? 0 : 4);
   }
 
   void selectionLoadsAndFilterChangesStop() {
@@ -402,7 +402,7 @@ class MainWindowTest : public QObject {
     const int alpha = f->rowOf("alpha tv");
     const int delta = f->rowOf("Delta News");
     const int charlie = f->rowOf("Charlie Sport");
-    ChannelTableModel* model = f->form->channelModel();
+    ChannelTableModel* model = f->model();
     QCOMPARE(f->cell(user, ChannelTableModel::kRating), QStringLiteral("no"));
     QCOMPARE(f->cell(alpha, ChannelTableModel::kRating), QStringLiteral("0.00"));
     QCOMPARE(f->cell(delta, ChannelTableModel::kRating), QStringLiteral("3.50"));
@@ -420,11 +420,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(image(alpha), picture(images[2]));
     QCOMPARE(image(charlie), picture(images[1]));
     QVERIFY(picture(images[1]) != picture(images[2]));
-    QCOMPARE(f->form->channelModel()->nameAt(delta), QStringLiteral("Delta News"));
-    QCOMPARE(f->form->channelModel()->homepageAt(delta), QStringLiteral("http://example.org/"));
-    QCOMPARE(f->form->channelModel()->nameAt(-1), QString());
-    QCOMPARE(f->form->channelModel()->homepageAt(-1), QString());
-    QVERIFY(!f->form->channelModel()->isFavoriteAt(-1));
+    QCOMPARE(f->model()->nameAt(delta), QStringLiteral("Delta News"));
+    QCOMPARE(f->model()->homepageAt(delta), QStringLiteral("http://example.org/"));
+    QCOMPARE(f->model()->nameAt(-1), QString());
+    QCOMPARE(f->model()->homepageAt(-1), QString());
+    QVERIFY(!f->model()->isFavoriteAt(-1));
   }
 
   void channelMenuFollowsTheChannel() {
@@ -448,7 +448,7 @@ class MainWindowTest : public QObject {
     QVERIFY(!item("RemoveChannel1")->isEnabled());
     QVERIFY(!item("Homepage1")->isEnabled());
 
-    f->form->setFavoriteAt(f->rowOf("Bravo Music"), true);  // adding does not refill the list
+    f->commands()->setFavoriteAt(f->rowOf("Bravo Music"), true);  // adding does not refill the list
     QCOMPARE(f->form->currentRow(), f->rowOf("Bravo Music"));
     rightClickRow(f->rowOf("Bravo Music"));
     QVERIFY(item("AddtoFavorites1")->isVisible());
@@ -465,7 +465,7 @@ class MainWindowTest : public QObject {
     rightClickRow(0);
     QVERIFY(!item("AddtoFavorites1")->isVisible());
     QVERIFY(item("RemovefromFavorites1")->isVisible());
-    f->form->setFavoriteAt(0, false);
+    f->commands()->setFavoriteAt(0, false);
     QCOMPARE(f->rows(), 0);
   }
 
@@ -614,9 +614,10 @@ class MainWindowTest : public QObject {
 
   void refreshFillsEveryRegisteredList() {
     f->start();
-    QComboBox dialogCountries;
-    QComboBox dialogGenres;
-    f->form->registerDialogCombos(&dialogCountries, &dialogGenres);
+    // Emptied first, so the refresh alone must fill the add/update dialog's lists.
+    auto* channelDialog = f->part<ChannelDialog>();
+    channelDialog->countriesComboBox()->clear();
+    channelDialog->genresComboBox()->clear();
     f->form->refreshChannelList();
     const QStringList countries{"Austria", "Brazil", "Chile"};
     const QStringList genres{"News", "Music", "Sport"};
@@ -626,10 +627,10 @@ class MainWindowTest : public QObject {
       return result;
     };
     QCOMPARE(items(f->control<QComboBox>("CountriesAdvComboBox")), countries);
-    QCOMPARE(items(f->form->filterDialog()->countriesComboBox()), countries);
-    QCOMPARE(items(f->form->filterDialog()->genresComboBox()), genres);
-    QCOMPARE(items(&dialogCountries), countries);
-    QCOMPARE(items(&dialogGenres), genres);
+    QCOMPARE(items(f->part<FilterDialog>()->countriesComboBox()), countries);
+    QCOMPARE(items(f->part<FilterDialog>()->genresComboBox()), genres);
+    QCOMPARE(items(channelDialog->countriesComboBox()), countries);
+    QCOMPARE(items(channelDialog->genresComboBox()), genres);
 
     // The main list selects the filtered country; with the filter off, the first entry.
     appState().model.catalogue.filter.countryOn = true;
@@ -643,7 +644,7 @@ class MainWindowTest : public QObject {
 
   void searchesInBothDirections() {
     f->start();
-    FindDialog* dialog = f->form->finder()->dialog();
+    FindDialog* dialog = f->finder()->dialog();
     QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->findChild<QRadioButton*>("Up")->isChecked());
@@ -655,35 +656,35 @@ class MainWindowTest : public QObject {
     // Up (the initial choice) scans toward the end of the list.
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);  // "alpha tv"
-    QCOMPARE(f->form->finder()->searchPos(), 1);
+    QCOMPARE(f->finder()->searchPos(), 1);
     QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), QStringLiteral("<P align=\"right\">alpha tv</P>"));
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 4);  // "TV Polska"
-    QCOMPARE(f->form->finder()->searchPos(), 5);
+    QCOMPARE(f->finder()->searchPos(), 5);
     QVERIFY(f->prompts.texts.isEmpty());
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->prompts.texts, QStringList({"Could not find \"tv\""}));
-    QCOMPARE(f->form->finder()->searchPos(), 5);
+    QCOMPARE(f->finder()->searchPos(), 5);
     QCOMPARE(f->form->currentRow(), 4);
 
     // Down scans toward the top, from the remembered row.
     dialog->findChild<QRadioButton*>("Down")->setChecked(true);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 4);
-    QCOMPARE(f->form->finder()->searchPos(), 3);
+    QCOMPARE(f->finder()->searchPos(), 3);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
-    QCOMPARE(f->form->finder()->searchPos(), -1);
+    QCOMPARE(f->finder()->searchPos(), -1);
     // A start before the first row begins at row 0.
     dialog->findChild<QRadioButton*>("Up")->setChecked(true);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
-    QCOMPARE(f->form->finder()->searchPos(), 1);
+    QCOMPARE(f->finder()->searchPos(), 1);
 
     // Match case: "tv" is only in "alpha tv".
     QTest::mouseClick(matchCase, Qt::LeftButton);
     QTest::mouseClick(f->control("SearchAdvGlowButton"), Qt::LeftButton);
-    QCOMPARE(f->form->finder()->searchPos(), 0);
+    QCOMPARE(f->finder()->searchPos(), 0);
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->form->currentRow(), 0);
     f->prompts.texts.clear();
@@ -694,7 +695,7 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(matchCase, Qt::LeftButton);
     text->setText("Polska");
     dialog->findChild<QRadioButton*>("Down")->setChecked(true);
-    f->form->finder()->showFind();
+    f->finder()->showFind();
     f->prompts.texts.clear();
     QTest::mouseClick(findNext, Qt::LeftButton);
     QCOMPARE(f->prompts.texts, QStringList({"Could not find \"Polska\""}));
@@ -724,8 +725,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, opened);
     f->start();
     const int row = f->rowOf("Delta News");
-    appState().model.catalogue.channels[static_cast<size_t>(f->form->channelModel()->position(row))].homepage =
-        homepage.toUtf8();
+    appState().model.catalogue.channels[static_cast<size_t>(f->model()->position(row))].homepage = homepage.toUtf8();
     f->selectRow(row);
     rightClickRow(row);
     QVERIFY(item("Homepage1")->isEnabled());
@@ -749,7 +749,7 @@ class MainWindowTest : public QObject {
 
   void screenSaverIsHeldWhileVideoPlays() {
     f->start();
-    ScreenSaverInhibitor* inhibitor = f->form->screenSaverInhibitor();
+    ScreenSaverInhibitor* inhibitor = f->part<ScreenSaverInhibitor>();
     f->form->activateWindow();
     QTRY_VERIFY(f->form->isActiveWindow());
     QVERIFY(!inhibitor->held());  // an active window with nothing playing holds nothing
@@ -758,7 +758,7 @@ class MainWindowTest : public QObject {
     video.video = true;
     f->form->showPlayerState(video);
     QVERIFY(inhibitor->held());
-    f->form->finder()->showFind();  // the find dialog takes the activation
+    f->finder()->showFind();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
     QVERIFY(inhibitor->held());  // whichever window has the focus
 

@@ -17,7 +17,7 @@ class PlaylistCommandsTest : public QObject {
     MainWindowFixture f;
     f.start();
     QStringList captions;
-    for (const QAction* action : f.form->channelMenu()->actions()) captions << action->text();
+    for (const QAction* action : f.channelMenu()->actions()) captions << action->text();
     for (const char* caption : {"Import Playlist...", "Export List...", "Export Favorites..."})
       QVERIFY2(captions.contains(QLatin1String(caption)), caption);
   }
@@ -64,7 +64,7 @@ class PlaylistCommandsTest : public QObject {
     QCOMPARE(static_cast<int>(back.entries.size()), f.rows());
     for (int row = 0; row < f.rows(); ++row) QCOMPARE(back.entries[static_cast<size_t>(row)].name, f.names()[row]);
 
-    f.form->setFavoriteAt(f.rowOf(QStringLiteral("Delta News")), true);
+    f.commands()->setFavoriteAt(f.rowOf(QStringLiteral("Delta News")), true);
     const QString favourites = f.data.path(QStringLiteral("favourites.m3u"));
     QVERIFY(ExportPlaylistFile(*f.form, favourites, true));
     back = ReadPlaylistFile(favourites);

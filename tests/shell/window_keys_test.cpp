@@ -81,17 +81,17 @@ class WindowKeysTest : public QObject {
 
   void lettersStayInTextFields() {
     f->start();
-    f->form->finder()->showFind();
-    auto* text = f->form->finder()->dialog()->findChild<QLineEdit*>("FindText");
-    f->form->finder()->dialog()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f->form->finder()->dialog()));
+    f->finder()->showFind();
+    auto* text = f->finder()->dialog()->findChild<QLineEdit*>("FindText");
+    f->finder()->dialog()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f->finder()->dialog()));
     text->setFocus();
     f->player.calls.clear();
     QTest::keyClicks(text, "fm");
     QCOMPARE(text->text(), QStringLiteral("fm"));
     QVERIFY(f->player.calls.isEmpty());
     // A text field in the main window itself keeps them too.
-    f->form->finder()->dialog()->hide();
+    f->finder()->dialog()->hide();
     auto* field = new QLineEdit(f->form->centralWidget());
     field->show();
     focusList();
@@ -116,10 +116,10 @@ class WindowKeysTest : public QObject {
     const int row = f->rowOf("Charlie Sport");
     f->selectRow(row);
     QTest::keyClick(f->list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QMenu* menu = f->form->channelMenu();
+    QMenu* menu = f->channelMenu();
     QTRY_VERIFY(menu->isVisible());
     // At the row, and offering the row's channel (Watch/Listen is enabled only with a channel).
-    const QRect rowPlace = f->list()->visualRect(f->form->channelModel()->index(row, 0));
+    const QRect rowPlace = f->list()->visualRect(f->model()->index(row, 0));
     // (its left edge is kept on the screen)
     QCOMPARE(menu->pos().y(), f->list()->viewport()->mapToGlobal(rowPlace.bottomLeft()).y());
     bool watchOffered = false;

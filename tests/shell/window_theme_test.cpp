@@ -105,7 +105,7 @@ class WindowThemeTest : public QObject {
     for (int row = 0; row < f->rows(); ++row) {
       if (row == f->form->currentRow()) continue;  // the selection has the palette's own colours
       // The Genre cell: text only, no state picture.
-      const QRect cell = list->visualRect(f->form->channelModel()->index(row, ChannelTableModel::kGenre))
+      const QRect cell = list->visualRect(f->model()->index(row, ChannelTableModel::kGenre))
                              .translated(viewport)
                              .adjusted(1, 1, -2, -2);
       QRgb background = 0;
@@ -124,7 +124,7 @@ class WindowThemeTest : public QObject {
     const QImage hintShot = f->form->centralWidget()->grab(hint->geometry()).toImage();
     QVERIFY(TextContrast(hintShot, hint->rect()) >= 4.5);
     // The filter dialog's labels on the dialog's own background.
-    QWidget* nameBox = f->form->filterDialog()->findChild<QWidget*>(QStringLiteral("NameALCheckBox"));
+    QWidget* nameBox = f->part<FilterDialog>()->findChild<QWidget*>(QStringLiteral("NameALCheckBox"));
     const QImage boxShot = nameBox->grab().toImage();
     QVERIFY(TextContrast(boxShot, nameBox->rect().adjusted(20, 0, 0, 0)) >= 4.5);  // the text, not the box
   }
