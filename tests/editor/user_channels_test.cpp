@@ -1,5 +1,6 @@
-// The main window's commands for the user's own channels: add, update, favourites and removal,
-// and what reaches favorites.dat and userdef.dat after each change and through exit and restart.
+// The channel commands in the real window for the user's own channels: add, update, favourites
+// and removal, and what reaches favorites.dat and userdef.dat after each change and through exit
+// and restart.
 
 #include "editor/channel_actions.h"
 #include "editor/editor_window.h"
