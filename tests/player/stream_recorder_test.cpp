@@ -7,9 +7,6 @@
 #include "support/full_disk.h"
 #include "support/live_stream_server.h"
 
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -27,27 +24,6 @@ LiveStreamServer::Options RadioOptions(const std::string& body, int metaInterval
   options.icyMetaInterval = metaInterval;
   return options;
 }
-
-// A small tmpfs mounted over a temporary folder for as long as it lives; mounting needs root.
-class SmallTmpfs {
- public:
-  explicit SmallTmpfs(const char* size) : mountPoint_(QFile::encodeName(dir_.path())) {
-    const std::string options = std::string("size=") + size;
-    mounted_ = ::geteuid() == 0 && ::mount("tmpfs", mountPoint_.constData(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~SmallTmpfs() {
-    if (mounted_) ::umount2(mountPoint_.constData(), MNT_DETACH);
-  }
-  SmallTmpfs(const SmallTmpfs&) = delete;
-  SmallTmpfs& operator=(const SmallTmpfs&) = delete;
-  bool mounted() const { return mounted_; }
-  QString path() const { return dir_.path(); }
-
- private:
-  QTemporaryDir dir_;
-  QByteArray mountPoint_;
-  bool mounted_ = false;
-};
 
 // Another program filling the disk: writes until the file system refuses.
 void FillUp(const QString& path) {
