@@ -36,7 +36,7 @@ class StderrPrompts final : public Prompts {
 }  // namespace
 
 GracefulTermination::GracefulTermination(QWidget& window, Hooks hooks, QObject* parent)
-    : QObject(parent), window_(window), hooks_(std::move(hooks)), signals_({SIGTERM, SIGHUP}) {
+    : QObject(parent), window_(window), hooks_(std::move(hooks)), signals_({SIGTERM, SIGHUP, SIGINT}) {
   connect(&signals_, &UnixSignalNotifier::received, this, &GracefulTermination::endOnSignal);
 #if QT_CONFIG(sessionmanager)
   // The session may still be cancelled: save now, keep running, and cancel the logout when the

@@ -1,12 +1,12 @@
 #pragma once
 
 // Ends the program the way a close of its main window does when the system asks for it:
-// SIGTERM and SIGHUP (logout, shutdown, a closed terminal) close the window through its own
-// close handling, which saves the user files; the session manager's request to save runs the
-// same save. Nobody may be there to answer a message box at such a moment, so the messages of
-// that close go to standard error. When the save fails the program still ends (it was told
-// to), with exit code 1; the old files stay as they were, because every save replaces a file
-// only once it is completely written.
+// SIGTERM, SIGHUP and SIGINT (logout, shutdown, a closed terminal, Ctrl+C in the terminal)
+// close the window through its own close handling, which saves the user files; the session
+// manager's request to save runs the same save. Nobody may be there to answer a message box at
+// such a moment, so the messages of that close go to standard error. When the save fails the
+// program still ends (it was told to), with exit code 1; the old files stay as they were,
+// because every save replaces a file only once it is completely written.
 
 #include "desktop/unix_signal_notifier.h"
 

@@ -25,11 +25,9 @@ void WriteSignalNumber(int signalNumber) {
 
 }  // namespace
 
-UnixSignalNotifier::UnixSignalNotifier(const QList<int>& signalNumbers, QObject* parent)
-    : QObject(parent), signals_(signalNumbers) {
+UnixSignalNotifier::UnixSignalNotifier(const QList<int>& signalNumbers, QObject* parent) : QObject(parent) {
   if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) {
     std::fprintf(stderr, "tellvane: cannot watch for termination signals: %s\n", std::strerror(errno));
-    signals_.clear();
     return;
   }
   ::fcntl(g_pipe[1], F_SETFL, ::fcntl(g_pipe[1], F_GETFL) | O_NONBLOCK);
@@ -41,7 +39,13 @@ UnixSignalNotifier::UnixSignalNotifier(const QList<int>& signalNumbers, QObject*
   action.sa_handler = WriteSignalNumber;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int signalNumber : signals_) ::sigaction(signalNumber, &action, nullptr);
+  for (int signalNumber : signalNumbers) {
+    // A signal the program was started with ignored stays ignored: SIGHUP under nohup, SIGINT
+    // of a command a shell started in the background.
+    struct sigaction inherited {};
+    if (::sigaction(signalNumber, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+    if (::sigaction(signalNumber, &action, nullptr) == 0) signals_ << signalNumber;
+  }
 }
 
 UnixSignalNotifier::~UnixSignalNotifier() {

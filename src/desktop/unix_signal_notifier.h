@@ -2,7 +2,8 @@
 
 // Turns Unix signals into a Qt signal on the GUI thread. The handler only writes the signal's
 // number into a socket pair (the one thing that is safe inside a signal handler); a socket
-// notifier reads it in the event loop. One instance at a time per process.
+// notifier reads it in the event loop. One instance at a time per process. A signal that was
+// ignored when the program started is left ignored.
 
 #include <QList>
 #include <QObject>

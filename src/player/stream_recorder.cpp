@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace {
 
 constexpr int kMaxNameCharacters = 120;
@@ -33,7 +35,7 @@ QString RecordingFolder(bool radio) {
 
 StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(&player) {
   tick_.setInterval(1000);
-  connect(&tick_, &QTimer::timeout, this, &StreamRecorder::changed);
+  connect(&tick_, &QTimer::timeout, this, &StreamRecorder::onTick);
   connect(&player, &MediaPlayer::stateChanged, this, &StreamRecorder::followPlayer);
   connect(&player, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
 }
@@ -59,6 +61,11 @@ QString StreamRecorder::start(const QString& folder, const QString& channelName,
   if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     return QStringLiteral("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), probe.errorString());
   probe.close();
+  storage_.setPath(folder);
+  if (diskFull()) {
+    probe.remove();
+    return QStringLiteral("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(ENOSPC));
+  }
 
   path_ = path;
   url_ = player_->URL();
@@ -83,8 +90,29 @@ void StreamRecorder::followPlayer() {
   if (recording_ && (!canRecord() || player_->URL() != url_)) stop();
 }
 
+bool StreamRecorder::diskFull() {
+  storage_.refresh();
+  // A file system that does not know its size reports no blocks at all; it is not full.
+  return storage_.isValid() && storage_.isReady() && storage_.bytesTotal() > 0 && storage_.bytesAvailable() == 0;
+}
+
+void StreamRecorder::onTick() {
+  // The engine writes in blocks of 256 KiB and learns of a full disk only with its next block,
+  // a minute later at radio rates; the free space tells it within a second.
+  if (diskFull()) {
+    fail(qt_error_string(ENOSPC));
+    return;
+  }
+  emit changed();
+}
+
 void StreamRecorder::onRecordFailed(const QString& detail) {
   if (!recording_) return;
+  // The engine's line ("Failed writing packet.") does not say why; a full disk is the usual cause.
+  fail(diskFull() ? qt_error_string(ENOSPC) : detail);
+}
+
+void StreamRecorder::fail(const QString& detail) {
   stop();
   emit failed(QStringLiteral("Recording stopped: %1 could not be written (%2). What was recorded is kept.")
                   .arg(QDir::toNativeSeparators(path_), detail));

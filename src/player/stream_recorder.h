@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QStorageInfo>
 #include <QString>
 #include <QTimer>
 
@@ -29,7 +30,7 @@ class StreamRecorder : public QObject {
 
   // Starts recording the playing stream into folder (created when missing): Matroska audio
   // (.mka) for radio, Matroska video (.mkv) otherwise. Returns "" when it started, else the
-  // message for the user.
+  // message for the user (also when the folder's disk is already full).
   QString start(const QString& folder, const QString& channelName, bool radio);
   // Stops and keeps the file.
   void stop();
@@ -44,12 +45,17 @@ class StreamRecorder : public QObject {
  signals:
   // Started, stopped, or another second recorded.
   void changed();
-  // The recording stopped because the file could not be written; message is for the user.
+  // The recording stopped because the file could not be written (the engine failed to write, or
+  // the folder's disk has no space left, checked every second); message is for the user.
   void failed(const QString& message);
 
  private:
   void followPlayer();
+  void onTick();
   void onRecordFailed(const QString& detail);
+  // True when the recording folder's file system has no space left for the user.
+  bool diskFull();
+  void fail(const QString& detail);
 
   QPointer<MediaPlayer> player_;  // the window may destroy the player first
   bool recording_ = false;
@@ -57,4 +63,5 @@ class StreamRecorder : public QObject {
   QString url_;  // the address being recorded; another one ends the recording
   QElapsedTimer clock_;
   QTimer tick_;
+  QStorageInfo storage_;  // of the recording folder
 };

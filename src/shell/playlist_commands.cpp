@@ -3,6 +3,7 @@
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
 #include "browse/sorting.h"
+#include "catalogue/atomic_file.h"
 #include "catalogue/playlist_file.h"
 #include "catalogue/user_files.h"
 #include "editor/playlist_exchange.h"
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
-#include <QSaveFile>
 #include <QStringList>
 #include <functional>
 
@@ -98,9 +98,9 @@ bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites)
     for (int row = 0; row < list->rows(); ++row) positions.push_back(list->position(row));
   }
   const QByteArray bytes = WriteM3u(PlaylistEntriesOf(info, positions));
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    prompts().tell(PromptIcon::Error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+  QString error;
+  if (!WriteFileAtomically(path, bytes, &error)) {
+    prompts().tell(PromptIcon::Error, error);  // "Cannot write <path>: <reason>"
     return false;
   }
   return true;

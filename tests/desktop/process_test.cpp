@@ -1,6 +1,7 @@
-// The program as a process: --help and --version, one copy per data folder, the end on SIGTERM
-// (and, for contrast, SIGKILL) after an edit, and SIGTERM when the save fails. Each case runs on
-// its own temporary data, settings and runtime folders.
+// The program as a process: --help and --version, one copy per data folder, the end on SIGTERM,
+// SIGHUP and SIGINT (and, for contrast, SIGKILL) after an edit, signals it was started ignoring,
+// and SIGTERM when the save fails. Each case runs on its own temporary data, settings and runtime
+// folders.
 //
 // The edits are made inside a real run of the program: this test binary started again with
 // kChildVariable set runs the program's own start-up, and a driver scheduled at its start marks a
@@ -87,6 +88,10 @@ class Run {
     QDir().mkpath(runtimeDir());
     QFile(runtimeDir()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
+  // Signals the processes start with ignored (as nohup or a shell's background job leave them);
+  // all others start with their default action, whatever this test was started with.
+  QList<int> ignoredSignals;
+
   QString configHome() const { return data.path(QStringLiteral("config")); }
   QString runtimeDir() const { return data.path(QStringLiteral("runtime")); }
 
@@ -101,6 +106,10 @@ class Run {
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tellvane.instance.info=true"));
     if (child) env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
     process->setProcessEnvironment(env);
+    process->setChildProcessModifier([ignored = ignoredSignals] {
+      for (int signalNumber : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signalNumber, ignored.contains(signalNumber) ? SIG_IGN : SIG_DFL);
+    });
     process->start(program, arguments);
     return process;
   }
@@ -195,12 +204,13 @@ class ProcessTest : public QObject {
   }
 
   // The edit is on disk before any signal (favorites.dat is saved when the mark is made).
-  // SIGTERM and SIGHUP then close the window as the user does, whose save also writes
-  // userdef.dat (it comes back with CR LF); SIGKILL ends the process where it stands.
+  // SIGTERM, SIGHUP and SIGINT (Ctrl+C) then close the window as the user does, whose save also
+  // writes userdef.dat (it comes back with CR LF); SIGKILL ends the process where it stands.
   void signalAfterAnEdit_data() {
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGKILL") << int(SIGKILL);
   }
   void signalAfterAnEdit() {
@@ -227,6 +237,26 @@ class ProcessTest : public QObject {
       QCOMPARE(run.data.readFile(QStringLiteral("userdef.dat")), QByteArray(kLegacyUserDef).replace("\n", "\r\n"));
       QVERIFY(QDir(run.runtimeDir()).isEmpty());  // lock and socket removed at the end
     }
+  }
+
+  // Started under nohup in a shell's background job: the hang-up and Ctrl+C of that terminal
+  // are not meant for it; SIGTERM still ends it, saving.
+  void signalsIgnoredAtStartStayIgnored() {
+    Run run;
+    run.ignoredSignals = {SIGHUP, SIGINT};
+    run.data.writeCatalogue(OneChannelCatalogue());
+    auto child = run.startChild();
+    QByteArray out;
+    QVERIFY2(WaitForOutput(*child, "ready\n", out), out.constData());
+    ::kill(static_cast<pid_t>(child->processId()), SIGHUP);
+    ::kill(static_cast<pid_t>(child->processId()), SIGINT);
+    QVERIFY(!child->waitForFinished(1500));
+    QCOMPARE(child->state(), QProcess::Running);
+    ::kill(static_cast<pid_t>(child->processId()), SIGTERM);
+    QVERIFY(child->waitForFinished(20000));
+    out += child->readAllStandardError();
+    QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child->exitCode() == 0, out.constData());
   }
 
   // Told to end, the program ends even when it cannot save: the reason on standard error, exit

@@ -1,9 +1,18 @@
 // Recording a live loopback stream with the real libmpv: the file is read back with ffprobe;
-// a folder that cannot be made gives the message and records nothing.
+// a folder that cannot be made gives the message and records nothing; writes that really fail
+// (a full tmpfs, a file size limit) stop the recording with the message and keep the file.
 
 #include "player/stream_recorder.h"
 #include "player/mpv_player.h"
+#include "support/full_disk.h"
 #include "support/live_stream_server.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
 
 namespace {
 
@@ -16,13 +25,16 @@ LiveStreamServer::Options RadioOptions(const std::string& body, int metaInterval
   return options;
 }
 
-}  // namespace
+// Another program filling the disk: writes until the file system refuses.
+void FillUp(const QString& path) {
+  QFile filler(path);
+  if (!filler.open(QIODevice::WriteOnly)) return;
+  const QByteArray block(4096, 'x');
+  while (filler.write(block) == block.size() && filler.flush()) {
+  }
+}
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
+}  // namespace
 
 class StreamRecorderTest : public QObject {
   Q_OBJECT
@@ -111,6 +123,89 @@ class StreamRecorderTest : public QObject {
     QCOMPARE(recorder.start(folder, QStringLiteral("Radio"), true),
              QStringLiteral("Cannot record: the folder %1 cannot be created.").arg(folder));
     QVERIFY(!recorder.isRecording());
+  }
+
+  // Writes that really fail: the engine's write fills a 64 KiB tmpfs (needs root), or meets a
+  // file size limit. The engine writes in blocks of 256 KiB, so the failure comes with a block.
+  void aFailedWriteStopsTheRecordingAndKeepsTheFile_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full tmpfs") << true << QStringLiteral("No space left on device");
+    QTest::newRow("file size limit") << false << QStringLiteral("Failed writing packet.");
+  }
+
+  void aFailedWriteStopsTheRecordingAndKeepsTheFile() {
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    const std::string tone = MakeMp3(30);
+    if (tone.empty()) QSKIP("ffmpeg is not installed");
+    SmallTmpfs disk("64k");
+    if (fullDisk && !disk.mounted()) QSKIP("skipped: no 64 KiB tmpfs could be mounted (needs root with mount rights)");
+
+    LiveStreamServer::Options options = RadioOptions(tone, 0);
+    options.bytesPerSecond = 64000;  // a first block within seconds
+    LiveStreamServer radio(options);
+    auto player = playing(radio.url());
+    QVERIFY(player);
+    StreamRecorder recorder(*player);
+    QSignalSpy failures(&recorder, &StreamRecorder::failed);
+    QString started;
+    bool stopped = false;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (!fullDisk) limit.emplace(16 * 1024);
+      started = recorder.start(disk.path(), QStringLiteral("Radio"), true);
+      stopped = QTest::qWaitFor([&] { return !recorder.isRecording(); }, 40000);
+    }
+    QCOMPARE(started, QString());
+    QVERIFY(stopped);
+    const QString path = recorder.filePath();
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(),
+             QStringLiteral("Recording stopped: %1 could not be written (%2). What was recorded is kept.")
+                 .arg(path, reason));
+    QCOMPARE(player->state().kind, PlayerState::Kind::Playing);  // listening goes on
+    QTest::qWait(500);                                           // the engine closes the file on its own thread
+
+    const std::string probe = CommandOutput(
+        "ffprobe -v error -show_entries stream=codec_name:format=duration "
+        "-of default=nw=1 '" +
+        path.toStdString() + "'");
+    QVERIFY2(probe.find("codec_name=mp3") != std::string::npos, probe.c_str());
+    const size_t at = probe.find("duration=");
+    QVERIFY2(at != std::string::npos, probe.c_str());
+    QVERIFY2(std::stod(probe.substr(at + 9)) >= 1.0, probe.c_str());
+
+    if (fullDisk) {  // on the full disk a recording does not start, and leaves no empty file
+      const QStringList before = QDir(disk.path()).entryList(QDir::Files);
+      QCOMPARE(recorder.start(disk.path(), QStringLiteral("Again"), true).section(u':', -1),
+               QStringLiteral(" No space left on device"));
+      QVERIFY(!recorder.isRecording());
+      QCOMPARE(QDir(disk.path()).entryList(QDir::Files), before);
+    }
+  }
+
+  // The disk fills up before the engine's first block: at 4,000 bytes a second its first write
+  // would come after a minute, so only the recorder's own look at the free space stops it.
+  void aDiskFilledMeanwhileStopsTheRecording() {
+    const std::string tone = MakeMp3(30);
+    if (tone.empty()) QSKIP("ffmpeg is not installed");
+    SmallTmpfs disk("1m");
+    if (!disk.mounted()) QSKIP("skipped: no 1 MiB tmpfs could be mounted (needs root with mount rights)");
+    LiveStreamServer radio(RadioOptions(tone, 0));
+    auto player = playing(radio.url());
+    QVERIFY(player);
+    StreamRecorder recorder(*player);
+    QSignalSpy failures(&recorder, &StreamRecorder::failed);
+    QCOMPARE(recorder.start(disk.path(), QStringLiteral("Radio"), true), QString());
+    FillUp(QDir(disk.path()).filePath(QStringLiteral("filler")));
+    QVERIFY(QTest::qWaitFor([&] { return !recorder.isRecording(); }, 20000));
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.at(0).at(0).toString(),
+             QStringLiteral("Recording stopped: %1 could not be written (No space left on device). "
+                            "What was recorded is kept.")
+                 .arg(recorder.filePath()));
+    QVERIFY(QFileInfo::exists(recorder.filePath()));
   }
 
   void namesFilesFromChannelAndTime() {

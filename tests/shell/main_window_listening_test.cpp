@@ -1,11 +1,13 @@
 // The main window with its real player (libmpv, no audio or video output) on a loopback ICY
 // stream: the now-playing title follows the stream's StreamTitle, is kept in the session's
-// history and copied from the channel menu; the sleep timer stops the stream.
+// history and copied from the channel menu; the sleep timer stops the stream; a recording onto a
+// disk that fills up stops with the message while the stream plays on.
 
 #include "player/player_controller.h"
 #include "shell/main_window.h"
 #include "shell/now_playing.h"
 #include "shell/sleep_timer.h"
+#include "support/full_disk.h"
 #include "support/live_stream_server.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QtTest>
 
@@ -97,6 +100,61 @@ class MainWindowListeningTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(label->text().isEmpty(), 5000);
     QCOMPARE(nowPlaying->history().size(), 2);  // the history stays for the session
     QVERIFY(prompts.texts.isEmpty());
+  }
+
+  void aFullDiskStopsTheRecording() {
+    SmallTmpfs videos("64k");
+    if (!videos.mounted()) QSKIP("skipped: no 64 KiB tmpfs could be mounted (needs root with mount rights)");
+    const std::string tone = MakeMp3(30);
+    if (tone.empty()) QSKIP("ffmpeg is needed to make the stream");
+    LiveStreamServer::Options options;
+    options.body = tone;
+    options.bytesPerSecond = 64000;  // the engine's first 256 KiB block within seconds
+    LiveStreamServer server(options);
+
+    TempData data;
+    RecordingPrompts prompts;
+    appState() = AppState{};
+    ClearProgramEndRequest();
+    // The user's videos folder, where TV channels are recorded, is the small disk.
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfigHome); });
+    QDir().mkpath(data.path(QStringLiteral("config")));
+    QFile userDirs(data.path(QStringLiteral("config/user-dirs.dirs")));
+    QVERIFY(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_VIDEOS_DIR=\"" + QFile::encodeName(videos.path()) + "\"\n");
+    userDirs.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.path(QStringLiteral("config"))));
+    data.writeCatalogue(
+        QJsonObject{{"version", VersionStampDaysAgo(1)},
+                    {"tv", QJsonArray{ChannelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
+
+    MainWindow form(data.settingsPath());
+    QVERIFY(form.player() != nullptr);
+    form.createDialogs();
+    form.loadData();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
+    auto* record = form.findChild<QToolButton*>(QStringLiteral("RecordButton"));
+    QVERIFY(status && record);
+    form.channelList()->selectRow(0);
+    form.playCurrent();
+    QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Playing")), 15000);
+
+    record->click();
+    QVERIFY2(record->text().startsWith(QStringLiteral("Stop Recording (0:0")), qPrintable(record->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(!prompts.texts.isEmpty(), 40000);
+    QCOMPARE(prompts.texts.size(), 1);
+    const QString message = prompts.texts.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Recording stopped: %1/Loopback TV ").arg(videos.path())),
+             qPrintable(message));
+    QVERIFY2(message.endsWith(
+                 QStringLiteral(".mkv could not be written (No space left on device). What was recorded is kept.")),
+             qPrintable(message));
+    QCOMPARE(record->text(), QStringLiteral("Record"));
+    QVERIFY(status->text().contains(QStringLiteral("Playing")));     // listening goes on
+    QCOMPARE(QDir(videos.path()).entryList(QDir::Files).size(), 1);  // the file is kept
   }
 };
 

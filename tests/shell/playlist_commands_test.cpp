@@ -1,12 +1,15 @@
 // The playlist commands inside the real main window: an import adds user channels, saves them
 // and refreshes the list; a file that is no playlist adds nothing; the visible list and the
-// favourites are exported and read back.
+// favourites are exported and read back; a failed export keeps the file it would replace.
 
 #include "shell/playlist_commands.h"
 #include "catalogue/playlist_file.h"
 #include "main_window_fixture.h"
+#include "support/full_disk.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 class PlaylistCommandsTest : public QObject {
@@ -71,9 +74,29 @@ class PlaylistCommandsTest : public QObject {
     QCOMPARE(back.entries.size(), size_t{1});
     QCOMPARE(back.entries[0].name, QStringLiteral("Delta News"));
 
-    // A folder that does not exist: the message, no file.
-    QVERIFY(!ExportPlaylistFile(*f.form, f.data.path(QStringLiteral("missing/out.m3u")), false));
-    QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot write ")), qPrintable(f.prompts.texts.last()));
+    // Failed writes: the message with the system's reason; an existing file keeps its bytes
+    // and nothing is left beside it.
+    const QString missing = f.data.path(QStringLiteral("missing/out.m3u"));
+    QVERIFY(!ExportPlaylistFile(*f.form, missing, false));
+    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Cannot write %1: No such file or directory").arg(missing));
+    QVERIFY(!QFileInfo::exists(missing));
+
+    auto bytesOf = [](const QString& path) {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray listBytes = bytesOf(list);
+    QVERIFY(listBytes.startsWith("#EXTM3U"));
+    const QStringList before = QDir(QFileInfo(list).path()).entryList(QDir::Files);
+    bool exported = true;
+    {
+      const FileSizeLimit fullDisk(4);  // the first 4 bytes go in, the rest fails
+      exported = ExportPlaylistFile(*f.form, list, true);
+    }
+    QVERIFY(!exported);
+    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Cannot write %1: File too large").arg(list));
+    QCOMPARE(bytesOf(list), listBytes);
+    QCOMPARE(QDir(QFileInfo(list).path()).entryList(QDir::Files), before);
   }
 };
 
