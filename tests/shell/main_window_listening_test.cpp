@@ -130,7 +130,7 @@ class MainWindowListeningTest : public QObject {
                     {"tv", QJsonArray{ChannelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
 
     MainWindow form(data.settingsPath());
-    QVERIFY(form.player() != nullptr);
+    QVERIFY(form.playerController()->player() != nullptr);
     form.createDialogs();
     form.loadData();
     form.show();
@@ -138,7 +138,7 @@ class MainWindowListeningTest : public QObject {
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* record = form.findChild<QToolButton*>(QStringLiteral("RecordButton"));
     QVERIFY(status && record);
-    form.channelList()->selectRow(0);
+    form.channelList().view->selectRow(0);
     form.playCurrent();
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Playing")), 15000);
 
