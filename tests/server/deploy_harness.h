@@ -82,6 +82,8 @@ class NginxFront {
   bool start(const FrontSettings& settings, std::string* whyNot);
   int httpPort() const { return httpPort_; }
   int tlsPort() const { return tlsPort_; }
+  // nginx's master; its workers share its process group.
+  pid_t pid() const { return process_.pid(); }
 
  private:
   ChildProcess process_;
