@@ -438,6 +438,8 @@ struct Setup {
     options.maxConnectionsPerAddress = 0;
     options.trustedFront = "127.0.0.1";
     const std::string dir = temp.path().toStdString();
+    // nginx reaches the instance on its own machine as the deployment does: over a UNIX socket.
+    options.frontSocket = dir + "/service.sock";
     ::chmod(dir.c_str(), 0755);
     ::mkdir((dir + "/framed").c_str(), 0755);
     ::mkdir((dir + "/media").c_str(), 0755);
@@ -459,7 +461,7 @@ struct Setup {
     FrontSettings settings;
     settings.templatePath = TELLVANE_SOURCE_DIR "/deploy/tellvane-front.conf";
     settings.dir = dir + "/front";
-    settings.servicePorts = {service->port()};
+    settings.serviceSockets = {options.frontSocket};
     settings.framedDir = dir + "/framed";
     settings.mediaDir = dir + "/media";
     front = std::make_unique<NginxFront>();
