@@ -47,7 +47,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kRun = std::chrono::milliseconds(1500);
 constexpr int kConnections = 16;
-constexpr auto kRamp = std::chrono::milliseconds(10);
 
 std::map<std::string, double> gResults;
 
@@ -109,26 +108,31 @@ class LoadGenerator {
   LoadGenerator(const LoadGenerator&) = delete;
   LoadGenerator& operator=(const LoadGenerator&) = delete;
 
-  // Sends for kRamp and then `period`, and counts the good replies that arrive within the
-  // period (their latencies go to `latencies`): every connection is busy by then, so the
-  // count does not depend on how long the first replies take. Replies still owed at the end
-  // are awaited, uncounted, so the next run (of either side of a comparison) starts with
-  // nothing in flight.
+  // Sends until every connection has had a reply, then for `period`, and counts the good
+  // replies that arrive within the period (their latencies go to `latencies`): every
+  // connection is busy by then, so the count does not depend on how long the first replies
+  // take. Replies still owed at the end are awaited, uncounted, so the next run (of either
+  // side of a comparison) starts with nothing in flight.
   size_t run(std::chrono::milliseconds period, std::vector<double>& latencies) {
     good_ = 0;
     replies_ = 0;
     latencies_ = &latencies;
     active_ = true;
-    begin_ = Clock::now() + kRamp;
-    end_ = begin_ + period;
-    for (Conn& c : connections_) c.fd < 0 ? open(c) : send(c);
-    while (Clock::now() < end_) poll();
+    period_ = period;
+    begin_ = end_ = Clock::time_point::max();
+    unanswered_ = connections_.size();
+    for (Conn& c : connections_) {
+      c.answered = false;
+      c.fd < 0 ? open(c) : send(c);
+    }
+    const auto giveUp = Clock::now() + std::chrono::seconds(2) + period;
+    while (Clock::now() < std::min(end_, giveUp)) poll();
     active_ = false;
-    const auto giveUp = Clock::now() + std::chrono::seconds(1);
+    const auto drained = Clock::now() + std::chrono::seconds(1);
     auto owed = [&] {
       return std::any_of(connections_.begin(), connections_.end(), [](const Conn& c) { return c.waiting; });
     };
-    while (owed() && Clock::now() < giveUp) poll();
+    while (owed() && Clock::now() < drained) poll();
     for (Conn& c : connections_)
       if (c.waiting) close(c);
     return good_;
@@ -140,7 +144,8 @@ class LoadGenerator {
  private:
   struct Conn {
     int fd = -1;
-    bool waiting = false;  // a request is out and its reply not yet whole
+    bool waiting = false;   // a request is out and its reply not yet whole
+    bool answered = false;  // a reply came in this run
     Clock::time_point sent;
     std::string head;  // the reply head read so far
     bool inBody = false;
@@ -225,6 +230,13 @@ class LoadGenerator {
     c.waiting = false;
     ++replies_;
     const auto now = Clock::now();
+    if (!c.answered) {
+      c.answered = true;
+      if (--unanswered_ == 0) {
+        begin_ = now;
+        end_ = now + period_;
+      }
+    }
     if (now >= begin_ && now < end_ && c.status == 200 && (expect_ == 0 || c.length == expect_)) {
       ++good_;
       latencies_->push_back(std::chrono::duration<double, std::milli>(now - c.sent).count());
@@ -271,8 +283,10 @@ class LoadGenerator {
   std::string request_;
   std::vector<Conn> connections_;
   std::vector<char> buffer_ = std::vector<char>(256 * 1024);
-  bool active_ = false;            // sending: a run before its end
+  bool active_ = false;  // sending: a run before its end
+  std::chrono::milliseconds period_{0};
   Clock::time_point begin_, end_;  // of the period counted
+  size_t unanswered_ = 0;          // connections still waiting for their first reply of the run
   size_t good_ = 0, replies_ = 0;
   std::vector<double>* latencies_ = nullptr;
 };
@@ -338,11 +352,11 @@ struct Comparison {
 // in pairs, alternating which side goes first (a b, b a, a b ...), so whatever else runs on
 // the machine falls on both alike; the ratio is taken per pair and its median reported. A
 // round of each side first warms connections, caches and nginx's upstream pool unmeasured.
-// Each side gets kRun measured in all.
-// pairs: odd, so the median is one pair's ratio; more pairs of shorter rounds follow the
-// machine's other load more closely, fewer longer ones suit long replies.
-Comparison Compare(const Side& a, const Side& b, int pairs, pid_t other = 0) {
-  const auto round = kRun / pairs;
+// Each side gets `total` measured in all, in `pairs` rounds: odd, so the median is one pair's
+// ratio; more pairs of shorter rounds follow the machine's other load more closely, fewer
+// longer ones suit long replies. `other`: a process group (nginx) whose CPU is counted too.
+Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
+  const auto round = total / pairs;
   LoadGenerator loadA(a.port, a.path, a.expectBytes, kConnections, a.withRequestId);
   LoadGenerator loadB(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
   struct Tally {
@@ -482,7 +496,7 @@ void BM_NoticesThroughFrontVsDirect(benchmark::State& state) {
   }
   for (auto _ : state) {
     const Comparison c = Compare({gSetup->front->httpPort(), kNotice, 0, false},
-                                 {gSetup->service->port(), kNotice, 0, true}, 25, gSetup->front->pid());
+                                 {gSetup->service->port(), kNotice, 0, true}, 51, 2 * kRun, gSetup->front->pid());
     gResults["front"] = c.a.perSecond;
     gResults["direct"] = c.b.perSecond;
     gRatios["front/direct"] = c.ratios;
@@ -501,11 +515,17 @@ void BM_DownloadsThroughFrontVsNginxAlone(benchmark::State& state) {
   if (!gSetup->front) return state.SkipWithError(gSetup->whyNoFront.c_str());
   const size_t size = gSetup->framed.size();
   for (auto _ : state) {
-    const Comparison c = Compare({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
-                                 {gSetup->front->httpPort(), "/media/catalogue.bin", size}, 11);
+    const Comparison c =
+        Compare({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
+                {gSetup->front->httpPort(), "/media/catalogue.bin", size}, 11, 2 * kRun, gSetup->front->pid());
     gRatios["download"] = c.ratios;
     state.counters["front_per_s"] = c.a.perSecond;
     state.counters["alone_per_s"] = c.b.perSecond;
+    // CPU per download: this process (client and service) and nginx, each way.
+    state.counters["front_cpu_us"] = c.selfUsA;
+    state.counters["front_nginx_cpu_us"] = c.otherUsA;
+    state.counters["alone_cpu_us"] = c.selfUsB;
+    state.counters["alone_nginx_cpu_us"] = c.otherUsB;
   }
 }
 
