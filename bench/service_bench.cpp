@@ -1,6 +1,7 @@
 // The reference service under load on loopback, reported as ratios measured in this run:
 //   notices/s through the service (SQLite, 16 keep-alive connections) vs the store alone;
-//   notices/s through the nginx front vs straight to the service;
+//   notices/s through the nginx front (to the service's UNIX socket, as deployed on one
+//   machine) vs straight to the service, the service doing the same work for both;
 //   catalogue downloads through the front vs nginx sending the same file with no service;
 //   p99 notice latency with 32 slow clients connected vs without them.
 // nginx parts are left out (and said so) where nginx is not installed.
