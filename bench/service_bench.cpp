@@ -1,6 +1,7 @@
 // The reference service under load on loopback, reported as ratios measured in this run:
 //   notices/s through the service (SQLite, 16 keep-alive connections) vs the store alone;
-//   notices/s through the nginx front vs straight to the service;
+//   notices/s through the nginx front (to the service's UNIX socket, as deployed on one
+//   machine) vs straight to the service, the service doing the same work for both;
 //   catalogue downloads through the front vs nginx sending the same file with no service;
 //   p99 notice latency with 32 slow clients connected vs without them.
 // nginx parts are left out (and said so) where nginx is not installed.
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -23,6 +25,7 @@
 #include <sys/epoll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +37,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -52,40 +56,97 @@ struct Load {
   double p99Ms = 0;
 };
 
+// Request ids as nginx's $request_id makes them: 16 random bytes in hex.
+class RequestIds {
+ public:
+  RequestIds() : state_((uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()) {}
+  uint64_t next() {  // splitmix64
+    uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+  }
+
+ private:
+  uint64_t state_;
+};
+
+// Writes 32 hex digits at out.
+void WriteRequestId(RequestIds& ids, char* out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int half = 0; half < 2; ++half) {
+    uint64_t bits = ids.next();
+    for (int i = 0; i < 16; ++i, bits >>= 4) *out++ = kHex[bits & 15];
+  }
+}
+
 // A load generator light enough not to take the CPU from the servers it measures (the
 // machine may have two cores for client, nginx and service together): one thread drives
 // every keep-alive connection with epoll, sends a fixed request, reads each reply into a
-// fixed buffer and keeps only its status, length and latency.
+// fixed buffer and keeps only its status, length and latency. Connections stay open from one
+// run to the next, so short rounds measure requests, not connection set-up.
 class LoadGenerator {
  public:
-  LoadGenerator(int port, std::string path, size_t expectBytes, int connections)
-      : port_(port), expect_(expectBytes), connections_(size_t(connections)) {
-    request_ = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-  }
-
-  // Runs for `period`; adds the good replies' latencies to `latencies`. Returns their count.
-  size_t run(std::chrono::milliseconds period, std::vector<double>& latencies) {
-    const int ep = ::epoll_create1(EPOLL_CLOEXEC);
-    for (Conn& c : connections_) open(ep, c);
-    size_t good = 0;
-    std::vector<char> buffer(256 * 1024);
-    epoll_event events[64];
-    const auto end = Clock::now() + period;
-    while (Clock::now() < end) {
-      const int n = ::epoll_wait(ep, events, 64, 50);
-      for (int i = 0; i < n; ++i) {
-        Conn& c = connections_[events[i].data.u64];
-        if (!readReplies(c, buffer, latencies, good)) reopen(ep, c);
-      }
+  // withRequestId: every request carries a fresh X-Request-Id of the form nginx makes (32
+  // random hex digits), so the service records it as it records a notice from the front.
+  LoadGenerator(int port, std::string path, size_t expectBytes, int connections, bool withRequestId = false)
+      : port_(port),
+        expect_(expectBytes),
+        withRequestId_(withRequestId),
+        epoll_(::epoll_create1(EPOLL_CLOEXEC)),
+        connections_(size_t(connections)) {
+    request_ = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (withRequestId_) {
+      idAt_ = request_.size() + 14;
+      request_ += "X-Request-Id: " + std::string(32, '0') + "\r\n";
     }
-    for (Conn& c : connections_) close(c);
-    ::close(ep);
-    return good;
+    request_ += "\r\n";
   }
+  ~LoadGenerator() {
+    for (Conn& c : connections_) close(c);
+    ::close(epoll_);
+  }
+  LoadGenerator(const LoadGenerator&) = delete;
+  LoadGenerator& operator=(const LoadGenerator&) = delete;
+
+  // Sends until every connection has had a reply, then for `period`, and counts the good
+  // replies that arrive within the period (their latencies go to `latencies`): every
+  // connection is busy by then, so the count does not depend on how long the first replies
+  // take. Replies still owed at the end are awaited, uncounted, so the next run (of either
+  // side of a comparison) starts with nothing in flight.
+  size_t run(std::chrono::milliseconds period, std::vector<double>& latencies) {
+    good_ = 0;
+    replies_ = 0;
+    latencies_ = &latencies;
+    active_ = true;
+    period_ = period;
+    begin_ = end_ = Clock::time_point::max();
+    unanswered_ = connections_.size();
+    for (Conn& c : connections_) {
+      c.answered = false;
+      c.fd < 0 ? open(c) : send(c);
+    }
+    const auto giveUp = Clock::now() + std::chrono::seconds(2) + period;
+    while (Clock::now() < std::min(end_, giveUp)) poll();
+    active_ = false;
+    const auto drained = Clock::now() + std::chrono::seconds(1);
+    auto owed = [&] {
+      return std::any_of(connections_.begin(), connections_.end(), [](const Conn& c) { return c.waiting; });
+    };
+    while (owed() && Clock::now() < drained) poll();
+    for (Conn& c : connections_)
+      if (c.waiting) close(c);
+    return good_;
+  }
+  // Every reply the last run received, the awaited ones included: the requests its servers
+  // did the work of.
+  size_t replies() const { return replies_; }
 
  private:
   struct Conn {
     int fd = -1;
+    bool waiting = false;   // a request is out and its reply not yet whole
+    bool answered = false;  // a reply came in this run
     Clock::time_point sent;
     std::string head;  // the reply head read so far
     bool inBody = false;
@@ -95,7 +156,17 @@ class LoadGenerator {
     bool closeAfter = false;
   };
 
-  void open(int ep, Conn& c) {
+  void poll() {
+    epoll_event events[64];
+    const int n = ::epoll_wait(epoll_, events, 64, 20);
+    for (int i = 0; i < n; ++i) {
+      Conn& c = connections_[events[i].data.u64];
+      if (c.fd >= 0 && !readReplies(c)) reopen(c);
+    }
+  }
+
+  // Connects and, during a run, sends the first request.
+  void open(Conn& c) {
     c = Conn{};
     c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int yes = 1;
@@ -108,36 +179,40 @@ class LoadGenerator {
     epoll_event e{};
     e.events = EPOLLIN;
     e.data.u64 = uint64_t(&c - connections_.data());
-    ::epoll_ctl(ep, EPOLL_CTL_ADD, c.fd, &e);
-    send(c);
+    ::epoll_ctl(epoll_, EPOLL_CTL_ADD, c.fd, &e);
+    if (active_) send(c);
   }
   void close(Conn& c) {
-    if (c.fd >= 0) ::close(c.fd);
+    if (c.fd >= 0) ::close(c.fd);  // closing also takes it out of the epoll set
     c.fd = -1;
+    c.waiting = false;
   }
-  void reopen(int ep, Conn& c) {
+  void reopen(Conn& c) {
     close(c);
-    open(ep, c);
+    open(c);
   }
   void send(Conn& c) {
+    if (withRequestId_) WriteRequestId(ids_, request_.data() + idAt_);
     c.sent = Clock::now();
+    c.waiting = true;
     // A request this small goes out whole on a connection that has no reply pending.
     if (::send(c.fd, request_.data(), request_.size(), MSG_NOSIGNAL) != ssize_t(request_.size())) close(c);
   }
 
   // Reads what is there; false when the connection must be opened again.
-  bool readReplies(Conn& c, std::vector<char>& buffer, std::vector<double>& latencies, size_t& good) {
+  bool readReplies(Conn& c) {
     for (;;) {
       if (c.inBody) {
         if (!discardBody(c)) return false;
         if (c.bodyLeft > 0) return true;  // the rest has not arrived yet
-        if (!finishReply(c, latencies, good)) return false;
+        if (!finishReply(c)) return false;
+        if (!c.waiting) return true;
         continue;
       }
-      const ssize_t got = ::recv(c.fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
+      const ssize_t got = ::recv(c.fd, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
       if (got == 0) return false;
       if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK;
-      c.head.append(buffer.data(), size_t(got));
+      c.head.append(buffer_.data(), size_t(got));
       const size_t end = c.head.find("\r\n\r\n");
       if (end == std::string::npos) continue;
       // Body bytes that came with the head.
@@ -150,16 +225,27 @@ class LoadGenerator {
     }
   }
 
-  // A whole reply arrived: counts it and sends the next request. False when the connection
-  // must be opened again.
-  bool finishReply(Conn& c, std::vector<double>& latencies, size_t& good) {
-    if (c.status == 200 && (expect_ == 0 || c.length == expect_)) {
-      ++good;
-      latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - c.sent).count());
+  // A whole reply arrived: during a run, counts it and sends the next request. False when the
+  // connection must be opened again.
+  bool finishReply(Conn& c) {
+    c.waiting = false;
+    ++replies_;
+    const auto now = Clock::now();
+    if (!c.answered) {
+      c.answered = true;
+      if (--unanswered_ == 0) {
+        begin_ = now;
+        end_ = now + period_;
+      }
+    }
+    if (now >= begin_ && now < end_ && c.status == 200 && (expect_ == 0 || c.length == expect_)) {
+      ++good_;
+      latencies_->push_back(std::chrono::duration<double, std::milli>(now - c.sent).count());
     }
     if (c.closeAfter) return false;
     c.head.clear();
     c.inBody = false;
+    if (!active_) return true;
     send(c);
     return c.fd >= 0;
   }
@@ -191,8 +277,19 @@ class LoadGenerator {
 
   int port_;
   size_t expect_;
+  bool withRequestId_;
+  int epoll_;
+  size_t idAt_ = 0;
+  RequestIds ids_;
   std::string request_;
   std::vector<Conn> connections_;
+  std::vector<char> buffer_ = std::vector<char>(256 * 1024);
+  bool active_ = false;  // sending: a run before its end
+  std::chrono::milliseconds period_{0};
+  Clock::time_point begin_, end_;  // of the period counted
+  size_t unanswered_ = 0;          // connections still waiting for their first reply of the run
+  size_t good_ = 0, replies_ = 0;
+  std::vector<double>* latencies_ = nullptr;
 };
 
 Load Summarise(size_t count, std::vector<double>& latencies, double seconds) {
@@ -205,48 +302,112 @@ Load Summarise(size_t count, std::vector<double>& latencies, double seconds) {
 }
 
 // kConnections keep-alive clients sending `path` for kRun; good replies per second and p99.
-Load HttpLoad(int port, const std::string& path) {
+Load HttpLoad(int port, const std::string& path, bool withRequestId = false) {
   std::vector<double> latencies;
-  LoadGenerator load(port, path, 0, kConnections);
-  const auto start = Clock::now();
+  LoadGenerator load(port, path, 0, kConnections, withRequestId);
   const size_t good = load.run(kRun, latencies);
-  return Summarise(good, latencies, std::chrono::duration<double>(Clock::now() - start).count());
+  return Summarise(good, latencies, std::chrono::duration<double>(kRun).count());
 }
 
-// One side of a comparison: a server, a path and the reply length a good reply has (0: any).
+// One side of a comparison: a server, a path, the reply length a good reply has (0: any),
+// and whether the client sends request ids.
 struct Side {
   int port;
   std::string path;
   size_t expectBytes;
+  bool withRequestId = false;
+};
+
+// CPU time used so far by this process (the client and the in-process service), seconds.
+double SelfCpuSeconds() {
+  timespec t{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// CPU time used so far by the processes of a group (nginx's master and workers), seconds;
+// from the scheduler's nanosecond counts, as the tick counts are too coarse for short rounds.
+double GroupCpuSeconds(pid_t group) {
+  if (group <= 0) return 0;
+  double total = 0;
+  QDir proc(QStringLiteral("/proc"));
+  for (const QString& name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool number = false;
+    const pid_t pid = pid_t(name.toInt(&number));
+    if (!number || ::getpgid(pid) != group) continue;
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) total += stat.readLine().split(' ').value(0).toDouble() * 1e-9;
+  }
+  return total;
+}
+
+struct Comparison {
+  Load a, b;                   // over all measured rounds
+  std::vector<double> ratios;  // a's rate / b's rate, one per pair of rounds, sorted
+  double median() const { return ratios.empty() ? 0 : ratios[ratios.size() / 2]; }
+  // Microseconds of CPU per reply: this process, and the group `other` (nginx).
+  double selfUsA = 0, selfUsB = 0, otherUsA = 0, otherUsB = 0;
 };
 
 // Both sides with the same client and the same number of connections, in short rounds taken
-// in turn (a b b a a b ...), so whatever else runs on the machine falls on both alike. Each
-// side gets kRun in all.
-std::pair<Load, Load> Compare(const Side& a, const Side& b) {
-  constexpr int kRounds = 6;
-  const auto round = kRun / kRounds;
-  LoadGenerator loadA(a.port, a.path, a.expectBytes, kConnections);
-  LoadGenerator loadB(b.port, b.path, b.expectBytes, kConnections);
-  std::vector<double> latenciesA, latenciesB;
-  size_t goodA = 0, goodB = 0;
-  double secondsA = 0, secondsB = 0;
-  auto measure = [&](LoadGenerator& load, std::vector<double>& latencies, size_t& good, double& seconds) {
-    const auto start = Clock::now();
-    good += load.run(round, latencies);
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+// in pairs, alternating which side goes first (a b, b a, a b ...), so whatever else runs on
+// the machine falls on both alike; the ratio is taken per pair and its median reported. A
+// round of each side first warms connections, caches and nginx's upstream pool unmeasured.
+// Each side gets `total` measured in all, in `pairs` rounds: odd, so the median is one pair's
+// ratio; more pairs of shorter rounds follow the machine's other load more closely, fewer
+// longer ones suit long replies. `other`: a process group (nginx) whose CPU is counted too.
+Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
+  const auto round = total / pairs;
+  LoadGenerator loadA(a.port, a.path, a.expectBytes, kConnections, a.withRequestId);
+  LoadGenerator loadB(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
+  struct Tally {
+    std::vector<double> latencies;
+    size_t good = 0, replies = 0;
+    double seconds = 0, self = 0, other = 0;
+  } tallyA, tallyB;
+  auto measure = [&](LoadGenerator& load, Tally& tally) {
+    // The /proc scan stays outside the CPU times measured.
+    const double other0 = GroupCpuSeconds(other);
+    const double self0 = SelfCpuSeconds();
+    const size_t good = load.run(round, tally.latencies);
+    tally.self += SelfCpuSeconds() - self0;
+    tally.other += GroupCpuSeconds(other) - other0;
+    const double seconds = std::chrono::duration<double>(round).count();
+    tally.good += good;
+    tally.replies += load.replies();
+    tally.seconds += seconds;
+    return double(good) / seconds;
   };
-  for (int i = 0; i < kRounds; ++i) {
-    if ((i + 1) / 2 % 2 == 0) {
-      measure(loadA, latenciesA, goodA, secondsA);
-      measure(loadB, latenciesB, goodB, secondsB);
-    } else {
-      measure(loadB, latenciesB, goodB, secondsB);
-      measure(loadA, latenciesA, goodA, secondsA);
-    }
+  {
+    Tally warm;
+    measure(loadA, warm);
+    measure(loadB, warm);
   }
-  return {Summarise(goodA, latenciesA, secondsA), Summarise(goodB, latenciesB, secondsB)};
+  Comparison out;
+  for (int i = 0; i < pairs; ++i) {
+    double rateA, rateB;
+    if (i % 2 == 0) {
+      rateA = measure(loadA, tallyA);
+      rateB = measure(loadB, tallyB);
+    } else {
+      rateB = measure(loadB, tallyB);
+      rateA = measure(loadA, tallyA);
+    }
+    if (rateB > 0) out.ratios.push_back(rateA / rateB);
+  }
+  std::sort(out.ratios.begin(), out.ratios.end());
+  out.a = Summarise(tallyA.good, tallyA.latencies, tallyA.seconds);
+  out.b = Summarise(tallyB.good, tallyB.latencies, tallyB.seconds);
+  auto perReply = [](double seconds, size_t replies) { return replies ? seconds * 1e6 / double(replies) : 0; };
+  out.selfUsA = perReply(tallyA.self, tallyA.replies);
+  out.selfUsB = perReply(tallyB.self, tallyB.replies);
+  out.otherUsA = perReply(tallyA.other, tallyA.replies);
+  out.otherUsB = perReply(tallyB.other, tallyB.replies);
+  return out;
 }
+
+// Median ratios and their spread, by name.
+std::map<std::string, std::vector<double>> gRatios;
 
 void BM_StoreInProcess(benchmark::State& state) {
   for (auto _ : state) {
@@ -257,10 +418,17 @@ void BM_StoreInProcess(benchmark::State& state) {
     std::atomic<int64_t> done{0};
     std::vector<std::thread> threads;
     const auto start = Clock::now();
+    // Each notice with a request id of its own, as the service records one from the front
+    // (and, in this benchmark, from the client straight to it).
     for (int i = 0; i < kConnections; ++i)
       threads.emplace_back([&] {
-        while (!stop)
-          if (store->record(RatingNotice{10, 4}, 0) == NoticeStore::Outcome::kStored) ++done;
+        RequestIds ids;
+        char id[32];
+        while (!stop) {
+          WriteRequestId(ids, id);
+          if (store->record(RatingNotice{10, 4}, 0, std::string_view(id, sizeof id)) == NoticeStore::Outcome::kStored)
+            ++done;
+        }
       });
     std::this_thread::sleep_for(kRun);
     stop = true;
@@ -285,6 +453,8 @@ struct Setup {
     options.maxConnectionsPerAddress = 0;
     options.trustedFront = "127.0.0.1";
     const std::string dir = temp.path().toStdString();
+    // nginx reaches the instance on its own machine as the deployment does: over a UNIX socket.
+    options.frontSocket = dir + "/service.sock";
     ::chmod(dir.c_str(), 0755);
     ::mkdir((dir + "/framed").c_str(), 0755);
     ::mkdir((dir + "/media").c_str(), 0755);
@@ -306,7 +476,7 @@ struct Setup {
     FrontSettings settings;
     settings.templatePath = TELLVANE_SOURCE_DIR "/deploy/tellvane-front.conf";
     settings.dir = dir + "/front";
-    settings.servicePorts = {service->port()};
+    settings.serviceSockets = {options.frontSocket};
     settings.framedDir = dir + "/framed";
     settings.mediaDir = dir + "/media";
     front = std::make_unique<NginxFront>();
@@ -317,19 +487,27 @@ Setup* gSetup = nullptr;
 
 const std::string kNotice = "/service/rate.php?rating=4&id=10";
 
+// The client sends no request id to nginx, which adds one of its own to each notice; straight
+// to the service the client sends one of the same form, so the service does the same work
+// (a row with a unique request id) on both sides and the ratio is what the front costs.
 void BM_NoticesThroughFrontVsDirect(benchmark::State& state) {
   if (!gSetup->front) {
-    gResults["direct"] = HttpLoad(gSetup->service->port(), kNotice).perSecond;
+    gResults["direct"] = HttpLoad(gSetup->service->port(), kNotice, true).perSecond;
     return state.SkipWithError(gSetup->whyNoFront.c_str());
   }
   for (auto _ : state) {
-    const auto [front, direct] =
-        Compare({gSetup->front->httpPort(), kNotice, 0}, {gSetup->service->port(), kNotice, 0});
-    gResults["front"] = front.perSecond;
-    gResults["direct"] = direct.perSecond;
+    const Comparison c = Compare({gSetup->front->httpPort(), kNotice, 0, false},
+                                 {gSetup->service->port(), kNotice, 0, true}, 51, 2 * kRun, gSetup->front->pid());
+    gResults["front"] = c.a.perSecond;
+    gResults["direct"] = c.b.perSecond;
+    gRatios["front/direct"] = c.ratios;
+    state.counters["front_per_s"] = c.a.perSecond;
+    state.counters["direct_per_s"] = c.b.perSecond;
+    // Where the time goes: CPU per notice of this process (client and service) and of nginx.
+    state.counters["direct_cpu_us"] = c.selfUsB;
+    state.counters["front_cpu_us"] = c.selfUsA;
+    state.counters["nginx_cpu_us"] = c.otherUsA;
   }
-  state.counters["front_per_s"] = gResults["front"];
-  state.counters["direct_per_s"] = gResults["direct"];
 }
 
 // The catalogue through get.php (the service answers, nginx sends the framed file) against
@@ -338,13 +516,18 @@ void BM_DownloadsThroughFrontVsNginxAlone(benchmark::State& state) {
   if (!gSetup->front) return state.SkipWithError(gSetup->whyNoFront.c_str());
   const size_t size = gSetup->framed.size();
   for (auto _ : state) {
-    const auto [front, alone] = Compare({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
-                                        {gSetup->front->httpPort(), "/media/catalogue.bin", size});
-    gResults["download_front"] = front.perSecond;
-    gResults["download_nginx"] = alone.perSecond;
+    const Comparison c =
+        Compare({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
+                {gSetup->front->httpPort(), "/media/catalogue.bin", size}, 11, 2 * kRun, gSetup->front->pid());
+    gRatios["download"] = c.ratios;
+    state.counters["front_per_s"] = c.a.perSecond;
+    state.counters["alone_per_s"] = c.b.perSecond;
+    // CPU per download: this process (client and service) and nginx, each way.
+    state.counters["front_cpu_us"] = c.selfUsA;
+    state.counters["front_nginx_cpu_us"] = c.otherUsA;
+    state.counters["alone_cpu_us"] = c.selfUsB;
+    state.counters["alone_nginx_cpu_us"] = c.otherUsB;
   }
-  state.counters["front_per_s"] = gResults["download_front"];
-  state.counters["alone_per_s"] = gResults["download_nginx"];
 }
 
 void BM_NoticeLatencyQuiet(benchmark::State& state) {
@@ -390,6 +573,18 @@ void Ratio(const char* text, const char* a, const char* b, double target, bool a
   std::printf("%-62s %6.2fx (target %s %.2fx)\n", text, r, atMost ? "<=" : ">=", target);
 }
 
+// A ratio taken per pair of rounds: the median, and the lowest and highest pair.
+void MedianRatio(const char* text, const char* name, double target) {
+  const auto found = gRatios.find(name);
+  if (found == gRatios.end() || found->second.empty()) {
+    std::printf("%-62s not measured\n", text);
+    return;
+  }
+  const std::vector<double>& r = found->second;
+  std::printf("%-62s %6.2fx (target >= %.2fx; median of %zu pairs of rounds, %.2f to %.2f)\n", text, r[r.size() / 2],
+              target, r.size(), r.front(), r.back());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -399,8 +594,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   std::printf("\nRatios measured in this run:\n");
   Ratio("notices/s through the service (SQLite) / in-process store", "direct", "store", 0.25, false);
-  Ratio("notices/s through nginx / straight to the service", "front", "direct", 0.8, false);
-  Ratio("catalogue downloads through nginx / nginx sending the file", "download_front", "download_nginx", 0.9, false);
+  MedianRatio("notices/s through nginx / straight to the service", "front/direct", 0.8);
+  MedianRatio("catalogue downloads through nginx / nginx sending the file", "download", 0.9);
   Ratio("p99 notice latency with 32 slow clients / without", "p99_slow", "p99_quiet", 2.0, true);
   gSetup = nullptr;
   benchmark::Shutdown();

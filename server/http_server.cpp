@@ -9,7 +9,9 @@
 #include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kListenId = 0;
 constexpr uint64_t kWakeId = ~uint64_t(0);
+constexpr uint64_t kFrontListenId = ~uint64_t(1);
 constexpr auto kTick = std::chrono::milliseconds(100);
 constexpr auto kStopGrace = std::chrono::milliseconds(1000);
 constexpr size_t kReadChunk = 16 * 1024;
@@ -201,8 +204,55 @@ HttpServer::HttpServer(HttpServerOptions options, Handler handler, Logger logger
 
 HttpServer::~HttpServer() {
   stop();
-  for (int fd : {listenFd_, epollFd_, wakeFd_})
+  closeListeners();
+  for (int fd : {epollFd_, wakeFd_})
     if (fd >= 0) ::close(fd);
+}
+
+bool HttpServer::listenFrontSocket(std::string* error) {
+  const std::string& path = options_.frontSocket;
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof a.sun_path) {
+    if (error) *error = "front socket path empty or too long: " + path;
+    return false;
+  }
+  path.copy(a.sun_path, path.size());
+  // A socket file left by a service that died is replaced; one that still answers is in use.
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool live = S_ISSOCK(st.st_mode) && ::connect(probe, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(probe);
+    if (!S_ISSOCK(st.st_mode) || live) {
+      if (error) *error = path + (live ? " is in use by another service" : " exists and is not a socket");
+      return false;
+    }
+    ::unlink(path.c_str());
+  }
+  frontListenFd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  // Whoever may write the file may speak as the front: owner and group only, set before
+  // listen() so no connection is taken under a wider mode.
+  const bool bound = frontListenFd_ >= 0 && ::bind(frontListenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                     ::chmod(path.c_str(), 0660) == 0 && ::lstat(path.c_str(), &st) == 0 &&
+                     ::listen(frontListenFd_, 1024) == 0;
+  if (!bound) {
+    if (error) *error = "cannot listen on " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  frontSocketInode_ = st.st_ino;
+  return true;
+}
+
+void HttpServer::closeListeners() {
+  if (listenFd_ >= 0) ::close(listenFd_);
+  listenFd_ = -1;
+  if (frontListenFd_ < 0) return;
+  ::close(frontListenFd_);
+  frontListenFd_ = -1;
+  struct stat st {};
+  if (::lstat(options_.frontSocket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_ino == frontSocketInode_)
+    ::unlink(options_.frontSocket.c_str());
 }
 
 bool HttpServer::start(std::string* error) {
@@ -249,6 +299,11 @@ bool HttpServer::start(std::string* error) {
   ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, listenFd_, &ev);
   ev.data.u64 = kWakeId;
   ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, wakeFd_, &ev);
+  if (!options_.frontSocket.empty()) {
+    if (!listenFrontSocket(error)) return false;
+    ev.data.u64 = kFrontListenId;
+    ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, frontListenFd_, &ev);
+  }
 
   stopping_ = false;
   for (int i = 0; i < std::max(1, options_.workers); ++i) workers_.emplace_back([this] { workerLoop(); });
@@ -347,8 +402,8 @@ void HttpServer::loop() {
     for (int i = 0; i < n; ++i) {
       const uint64_t id = events[size_t(i)].data.u64;
       const uint32_t what = events[size_t(i)].events;
-      if (id == kListenId) {
-        if (!draining) acceptAll();
+      if (id == kListenId || id == kFrontListenId) {
+        if (!draining) acceptAll(id == kListenId ? listenFd_ : frontListenFd_, id == kFrontListenId);
         continue;
       }
       if (id == kWakeId) {
@@ -385,9 +440,7 @@ void HttpServer::loop() {
     if (stopping_ && !draining) {
       draining = true;
       giveUp = now + kStopGrace;
-      ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, listenFd_, nullptr);
-      ::close(listenFd_);
-      listenFd_ = -1;
+      closeListeners();  // closing also takes them out of the epoll set
     }
     if (draining) {
       // Requests being handled get their replies; connections waiting for a request go now.
@@ -407,21 +460,21 @@ void HttpServer::loop() {
   perAddress_.clear();
 }
 
-void HttpServer::acceptAll() {
+void HttpServer::acceptAll(int listenFd, bool front) {
   while (true) {
     sockaddr_storage addr{};
     socklen_t len = sizeof addr;
-    const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const int fd = ::accept4(listenFd, reinterpret_cast<sockaddr*>(&addr), &len, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;  // EAGAIN, or a transient error: the next readiness retries
     const int yes = 1;
     // Head and body go out in one writev, but without this every keep-alive reply waits for
     // the client's delayed acknowledgement.
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    if (!front) ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     auto c = std::make_unique<Connection>();
     c->id = nextId_++;
     c->fd = fd;
-    c->peer = AddressText(addr);
-    c->front = !options_.trustedFront.empty() && c->peer == options_.trustedFront;
+    c->peer = front ? "unix" : AddressText(addr);
+    c->front = front || (!options_.trustedFront.empty() && c->peer == options_.trustedFront);
     c->deadline = Clock::now() + options_.headDeadline;
     size_t& fromPeer = perAddress_[c->peer];
     ++fromPeer;

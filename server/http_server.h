@@ -6,6 +6,8 @@
 // small pool of workers that only run the handler. No route of the service takes a body, so
 // a request that announces one is refused before any of it is read.
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -79,6 +81,10 @@ struct HttpServerOptions {
   // Connections from this address are a front (a proxy): no per-address cap, and the client
   // address is read from its X-Real-IP header. Empty: every peer is a client.
   std::string trustedFront;
+  // A UNIX socket path listened on besides the address, for a front on the same machine: a
+  // hop cheaper than loopback TCP. Every connection on it is the front's. Made owner and
+  // group only; the file is removed when the server stops. Empty: none.
+  std::string frontSocket;
 };
 
 class HttpServer {
@@ -117,7 +123,9 @@ class HttpServer {
 
   void loop();
   void workerLoop();
-  void acceptAll();
+  bool listenFrontSocket(std::string* error);
+  void closeListeners();
+  void acceptAll(int listenFd, bool front);
   void onReadable(Connection& c);
   void parseHeads(Connection& c);
   void dispatch(Connection& c, std::shared_ptr<HttpRequest> request);
@@ -135,6 +143,8 @@ class HttpServer {
   Handler handler_;
   Logger logger_;
   int listenFd_ = -1;
+  int frontListenFd_ = -1;
+  ino_t frontSocketInode_ = 0;  // so that stopping removes only the file this server made
   int epollFd_ = -1;
   int wakeFd_ = -1;
   int port_ = 0;

@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
                     "The address of a front (nginx) whose X-Real-IP header names the client; no other peer is "
                     "believed.",
                     "address"});
+  parser.addOption({"front-socket",
+                    "Also listen on a UNIX socket at this path for a front on the same machine (nginx: server "
+                    "unix:PATH); its connections are the front's. Made readable and writable by owner and group.",
+                    "path"});
   parser.addOption(
       {"framed-dir", "Behind a front that sends files: folder to write the framed catalogue to.", "folder"});
   parser.addOption({"catalogue-redirect",
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
   options.mediaDir = parser.value("media").toStdString();
   options.store = parser.value("store").toStdString();
   options.trustedFront = parser.value("trust-front").toStdString();
+  options.frontSocket = parser.value("front-socket").toStdString();
   if (parser.isSet("framed-dir")) {
     if (!QDir().mkpath(parser.value("framed-dir"))) return Fail("cannot create " + parser.value("framed-dir"));
     options.framedDir = parser.value("framed-dir").toStdString();

@@ -107,6 +107,7 @@ bool ReferenceService::start(std::string* error) {
   http.headDeadline = options_.headDeadline;
   http.idleTimeout = options_.idleTimeout;
   http.trustedFront = options_.trustedFront;
+  http.frontSocket = options_.frontSocket;
   server_ = std::make_unique<HttpServer>(
       http, [this](const HttpRequest& req, HttpResponse& res) { handle(req, res); },
       [this](const HttpRequest& req, const HttpResponse& res, double ms) { logRequest(req, res, ms); });
@@ -114,7 +115,8 @@ bool ReferenceService::start(std::string* error) {
   boundPort_ = server_->port();
 
   const auto snapshot = catalogue_->current();
-  log(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) + " catalogue " +
+  log(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) +
+      (options_.frontSocket.empty() ? "" : " and unix:" + options_.frontSocket) + " catalogue " +
       options_.cataloguePath + " notices " + store_->describe() +
       (snapshot ? " stamp " + Printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) + " channels" +
                       (snapshot->problem.empty() ? "" : " (" + snapshot->problem + ")")

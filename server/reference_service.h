@@ -45,6 +45,9 @@ struct ServiceOptions {
   std::string catalogueRedirect;
   // The address of a front (nginx) whose X-Real-IP names the client; empty: trust no one.
   std::string trustedFront;
+  // A UNIX socket for a front on the same machine, besides the address and port; its
+  // connections are the front's (see HttpServerOptions::frontSocket). Empty: none.
+  std::string frontSocket;
   // One line per request; empty writes to standard error.
   std::function<void(std::string_view line)> logSink;
 };

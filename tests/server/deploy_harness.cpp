@@ -214,6 +214,8 @@ bool NginxFront::start(const FrontSettings& s, std::string* whyNot) {
   std::string servers;
   for (int port : s.servicePorts)
     servers += "server 127.0.0.1:" + std::to_string(port) + " max_fails=1 fail_timeout=2s;\n    ";
+  for (const std::string& path : s.serviceSockets)
+    servers += "server unix:" + path + " max_fails=1 fail_timeout=2s;\n    ";
   ReplaceAll(conf, "{{PREFIX}}", s.dir);
   ReplaceAll(conf, "{{HTTP_LISTEN}}", "127.0.0.1:" + std::to_string(httpPort_));
   ReplaceAll(conf, "{{TLS_LISTEN}}", "127.0.0.1:" + std::to_string(tlsPort_));

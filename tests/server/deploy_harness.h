@@ -65,9 +65,10 @@ class ServiceInstance {
 };
 
 struct FrontSettings {
-  std::string templatePath;  // deploy/tellvane-front.conf
-  std::string dir;           // nginx's prefix
-  std::vector<int> servicePorts;
+  std::string templatePath;                 // deploy/tellvane-front.conf
+  std::string dir;                          // nginx's prefix
+  std::vector<int> servicePorts;            // instances on 127.0.0.1
+  std::vector<std::string> serviceSockets;  // instances' --front-socket paths
   std::string framedDir;
   std::string mediaDir;
   std::string noticeRate = "100000r/s";
@@ -82,6 +83,8 @@ class NginxFront {
   bool start(const FrontSettings& settings, std::string* whyNot);
   int httpPort() const { return httpPort_; }
   int tlsPort() const { return tlsPort_; }
+  // nginx's master; its workers share its process group.
+  pid_t pid() const { return process_.pid(); }
 
  private:
   ChildProcess process_;

@@ -1,6 +1,6 @@
 // The reference service against hostile and slow clients on loopback: ranges, oversized and
 // slow request heads, bodies nobody asked for, many connections from one address, slow
-// readers, and stopping with clients connected.
+// readers, a front's client address and UNIX socket, and stopping with clients connected.
 
 #include "http_server.h"
 #include "media_folder.h"
@@ -12,11 +12,16 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -193,6 +198,80 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;
   EXPECT_EQ(service.rowCounts()[0], 1);
   EXPECT_EQ(service.rowCounts()[1], 1);
+}
+
+// A front on the same machine reaches the service over a UNIX socket; X-Real-IP names the
+// client only on the socket and from the trusted address.
+TEST(ServiceFront, TakesTheClientFromTheFrontOnlyAndServesItsUnixSocket) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/front.sock";
+  ServiceOptions options;
+  options.frontSocket = path;
+  options.trustedFront = "127.0.0.2";
+  auto service = std::make_unique<RunningService>(SmallSource(), options);
+  struct stat st {};
+  ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0660u);
+
+  const std::string notice = "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n";
+  struct Case {
+    std::unique_ptr<RawClient> client;
+    std::string realIp;
+    std::string loggedClient;
+  };
+  Case cases[] = {
+      {std::make_unique<RawClient>(RawClient::UnixSocket{path}), "203.0.113.7", "203.0.113.7"},
+      {std::make_unique<RawClient>(service->port(), "127.0.0.2"), "203.0.113.8", "203.0.113.8"},
+      {std::make_unique<RawClient>(service->port(), "127.0.0.1"), "203.0.113.9", "127.0.0.1"},
+  };
+  for (Case& c : cases) {
+    ASSERT_TRUE(c.client->connected());
+    c.client->send(notice + "X-Real-IP: " + c.realIp + "\r\n\r\n");
+    const std::string reply = c.client->readUntilClosed();
+    EXPECT_EQ(StatusOf(reply), 200) << reply;
+    EXPECT_EQ(BodyOf(reply), "OK\n");
+  }
+  const auto lines = service->logLinesOnce(4);
+  for (const Case& c : cases) {
+    const std::string logged = " " + c.loggedClient + " GET /service/rate.php 200";
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find(logged) != std::string::npos;
+    })) << logged;
+  }
+  EXPECT_EQ(service->rowCounts()[0], 3);
+
+  // A second service does not take over a socket in use, nor a file that is not a socket; a
+  // socket left by one that died is replaced; the file goes with the service that made it.
+  auto startOn = [](const std::string& socketPath, std::string* error) {
+    QTemporaryDir data;
+    ServiceOptions other;
+    other.port = 0;
+    other.dataDir = data.path().toStdString();
+    other.frontSocket = socketPath;
+    other.logSink = [](std::string_view) {};
+    ReferenceService second(other);
+    return second.start(error);
+  };
+  std::string error;
+  EXPECT_FALSE(startOn(path, &error));
+  EXPECT_NE(error.find("in use"), std::string::npos) << error;
+  service.reset();
+  EXPECT_NE(::lstat(path.c_str(), &st), 0);
+
+  const std::string plain = dir.path().toStdString() + "/plain";
+  WriteFile(QString::fromStdString(plain), "x");
+  EXPECT_FALSE(startOn(plain, &error));
+  EXPECT_NE(error.find("not a socket"), std::string::npos) << error;
+
+  const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un a{};
+  a.sun_family = AF_UNIX;
+  path.copy(a.sun_path, path.size());
+  ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  ::close(stale);
+  EXPECT_TRUE(startOn(path, &error)) << error;
+  EXPECT_NE(::lstat(path.c_str(), &st), 0);
 }
 
 TEST(ServiceNoticeIds, KeepsHashInNamesAndRecordsARetriedRequestOnce) {

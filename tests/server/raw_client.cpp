@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <strings.h>
@@ -21,6 +22,17 @@ RawClient::RawClient(int port, const std::string& from) {
   if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
       ::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+RawClient::RawClient(const UnixSocket& socket) {
+  sockaddr_un remote{};
+  remote.sun_family = AF_UNIX;
+  socket.path.copy(remote.sun_path, sizeof remote.sun_path - 1);
+  fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+    ::close(fd_);
     fd_ = -1;
   }
 }

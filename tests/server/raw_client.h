@@ -10,6 +10,11 @@ class RawClient {
  public:
   // Connects to 127.0.0.1:port from `from` (any loopback address). Check connected().
   RawClient(int port, const std::string& from = "127.0.0.1");
+  // Connects to the UNIX socket at path.
+  struct UnixSocket {
+    std::string path;
+  };
+  explicit RawClient(const UnixSocket& socket);
   ~RawClient();
   RawClient(const RawClient&) = delete;
   RawClient& operator=(const RawClient&) = delete;

@@ -41,25 +41,32 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
   const std::string expected = FrameReply(kReplyCatalogue, file.readAll().toStdString());
   for (const char* sub : {"/framed", "/media", "/front"}) ::mkdir((dir + sub).c_str(), 0755);
 
+  // Two instances nginx reaches over TCP, the third over its UNIX socket (as one on nginx's
+  // own machine is deployed).
   ServiceInstance instances[3];
   std::vector<int> ports;
+  const std::string socketPath = dir + "/instance2.sock";
   for (int i = 0; i < 3; ++i) {
     std::string error;
     const std::string data = dir + "/instance" + std::to_string(i);
     ::mkdir(data.c_str(), 0755);
-    ASSERT_TRUE(instances[i].start(
-        TELLVANE_SERVICE_BIN,
-        {"--data", data, "--catalogue", cataloguePath.toStdString(), "--store", postgres.location(), "--trust-front",
-         "127.0.0.1", "--framed-dir", dir + "/framed", "--rate", "1000000", "--burst", "1000000"},
-        data + "/service.log", &error))
-        << error;
-    ports.push_back(instances[i].port());
+    std::vector<std::string> args = {"--data",        data,
+                                     "--catalogue",   cataloguePath.toStdString(),
+                                     "--store",       postgres.location(),
+                                     "--trust-front", "127.0.0.1",
+                                     "--framed-dir",  dir + "/framed",
+                                     "--rate",        "1000000",
+                                     "--burst",       "1000000"};
+    if (i == 2) args.insert(args.end(), {"--front-socket", socketPath});
+    ASSERT_TRUE(instances[i].start(TELLVANE_SERVICE_BIN, args, data + "/service.log", &error)) << error;
+    if (i < 2) ports.push_back(instances[i].port());
   }
   NginxFront front;
   FrontSettings settings;
   settings.templatePath = TELLVANE_SOURCE_DIR "/deploy/tellvane-front.conf";
   settings.dir = dir + "/front";
   settings.servicePorts = ports;
+  settings.serviceSockets = {socketPath};
   settings.framedDir = dir + "/framed";
   settings.mediaDir = dir + "/media";
   if (::access("/usr/sbin/nginx", X_OK) != 0)
@@ -126,6 +133,9 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
 
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(downloadsIntact, kDownloads);
+  QFile socketLog(QString::fromStdString(dir + "/instance2/service.log"));
+  ASSERT_TRUE(socketLog.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(socketLog.readAll().contains(" GET /service/rate.php 200")) << "nothing reached the socket";
   EXPECT_EQ(downloadsBroken, 0);
   std::string error;
   const auto store = NoticeStore::Open(postgres.location(), NoticeStore::Mode::kReadOnly, &error);
