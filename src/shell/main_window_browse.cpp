@@ -158,6 +158,9 @@ void MainWindow::showFilterDialog() {
 void MainWindow::sortByName() {
   Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), 0, appState().sort);
+  // Only the load sequences sort this way: the other text columns get their ranks while the
+  // user looks at the fresh list, so that their first header click is as quick as the next.
+  PrepareTextRanks(info, appState().sort);
 }
 
 void MainWindow::sortByColumn(int column) {
