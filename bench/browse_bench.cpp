@@ -97,6 +97,25 @@ void BM_FirstClick(benchmark::State& state, int count, uint32_t column, bool oth
   Report(state, times);
 }
 
+// Not an interaction: how long after a load the genre and comment ranks are ready (wall clock;
+// the CPU clock counts only the copies of the texts taken on the calling thread, the rest runs
+// on the thread that makes them). A first click on those columns before then waits for them.
+void BM_TextRanksAhead(benchmark::State& state, int count) {
+  World& w = WorldOf(count);
+  Catalogue& info = w.model->catalogue;
+  Times times;
+  for (auto _ : state) {
+    w.sort = SortState{};
+    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, w.sort);
+    const Stamp t0 = Now();
+    PrepareTextRanks(info, w.sort);
+    FinishTextRanks(w.sort);
+    const Stamp t1 = Now();
+    state.SetIterationTime(times.add(t0, t1));
+  }
+  Report(state, times);
+}
+
 // Clicks `column` twice per iteration (both directions), each timed alone. Before each pair
 // the previous column is clicked twice, untimed, so each column starts from the order a user
 // coming from the neighbouring header sees; the columns have been clicked before.
@@ -307,6 +326,9 @@ void RegisterAll() {
                            count, name, sortBase});
       }
     }
+    const std::string ahead = "TextRanksAhead/" + size;
+    benchmark::RegisterBenchmark(ahead.c_str(), BM_TextRanksAhead, count)->UseManualTime()->Iterations(3);
+    Lines().push_back({"(ranks of genre and comment ready after a load)", count, ahead, sortBase});
     for (uint32_t column : {0u, 2u}) {
       const std::string changed = "HeaderClickAfterChange/" + size + "/" + kColumnNames[column];
       benchmark::RegisterBenchmark(changed.c_str(), BM_HeaderClickAfterChange, count, column)

@@ -87,8 +87,8 @@ void Load(int channels) {
   }
   appState().sort = SortState{};
   g_form->loadData();
+  Settle();  // the list is up; the ranks of the other text columns are being made
   FinishTextRanks(appState().sort);
-  Settle();
   g_loaded = channels;
   if (appState().model.catalogue.channels.size() != size_t(channels)) {
     std::fprintf(stderr, "%zu channels loaded, %d expected\n", appState().model.catalogue.channels.size(), channels);

@@ -510,13 +510,35 @@ std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, 
   return rank;
 }
 
+// Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
+// lies scattered on the heap: the headers are asked for a few channels early.
+std::vector<QByteArray> TextsOf(const std::vector<Channel>& channels, QByteArray Channel::*field) {
+  const size_t n = channels.size();
+  std::vector<QByteArray> texts(n);
+  for (size_t i = 0; i < n; ++i) {
+    // The header lies just before the bytes, mostly on the same cache line.
+    if (i + kPrefetchAhead < n) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData(), 1);
+    texts[i] = channels[i].*field;
+  }
+  return texts;
+}
+
+// Lets go of texts held for ranks the same way, headers asked for early.
+void ReleaseTexts(std::vector<QByteArray>& texts) {
+  const size_t n = texts.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].data_ptr().d_ptr(), 1);
+    texts[i] = QByteArray();
+  }
+  texts.clear();
+}
+
 // The text path, where no ranks hold: keys made from the texts and compared as text. When
 // ranksOut is given (a sort of the whole list) the sorted keys leave ranks behind.
 void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, QByteArray Channel::*field,
                 bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
   const size_t n = channels.size();
-  std::vector<QByteArray> texts(n);
-  for (size_t i = 0; i < n; ++i) texts[i] = channels[i].*field;
+  std::vector<QByteArray> texts = TextsOf(channels, field);
   char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
   size_t* const start = scratch.textStart.take(n);
   TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
@@ -536,6 +558,7 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
   if (ranksOut) {
     ranksOut->rank = DenseRanks(keys, entries, n, ascending);
+    ReleaseTexts(ranksOut->text);
     ranksOut->text = std::move(texts);
     ranksOut->valid = true;
   }
@@ -559,12 +582,6 @@ TextRanks RanksOf(std::vector<QByteArray> texts, const std::atomic<bool>& cancel
   ranks.text = std::move(texts);
   ranks.valid = true;
   return ranks;
-}
-
-std::vector<QByteArray> TextsOf(const std::vector<Channel>& channels, QByteArray Channel::*field) {
-  std::vector<QByteArray> texts(channels.size());
-  for (size_t i = 0; i < channels.size(); ++i) texts[i] = channels[i].*field;
-  return texts;
 }
 
 }  // namespace
@@ -623,7 +640,8 @@ void PrepareTextRanks(const Catalogue& info, SortState& state) {
   for (uint32_t column : kTextColumns) {
     TextRanks& ranks = scratch.ranks[column];
     if (RanksHold(info.channels, TextField(column), ranks)) continue;
-    ranks = TextRanks{};  // lets the old texts go
+    ranks.valid = false;
+    ReleaseTexts(ranks.text);
     columns.push_back(column);
     texts.push_back(TextsOf(info.channels, TextField(column)));
   }

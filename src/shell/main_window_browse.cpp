@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -160,7 +161,8 @@ void MainWindow::sortByName() {
   SortChannels(info, HighestPosition(info), 0, appState().sort);
   // Only the load sequences sort this way: the other text columns get their ranks while the
   // user looks at the fresh list, so that their first header click is as quick as the next.
-  PrepareTextRanks(info, appState().sort);
+  // Started once the list is up: copying the texts for it takes a moment at a million channels.
+  QTimer::singleShot(0, this, [] { PrepareTextRanks(appState().model.catalogue, appState().sort); });
 }
 
 void MainWindow::sortByColumn(int column) {
