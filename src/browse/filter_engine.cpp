@@ -147,12 +147,10 @@ bool PassesFilter(const ChannelFilter& filter, const Channel& channel) {
   return PreparedFilter(filter).passes(channel);
 }
 
-int BuildVisibleIndex(CatalogueModel& model) {
-  const std::vector<Channel>& channels = model.catalogue.channels;
-  const PreparedFilter filter(model.catalogue.filter);
+namespace {
 
-  model.visibleIndex.resize(channels.size());
-  int32_t* out = model.visibleIndex.data();
+// Writes to out, in memory order, the index of every channel that passes; returns how many.
+int PassingInMemoryOrder(const std::vector<Channel>& channels, const PreparedFilter& filter, int32_t* out) {
   int count = 0;
   const int n = static_cast<int>(channels.size());
   if (!filter.nameTest()) {
@@ -163,7 +161,7 @@ int BuildVisibleIndex(CatalogueModel& model) {
     return count;
   }
   // The name search goes in chunks: the other tests pick a chunk's candidates without
-  // branching and request their names (scattered on the heap, more so after a sort), and the
+  // branching and request their names (scattered on the heap), and the
   // names are searched kDepth - 1 chunks later, once they have arrived.
   constexpr int kChunk = 16;
   constexpr int kDepth = 4;
@@ -188,6 +186,29 @@ int BuildVisibleIndex(CatalogueModel& model) {
     const int32_t* picked = candidates[slot];
     for (int i = 0; i < candidateCount[slot]; ++i)
       if (filter.passesNameTest(channels[picked[i]])) out[count++] = picked[i];
+  }
+  return count;
+}
+
+}  // namespace
+
+int BuildVisibleIndex(CatalogueModel& model) {
+  Catalogue& info = model.catalogue;
+  const std::vector<Channel>& channels = info.channels;
+  model.visibleIndex.resize(channels.size());
+  int32_t* const out = model.visibleIndex.data();
+  // The records are read in memory order (a walk in list order would jump about them), then
+  // the list order picks the ones that passed.
+  const int passed = PassingInMemoryOrder(channels, PreparedFilter(info.filter), out);
+  if (info.order.empty() || passed == 0) return passed;
+  CompleteListOrder(info);
+  thread_local std::vector<uint8_t> passes;  // kept from call to call: no fresh pages
+  passes.assign(channels.size(), 0);
+  for (int i = 0; i < passed; ++i) passes[static_cast<size_t>(out[i])] = 1;
+  int count = 0;
+  for (const int32_t at : info.order) {
+    out[count] = at;
+    count += passes[static_cast<size_t>(at)];
   }
   return count;
 }

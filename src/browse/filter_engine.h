@@ -7,8 +7,9 @@
 // The filter predicate; reads only the filter and the channel.
 bool PassesFilter(const ChannelFilter& filter, const Channel& channel);
 
-// Sizes model.visibleIndex to the channel count and stores, in position order, the position
-// of every channel that passes; returns how many passed (the list's row count).
+// Sizes model.visibleIndex to the channel count and stores, in list order (Catalogue::order),
+// the index in channels of every channel that passes; returns how many passed (the list's row
+// count).
 int BuildVisibleIndex(CatalogueModel& model);
 
 // True when any of the five on-flags is on (the "Clear Filter" link shows).

@@ -3,30 +3,36 @@
 #include "catalogue/text_codec.h"
 
 #include <QStringDecoder>
-#include <QTypeInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
-#include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 // The channel order is that of one particular quicksort (middle pivot copied, strict scans,
 // exchange also when the scans meet); equal keys end up wherever it leaves them, and users see
-// that order. To keep it while staying fast, the keys are computed once, the same quicksort runs
-// over small (key, position) entries making the same comparisons, and the records are then moved
-// once into the order the entries ended in. The two recursive calls work on disjoint ranges, so
-// taking the smaller one first (and looping on the larger) changes nothing but the stack depth.
+// that order. To keep it while staying fast, the same quicksort runs over small (key, index)
+// entries making the same comparisons, in the list order it is given, and only the list order
+// (Catalogue::order) is rewritten: the records never move. The two recursive calls work on
+// disjoint ranges, so taking the smaller one first (and looping on the larger) changes nothing
+// but the stack depth.
 //
-// The outcome of that quicksort depends only on how the keys compare, so a text column sorted
-// once leaves behind ranks (equal texts, equal rank) that stand in for its texts from then on:
-// the next sorts of that column run the same quicksort over (rank, position) integers and read
-// no text at all. Ranks belong to records, not positions: each record keeps the slot it had when
-// the cache was made, and every sort carries the slots along with the records.
+// The outcome of that quicksort depends only on how the keys compare, so a text column's texts
+// can be replaced by ranks (equal texts, equal rank; a higher rank sorts after): the sorts of a
+// ranked column run the same quicksort over (rank, index) integers and read no text at all.
+// Ranks belong to the records (by index in channels) and are made by the first text sort of the
+// whole list or, ahead of it, by PrepareTextRanks.
+//
+// A range whose keys all compare equal is not partitioned: what the partitions would do to it
+// depends on its length alone (see ArrangeEqualRange), and the bounds every partition leaves
+// on its two sides tell when a range is such a one.
 
 // A buffer of trivial elements that only grows: reused from sort to sort, never zero-filled.
 template <typename T>
@@ -47,47 +53,67 @@ class GrowOnlyBuffer {
   size_t capacity_ = 0;
 };
 
-// The ranks of one text column, by slot. Each slot also holds a shallow copy of the text its
-// rank was made from: while the copy shares the record's text block, that block can neither be
-// changed (a write to a shared text copies it first) nor freed and reused for another text, so
-// "same block, same size" proves the text is unchanged.
+// The ranks of one text column, by index in channels. Each index also holds a shallow copy of
+// the text its rank was made from: while the copy shares the record's text block, that block can
+// neither be changed (a write to a shared text copies it first) nor freed and reused for another
+// text, so "same block, same size" proves the text is unchanged.
 struct TextRanks {
   bool valid = false;
   std::vector<QByteArray> text;
   std::vector<uint32_t> rank;  // ascending: a higher rank sorts after a lower one
 };
 
+namespace {
+
+constexpr uint32_t kTextColumns[] = {0, 1, 4};
+
+QByteArray Channel::*TextField(uint32_t column) {
+  switch (column) {
+    case 0: return &Channel::name;
+    case 1: return &Channel::genre;
+    default: return &Channel::comment;
+  }
+}
+
+}  // namespace
+
+// Ranks being made on a thread of their own, one promise per text column, in column order.
+class RankMaker {
+ public:
+  RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<QByteArray>> texts);
+  ~RankMaker() {
+    cancel_.store(true, std::memory_order_relaxed);
+    thread_.join();
+  }
+  RankMaker(const RankMaker&) = delete;
+  RankMaker& operator=(const RankMaker&) = delete;
+
+  // The ranks of column once made (waits for them); invalid ranks when none were asked for.
+  TextRanks take(uint32_t column) {
+    std::future<TextRanks>& f = results_[column];
+    return f.valid() ? f.get() : TextRanks{};
+  }
+
+ private:
+  std::atomic<bool> cancel_{false};
+  std::future<TextRanks> results_[5];
+  std::thread thread_;
+};
+
 class SortScratch {
  public:
   GrowOnlyBuffer<std::byte> entries;  // the sort entries of whichever kind the column needs
+  GrowOnlyBuffer<std::byte> spare;    // as many entries again: equal ranges, entries by index
   GrowOnlyBuffer<char16_t> text;      // text keys, one after the other
-  GrowOnlyBuffer<size_t> textStart;   // by position: where its key starts in text
-  GrowOnlyBuffer<int32_t> order;
-  GrowOnlyBuffer<uint32_t> slotSwap;
-  GrowOnlyBuffer<int32_t> visits;
+  GrowOnlyBuffer<size_t> textStart;   // by index in channels: where its key starts in text
+  GrowOnlyBuffer<uint64_t> keys;      // number keys by index in channels
+  TextRanks ranks[5];                 // by column; only the text columns are used
+  std::unique_ptr<RankMaker> maker;   // ranks being made ahead of the first click
 
-  // By position: the slot of the record there. Sized to the array the ranks were made for.
-  std::vector<uint32_t> slotAt;
-  TextRanks ranks[5];  // by column; only the text columns are used
-
-  // Drops every rank when the array is not the one they were made for; the texts held for
-  // them are let go, the memory is kept for the next ranks.
-  void matchArray(size_t count) {
-    if (slotAt.size() == count) return;
-    for (TextRanks& r : ranks) {
-      r.valid = false;
-      r.text.clear();
-      r.rank.clear();
-    }
-    slotAt.resize(count);
-    for (size_t i = 0; i < count; ++i) slotAt[i] = static_cast<uint32_t>(i);
-  }
-
-  // After the records moved by order (channels[i] := old channels[order[i]]).
-  void carrySlots(const int32_t* order, int32_t count) {
-    uint32_t* next = slotSwap.take(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) next[i] = slotAt[static_cast<size_t>(order[i])];
-    std::copy(next, next + count, slotAt.begin());
+  // The column's ranks, first taking over those made ahead if it has none.
+  TextRanks& ranksOf(uint32_t column) {
+    if (!ranks[column].valid && maker) ranks[column] = maker->take(column);
+    return ranks[column];
   }
 };
 
@@ -98,7 +124,7 @@ namespace {
 struct TextEntry {
   uint64_t head0;
   uint64_t head1;
-  int32_t pos;
+  int32_t pos;  // index in channels
   int32_t length;
 };
 
@@ -106,7 +132,7 @@ constexpr int32_t kHeadUnits = 8;
 
 struct TextKeys {
   const char16_t* buffer;
-  const size_t* start;  // by position
+  const size_t* start;  // by index in channels
 
   bool less(const TextEntry& a, const TextEntry& b) const {
     if (a.head0 != b.head0) return a.head0 < b.head0;
@@ -119,9 +145,8 @@ struct TextKeys {
   }
 };
 
-template <typename Number>
-struct NumberEntry {
-  Number key;
+struct DoubleEntry {
+  double key;
   int32_t pos;
 };
 
@@ -161,16 +186,15 @@ class StopQueue {
   int32_t next_ = 0;
 };
 
-// One partition step of the quicksort: the scans stop at the same places and the same entries
-// are exchanged as in the plain form
+// One partition step of the quicksort (pivot: a copy of a[lo + (hi - lo) / 2]): the scans stop at the same places and
+// the same entries are exchanged as in the plain form
 //   do { while (before(a[l], p)) ++l; while (before(p, a[h])) --h;
 //        if (l <= h) swap(a[l++], a[h--]); } while (l <= h);
 // Between exchanges both scans only read entries no exchange has touched yet, so the stops can
 // be found ahead, a block at a time; an exchange writes only at the two stops it pairs.
 // Returns the final l and h of the plain form.
 template <typename Entry, typename Before>
-void Partition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lOut, int32_t& hOut) {
-  const Entry pivot = a[lo + (hi - lo) / 2];
+void Partition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
   StopQueue lefts;
   StopQueue rights;
   int32_t l = lo;
@@ -222,10 +246,9 @@ void Partition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lOut, i
 
 // The plain form itself: faster where a comparison is dear and branches inside it anyway.
 template <typename Entry, typename Before>
-void PlainPartition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lOut, int32_t& hOut) {
+void PlainPartition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
   int32_t l = lo;
   int32_t h = hi;
-  const Entry pivot = a[lo + (hi - lo) / 2];
   do {
     while (before(a[l], pivot)) ++l;
     while (before(pivot, a[h])) --h;
@@ -239,104 +262,101 @@ void PlainPartition(Entry* a, int32_t lo, int32_t hi, Before before, int32_t& lO
   hOut = h;
 }
 
-// Quicksort of a[lo..hi] where before(x, y) says x comes before y. Both partition forms leave
-// the same order; the block form suits comparisons of a few machine instructions.
-template <bool kBlocks, typename Entry, typename Before>
-void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
+// What the partition steps do to a range whose keys all compare equal: every exchange pairs the
+// two ends, so the range is reversed (the middle entry of an odd length exchanged with itself),
+// and its two halves then go through the same, each on its own. Writes that outcome for the n
+// entries read from `from` in steps of `step` to out.
+template <typename Entry>
+void EmitEqualRange(const Entry* from, std::ptrdiff_t step, int32_t n, Entry* out) {
+  if (n <= 3) {  // reversed; halves of one entry stay as they are
+    for (int32_t i = 0; i < n; ++i) out[i] = from[(n - 1 - i) * step];
+    return;
+  }
+  const int32_t half = n / 2;
+  // The reversed range's first half is the last `half` entries read backwards, its second half
+  // the first `half` entries read backwards.
+  EmitEqualRange(from + (n - 1) * step, -step, half, out);
+  if (n % 2) out[half] = from[half * step];
+  EmitEqualRange(from + (half - 1) * step, -step, half, out + n - half);
+}
+
+template <typename Entry>
+void ArrangeEqualRange(Entry* a, int32_t n, Entry* spare) {
+  std::copy(a, a + n, spare);
+  EmitEqualRange(spare, 1, n, a);
+}
+
+// Says whether every entry between two bounds compares equal to every other (see QuickSort).
+struct SameRank {
+  bool operator()(uint64_t first, uint64_t last) const { return (first >> 32) == (last >> 32); }
+};
+struct SameDouble {
+  // Only a number equals itself: a NaN bound never says so.
+  bool operator()(const DoubleEntry& first, const DoubleEntry& last) const { return first.key == last.key; }
+};
+struct NeverEqual {
+  bool operator()(const TextEntry&, const TextEntry&) const { return false; }
+};
+
+// Quicksort of a[lo..hi] where before(x, y) says x comes before y. No entry of the range comes
+// before `first` and none after `last`; when those two compare equal (for numbers: are the same
+// number, so that every entry in between is that number or a NaN, which compares equal to any),
+// every comparison the partitions would make says "not before", and the range is arranged
+// without them. A partition leaves on its left side nothing after the pivot and on its right
+// side nothing before it, so the pivot bounds both sides. Both partition forms leave the same
+// order; the block form suits comparisons of a few machine instructions.
+template <bool kBlocks, typename Entry, typename Before, typename AllEqual>
+void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before, AllEqual allEqual, Entry first, Entry last,
+               Entry* spare) {
   for (;;) {
+    if (allEqual(first, last)) {
+      ArrangeEqualRange(a + lo, hi - lo + 1, spare);
+      return;
+    }
+    const Entry pivot = a[lo + (hi - lo) / 2];
     int32_t l;
     int32_t h;
     if constexpr (kBlocks)
-      Partition(a, lo, hi, before, l, h);
+      Partition(a, lo, hi, pivot, before, l, h);
     else
-      PlainPartition(a, lo, hi, before, l, h);
+      PlainPartition(a, lo, hi, pivot, before, l, h);
     if (h - lo < hi - l) {
-      if (lo < h) QuickSort<kBlocks>(a, lo, h, before);
+      if (lo < h) QuickSort<kBlocks>(a, lo, h, before, allEqual, first, pivot, spare);
       if (!(l < hi)) return;
       lo = l;
+      first = pivot;
     } else {
-      if (l < hi) QuickSort<kBlocks>(a, l, hi, before);
+      if (l < hi) QuickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
       if (!(lo < h)) return;
       hi = h;
+      last = pivot;
     }
   }
 }
 
-template <bool kBlocks, typename Entry, typename Less>
-void SortEntries(Entry* entries, int32_t count, bool ascending, Less less) {
-  if (count <= 0) return;
-  if (ascending)
-    QuickSort<kBlocks>(entries, 0, count - 1, less);
-  else
-    QuickSort<kBlocks>(entries, 0, count - 1, [&less](const Entry& x, const Entry& y) { return less(y, x); });
+// Sorts a[0..count) as the quicksort does; spare has room for count entries when allEqual can
+// say yes.
+template <bool kBlocks, typename Entry, typename Before, typename AllEqual>
+void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry* spare) {
+  if (count < 2) return;
+  Entry first = a[0];
+  Entry last = a[0];
+  if constexpr (!std::is_same_v<AllEqual, NeverEqual>) {
+    for (int32_t i = 1; i < count; ++i) {
+      if (before(a[i], first)) first = a[i];
+      if (before(last, a[i])) last = a[i];
+    }
+  }
+  QuickSort<kBlocks>(a, 0, count - 1, before, allEqual, first, last, spare);
+}
+
+template <typename Entry>
+Entry* EntryBuffer(GrowOnlyBuffer<std::byte>& buffer, size_t count) {
+  static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+  return reinterpret_cast<Entry*>(buffer.take(count * sizeof(Entry)));
 }
 
 constexpr int32_t kPrefetchAhead = 24;
-
-void PrefetchRecord(const Channel& item) {
-  const char* p = reinterpret_cast<const char*>(&item);
-  for (size_t offset = 0; offset < sizeof(Channel); offset += 64) __builtin_prefetch(p + offset, 1);
-  __builtin_prefetch(p + sizeof(Channel) - 1, 1);
-}
-
-// Every member of a record (numbers and QByteArray, which Qt declares relocatable) may be moved
-// by copying its bytes: records are relocated with memcpy instead of member-wise moves, which
-// would also write each moved-from text back to empty and test it on every assignment.
-static_assert(QTypeInfo<QByteArray>::isRelocatable);
-static_assert(std::is_trivially_copyable_v<double> && std::is_trivially_copyable_v<int32_t>);
-
-void Relocate(Channel* to, const void* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Channel)); }
-
-// Puts channels[i] := old channels[order[i]] for every i < count, relocating each record once.
-// Walking a cycle of the order is a chain of dependent reads, and with whole records in the
-// chain the memory system waits on each link; so the cycles are first listed from the order
-// alone (small, cached), then the records move along the list with their addresses known far
-// enough ahead to be fetched in parallel. In the list a cycle begins with ~start.
-// Consumes order; visits has room for count + count / 2 entries (a cycle has two or more).
-void ApplyOrder(Channel* channels, int32_t* order, int32_t count, int32_t* visits) {
-  int32_t listed = 0;
-  for (int32_t start = 0; start < count; ++start) {
-    if (order[start] == start) continue;
-    visits[listed++] = ~start;
-    for (int32_t at = start;;) {
-      const int32_t from = order[at];
-      order[at] = at;
-      if (from == start) break;
-      visits[listed++] = from;
-      at = from;
-    }
-  }
-  auto positionOf = [](int32_t visit) { return visit < 0 ? ~visit : visit; };
-  for (int32_t j = 0; j < std::min(listed, kPrefetchAhead); ++j) PrefetchRecord(channels[positionOf(visits[j])]);
-  alignas(Channel) std::byte held[sizeof(Channel)];
-  int32_t at = -1;
-  for (int32_t j = 0; j < listed; ++j) {
-    if (j + kPrefetchAhead < listed) PrefetchRecord(channels[positionOf(visits[j + kPrefetchAhead])]);
-    const int32_t visit = visits[j];
-    if (visit < 0) {  // closes the previous cycle, opens the next
-      if (at >= 0) Relocate(&channels[at], held);
-      at = ~visit;
-      std::memcpy(held, static_cast<const void*>(&channels[at]), sizeof(Channel));
-      continue;
-    }
-    Relocate(&channels[at], &channels[visit]);
-    at = visit;
-  }
-  if (at >= 0) Relocate(&channels[at], held);
-}
-
-template <typename Entry>
-int32_t* OrderOf(const Entry* entries, int32_t count, SortScratch& scratch) {
-  int32_t* order = scratch.order.take(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) order[i] = entries[i].pos;
-  return order;
-}
-
-template <typename Entry>
-Entry* EntryBuffer(SortScratch& scratch, int32_t count) {
-  static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-  return reinterpret_cast<Entry*>(scratch.entries.take(static_cast<size_t>(count) * sizeof(Entry)));
-}
 
 char16_t UpperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
 
@@ -376,30 +396,6 @@ bool SameText(const QByteArray& now, const QByteArray& held) {
   return now.isEmpty() || (now.constData() == held.constData() && now.isSharedWith(held));
 }
 
-// The ranked path: (rank, position) pairs packed in one integer, compared by rank alone, as
-// the text keys would compare. Returns nullptr when some text changed since the ranks were made.
-int32_t* SortByRank(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
-                    const TextRanks& ranks, bool ascending, SortScratch& scratch) {
-  uint64_t* const entries = EntryBuffer<uint64_t>(scratch, count);
-  const uint32_t* const slotAt = scratch.slotAt.data();
-  // Descending: flipped ranks sort ascending exactly as the ranks sort descending.
-  const uint32_t flip = ascending ? 0u : ~0u;
-  for (int32_t i = 0; i < count; ++i) {
-    if (i + kPrefetchAhead < count) {
-      const uint32_t ahead = slotAt[i + kPrefetchAhead];
-      __builtin_prefetch(&ranks.text[ahead]);
-      __builtin_prefetch(&ranks.rank[ahead]);
-    }
-    const uint32_t slot = slotAt[i];
-    if (!SameText(channels[static_cast<size_t>(i)].*field, ranks.text[slot])) return nullptr;
-    entries[i] = (uint64_t{ranks.rank[slot] ^ flip} << 32) | static_cast<uint32_t>(i);
-  }
-  QuickSort<true>(entries, 0, count - 1, [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); });
-  int32_t* order = scratch.order.take(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) order[i] = static_cast<int32_t>(static_cast<uint32_t>(entries[i]));
-  return order;
-}
-
 bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
   if (a.head0 != b.head0 || a.head1 != b.head1 || a.length != b.length) return false;
   const int32_t skip = std::min(kHeadUnits, a.length);
@@ -408,77 +404,195 @@ bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
                                              static_cast<size_t>(a.length - skip)) == 0;
 }
 
-// Ranks from the entries of a text sort, once the records have moved and carried their slots:
-// the record now at position i is the one sorted[i] describes, and adjacent equal keys share a
-// rank. The walk goes through the records in array order; only the slots are scattered.
-void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextKeys& keys,
-               const TextEntry* sorted, int32_t count, bool ascending, const uint32_t* slotAt, TextRanks& ranks) {
-  ranks.text.resize(static_cast<size_t>(count));
-  ranks.rank.resize(static_cast<size_t>(count));
-  uint32_t group = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    if (i + kPrefetchAhead < count) {
-      const uint32_t ahead = slotAt[i + kPrefetchAhead];
-      __builtin_prefetch(&ranks.text[ahead], 1);
-      __builtin_prefetch(&ranks.rank[ahead], 1);
-      // The copy below counts a reference in the text's header, next to its bytes.
-      __builtin_prefetch((channels[static_cast<size_t>(i + kPrefetchAhead)].*field).constData(), 1);
-    }
-    if (i > 0 && !SameKey(keys, sorted[i - 1], sorted[i])) ++group;
-    const uint32_t slot = slotAt[i];
-    ranks.rank[slot] = group;
-    ranks.text[slot] = channels[static_cast<size_t>(i)].*field;
-  }
-  if (!ascending)
-    for (uint32_t& r : ranks.rank) r = group - r;
-  ranks.valid = true;
+uint64_t Pack(uint32_t key, int32_t index) { return (uint64_t{key} << 32) | static_cast<uint32_t>(index); }
+
+// Sorts (key, index) pairs packed in one integer, compared by key alone, and writes the indexes
+// back to order in their new order.
+void SortPacked(uint64_t* entries, int32_t* order, int32_t count, SortScratch& scratch) {
+  SortRange<true>(
+      entries, count, [](uint64_t a, uint64_t b) { return (a >> 32) < (b >> 32); }, SameRank{},
+      EntryBuffer<uint64_t>(scratch.spare, static_cast<size_t>(count)));
+  for (int32_t k = 0; k < count; ++k) order[k] = static_cast<int32_t>(static_cast<uint32_t>(entries[k]));
 }
 
-// Leaves the sorted entries in scratch.entries and their keys in scratch.text and textStart.
-int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field, bool ascending,
-                    SortScratch& scratch) {
-  size_t room = 0;
-  qsizetype longest = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    const qsizetype size = (channels[i].*field).size();
-    room += static_cast<size_t>(size);
-    longest = std::max(longest, size);
-  }
-  // A key never has more units than bytes, but the decoder may want some room past it.
-  char16_t* const buffer =
-      scratch.text.take(room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest)));
-  size_t* const start = scratch.textStart.take(static_cast<size_t>(count));
+// True when every channel still has the text its rank was made from.
+bool RanksHold(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextRanks& ranks) {
+  if (!ranks.valid || ranks.rank.size() != channels.size()) return false;
+  for (size_t i = 0; i < channels.size(); ++i)
+    if (!SameText(channels[i].*field, ranks.text[i])) return false;
+  return true;
+}
 
-  TextEntry* const entries = EntryBuffer<TextEntry>(scratch, count);
+// The ranked path: descending, flipped ranks sort ascending exactly as the ranks sort descending.
+void SortByRank(int32_t* order, int32_t count, const TextRanks& ranks, bool ascending, SortScratch& scratch) {
+  uint64_t* const entries = EntryBuffer<uint64_t>(scratch.entries, static_cast<size_t>(count));
+  const uint32_t* const rank = ranks.rank.data();
+  const uint32_t flip = ascending ? 0u : ~0u;
+  for (int32_t k = 0; k < count; ++k) {
+    if (k + kPrefetchAhead < count) __builtin_prefetch(&rank[order[k + kPrefetchAhead]]);
+    entries[k] = Pack(rank[order[k]] ^ flip, order[k]);
+  }
+  SortPacked(entries, order, count, scratch);
+}
+
+// Bitrates as unsigned keys in the same order (the sign bit flipped), flipped again to descend.
+void SortByBitrate(const std::vector<Channel>& channels, int32_t* order, int32_t count, bool ascending,
+                   SortScratch& scratch) {
+  const size_t n = channels.size();
+  uint32_t* const key = reinterpret_cast<uint32_t*>(scratch.keys.take((n + 1) / 2));
+  const uint32_t flip = ascending ? 0u : ~0u;
+  // Read in memory order, then gathered in list order from the small key array.
+  for (size_t i = 0; i < n; ++i) key[i] = (static_cast<uint32_t>(channels[i].bitrate) ^ 0x80000000u) ^ flip;
+  uint64_t* const entries = EntryBuffer<uint64_t>(scratch.entries, static_cast<size_t>(count));
+  for (int32_t k = 0; k < count; ++k) entries[k] = Pack(key[order[k]], order[k]);
+  SortPacked(entries, order, count, scratch);
+}
+
+// Ratings are doubles compared as they are (-0 equals 0, a NaN equals everything).
+void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t count, bool ascending,
+                  SortScratch& scratch) {
+  const size_t n = channels.size();
+  double* const key = reinterpret_cast<double*>(scratch.keys.take(n));
+  static_assert(sizeof(double) == sizeof(uint64_t));
+  for (size_t i = 0; i < n; ++i) key[i] = channels[i].meanRating;
+  DoubleEntry* const entries = EntryBuffer<DoubleEntry>(scratch.entries, static_cast<size_t>(count));
+  for (int32_t k = 0; k < count; ++k) entries[k] = {key[order[k]], order[k]};
+  DoubleEntry* const spare = EntryBuffer<DoubleEntry>(scratch.spare, static_cast<size_t>(count));
+  if (ascending)
+    SortRange<true>(
+        entries, count, [](const DoubleEntry& a, const DoubleEntry& b) { return a.key < b.key; }, SameDouble{}, spare);
+  else
+    SortRange<true>(
+        entries, count, [](const DoubleEntry& a, const DoubleEntry& b) { return b.key < a.key; }, SameDouble{}, spare);
+  for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
+}
+
+// Writes the text key of every channel to buffer (room for all of them), its start to start and
+// its entry to byIndex; each by index in channels.
+void WriteTextKeys(const std::vector<QByteArray>& texts, char16_t* buffer, size_t* start, TextEntry* byIndex) {
   size_t used = 0;
-  for (int32_t i = 0; i < count; ++i) {
+  const size_t n = texts.size();
+  for (size_t i = 0; i < n; ++i) {
     // The texts lie scattered on the heap; ask for them a few records early.
-    if (i + kPrefetchAhead < count) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData());
+    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].constData());
     char16_t* text = buffer + used;
-    const int32_t length = WriteTextKey(channels[i].*field, text);
+    const int32_t length = WriteTextKey(texts[i], text);
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
-    entries[i] = TextEntry{head[0], head[1], i, length};
+    byIndex[i] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
     start[i] = used;
     used += static_cast<size_t>(length);
   }
-  const TextKeys keys{buffer, start};
-  SortEntries<false>(entries, count, ascending,
-                     [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
-  return OrderOf(entries, count, scratch);
 }
 
-template <typename Number>
-int32_t* SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field, bool ascending,
-                      SortScratch& scratch) {
-  NumberEntry<Number>* const entries = EntryBuffer<NumberEntry<Number>>(scratch, count);
-  for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries<true>(entries, count, ascending,
-                    [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) { return a.key < b.key; });
-  return OrderOf(entries, count, scratch);
+// Units a buffer for the keys of these texts needs: a key never has more units than bytes, but
+// the decoder may want some room past it.
+size_t TextKeyRoom(const std::vector<QByteArray>& texts) {
+  size_t room = 0;
+  qsizetype longest = 0;
+  for (const QByteArray& t : texts) {
+    room += static_cast<size_t>(t.size());
+    longest = std::max(longest, t.size());
+  }
+  return room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
+}
+
+// Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
+std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending) {
+  std::vector<uint32_t> rank(n);
+  uint32_t group = 0;
+  for (size_t k = 0; k < n; ++k) {
+    if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
+    rank[static_cast<size_t>(sorted[k].pos)] = group;
+  }
+  if (!ascending)
+    for (uint32_t& r : rank) r = group - r;
+  return rank;
+}
+
+// Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
+// lies scattered on the heap: the headers are asked for a few channels early.
+std::vector<QByteArray> TextsOf(const std::vector<Channel>& channels, QByteArray Channel::*field) {
+  const size_t n = channels.size();
+  std::vector<QByteArray> texts(n);
+  for (size_t i = 0; i < n; ++i) {
+    // The header lies just before the bytes, mostly on the same cache line.
+    if (i + kPrefetchAhead < n) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData(), 1);
+    texts[i] = channels[i].*field;
+  }
+  return texts;
+}
+
+// Lets go of texts held for ranks the same way, headers asked for early.
+void ReleaseTexts(std::vector<QByteArray>& texts) {
+  const size_t n = texts.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].data_ptr().d_ptr(), 1);
+    texts[i] = QByteArray();
+  }
+  texts.clear();
+}
+
+// The text path, where no ranks hold: keys made from the texts and compared as text. When
+// ranksOut is given (a sort of the whole list) the sorted keys leave ranks behind.
+void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, QByteArray Channel::*field,
+                bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
+  const size_t n = channels.size();
+  std::vector<QByteArray> texts = TextsOf(channels, field);
+  char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
+  size_t* const start = scratch.textStart.take(n);
+  TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
+  WriteTextKeys(texts, buffer, start, byIndex);
+
+  TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, static_cast<size_t>(count));
+  for (int32_t k = 0; k < count; ++k) entries[k] = byIndex[order[k]];
+  const TextKeys keys{buffer, start};
+  if (ascending)
+    SortRange<false>(
+        entries, count, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); }, NeverEqual{},
+        static_cast<TextEntry*>(nullptr));
+  else
+    SortRange<false>(
+        entries, count, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(b, a); }, NeverEqual{},
+        static_cast<TextEntry*>(nullptr));
+  for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
+  if (ranksOut) {
+    ranksOut->rank = DenseRanks(keys, entries, n, ascending);
+    ReleaseTexts(ranksOut->text);
+    ranksOut->text = std::move(texts);
+    ranksOut->valid = true;
+  }
+}
+
+// Ranks from copies of a column's texts, on the thread that makes them ahead. Only which texts
+// are equal and which comes first matter, so any sort will do. Invalid ranks when cancelled.
+TextRanks RanksOf(std::vector<QByteArray> texts, const std::atomic<bool>& cancel) {
+  const size_t n = texts.size();
+  std::vector<char16_t> buffer(TextKeyRoom(texts));
+  std::vector<size_t> start(n);
+  std::vector<TextEntry> entries(n);
+  WriteTextKeys(texts, buffer.data(), start.data(), entries.data());
+  if (cancel.load(std::memory_order_relaxed)) return {};
+  const TextKeys keys{buffer.data(), start.data()};
+  std::sort(entries.begin(), entries.end(),
+            [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  if (cancel.load(std::memory_order_relaxed)) return {};
+  TextRanks ranks;
+  ranks.rank = DenseRanks(keys, entries.data(), n, true);
+  ranks.text = std::move(texts);
+  ranks.valid = true;
+  return ranks;
 }
 
 }  // namespace
+
+RankMaker::RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<QByteArray>> texts) {
+  std::vector<std::promise<TextRanks>> promises(columns.size());
+  for (size_t j = 0; j < columns.size(); ++j) results_[columns[j]] = promises[j].get_future();
+  thread_ = std::thread([this, texts = std::move(texts), promises = std::move(promises)]() mutable {
+    for (size_t j = 0; j < promises.size(); ++j) promises[j].set_value(RanksOf(std::move(texts[j]), cancel_));
+  });
+}
 
 void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& state) {
   state.column = static_cast<int32_t>(column);
@@ -488,45 +602,54 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   const bool toggle = state.descending;
   state.descending = !toggle;
 
-  // Callers pass the channel count minus 1; never read past the array whatever they pass.
+  // Callers pass the channel count minus 1; never read past the list whatever they pass.
   const auto available = static_cast<int64_t>(info.channels.size());
   const auto count = static_cast<int32_t>(std::min<int64_t>(int64_t{highest} + 1, available));
   if (count <= 1) return;
 
   if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
   SortScratch& scratch = *state.scratch;
-  // Ranks cover whole arrays only; the program always sorts the whole array.
-  const bool whole = static_cast<size_t>(count) == info.channels.size();
-  if (whole)
-    scratch.matchArray(info.channels.size());
-  else
-    scratch.matchArray(0);
-
-  QByteArray Channel::*rankField = nullptr;  // set when this sort is to leave ranks behind
-  auto byText = [&](QByteArray Channel::*field) {
-    const bool ascending = !toggle;
-    if (!whole) return SortByText(info.channels, count, field, ascending, scratch);
-    const TextRanks& ranks = scratch.ranks[column];
-    if (ranks.valid) {
-      if (int32_t* order = SortByRank(info.channels, count, field, ranks, ascending, scratch)) return order;
-    }
-    rankField = field;
-    return SortByText(info.channels, count, field, ascending, scratch);
-  };
-  int32_t* order = nullptr;
+  CompleteListOrder(info);
+  int32_t* const order = info.order.data();
   switch (column) {
-    case 0: order = byText(&Channel::name); break;
-    case 1: order = byText(&Channel::genre); break;
-    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle, scratch); break;
-    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle, scratch); break;
-    default: order = byText(&Channel::comment); break;
+    case 2: SortByRating(info.channels, order, count, toggle, scratch); break;
+    case 3: SortByBitrate(info.channels, order, count, toggle, scratch); break;
+    default: {
+      QByteArray Channel::*field = TextField(column);
+      TextRanks& ranks = scratch.ranksOf(column);
+      if (RanksHold(info.channels, field, ranks)) {
+        SortByRank(order, count, ranks, !toggle, scratch);
+      } else {
+        // Ranks cover every channel: only a sort of the whole list can leave them behind.
+        const bool whole = static_cast<size_t>(count) == info.channels.size();
+        SortByText(info.channels, order, count, field, !toggle, scratch, whole ? &ranks : nullptr);
+      }
+    }
   }
-  if (whole) scratch.carrySlots(order, count);
-  ApplyOrder(info.channels.data(), order, count,
-             scratch.visits.take(static_cast<size_t>(count) + static_cast<size_t>(count) / 2));
-  if (rankField) {
-    const TextKeys keys{scratch.text.data(), scratch.textStart.data()};
-    MakeRanks(info.channels, rankField, keys, reinterpret_cast<const TextEntry*>(scratch.entries.data()), count,
-              !toggle, scratch.slotAt.data(), scratch.ranks[column]);
+}
+
+void PrepareTextRanks(const Catalogue& info, SortState& state) {
+  if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
+  SortScratch& scratch = *state.scratch;
+  // The earlier maker's texts may be outdated: it stops (after the step it is in) before the
+  // new one starts.
+  scratch.maker.reset();
+  if (info.channels.size() < 2) return;
+  std::vector<uint32_t> columns;
+  std::vector<std::vector<QByteArray>> texts;
+  for (uint32_t column : kTextColumns) {
+    TextRanks& ranks = scratch.ranks[column];
+    if (RanksHold(info.channels, TextField(column), ranks)) continue;
+    ranks.valid = false;
+    ReleaseTexts(ranks.text);
+    columns.push_back(column);
+    texts.push_back(TextsOf(info.channels, TextField(column)));
   }
+  if (!columns.empty()) scratch.maker = std::make_unique<RankMaker>(std::move(columns), std::move(texts));
+}
+
+void FinishTextRanks(SortState& state) {
+  if (!state.scratch) return;
+  for (uint32_t column : kTextColumns) state.scratch->ranksOf(column);
+  state.scratch->maker.reset();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sorting the channel array in place by one of the five list columns.
+// Sorting the channel list by one of the five list columns.
 
 #include "catalogue/model.h"
 
@@ -15,14 +15,25 @@ struct SortState {
   bool descending = false;
   int32_t column = 0;
   // Made on the first sort. Keeps the key and order buffers, so that later sorts neither
-  // allocate nor fault in fresh pages, and the ranks of the text columns sorted so far, so
-  // that sorting one of them again reads no text. The ranks check themselves against the
-  // array on every sort (a changed, added or removed channel is noticed), so callers never
-  // have to tell it about changes; about 28 bytes per channel per text column sorted.
+  // allocate nor fault in fresh pages, and the ranks of the text columns, so that sorting one of
+  // them reads no text. The ranks check themselves against the channels on every sort (a changed,
+  // added or removed channel is noticed), so callers never have to tell it about changes; about
+  // 28 bytes per channel per text column.
   std::shared_ptr<SortScratch> scratch;
 };
 
-// Sorts positions 0..highest of info.channels by column (0 name, 1 genre, 2 rating, 3 bitrate,
-// 4 comment) in the direction state.descending gives, then inverts descending; a column
-// above 4 sorts nothing and keeps the toggle. Always sets state.column to column.
+// Sorts list positions 0..highest of info (info.order; the records stay where they are) by
+// column (0 name, 1 genre, 2 rating, 3 bitrate, 4 comment) in the direction state.descending
+// gives, then inverts descending; a column above 4 sorts nothing and keeps the toggle. Always
+// sets state.column to column.
 void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& state);
+
+// Starts working out the ranks of the text columns that have none, on a thread of its own, so
+// that the first click on such a column costs what the later ones do. Copies the texts it needs
+// now (shallow copies, on the calling thread) and never touches info afterwards. A sort that
+// needs ranks still being made waits for them: they are the work it would otherwise do itself.
+void PrepareTextRanks(const Catalogue& info, SortState& state);
+
+// Waits for the ranks PrepareTextRanks is making and takes them over (a benchmark times the
+// first click after them; the program never needs to wait).
+void FinishTextRanks(SortState& state);

@@ -20,6 +20,7 @@ void ResetModel(CatalogueModel& model) {
   info.countries.clear();
   info.genres.clear();
   info.channels.clear();
+  info.order.clear();
   model.ratedPositions.clear();
   model.flaggedPositions.clear();
   // filter.name, countryId, genreId, bitrate, the status choices, favoriteIds and
@@ -37,10 +38,26 @@ int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp
 
 double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
 
+void CompleteListOrder(Catalogue& info) {
+  const size_t count = info.channels.size();
+  if (info.order.size() > count) info.order.clear();
+  for (size_t i = info.order.size(); i < count; ++i) info.order.push_back(static_cast<int32_t>(i));
+}
+
+void EraseChannel(Catalogue& info, size_t index) {
+  if (index >= info.channels.size()) return;
+  CompleteListOrder(info);
+  info.channels.erase(info.channels.begin() + static_cast<std::ptrdiff_t>(index));
+  const auto gone = static_cast<int32_t>(index);
+  size_t kept = 0;
+  for (const int32_t at : info.order)
+    if (at != gone) info.order[kept++] = at > gone ? at - 1 : at;
+  info.order.resize(kept);
+}
+
 int ChannelIndexById(const Catalogue& info, int32_t id) {
-  for (size_t i = 0; i < info.channels.size(); ++i)
-    if (info.channels[i].id == id) return static_cast<int>(i);
-  return 0;
+  const int found = FirstInListOrder(info, [id](const Channel& c) { return c.id == id; });
+  return found < 0 ? 0 : found;
 }
 
 int32_t IsFavorite(const CatalogueModel& model, int32_t id) {

@@ -98,9 +98,41 @@ struct Catalogue {
   ChannelFilter filter;
   QList<CatalogueName> countries;
   QList<CatalogueName> genres;
+  // Records stay where the load or an addition put them: a sort reorders `order` only.
   std::vector<Channel> channels;
+  // The list order: order[k] is the index in channels of the channel the list shows k-th. The
+  // channels past order.size() follow in their own order, so a channel appended to channels comes
+  // last; an order longer than channels is stale and stands for channels' own order.
+  std::vector<int32_t> order;
   int32_t highestUserId = 0;
 };
+
+// Calls visit(index in channels) for every channel, in list order.
+template <typename Visit>
+void ForEachInListOrder(const Catalogue& info, Visit visit) {
+  const size_t count = info.channels.size();
+  const size_t ordered = info.order.size() <= count ? info.order.size() : 0;
+  for (size_t k = 0; k < ordered; ++k) visit(static_cast<size_t>(info.order[k]));
+  for (size_t i = ordered; i < count; ++i) visit(i);
+}
+
+// Index in channels of the first channel in list order that matches; -1 when none does.
+template <typename Matches>
+int FirstInListOrder(const Catalogue& info, Matches matches) {
+  const size_t count = info.channels.size();
+  const size_t ordered = info.order.size() <= count ? info.order.size() : 0;
+  for (size_t k = 0; k < ordered; ++k)
+    if (matches(info.channels[static_cast<size_t>(info.order[k])])) return info.order[k];
+  for (size_t i = ordered; i < count; ++i)
+    if (matches(info.channels[i])) return static_cast<int>(i);
+  return -1;
+}
+
+// Gives info.order one entry per channel (the rule above made explicit).
+void CompleteListOrder(Catalogue& info);
+
+// Removes channels[index]; the other channels keep their list order.
+void EraseChannel(Catalogue& info, size_t index);
 
 // The model plus its companion lists; one instance per process (app/), others in tests and tools.
 struct CatalogueModel {
@@ -119,7 +151,8 @@ int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32
 // rating / rated when rated > 0, else 0.0.
 double MeanRating(double rating, int32_t rated);
 
-// Position of the first channel with this id; 0 when there is none (callers pass present ids).
+// Index in channels of the first channel in list order with this id; 0 when there is none
+// (callers pass present ids).
 int ChannelIndexById(const Catalogue& info, int32_t id);
 
 int32_t IsFavorite(const CatalogueModel& model, int32_t id);

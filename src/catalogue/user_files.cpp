@@ -143,6 +143,7 @@ std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDi
 std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message) {
   model.storedUserIds.clear();
   if (!QFile::exists(path)) return std::nullopt;
+  model.catalogue.order.clear();
   const auto fail = [&](int code, const QString& reason) {
     model.catalogue.channels.clear();
     if (message) *message = kUserDefErrorPrefix + QString::number(code) + QStringLiteral(": ") + reason;
@@ -170,10 +171,11 @@ bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString*
   // Ids that are settled by what is in memory: the channels loaded now, and the user channels
   // read from userdef.dat (one of those missing now was deleted by the user, its mark with it).
   std::unordered_set<int32_t> settled(model.storedUserIds.begin(), model.storedUserIds.end());
-  for (const Channel& item : model.catalogue.channels) {
+  ForEachInListOrder(model.catalogue, [&](size_t i) {
+    const Channel& item = model.catalogue.channels[i];
     settled.insert(item.id);
     if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
-  }
+  });
   // Favourites read at start-up whose channel is not loaded now (no catalogue, a damaged one, or
   // an update without them) are not the user's to lose: they follow, in the order they were read.
   for (int32_t id : model.favoriteIds)
@@ -194,7 +196,9 @@ QByteArray UserChannelLine(const Channel& item) {
 
 bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  for (const Channel& item : model.catalogue.channels)
+  ForEachInListOrder(model.catalogue, [&](size_t i) {
+    const Channel& item = model.catalogue.channels[i];
     if (item.userDefined == 1) content += UserChannelLine(item) + "\r\n";
+  });
   return WriteLines(dataDir, kUserDefFileName, content, errorText);
 }

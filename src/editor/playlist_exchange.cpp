@@ -74,7 +74,8 @@ std::vector<PlaylistEntry> PlaylistEntriesOf(const Catalogue& info, const std::v
 
 std::vector<int32_t> FavoritePositions(const Catalogue& info) {
   std::vector<int32_t> positions;
-  for (size_t i = 0; i < info.channels.size(); ++i)
+  ForEachInListOrder(info, [&](size_t i) {
     if (info.channels[i].favorited == 1) positions.push_back(static_cast<int32_t>(i));
+  });
   return positions;
 }

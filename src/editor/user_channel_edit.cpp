@@ -69,9 +69,7 @@ std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChann
 
 int FindDuplicateUrl(const Catalogue& info, QStringView url) {
   const QString wanted = AsciiUpper(url);
-  for (size_t i = 0; i < info.channels.size(); ++i)
-    if (AsciiUpper(DecodeText(info.channels[i].url)) == wanted) return static_cast<int>(i);
-  return -1;
+  return FirstInListOrder(info, [&wanted](const Channel& c) { return AsciiUpper(DecodeText(c.url)) == wanted; });
 }
 
 int AppendUserChannel(Catalogue& info, const Channel& fields) {
@@ -98,15 +96,13 @@ void OverwriteUserChannel(Channel& channel, const Channel& fields) {
 }
 
 int UserChannelIndexById(const Catalogue& info, int32_t id) {
-  for (size_t i = 0; i < info.channels.size(); ++i)
-    if (info.channels[i].id == id && info.channels[i].userDefined == 1) return static_cast<int>(i);
-  return -1;
+  return FirstInListOrder(info, [id](const Channel& c) { return c.id == id && c.userDefined == 1; });
 }
 
 bool RemoveUserChannelAt(CatalogueModel& model, int position) {
   std::vector<Channel>& channels = model.catalogue.channels;
   if (position < 0 || static_cast<size_t>(position) >= channels.size()) return false;
   if (channels[static_cast<size_t>(position)].userDefined != 1) return false;
-  channels.erase(channels.begin() + position);
+  EraseChannel(model.catalogue, static_cast<size_t>(position));
   return true;
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -154,6 +155,10 @@ void MainWindow::showFilterDialog() {
 void MainWindow::sortByName() {
   Catalogue& info = appState().model.catalogue;
   SortChannels(info, HighestPosition(info), 0, appState().sort);
+  // Only the load sequences sort this way: the other text columns get their ranks while the
+  // user looks at the fresh list, so that their first header click is as quick as the next.
+  // Started once the list is up: copying the texts for it takes a moment at a million channels.
+  QTimer::singleShot(0, this, [] { PrepareTextRanks(appState().model.catalogue, appState().sort); });
 }
 
 void MainWindow::sortByColumn(int column) {

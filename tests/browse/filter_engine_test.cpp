@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -339,7 +340,7 @@ TEST(BuildVisibleIndexTest, StoresPassingPositionsInOrderAndSizesToChannelCount)
 }
 
 // The rebuild works through the channels in batches; over many channels and several filters it
-// must list exactly the channels the predicate passes, in position order.
+// must list exactly the channels the predicate passes, in list order.
 TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
   CatalogueModel model;
   const char* names[] = {"News 24",
@@ -377,15 +378,24 @@ TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
   filters[4].name = QString::fromUtf8("Радио");
   filters[4].category = kGroupRadio;
 
-  for (const ChannelFilter& f : filters) {
-    model.catalogue.filter = f;
-    std::vector<int32_t> expected;
-    for (size_t pos = 0; pos < model.catalogue.channels.size(); ++pos)
-      if (PassesFilter(f, model.catalogue.channels[pos])) expected.push_back(static_cast<int32_t>(pos));
-    ASSERT_FALSE(expected.empty());
-    const int rows = BuildVisibleIndex(model);
-    ASSERT_EQ(model.visibleIndex.size(), model.catalogue.channels.size());
-    EXPECT_EQ(std::vector<int32_t>(model.visibleIndex.begin(), model.visibleIndex.begin() + rows), expected);
+  // In memory order, then in a sorted list's order (records stay, the list order moves; the
+  // last channels were added after the sort).
+  std::vector<int32_t> shuffled(model.catalogue.channels.size() - 3);
+  for (size_t i = 0; i < shuffled.size(); ++i) shuffled[i] = static_cast<int32_t>(i);
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
+  for (const std::vector<int32_t>& order : {std::vector<int32_t>{}, shuffled}) {
+    model.catalogue.order = order;
+    for (const ChannelFilter& f : filters) {
+      model.catalogue.filter = f;
+      std::vector<int32_t> expected;
+      ForEachInListOrder(model.catalogue, [&](size_t at) {
+        if (PassesFilter(f, model.catalogue.channels[at])) expected.push_back(static_cast<int32_t>(at));
+      });
+      ASSERT_FALSE(expected.empty());
+      const int rows = BuildVisibleIndex(model);
+      ASSERT_EQ(model.visibleIndex.size(), model.catalogue.channels.size());
+      EXPECT_EQ(std::vector<int32_t>(model.visibleIndex.begin(), model.visibleIndex.begin() + rows), expected);
+    }
   }
 }
 

@@ -284,6 +284,19 @@ bool Ascending(uint32_t column, bool toggle) {
 
 // ---- Helpers.
 
+// The channels as the list shows them: SortChannels reorders info.order, not the records.
+std::vector<Channel> InListOrder(const Catalogue& info) {
+  std::vector<Channel> listed;
+  ForEachInListOrder(info, [&](size_t i) { listed.push_back(info.channels[i]); });
+  return listed;
+}
+
+// The channel at list position k.
+Channel& AtListPosition(Catalogue& info, size_t k) {
+  CompleteListOrder(info);
+  return info.channels[static_cast<size_t>(info.order[k])];
+}
+
 std::vector<int32_t> Ids(const std::vector<Channel>& channels) {
   std::vector<int32_t> ids;
   for (const Channel& c : channels) ids.push_back(c.id);
@@ -377,11 +390,11 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
           state.column = 9;
           SortChannels(info, highest, column, state);
 
-          EXPECT_EQ(Ids(info.channels), Ids(expected));
+          EXPECT_EQ(Ids(InListOrder(info)), Ids(expected));
           EXPECT_EQ(state.descending, !toggle);
           EXPECT_EQ(state.column, static_cast<int32_t>(column));
-          // Records move whole.
-          for (const Channel& c : info.channels) ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
+          // The records themselves stay where they were.
+          EXPECT_EQ(Ids(info.channels), Ids(original));
         }
       }
     }
@@ -410,12 +423,13 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
             if (warmed) {  // the same column sorted the other way first, over the whole array
               state.descending = !toggle;
               SortChannels(info, n - 1, column, state);
-              info.channels = original;
+              info.channels = original;  // as after a reset and a load: the list order goes too
+              info.order.clear();
             }
             state.descending = toggle;
             SortChannels(info, highest, column, state);
-            ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
-            for (const Channel& c : info.channels) ASSERT_EQ(c.url, "http://127.0.0.1/" + QByteArray::number(c.id - 1));
+            ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+            ASSERT_EQ(Ids(info.channels), Ids(original));
           }
         }
       }
@@ -453,8 +467,9 @@ std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
 // One state carried through a long run of clicks, as the program does, with the changes the
 // program makes between them: texts edited in place or replaced (again and again, so freed
 // text blocks come back at the same addresses), ratings changed, channels added and removed,
-// the whole array reloaded at the same size, a sort of a leading part. After every click the
-// order must be the reference sort's on a copy that saw the same changes.
+// the whole array reloaded at the same size, a sort of a leading part, text ranks made ahead
+// on their own thread. After every click the list order must be the reference sort's on a copy
+// that saw the same changes.
 TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
   const char* renames[] = {"Abc", "ABD", "abe", "News", "NEWS", "\xc3\xa4x", "\xe4x", "", "Channel Nine Z"};
   for (uint32_t seed : {21u, 22u, 23u}) {
@@ -463,55 +478,65 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
     Catalogue expected = info;
     SortState state;
     std::mt19937 rng(seed);
+    size_t at = 0;
+    // A change to the channel at list position `at`, made in both.
     auto both = [&](auto change) {
-      change(info.channels);
-      change(expected.channels);
+      change(AtListPosition(info, at));
+      change(expected.channels[at]);
     };
     for (int step = 0; step < 400; ++step) {
       const size_t n = info.channels.size();
-      const size_t at = rng() % n;
+      at = rng() % n;
       const QByteArray text = renames[rng() % std::size(renames)];
       const uint32_t kind = rng() % 16;
       QByteArray Channel::*field =
           (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
       switch (kind) {
-        case 0: both([&](std::vector<Channel>& c) { c[at].*field = text; }); break;
+        case 0: both([&](Channel& c) { c.*field = text; }); break;
         case 1:  // edited in place: a shared text is copied before the write
-          both([&](std::vector<Channel>& c) {
-            if (!(c[at].*field).isEmpty()) (c[at].*field)[0] = 'q';
+          both([&](Channel& c) {
+            if (!(c.*field).isEmpty()) (c.*field)[0] = 'q';
           });
           break;
-        case 2: both([&](std::vector<Channel>& c) { (c[at].*field).append('z'); }); break;
-        case 3: both([&](std::vector<Channel>& c) { (c[at].*field).chop(1); }); break;
+        case 2: both([&](Channel& c) { (c.*field).append('z'); }); break;
+        case 3: both([&](Channel& c) { (c.*field).chop(1); }); break;
         case 4: {
           const double rating = (rng() % 4) * 1.5;
-          both([&](std::vector<Channel>& c) { c[at].meanRating = rating; });
+          both([&](Channel& c) { c.meanRating = rating; });
           break;
         }
         case 5: {
           const int32_t bitrate = static_cast<int32_t>(rng() % 3) * 64;
-          both([&](std::vector<Channel>& c) { c[at].bitrate = bitrate; });
+          both([&](Channel& c) { c.bitrate = bitrate; });
           break;
         }
-        case 6: {  // a channel added at the end; the texts are fresh blocks
-          both([&](std::vector<Channel>& c) {
-            Channel added = c[at];
-            added.id = static_cast<int32_t>(100000 + step);
-            added.url = "http://127.0.0.1/" + QByteArray::number(added.id - 1);
-            added.name = QByteArray(text.constData(), text.size());
-            c.push_back(added);
-          });
+        case 6: {  // a channel appended, as the add dialog does; the texts are fresh blocks
+          Channel added = expected.channels[at];
+          added.id = static_cast<int32_t>(100000 + step);
+          added.url = "http://127.0.0.1/" + QByteArray::number(added.id - 1);
+          added.name = QByteArray(text.constData(), text.size());
+          expected.channels.push_back(added);
+          info.channels.push_back(added);
           break;
         }
-        case 7:
-          if (n > 100) both([&](std::vector<Channel>& c) { c.erase(c.begin() + static_cast<std::ptrdiff_t>(at)); });
+        case 7:  // removed, as the remove command does
+          if (n > 100) {
+            expected.channels.erase(expected.channels.begin() + static_cast<std::ptrdiff_t>(at));
+            CompleteListOrder(info);
+            EraseChannel(info, static_cast<size_t>(info.order[at]));
+          }
           break;
-        case 8: {  // reloaded: the same number of channels, every text a new block
+        case 8: {  // reloaded after a reset: the same number of channels, every text a new block
           const std::vector<Channel> fresh =
               (rng() % 2 ? LongPrefixChannels : RandomChannels)(static_cast<int>(n), rng());
-          both([&](std::vector<Channel>& c) { c = fresh; });
+          expected.channels = fresh;
+          info.channels = fresh;
+          info.order.clear();
           break;
         }
+        case 9:  // text ranks made ahead, as after a load; the changes after it must be noticed
+          PrepareTextRanks(info, state);
+          break;
         default: break;  // most clicks follow each other without a change
       }
       const uint32_t column = rng() % 6;
@@ -521,10 +546,11 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
                                       << column << " highest " << highest);
       reference::SortChannels(expected, highest, column, state.descending);
       SortChannels(info, highest, column, state);
-      ASSERT_EQ(Ids(info.channels), Ids(expected.channels));
-      for (size_t i = 0; i < info.channels.size(); ++i) {
-        ASSERT_EQ(info.channels[i].name, expected.channels[i].name);
-        ASSERT_EQ(info.channels[i].url, expected.channels[i].url);
+      const std::vector<Channel> listed = InListOrder(info);
+      ASSERT_EQ(Ids(listed), Ids(expected.channels));
+      for (size_t i = 0; i < listed.size(); ++i) {
+        ASSERT_EQ(listed[i].name, expected.channels[i].name);
+        ASSERT_EQ(listed[i].url, expected.channels[i].url);
       }
     }
   }
@@ -542,7 +568,7 @@ TEST(SortChannelsTest, HundredThousandEqualKeysMatchTheLiteralQuicksort) {
   info.channels = original;
   SortState state;
   SortChannels(info, static_cast<int32_t>(original.size()) - 1, 0, state);
-  EXPECT_EQ(Ids(info.channels), Ids(expected));
+  EXPECT_EQ(Ids(InListOrder(info)), Ids(expected));
 }
 
 TEST(SortChannelsTest, TextRule) {
@@ -581,7 +607,7 @@ TEST(SortChannelsTest, TextRule) {
     info.channels = WithNames(c.input);
     SortState state;
     SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, state);
-    EXPECT_EQ(Names(info.channels), c.ascending);
+    EXPECT_EQ(Names(InListOrder(info)), c.ascending);
   }
 }
 
@@ -593,7 +619,7 @@ TEST(SortChannelsTest, EmptyGenreSortsFirst) {
   info.channels[2].genre = "Jazz";
   SortState state;
   SortChannels(info, 2, 1, state);
-  EXPECT_EQ(Ids(info.channels), (std::vector<int32_t>{2, 3, 1}));
+  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{2, 3, 1}));
 }
 
 TEST(SortChannelsTest, ToggleIsSharedAndDirectionDependsOnColumnKind) {
@@ -606,24 +632,24 @@ TEST(SortChannelsTest, ToggleIsSharedAndDirectionDependsOnColumnKind) {
   SortState state;
 
   SortChannels(info, highest, 0, state);  // start-up: names A to Z, toggle turns on
-  EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"a", "b", "c"}));
+  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"a", "b", "c"}));
   EXPECT_TRUE(state.descending);
 
   SortChannels(info, highest, 3, state);  // toggle on: bitrate ascending
-  EXPECT_EQ(Ids(info.channels), (std::vector<int32_t>{3, 1, 2}));
+  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_FALSE(state.descending);
   EXPECT_EQ(state.column, 3);
 
   SortChannels(info, highest, 3, state);  // toggle off: bitrate descending
-  EXPECT_EQ(Ids(info.channels), (std::vector<int32_t>{2, 1, 3}));
+  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{2, 1, 3}));
 
   SortChannels(info, highest, 0, state);  // toggle on: names Z to A
-  EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"c", "b", "a"}));
+  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"c", "b", "a"}));
   EXPECT_FALSE(state.descending);
 
   // Column 5 sorts nothing and keeps the toggle, but is remembered.
   SortChannels(info, highest, 5, state);
-  EXPECT_EQ(Names(info.channels), (std::vector<QByteArray>{"c", "b", "a"}));
+  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"c", "b", "a"}));
   EXPECT_FALSE(state.descending);
   EXPECT_EQ(state.column, 5);
 }

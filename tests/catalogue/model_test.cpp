@@ -86,6 +86,41 @@ TEST(Lookups, FindTheFirstMatchAndReportNone) {
   EXPECT_EQ(IsFavorite(model, 8), 0);
 }
 
+// The list order over records that stay in place: lookups find the first in list order,
+// channels past the order follow in their own order, a removal keeps the others' order.
+TEST(ListOrder, LookupsTailAndRemoval) {
+  Catalogue info;
+  info.channels.resize(5);
+  const int32_t ids[] = {10, 20, 20, 30, 50};
+  for (size_t i = 0; i < 5; ++i) info.channels[i].id = ids[i];
+  info.order = {2, 0, 1};  // two channels added since the last sort: 3 and 4 follow
+  auto listed = [&info] {
+    std::vector<int32_t> out;
+    ForEachInListOrder(info, [&](size_t i) { out.push_back(info.channels[i].id); });
+    return out;
+  };
+  EXPECT_EQ(listed(), (std::vector<int32_t>{20, 10, 20, 30, 50}));
+  EXPECT_EQ(ChannelIndexById(info, 20), 2);  // the first in the list, not in memory
+  EXPECT_EQ(ChannelIndexById(info, 50), 4);
+  EXPECT_EQ(FirstInListOrder(info, [](const Channel& c) { return c.id == 99; }), -1);
+
+  EraseChannel(info, 0);  // id 10
+  EXPECT_EQ(listed(), (std::vector<int32_t>{20, 20, 30, 50}));
+  EXPECT_EQ(info.order, (std::vector<int32_t>{1, 0, 2, 3}));
+  EraseChannel(info, 9);  // nothing there
+  EXPECT_EQ(info.channels.size(), 4u);
+
+  info.channels.pop_back();  // an order longer than the records stands for their own order
+  EXPECT_EQ(listed(), (std::vector<int32_t>{20, 20, 30}));
+  CompleteListOrder(info);
+  EXPECT_EQ(info.order, (std::vector<int32_t>{0, 1, 2}));
+
+  CatalogueModel model;
+  model.catalogue = info;
+  ResetModel(model);
+  EXPECT_TRUE(model.catalogue.order.empty());
+}
+
 TEST(TextCodec, Utf8OrWindows1252) {
   EXPECT_EQ(DecodeText("plain"), u"plain");
   EXPECT_EQ(DecodeText("Caf\xC3\xA9"), u"Café");         // valid UTF-8

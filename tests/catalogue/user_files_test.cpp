@@ -183,6 +183,24 @@ TEST_F(UserFiles, SaveWritesFavouritesOfAllAndUserChannelsWhole) {
   EXPECT_EQ(again.catalogue.channels[0].favorited, 1);
 }
 
+// A sort reorders the list, not the records: both files follow the list order, and a channel
+// added after the sort comes last.
+TEST_F(UserFiles, SaveFollowsTheListOrder) {
+  model.catalogue.channels = {UserChannel(100002, "B"), UserChannel(100003, "C", 1), UserChannel(100004, "A", 1)};
+  model.catalogue.order = {2, 0, 1};
+  model.catalogue.channels.push_back(UserChannel(100005, "D", 1));
+  QString error;
+  ASSERT_TRUE(SaveFavorites(model, dir(), &error)) << error.toStdString();
+  ASSERT_TRUE(SaveUserChannels(model, dir(), &error)) << error.toStdString();
+  EXPECT_EQ(data.readFile("favorites.dat"), "100004\r\n100003\r\n100005\r\n");
+  CatalogueModel again;
+  ResetModel(again);
+  ASSERT_FALSE(LoadUserChannels(again, dir()).has_value());
+  std::vector<QByteArray> names;
+  for (const Channel& c : again.catalogue.channels) names.push_back(c.name);
+  EXPECT_EQ(names, (std::vector<QByteArray>{"A", "B", "C", "D"}));
+}
+
 // Favourites whose channel is not in memory stay, after this run's marks, in the order read.
 TEST_F(UserFiles, SaveKeepsFavouritesOfChannelsNotInMemory) {
   const struct {

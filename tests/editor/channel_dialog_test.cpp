@@ -152,6 +152,7 @@ class ChannelDialogTest : public QObject {
     QFETCH(QString, message);
     w->start({StoredUserChannel(100007, "Mine")});
     const std::vector<Channel> before = w->catalogue().channels;
+    const std::vector<int32_t> listedBefore = w->ids();
     const int32_t udMax = w->catalogue().highestUserId;
 
     // A new channel: nothing appended, the dialog keeps what was typed.
@@ -178,11 +179,7 @@ class ChannelDialogTest : public QObject {
     QCOMPARE(mine.bitrate, was.bitrate);
     QCOMPARE(mine.homepage, was.homepage);
     QCOMPARE(mine.comment, was.comment);
-    QCOMPARE(w->ids(), [&] {
-      std::vector<int32_t> ids;
-      for (const Channel& c : before) ids.push_back(c.id);
-      return ids;
-    }());
+    QCOMPARE(w->ids(), listedBefore);
   }
 
   void duplicateUrlIgnoresAsciiCaseAndBlanks_data() {
@@ -233,7 +230,7 @@ class ChannelDialogTest : public QObject {
     zeta.url = "HTTP://127.0.0.1/CHARLIE";
     w->start({zeta});
     for (int direction = 0; direction < 2; ++direction) {
-      const QString first = w->positionOf("Charlie") < w->positionOf("Zeta") ? "Charlie" : "Zeta";
+      const QString first = w->listPositionOf("Charlie") < w->listPositionOf("Zeta") ? "Charlie" : "Zeta";
       w->prompts.texts.clear();
       w->open(true, 0);
       Typed typed;
@@ -251,7 +248,7 @@ class ChannelDialogTest : public QObject {
     w->form->sortByColumn(3);  // by bitrate
     auto bitrates = [this] {
       std::vector<int32_t> values;
-      for (const Channel& c : w->catalogue().channels) values.push_back(c.bitrate);
+      ForEachInListOrder(w->catalogue(), [&](size_t i) { values.push_back(w->catalogue().channels[i].bitrate); });
       return values;
     };
     const std::vector<int32_t> sortedBefore = bitrates();

@@ -186,19 +186,29 @@ class EditorWindow {
     list()->selectRow(row);
   }
   // Position of the first channel with this name; -1 when none.
+  // Index in catalogue().channels of the first channel in list order with this name; -1 when none.
   int positionOf(const QByteArray& name) const {
-    for (size_t i = 0; i < catalogue().channels.size(); ++i)
-      if (catalogue().channels[i].name == name) return static_cast<int>(i);
-    return -1;
+    return FirstInListOrder(catalogue(), [&name](const Channel& c) { return c.name == name; });
+  }
+  // Place in the list order (all channels, whatever the filter); -1 when none.
+  int listPositionOf(const QByteArray& name) const {
+    int place = 0;
+    int found = -1;
+    ForEachInListOrder(catalogue(), [&](size_t i) {
+      if (found < 0 && catalogue().channels[i].name == name) found = place;
+      ++place;
+    });
+    return found;
   }
   const Channel& channel(const QByteArray& name) const {
     const int at = positionOf(name);
     if (at < 0) qFatal("no channel %s", name.constData());
     return catalogue().channels[static_cast<size_t>(at)];
   }
+  // Every channel's id in list order (a sort reorders the list, not the records).
   std::vector<int32_t> ids() const {
     std::vector<int32_t> result;
-    for (const Channel& c : catalogue().channels) result.push_back(c.id);
+    ForEachInListOrder(catalogue(), [&](size_t i) { result.push_back(catalogue().channels[i].id); });
     return result;
   }
 };

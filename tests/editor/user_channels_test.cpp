@@ -208,9 +208,9 @@ class UserChannelsTest : public QObject {
 
   void deletingTheLastChannelOfTheArray() {
     w->start({StoredUserChannel(100001, "Zulu")});
-    if (w->positionOf("Zulu") != static_cast<int>(w->catalogue().channels.size()) - 1)
+    if (w->listPositionOf("Zulu") != static_cast<int>(w->catalogue().channels.size()) - 1)
       w->form->sortByColumn(0);  // sort by name the other way
-    QCOMPARE(w->positionOf("Zulu"), static_cast<int>(w->catalogue().channels.size()) - 1);
+    QCOMPARE(w->listPositionOf("Zulu"), static_cast<int>(w->catalogue().channels.size()) - 1);
     std::vector<int32_t> rest = w->ids();
     rest.pop_back();
     const int rows = w->rows();
