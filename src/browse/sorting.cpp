@@ -279,10 +279,10 @@ void PrefetchRecord(const Channel& item) {
   __builtin_prefetch(p + sizeof(Channel) - 1, 1);
 }
 
-// Every member of a record (numbers and QByteArray, which Qt declares relocatable) may be moved
+// Every member of a record (numbers and ChannelText, declared relocatable) may be moved
 // by copying its bytes: records are relocated with memcpy instead of member-wise moves, which
 // would also write each moved-from text back to empty and test it on every assignment.
-static_assert(QTypeInfo<QByteArray>::isRelocatable);
+static_assert(QTypeInfo<ChannelText>::isRelocatable);
 static_assert(std::is_trivially_copyable_v<double> && std::is_trivially_copyable_v<int32_t>);
 
 void Relocate(Channel* to, const void* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Channel)); }
@@ -346,7 +346,7 @@ qsizetype Utf8Room(qsizetype bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).requiredSpace(bytes);
 }
 
-int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
+int32_t WriteTextKey(QByteArrayView bytes, char16_t* out) {
   const char* p = bytes.constData();
   const auto n = static_cast<int32_t>(bytes.size());
   int32_t i = 0;
@@ -378,7 +378,7 @@ bool SameText(const QByteArray& now, const QByteArray& held) {
 
 // The ranked path: (rank, position) pairs packed in one integer, compared by rank alone, as
 // the text keys would compare. Returns nullptr when some text changed since the ranks were made.
-int32_t* SortByRank(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+int32_t* SortByRank(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field,
                     const TextRanks& ranks, bool ascending, SortScratch& scratch) {
   uint64_t* const entries = EntryBuffer<uint64_t>(scratch, count);
   const uint32_t* const slotAt = scratch.slotAt.data();
@@ -411,7 +411,7 @@ bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
 // Ranks from the entries of a text sort, once the records have moved and carried their slots:
 // the record now at position i is the one sorted[i] describes, and adjacent equal keys share a
 // rank. The walk goes through the records in array order; only the slots are scattered.
-void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextKeys& keys,
+void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextKeys& keys,
                const TextEntry* sorted, int32_t count, bool ascending, const uint32_t* slotAt, TextRanks& ranks) {
   ranks.text.resize(static_cast<size_t>(count));
   ranks.rank.resize(static_cast<size_t>(count));
@@ -435,7 +435,7 @@ void MakeRanks(const std::vector<Channel>& channels, QByteArray Channel::*field,
 }
 
 // Leaves the sorted entries in scratch.entries and their keys in scratch.text and textStart.
-int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field, bool ascending,
+int32_t* SortByText(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field, bool ascending,
                     SortScratch& scratch) {
   size_t room = 0;
   qsizetype longest = 0;
@@ -502,8 +502,8 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
   else
     scratch.matchArray(0);
 
-  QByteArray Channel::*rankField = nullptr;  // set when this sort is to leave ranks behind
-  auto byText = [&](QByteArray Channel::*field) {
+  ChannelText Channel::*rankField = nullptr;  // set when this sort is to leave ranks behind
+  auto byText = [&](ChannelText Channel::*field) {
     const bool ascending = !toggle;
     if (!whole) return SortByText(info.channels, count, field, ascending, scratch);
     const TextRanks& ranks = scratch.ranks[column];

@@ -164,7 +164,7 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field,
                                 bool ascending) {
   TextKeys keys;
   keys.start.resize(static_cast<size_t>(count));
@@ -472,17 +472,23 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
       const size_t at = rng() % n;
       const QByteArray text = renames[rng() % std::size(renames)];
       const uint32_t kind = rng() % 16;
-      QByteArray Channel::*field =
+      ChannelText Channel::*field =
           (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
       switch (kind) {
         case 0: both([&](std::vector<Channel>& c) { c[at].*field = text; }); break;
-        case 1:  // edited in place: a shared text is copied before the write
+        case 1:  // edited through a copy, which detaches from the shared text
           both([&](std::vector<Channel>& c) {
-            if (!(c[at].*field).isEmpty()) (c[at].*field)[0] = 'q';
+            QByteArray edited = c[at].*field;
+            if (!edited.isEmpty()) edited[0] = 'q';
+            c[at].*field = edited;
           });
           break;
-        case 2: both([&](std::vector<Channel>& c) { (c[at].*field).append('z'); }); break;
-        case 3: both([&](std::vector<Channel>& c) { (c[at].*field).chop(1); }); break;
+        case 2: both([&](std::vector<Channel>& c) { c[at].*field = QByteArray(c[at].*field).append('z'); }); break;
+        case 3:
+          both([&](std::vector<Channel>& c) {
+            c[at].*field = QByteArray(c[at].*field).chopped(std::min<qsizetype>(1, (c[at].*field).size()));
+          });
+          break;
         case 4: {
           const double rating = (rng() % 4) * 1.5;
           both([&](std::vector<Channel>& c) { c[at].meanRating = rating; });
