@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 
@@ -295,7 +296,10 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     SCOPED_TRACE(c.what);
     CatalogueModel model;
     PeakRss peak;
+    QElapsedTimer timer;
+    timer.start();
     const CatalogueLoadResult result = Load(Encrypt(c.zip), model);
+    const qint64 ms = timer.elapsed();
     const qint64 used = peak.bytesSinceStart();
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(result.error->entry, c.entry);
@@ -310,7 +314,8 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     }
     if (used >= 0 && !kSanitized) {
       EXPECT_LE(used, kMaxPeak) << used / kMiB << " MiB";
-      std::printf("%-40s line %d, peak %lld MiB\n", c.what, result.error->line, used / kMiB);
+      // The time is printed for the record, not checked: the machine may be busy.
+      std::printf("%-40s line %d, peak %lld MiB, %lld ms\n", c.what, result.error->line, used / kMiB, ms);
     }
   }
 
