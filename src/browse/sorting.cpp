@@ -59,7 +59,7 @@ class GrowOnlyBuffer {
 // text, so "same block, same size" proves the text is unchanged.
 struct TextRanks {
   bool valid = false;
-  std::vector<QByteArray> text;
+  std::vector<ChannelText> text;
   std::vector<uint32_t> rank;  // ascending: a higher rank sorts after a lower one
 };
 
@@ -67,7 +67,7 @@ namespace {
 
 constexpr uint32_t kTextColumns[] = {0, 1, 4};
 
-QByteArray Channel::*TextField(uint32_t column) {
+ChannelText Channel::*TextField(uint32_t column) {
   switch (column) {
     case 0: return &Channel::name;
     case 1: return &Channel::genre;
@@ -80,7 +80,7 @@ QByteArray Channel::*TextField(uint32_t column) {
 // Ranks being made on a thread of their own, one promise per text column, in column order.
 class RankMaker {
  public:
-  RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<QByteArray>> texts);
+  RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<ChannelText>> texts);
   ~RankMaker() {
     cancel_.store(true, std::memory_order_relaxed);
     thread_.join();
@@ -366,7 +366,7 @@ qsizetype Utf8Room(qsizetype bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).requiredSpace(bytes);
 }
 
-int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
+int32_t WriteTextKey(QByteArrayView bytes, char16_t* out) {
   const char* p = bytes.constData();
   const auto n = static_cast<int32_t>(bytes.size());
   int32_t i = 0;
@@ -391,9 +391,10 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-bool SameText(const QByteArray& now, const QByteArray& held) {
+// The held copy keeps its block alive, so the same address means the same block and bytes.
+bool SameText(const ChannelText& now, const ChannelText& held) {
   if (now.size() != held.size()) return false;
-  return now.isEmpty() || (now.constData() == held.constData() && now.isSharedWith(held));
+  return now.isEmpty() || now.constData() == held.constData();
 }
 
 bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
@@ -416,7 +417,7 @@ void SortPacked(uint64_t* entries, int32_t* order, int32_t count, SortScratch& s
 }
 
 // True when every channel still has the text its rank was made from.
-bool RanksHold(const std::vector<Channel>& channels, QByteArray Channel::*field, const TextRanks& ranks) {
+bool RanksHold(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextRanks& ranks) {
   if (!ranks.valid || ranks.rank.size() != channels.size()) return false;
   for (size_t i = 0; i < channels.size(); ++i)
     if (!SameText(channels[i].*field, ranks.text[i])) return false;
@@ -469,7 +470,7 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
 
 // Writes the text key of every channel to buffer (room for all of them), its start to start and
 // its entry to byIndex; each by index in channels.
-void WriteTextKeys(const std::vector<QByteArray>& texts, char16_t* buffer, size_t* start, TextEntry* byIndex) {
+void WriteTextKeys(const std::vector<ChannelText>& texts, char16_t* buffer, size_t* start, TextEntry* byIndex) {
   size_t used = 0;
   const size_t n = texts.size();
   for (size_t i = 0; i < n; ++i) {
@@ -487,10 +488,10 @@ void WriteTextKeys(const std::vector<QByteArray>& texts, char16_t* buffer, size_
 
 // Units a buffer for the keys of these texts needs: a key never has more units than bytes, but
 // the decoder may want some room past it.
-size_t TextKeyRoom(const std::vector<QByteArray>& texts) {
+size_t TextKeyRoom(const std::vector<ChannelText>& texts) {
   size_t room = 0;
   qsizetype longest = 0;
-  for (const QByteArray& t : texts) {
+  for (const ChannelText& t : texts) {
     room += static_cast<size_t>(t.size());
     longest = std::max(longest, t.size());
   }
@@ -512,9 +513,9 @@ std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, 
 
 // Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
 // lies scattered on the heap: the headers are asked for a few channels early.
-std::vector<QByteArray> TextsOf(const std::vector<Channel>& channels, QByteArray Channel::*field) {
+std::vector<ChannelText> TextsOf(const std::vector<Channel>& channels, ChannelText Channel::*field) {
   const size_t n = channels.size();
-  std::vector<QByteArray> texts(n);
+  std::vector<ChannelText> texts(n);
   for (size_t i = 0; i < n; ++i) {
     // The header lies just before the bytes, mostly on the same cache line.
     if (i + kPrefetchAhead < n) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData(), 1);
@@ -524,21 +525,21 @@ std::vector<QByteArray> TextsOf(const std::vector<Channel>& channels, QByteArray
 }
 
 // Lets go of texts held for ranks the same way, headers asked for early.
-void ReleaseTexts(std::vector<QByteArray>& texts) {
+void ReleaseTexts(std::vector<ChannelText>& texts) {
   const size_t n = texts.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].data_ptr().d_ptr(), 1);
-    texts[i] = QByteArray();
+    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].constData(), 1);
+    texts[i] = ChannelText();
   }
   texts.clear();
 }
 
 // The text path, where no ranks hold: keys made from the texts and compared as text. When
 // ranksOut is given (a sort of the whole list) the sorted keys leave ranks behind.
-void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, QByteArray Channel::*field,
+void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, ChannelText Channel::*field,
                 bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
   const size_t n = channels.size();
-  std::vector<QByteArray> texts = TextsOf(channels, field);
+  std::vector<ChannelText> texts = TextsOf(channels, field);
   char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
   size_t* const start = scratch.textStart.take(n);
   TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
@@ -566,7 +567,7 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
 
 // Ranks from copies of a column's texts, on the thread that makes them ahead. Only which texts
 // are equal and which comes first matter, so any sort will do. Invalid ranks when cancelled.
-TextRanks RanksOf(std::vector<QByteArray> texts, const std::atomic<bool>& cancel) {
+TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cancel) {
   const size_t n = texts.size();
   std::vector<char16_t> buffer(TextKeyRoom(texts));
   std::vector<size_t> start(n);
@@ -586,7 +587,7 @@ TextRanks RanksOf(std::vector<QByteArray> texts, const std::atomic<bool>& cancel
 
 }  // namespace
 
-RankMaker::RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<QByteArray>> texts) {
+RankMaker::RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<ChannelText>> texts) {
   std::vector<std::promise<TextRanks>> promises(columns.size());
   for (size_t j = 0; j < columns.size(); ++j) results_[columns[j]] = promises[j].get_future();
   thread_ = std::thread([this, texts = std::move(texts), promises = std::move(promises)]() mutable {
@@ -615,7 +616,7 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
     case 2: SortByRating(info.channels, order, count, toggle, scratch); break;
     case 3: SortByBitrate(info.channels, order, count, toggle, scratch); break;
     default: {
-      QByteArray Channel::*field = TextField(column);
+      ChannelText Channel::*field = TextField(column);
       TextRanks& ranks = scratch.ranksOf(column);
       if (RanksHold(info.channels, field, ranks)) {
         SortByRank(order, count, ranks, !toggle, scratch);
@@ -636,7 +637,7 @@ void PrepareTextRanks(const Catalogue& info, SortState& state) {
   scratch.maker.reset();
   if (info.channels.size() < 2) return;
   std::vector<uint32_t> columns;
-  std::vector<std::vector<QByteArray>> texts;
+  std::vector<std::vector<ChannelText>> texts;
   for (uint32_t column : kTextColumns) {
     TextRanks& ranks = scratch.ranks[column];
     if (RanksHold(info.channels, TextField(column), ranks)) continue;

@@ -31,15 +31,22 @@ QByteArray CompleteLines(QByteArray text) {
 int LineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lines + 1, INT_MAX)); }
 
 // One load of the archive's six entries into the model, in their order, within the memory
-// bounds: entries are read against the text bound before anything is allocated for them, and
-// the records built from them against the load bound.
+// bounds. The load bound is kept as a running account of what the load holds at once: the
+// archive it read (until released), each entry text from before it is allocated until it is
+// freed or shrunk, and the records as they are built. Entries are also read against the text
+// bound.
 class ArchiveLoad {
  public:
-  ArchiveLoad(CatalogueModel& model, QByteArray& plaintext) : model_(model), plaintext_(plaintext) {}
+  // ownsPlaintext: the load read the archive itself, holds it on its account and releases it
+  // once its entries are read.
+  ArchiveLoad(CatalogueModel& model, QByteArray& plaintext, bool ownsPlaintext)
+      : model_(model), plaintext_(plaintext), ownsPlaintext_(ownsPlaintext) {
+    if (ownsPlaintext_) loadLeft_ -= plaintext_.size();
+  }
 
-  CatalogueLoadResult run(bool releasePlaintext) {
+  CatalogueLoadResult run() {
     try {
-      load(releasePlaintext);
+      load();
     } catch (const std::bad_alloc&) {
       // Out of memory while loading: the catalogue is too much for this machine, which the
       // user meets as a damaged catalogue and a new download, never as an abort.
@@ -68,23 +75,26 @@ class ArchiveLoad {
     QList<CatalogueName>& list = genres ? model_.catalogue.genres : model_.catalogue.countries;
     std::optional<EntryRead> entry = read(zip, name);
     if (!entry) return true;
+    const qsizetype textBytes = entry->text.capacity();
     const QByteArray text = entry->damaged ? CompleteLines(std::move(entry->text)) : std::move(entry->text);
-    const qsizetype maxNames = loadLeft_ / kNameCostBytes;
+    const qsizetype maxNames = std::max<qsizetype>(loadLeft_, 0) / kNameCostBytes;
     const auto line =
         genres ? ParseGenresEntry(text, model_.catalogue, maxNames) : ParseNamedListEntry(text, list, maxNames);
     loadLeft_ -= list.size() * kNameCostBytes;
+    loadLeft_ += textBytes;  // the text goes with this function
     if (line) return fail(name, *line);
     if (entry->damaged) return fail(name, LineAfter(list.size()));
     return true;
   }
 
-  void load(bool releasePlaintext) {
+  void load() {
     Catalogue& info = model_.catalogue;
     std::optional<EntryRead> channelTexts[3];
     {
       MemoryZip zip(plaintext_);
       result_.archiveOpened = zip.isOpen();
       if (const std::optional<EntryRead> version = read(zip, "version.dat")) {
+        loadLeft_ += version->text.capacity();  // freed at the end of this block
         if (version->damaged || !ParseVersionEntry(version->text, info)) {
           fail("version.dat", 1);
           return;
@@ -96,21 +106,27 @@ class ArchiveLoad {
       // and the new array at once). A fault is reported when its entry's turn comes.
       for (int i = 0; i < 3; ++i) channelTexts[i] = read(zip, kChannelEntries[i].name);
     }
-    if (releasePlaintext) {
+    if (ownsPlaintext_) {
+      loadLeft_ += plaintext_.size();
       plaintext_.fill('\0');
       plaintext_ = QByteArray();
     }
     size_t lines = 0;
+    qsizetype channelTextBytes = 0;
     for (std::optional<EntryRead>& entry : channelTexts) {
       if (!entry) continue;
       if (entry->damaged) entry->text = CompleteLines(std::move(entry->text));
       lines += static_cast<size_t>(CountChannelLines(entry->text));
+      channelTextBytes += entry->text.capacity();
     }
+    // The array is reserved once (address space only; a record's pages are touched when it is
+    // built) for as many records as the account could ever pay for: all it has left plus what
+    // the channel texts give back as they shrink.
     const size_t first = info.channels.size();
-    const size_t maxChannels = first + static_cast<size_t>(std::max<qsizetype>(loadLeft_, 0)) / sizeof(Channel);
+    const size_t mostChannels = first + RecordsFor(loadLeft_ + channelTextBytes);
     current_ = kChannelEntries[0].name;
     const size_t capacityBefore = info.channels.capacity();
-    info.channels.reserve(std::min(first + lines, maxChannels));
+    info.channels.reserve(std::min(first + lines, mostChannels));
     if (info.channels.capacity() != capacityBefore)
       PreferHugePages(info.channels.data(), info.channels.capacity() * sizeof(Channel));
     for (int i = 0; i < 3; ++i) {
@@ -119,22 +135,33 @@ class ArchiveLoad {
       const char* name = kChannelEntries[i].name;
       current_ = name;
       const size_t before = info.channels.size();
-      // Each text becomes the storage of its channels' texts.
-      const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_, maxChannels);
+      const qsizetype textBytes = entry->text.capacity();
+      // Each text becomes the storage of its channels' texts, shrunk to what they need.
+      const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
+                                                 before + RecordsFor(loadLeft_));
+      const size_t built = info.channels.size() - before;
+      loadLeft_ -= qsizetype(built * sizeof(Channel));
+      loadLeft_ += textBytes - (built > 0 ? entry->text.capacity() : 0);
+      const bool damaged = entry->damaged;
+      entry.reset();  // the channels hold the text now
       if (line) {
         fail(name, *line);
         return;
       }
-      if (entry->damaged) {
-        fail(name, LineAfter(static_cast<qsizetype>(info.channels.size() - before)));
+      if (damaged) {
+        fail(name, LineAfter(static_cast<qsizetype>(built)));
         return;
       }
-      entry.reset();
     }
+  }
+
+  static size_t RecordsFor(qsizetype bytes) {
+    return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel);
   }
 
   CatalogueModel& model_;
   QByteArray& plaintext_;
+  const bool ownsPlaintext_;
   CatalogueLoadResult result_;
   const char* current_ = nullptr;
   qsizetype textLeft_ = kMaxCatalogueTextBytes;
@@ -145,7 +172,7 @@ class ArchiveLoad {
 
 CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
   DecryptCatalogue(data, keys);
-  return ArchiveLoad(model, data).run(false);
+  return ArchiveLoad(model, data, false).run();
 }
 
 CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys) {
@@ -166,7 +193,7 @@ CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, co
   DecryptCatalogue(data, keys);
   // The archive is not needed once its entries are read: the plaintext does not outlive the
   // load, and the model is built without the file's buffer beside it.
-  return ArchiveLoad(model, data).run(true);
+  return ArchiveLoad(model, data, true).run();
 }
 
 QString CatalogueErrorText(const EntryError& error) {

@@ -13,11 +13,13 @@
 #include <optional>
 
 // Memory bounds of one load, whatever sizes the file claims. Entries are inflated only while
-// all six together stay within the text bound (a million channels take about 140 MiB); the
-// texts and the records built from them together stay within the load bound (a million
-// channels take about 330 MiB). What goes past either is a damaged catalogue.
+// all six together stay within the text bound (a million channels take about 140 MiB). The
+// load bound caps what the load holds at once: the file it read (until its entries are
+// inflated), the entry texts (until each is freed or shrunk to the texts it keeps) and the
+// records (a million channels peak at about 245 MiB). What goes past either is a damaged
+// catalogue; anything within them peaks below 300 MiB.
 inline constexpr qsizetype kMaxCatalogueTextBytes = qsizetype(192) * 1024 * 1024;
-inline constexpr qsizetype kMaxCatalogueLoadBytes = qsizetype(400) * 1024 * 1024;
+inline constexpr qsizetype kMaxCatalogueLoadBytes = qsizetype(272) * 1024 * 1024;
 // A larger channels.dat cannot hold a catalogue within those bounds; it is not read at all.
 inline constexpr qsizetype kMaxCatalogueFileBytes = kMaxCatalogueTextBytes + qsizetype(16) * 1024 * 1024;
 

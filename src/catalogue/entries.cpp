@@ -125,16 +125,18 @@ class GenreNames {
       }
     }
   }
-  QByteArray operator()(int32_t id) const {
+  const ChannelText& operator()(int32_t id) const {
     if (id >= 0 && size_t(id) < table_.size()) return table_[size_t(id)];
-    return others_.isEmpty() ? QByteArray() : others_.value(id);
+    const auto other = others_.isEmpty() ? others_.cend() : others_.constFind(id);
+    return other == others_.cend() ? none_ : *other;
   }
 
  private:
   static constexpr int32_t kTableIds = 4096;
-  std::vector<QByteArray> table_;
+  std::vector<ChannelText> table_;
   std::vector<bool> known_ = std::vector<bool>(kTableIds);
-  QHash<int32_t, QByteArray> others_;
+  QHash<int32_t, ChannelText> others_;
+  const ChannelText none_;
 };
 
 // First "|", CR or LF in [p, end), or end.
@@ -249,50 +251,39 @@ std::optional<double> ParseRating(QByteArrayView text) {
 
 // Where the kept texts of an entry go: compacted to the front of the entry's own buffer, behind
 // the line being read (a kept field is never longer than its source and the separator after
-// it), each followed by a NUL. Until the entry is finished the channels hold raw views into the
-// buffer; Finish shrinks it and turns the views into shares of it.
+// it), each followed by a NUL. Until the entry is finished the channels know their texts only by
+// offset in the buffer; FinishTexts shrinks it and makes them shares of it.
 class TextStore {
  public:
   explicit TextStore(char* base) : base_(base), write_(base) {}
 
-  QByteArray keepVerbatim(QByteArrayView field) {
-    if (field.isEmpty()) return QByteArray(field.data(), 0);  // empty, not null, as a copy was
+  ChannelText keepVerbatim(QByteArrayView field) {
+    if (field.isEmpty()) return ChannelText(QByteArray("", 0));  // empty, not null, as a copy was
     std::memmove(write_, field.data(), size_t(field.size()));
     return take(field.size());
   }
 
-  // Base64 decoded in place; an empty result is a null array, as DecodeBase64Text gives.
-  QByteArray keepDecoded(QByteArrayView field, int maxBytes) {
+  // Base64 decoded in place; an empty result is a null text, as DecodeBase64Text gives.
+  ChannelText keepDecoded(QByteArrayView field, int maxBytes) {
     const qsizetype decoded = DecodeBase64Into(field, write_);
     if (decoded == 0) return {};
     return take(CutBoundedLength(QByteArrayView(write_, decoded), maxBytes));
   }
 
   qsizetype used() const { return write_ - base_; }
-  uintptr_t offsetOf(const char* p) const {
-    return reinterpret_cast<uintptr_t>(p) - reinterpret_cast<uintptr_t>(base_);
-  }
 
  private:
-  QByteArray take(qsizetype n) {
+  ChannelText take(qsizetype n) {
     write_[n] = '\0';  // C callers get a terminated string, as from any QByteArray
-    QByteArray view = QByteArray::fromRawData(write_, n);
+    // An entry is at most 4 GiB (the loader's bounds are far lower), so offsets fit.
+    ChannelText pending = ChannelText::pendingAt(uint32_t(write_ - base_), uint32_t(n));
     write_ += n + 1;
-    return view;
+    return pending;
   }
 
   char* const base_;
   char* write_;
 };
-
-// A QByteArray over [p, p + n) of storage that shares storage's block: copies stay valid for
-// as long as any of them lives, and a change detaches as it does for any shared array.
-QByteArray ShareOf(QByteArray& storage, const char* p, qsizetype n) {
-  QByteArray::DataPointer shared(storage.data_ptr());
-  shared.setBegin(const_cast<char*>(p));
-  shared.size = n;
-  return QByteArray(std::move(shared));
-}
 
 bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
                       TextStore& store, Channel& item) {
@@ -321,17 +312,14 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::v
   return true;
 }
 
-// Gives the channels [first, end) their texts as shares of the shrunk entry buffer. The raw
-// views hold the old addresses; only their values are read, never what they point to.
+// Gives the channels [first, end) their texts as shares of the shrunk entry buffer.
 void FinishTexts(QByteArray& text, const TextStore& store, std::vector<Channel>& channels, size_t first) {
   if (first == channels.size()) return;
   text.truncate(store.used());
   text.squeeze();  // a realloc that returns the unused tail to the system (and may move the block)
-  const char* const base = text.constData();
   for (size_t i = first; i < channels.size(); ++i) {
     Channel& c = channels[i];
-    for (QByteArray* field : {&c.name, &c.url, &c.homepage, &c.comment})
-      if (!field->isEmpty()) *field = ShareOf(text, base + store.offsetOf(field->constData()), field->size());
+    for (ChannelText* field : {&c.name, &c.url, &c.homepage, &c.comment}) field->bindTo(text);
   }
 }
 
@@ -364,6 +352,8 @@ std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, 
   // A NUL ends the text.
   if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.constData(), 0, size_t(text.size())))
     text.truncate(static_cast<const char*>(nul) - text.constData());
+  // The texts are found by 32-bit offsets into the entry (far more than the loader allows).
+  if (quint64(text.size()) > std::numeric_limits<uint32_t>::max()) return 1;
   char* const begin = text.data();
   FieldCursor cursor(begin, begin + text.size());
   TextStore store(begin);

@@ -4,6 +4,8 @@
 // Functions take the model they work on, so tests build their own; the one
 // process-wide instance lives in app/.
 
+#include "catalogue/channel_text.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -54,11 +56,12 @@ struct Channel {
   int32_t genreId = 0;
   int32_t status = 0;
   uint16_t userDefined = 0;
-  QByteArray name;  // at most 255 bytes
-  QByteArray url;
-  QByteArray homepage;
-  QByteArray genre;  // at most 255 bytes; copied from the genre list
-  QByteArray comment;
+  // ChannelText rather than QByteArray: a million records are the largest part of a load.
+  ChannelText name;  // at most 255 bytes
+  ChannelText url;
+  ChannelText homepage;
+  ChannelText genre;  // at most 255 bytes; shares the genre list's name
+  ChannelText comment;
   double rating = 0.0;
   double meanRating = 0.0;
   int32_t rated = 0;

@@ -164,7 +164,7 @@ int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, QByteArray Channel::*field,
+std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field,
                                 bool ascending) {
   TextKeys keys;
   keys.start.resize(static_cast<size_t>(count));
@@ -489,17 +489,21 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
       at = rng() % n;
       const QByteArray text = renames[rng() % std::size(renames)];
       const uint32_t kind = rng() % 16;
-      QByteArray Channel::*field =
+      ChannelText Channel::*field =
           (rng() % 3 == 0) ? &Channel::genre : (rng() % 2 ? &Channel::name : &Channel::comment);
       switch (kind) {
         case 0: both([&](Channel& c) { c.*field = text; }); break;
-        case 1:  // edited in place: a shared text is copied before the write
+        case 1:  // edited through a copy, which detaches from the shared text
           both([&](Channel& c) {
-            if (!(c.*field).isEmpty()) (c.*field)[0] = 'q';
+            QByteArray edited = c.*field;
+            if (!edited.isEmpty()) edited[0] = 'q';
+            c.*field = edited;
           });
           break;
-        case 2: both([&](Channel& c) { (c.*field).append('z'); }); break;
-        case 3: both([&](Channel& c) { (c.*field).chop(1); }); break;
+        case 2: both([&](Channel& c) { c.*field = QByteArray(c.*field).append('z'); }); break;
+        case 3:
+          both([&](Channel& c) { c.*field = QByteArray(c.*field).chopped(std::min<qsizetype>(1, (c.*field).size())); });
+          break;
         case 4: {
           const double rating = (rng() % 4) * 1.5;
           both([&](Channel& c) { c.meanRating = rating; });

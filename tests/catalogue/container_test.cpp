@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 
@@ -271,33 +272,34 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
   }
 
   constexpr qint64 kMiB = 1 << 20;
-  // The bound the issue sets for the bombs; the loader's own bound for valid-looking lines.
-  constexpr qint64 kBombPeak = 300 * kMiB, kLoadPeak = kMaxCatalogueLoadBytes + 32 * kMiB;
+  // What any catalogue may cost, whatever it claims.
+  constexpr qint64 kMaxPeak = 300 * kMiB;
   const struct {
     const char* what;
     QByteArray zip;
     const char* entry;
     int line;  // 0: any line after the first
-    qint64 maxPeak;
   } cases[] = {
-      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1,
-       kBombPeak},
+      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1},
       {"countries.dat of 150 MiB of line ends", Zip(repeat(SmallSource(), "countries.dat", "\r\n", 75 * kMiB)),
-       "countries.dat", 1, kBombPeak},
-      {"all six entries of 40 MiB of line ends", Zip(allSix), "version.dat", 1, kBombPeak},
+       "countries.dat", 1},
+      {"all six entries of 40 MiB of line ends", Zip(allSix), "version.dat", 1},
       {"140 MiB of country lines", Zip(repeat(SmallSource(), "countries.dat", "1|x\r\n", 28 * kMiB)), "countries.dat",
-       0, kBombPeak},
-      {"180 MiB of channel lines", Zip(repeat(SmallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0,
-       kLoadPeak},
-      {"broken deflate data in tv.dat", brokenDeflate, "tv.dat", 0, kBombPeak},
-      {"tv.dat declaring 2 GiB", absurdSize, "tv.dat", 1, kBombPeak},
-      {"tv.dat ending before its declared size", endsEarly, "tv.dat", 0, kBombPeak},
+       0},
+      // Valid lines that would need more records than the load may hold beside their text.
+      {"180 MiB of channel lines", Zip(repeat(SmallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0},
+      {"broken deflate data in tv.dat", brokenDeflate, "tv.dat", 0},
+      {"tv.dat declaring 2 GiB", absurdSize, "tv.dat", 1},
+      {"tv.dat ending before its declared size", endsEarly, "tv.dat", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CatalogueModel model;
     PeakRss peak;
+    QElapsedTimer timer;
+    timer.start();
     const CatalogueLoadResult result = Load(Encrypt(c.zip), model);
+    const qint64 ms = timer.elapsed();
     const qint64 used = peak.bytesSinceStart();
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(result.error->entry, c.entry);
@@ -307,12 +309,28 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
       EXPECT_GT(result.error->line, 1);
     EXPECT_TRUE(CatalogueErrorText(*result.error).startsWith("The channel list is damaged"));
     // What was read before the damage stays, as for a malformed line.
-    if (result.error->entry == "tv.dat" && c.line == 0 && c.maxPeak == kBombPeak) {
+    if (result.error->entry == "tv.dat" && c.line == 0) {
       EXPECT_EQ(model.catalogue.channels.size(), size_t(result.error->line - 1));
     }
     if (used >= 0 && !kSanitized) {
-      EXPECT_LE(used, c.maxPeak) << used / kMiB << " MiB";
-      std::printf("%-40s line %d, peak %lld MiB\n", c.what, result.error->line, used / kMiB);
+      EXPECT_LE(used, kMaxPeak) << used / kMiB << " MiB";
+      // The time is printed for the record, not checked: the machine may be busy.
+      std::printf("%-40s line %d, peak %lld MiB, %lld ms\n", c.what, result.error->line, used / kMiB, ms);
+    }
+  }
+
+  // The same lines in a number the load can hold are a catalogue, loaded whole within the bound.
+  {
+    constexpr qint64 kLines = 20 * kMiB / 29;
+    CatalogueModel model;
+    PeakRss peak;
+    const CatalogueLoadResult result = Load(Encrypt(Zip(repeat(SmallSource(), "tv.dat", channelLine, kLines))), model);
+    const qint64 used = peak.bytesSinceStart();
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_EQ(model.catalogue.channels.size(), size_t(kLines) + 1);  // and the one radio channel
+    if (used >= 0 && !kSanitized) {
+      EXPECT_LE(used, kMaxPeak) << used / kMiB << " MiB";
+      std::printf("%-40s loaded, peak %lld MiB\n", "20 MiB of channel lines", used / kMiB);
     }
   }
   if (!PeakRss::available()) std::printf("peak memory not checked: /proc/self/clear_refs is not writable\n");

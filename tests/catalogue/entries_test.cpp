@@ -157,7 +157,7 @@ TEST(ChannelEntry, TextsShareTheEntryBufferSafely) {
   EXPECT_EQ(a.name, longName.left(254));
   EXPECT_TRUE(a.homepage.isEmpty() && !a.homepage.isNull());
   // Every text is NUL-terminated where C code reads it.
-  for (const QByteArray* field : {&a.name, &a.url, &a.comment}) EXPECT_EQ(field->constData()[field->size()], '\0');
+  for (const ChannelText* field : {&a.name, &a.url, &a.comment}) EXPECT_EQ(field->constData()[field->size()], '\0');
   EXPECT_EQ(qstrlen(model.catalogue.channels[1].url.constData()), qsizetype(strlen("http://s/2")));
 
   // A copy outlives the model, and a change to a copy leaves the model's text alone.

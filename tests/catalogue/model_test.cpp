@@ -147,3 +147,31 @@ TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
   const QDateTime when(QDate(2026, 12, 12), QTime(15, 30));
   EXPECT_EQ(FromSerialDate(ToSerialDate(when)), when);
 }
+
+TEST(ChannelText, KeepsBytesNullAndEmptyApartAndSharesTheBlock) {
+  EXPECT_EQ(sizeof(ChannelText), 16u);
+  EXPECT_TRUE(ChannelText().isNull());
+  EXPECT_TRUE(ChannelText(QByteArray()).toByteArray().isNull());
+  const ChannelText empty = QByteArray("", 0);
+  EXPECT_TRUE(empty.isEmpty());
+  EXPECT_FALSE(empty.isNull());
+  EXPECT_FALSE(empty.toByteArray().isNull());
+  EXPECT_EQ(*empty.constData(), '\0');
+
+  QByteArray source("radio one");
+  ChannelText text = source;
+  EXPECT_EQ(text, "radio one");
+  EXPECT_EQ(text.toByteArray().constData(), source.constData());
+  EXPECT_TRUE(text.toByteArray().isSharedWith(source));
+  source = QByteArray();  // the text keeps the block alive
+  const ChannelText copy = text;
+  text = ChannelText();
+  EXPECT_EQ(copy.toByteArray(), "radio one");
+
+  // Bytes without a block of their own are copied.
+  char bytes[] = "abc";
+  const ChannelText raw = QByteArray::fromRawData(bytes, 3);
+  bytes[0] = 'x';
+  EXPECT_EQ(raw, QByteArray("abc"));
+  EXPECT_EQ(QByteArrayView(raw), "abc");
+}

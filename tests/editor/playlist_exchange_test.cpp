@@ -47,7 +47,7 @@ TEST_P(PlaylistImportTest, AddsNewPlayableEntriesOnly) {
   EXPECT_EQ(result.added, static_cast<int>(c.names.size()));
   for (size_t i = 0; i < c.names.size(); ++i) {
     const Channel& added = info.channels[1 + i];
-    EXPECT_EQ(added.name.toStdString(), c.names[i]);
+    EXPECT_EQ(added.name.toByteArray().toStdString(), c.names[i]);
     EXPECT_EQ(added.category, c.category);
     EXPECT_EQ(added.userDefined, 1);
     EXPECT_EQ(added.playerType, kTypeMediaPlayer);

@@ -215,7 +215,7 @@ TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
   for (const Channel& item : model.catalogue.channels) {
     ++perGroup[item.category];
     statuses.insert(item.status);
-    if (item.url.startsWith("http://127.0.0.1:8808/media/")) ++local;
+    if (item.url.view().startsWith("http://127.0.0.1:8808/media/")) ++local;
     EXPECT_FALSE(NameById(item.genreId, model.catalogue.genres).isEmpty()) << item.name.constData();
     EXPECT_GE(CountryIndexById(model.catalogue, item.countryId), 0) << item.name.constData();
   }
