@@ -7,6 +7,7 @@
 #include "desktop/mpris_metadata.h"
 #include "player/player_controller.h"
 #include "shell/main_window.h"
+#include "shell/window_start.h"
 #include "support/live_stream_server.h"
 
 namespace {
@@ -140,10 +141,7 @@ class MprisTest : public QObject {
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.playerController() && form.playerController()->player());
-    form.createDialogs();
-    form.loadData();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(StartWindow(form));
     QCOMPARE(form.channelList().model->rows(), 3);
 
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("mpris-service"));

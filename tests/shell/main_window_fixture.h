@@ -10,6 +10,7 @@
 #include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
 #include "shell/main_window.h"
+#include "shell/window_start.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -122,10 +123,7 @@ class MainWindowFixture {
     form = std::make_unique<MainWindow>(data.settingsPath());
     form->setPlayer(&player);
     player.window = form.get();
-    form->createDialogs();
-    form->loadData();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the main window was not shown");
+    if (!StartWindow(*form)) qFatal("the main window was not shown");
   }
 
   template <class T = QWidget>

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/now_playing.h"
 #include "shell/sleep_timer.h"
+#include "shell/window_start.h"
 #include "support/full_disk.h"
 #include "support/live_stream_server.h"
 #include "support/recording_prompts.h"
@@ -44,10 +45,7 @@ class MainWindowListeningTest : public QObject {
         {"tv", QJsonArray{ChannelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
     MainWindow form(data.settingsPath());
     QVERIFY(form.playerController()->player() != nullptr);
-    form.createDialogs();
-    form.loadData();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(StartWindow(form));
 
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* label = form.findChild<QLabel*>(QStringLiteral("NowPlayingLabel"));
@@ -131,10 +129,7 @@ class MainWindowListeningTest : public QObject {
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.playerController()->player() != nullptr);
-    form.createDialogs();
-    form.loadData();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(StartWindow(form));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* record = form.findChild<QToolButton*>(QStringLiteral("RecordButton"));
     QVERIFY(status && record);

@@ -5,6 +5,7 @@
 #include "player/player_controller.h"
 #include "settings/service_settings.h"
 #include "shell/main_window.h"
+#include "shell/window_start.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -71,10 +72,7 @@ class MainWindowPlaybackTest : public QObject {
 
     MainWindow form(data.settingsPath());
     QVERIFY(form.playerController()->player() != nullptr);
-    form.createDialogs();
-    form.loadData();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(StartWindow(form));
 
     auto* list = form.findChild<QTableView*>(QStringLiteral("MainAdvListView"));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
