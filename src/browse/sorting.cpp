@@ -48,6 +48,11 @@ class GrowOnlyBuffer {
 
   T* data() const { return data_.get(); }
 
+  void release() {
+    data_.reset();
+    capacity_ = 0;
+  }
+
  private:
   std::unique_ptr<T[]> data_;
   size_t capacity_ = 0;
@@ -562,6 +567,13 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
     ReleaseTexts(ranksOut->text);
     ranksOut->text = std::move(texts);
     ranksOut->valid = true;
+    // The column's sorts now read its ranks, never these keys; and the entry buffers are larger
+    // than any later sort's (text entries are 24 bytes, the others at most 16). A later sort takes
+    // the size it needs.
+    scratch.text.release();
+    scratch.textStart.release();
+    scratch.entries.release();
+    scratch.spare.release();
   }
 }
 
