@@ -173,10 +173,14 @@ struct TextKeys {
   }
 };
 
+// Packed to 12 bytes: the rating sort's two buffers are the largest a sort keeps between clicks.
+#pragma pack(push, 4)
 struct DoubleEntry {
   double key;
   int32_t pos;
 };
+#pragma pack(pop)
+static_assert(sizeof(DoubleEntry) == 12);
 
 // The stops of one scan of the partition below, found a block at a time without branching on
 // the comparisons, then handed out in scan order.
@@ -529,8 +533,8 @@ size_t TextKeyRoom(const std::vector<ChannelText>& texts) {
 }
 
 // Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
-std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending) {
-  std::vector<uint32_t> rank(n);
+void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending, std::vector<uint32_t>& rank) {
+  rank.resize(n);
   uint32_t group = 0;
   for (size_t k = 0; k < n; ++k) {
     if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
@@ -538,7 +542,6 @@ std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, 
   }
   if (!ascending)
     for (uint32_t& r : rank) r = group - r;
-  return rank;
 }
 
 // Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
@@ -570,6 +573,9 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
                 bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
   const size_t n = channels.size();
   std::vector<ChannelText> texts = TextsOf(channels, field);
+  // The ranks stay: made before the buffers freed below, so that they do not sit above those
+  // and keep the heap from giving their pages back.
+  std::vector<uint32_t> rank(ranksOut ? n : 0);
   char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
   size_t* const start = scratch.textStart.take(n);
   TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
@@ -588,12 +594,13 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
         static_cast<TextEntry*>(nullptr));
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
   if (ranksOut) {
-    ranksOut->rank = DenseRanks(keys, entries, n, ascending);
+    DenseRanks(keys, entries, n, ascending, rank);
+    ranksOut->rank = std::move(rank);
     ReleaseTexts(ranksOut->text);
     ranksOut->text = std::move(texts);
     ranksOut->valid = true;
     // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
-    // larger than any later sort's (at most 16), which keep the part they need.
+    // larger than any later sort's (at most 12), which keep the part they need.
     scratch.text.release();
     scratch.textStart.release();
     scratch.entries.shrinkTo(n * sizeof(DoubleEntry));
@@ -605,6 +612,10 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
 // are equal and which comes first matter, so any sort will do. Invalid ranks when cancelled.
 TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cancel) {
   const size_t n = texts.size();
+  TextRanks ranks;
+  // The ranks stay: made before the buffers freed on return, so that they do not sit above
+  // those and keep the heap from giving their pages back.
+  ranks.rank.resize(n);
   std::vector<char16_t> buffer(TextKeyRoom(texts));
   std::vector<size_t> start(n);
   std::vector<TextEntry> entries(n);
@@ -614,8 +625,7 @@ TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cance
   std::sort(entries.begin(), entries.end(),
             [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   if (cancel.load(std::memory_order_relaxed)) return {};
-  TextRanks ranks;
-  ranks.rank = DenseRanks(keys, entries.data(), n, true);
+  DenseRanks(keys, entries.data(), n, true, ranks.rank);
   ranks.text = std::move(texts);
   ranks.valid = true;
   return ranks;
