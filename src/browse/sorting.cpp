@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstdlib>
 #include <future>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -34,22 +36,44 @@
 // depends on its length alone (see ArrangeEqualRange), and the bounds every partition leaves
 // on its two sides tell when a range is such a one.
 
-// A buffer of trivial elements that only grows: reused from sort to sort, never zero-filled.
+// A buffer of trivial elements, reused from sort to sort and never zero-filled. It grows when a
+// sort needs more; shrinking keeps the part already touched (a realloc to a smaller size), so the
+// next sort that fits in it takes no fresh pages.
 template <typename T>
-class GrowOnlyBuffer {
+class SortBuffer {
+  static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+
  public:
   T* take(size_t count) {
     if (count > capacity_) {
-      data_.reset(new T[count]);  // default-initialised: no zero fill
+      release();
+      data_.reset(static_cast<T*>(std::malloc(count * sizeof(T))));
+      if (!data_) throw std::bad_alloc();
       capacity_ = count;
     }
     return data_.get();
   }
 
-  T* data() const { return data_.get(); }
+  void shrinkTo(size_t count) {
+    if (count == 0) return release();
+    if (count >= capacity_) return;
+    if (void* kept = std::realloc(data_.get(), count * sizeof(T))) {
+      (void)data_.release();
+      data_.reset(static_cast<T*>(kept));
+      capacity_ = count;
+    }
+  }
+
+  void release() {
+    data_.reset();
+    capacity_ = 0;
+  }
 
  private:
-  std::unique_ptr<T[]> data_;
+  struct Free {
+    void operator()(T* p) const { std::free(p); }
+  };
+  std::unique_ptr<T, Free> data_;
   size_t capacity_ = 0;
 };
 
@@ -102,13 +126,13 @@ class RankMaker {
 
 class SortScratch {
  public:
-  GrowOnlyBuffer<std::byte> entries;  // the sort entries of whichever kind the column needs
-  GrowOnlyBuffer<std::byte> spare;    // as many entries again: equal ranges, entries by index
-  GrowOnlyBuffer<char16_t> text;      // text keys, one after the other
-  GrowOnlyBuffer<size_t> textStart;   // by index in channels: where its key starts in text
-  GrowOnlyBuffer<uint64_t> keys;      // number keys by index in channels
-  TextRanks ranks[5];                 // by column; only the text columns are used
-  std::unique_ptr<RankMaker> maker;   // ranks being made ahead of the first click
+  SortBuffer<std::byte> entries;     // the sort entries of whichever kind the column needs
+  SortBuffer<std::byte> spare;       // as many entries again: equal ranges, entries by index
+  SortBuffer<char16_t> text;         // text keys, one after the other
+  SortBuffer<size_t> textStart;      // by index in channels: where its key starts in text
+  SortBuffer<uint64_t> keys;         // number keys by index in channels
+  TextRanks ranks[5];                // by column; only the text columns are used
+  std::unique_ptr<RankMaker> maker;  // ranks being made ahead of the first click
 
   // The column's ranks, first taking over those made ahead if it has none.
   TextRanks& ranksOf(uint32_t column) {
@@ -119,8 +143,8 @@ class SortScratch {
 
 namespace {
 
-// A text key: the decoded text with a-z upper-cased, kept in one shared buffer. Its first eight
-// code units are packed into two integers so most comparisons never touch the buffer.
+// A text key: the decoded text with a-z upper-cased. Its first eight code units are packed into
+// two integers so most comparisons never touch the rest, which alone is kept in one shared buffer.
 struct TextEntry {
   uint64_t head0;
   uint64_t head1;
@@ -132,23 +156,31 @@ constexpr int32_t kHeadUnits = 8;
 
 struct TextKeys {
   const char16_t* buffer;
-  const size_t* start;  // by index in channels
+  const size_t* start;  // by index in channels: where the units after the head start in buffer
+
+  // The units after the head (none for a key of at most eight).
+  std::u16string_view tail(const TextEntry& e) const {
+    return {buffer + start[e.pos], static_cast<size_t>(std::max(e.length - kHeadUnits, 0))};
+  }
 
   bool less(const TextEntry& a, const TextEntry& b) const {
     if (a.head0 != b.head0) return a.head0 < b.head0;
     if (a.head1 != b.head1) return a.head1 < b.head1;
-    // Equal heads: the first min(8, lengths) units are equal; compare the rest by code unit.
-    const int32_t skip = std::min({kHeadUnits, a.length, b.length});
-    const std::u16string_view ra(buffer + start[a.pos] + skip, a.length - skip);
-    const std::u16string_view rb(buffer + start[b.pos] + skip, b.length - skip);
-    return ra < rb;  // code-unit order; a prefix sorts first
+    // Equal heads: the first min(8, lengths) units are equal. A key shorter than eight is then a
+    // prefix of the other (a prefix sorts first); else the tails decide by code unit.
+    if (std::min(a.length, b.length) < kHeadUnits) return a.length < b.length;
+    return tail(a) < tail(b);
   }
 };
 
+// Packed to 12 bytes: the rating sort's two buffers are the largest a sort keeps between clicks.
+#pragma pack(push, 4)
 struct DoubleEntry {
   double key;
   int32_t pos;
 };
+#pragma pack(pop)
+static_assert(sizeof(DoubleEntry) == 12);
 
 // The stops of one scan of the partition below, found a block at a time without branching on
 // the comparisons, then handed out in scan order.
@@ -351,8 +383,8 @@ void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry*
 }
 
 template <typename Entry>
-Entry* EntryBuffer(GrowOnlyBuffer<std::byte>& buffer, size_t count) {
-  static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+Entry* EntryBuffer(SortBuffer<std::byte>& buffer, size_t count) {
+  static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= alignof(std::max_align_t));
   return reinterpret_cast<Entry*>(buffer.take(count * sizeof(Entry)));
 }
 
@@ -399,10 +431,7 @@ bool SameText(const ChannelText& now, const ChannelText& held) {
 
 bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
   if (a.head0 != b.head0 || a.head1 != b.head1 || a.length != b.length) return false;
-  const int32_t skip = std::min(kHeadUnits, a.length);
-  return std::char_traits<char16_t>::compare(keys.buffer + keys.start[a.pos] + skip,
-                                             keys.buffer + keys.start[b.pos] + skip,
-                                             static_cast<size_t>(a.length - skip)) == 0;
+  return keys.tail(a) == keys.tail(b);
 }
 
 uint64_t Pack(uint32_t key, int32_t index) { return (uint64_t{key} << 32) | static_cast<uint32_t>(index); }
@@ -468,8 +497,9 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
 }
 
-// Writes the text key of every channel to buffer (room for all of them), its start to start and
-// its entry to byIndex; each by index in channels.
+// Writes the text key of every channel: its head and length to its entry in byIndex, the units
+// after the head to buffer (room for all of them) and where they start to start; each by index
+// in channels.
 void WriteTextKeys(const std::vector<ChannelText>& texts, char16_t* buffer, size_t* start, TextEntry* byIndex) {
   size_t used = 0;
   const size_t n = texts.size();
@@ -482,25 +512,29 @@ void WriteTextKeys(const std::vector<ChannelText>& texts, char16_t* buffer, size
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     byIndex[i] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
     start[i] = used;
-    used += static_cast<size_t>(length);
+    // The head lives in the entry: only the tail stays, moved down over it.
+    const size_t tail = static_cast<size_t>(std::max(length - kHeadUnits, 0));
+    if (tail > 0) std::char_traits<char16_t>::move(text, text + kHeadUnits, tail);
+    used += tail;
   }
 }
 
-// Units a buffer for the keys of these texts needs: a key never has more units than bytes, but
-// the decoder may want some room past it.
+// Units a buffer for the keys of these texts needs: a key never has more units than bytes, so
+// its tail never more than the bytes past the eighth, but the decoder may want some room past
+// where it writes a whole key.
 size_t TextKeyRoom(const std::vector<ChannelText>& texts) {
   size_t room = 0;
   qsizetype longest = 0;
   for (const ChannelText& t : texts) {
-    room += static_cast<size_t>(t.size());
+    room += static_cast<size_t>(std::max<qsizetype>(t.size() - kHeadUnits, 0));
     longest = std::max(longest, t.size());
   }
   return room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
 }
 
 // Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
-std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending) {
-  std::vector<uint32_t> rank(n);
+void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending, std::vector<uint32_t>& rank) {
+  rank.resize(n);
   uint32_t group = 0;
   for (size_t k = 0; k < n; ++k) {
     if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
@@ -508,7 +542,6 @@ std::vector<uint32_t> DenseRanks(const TextKeys& keys, const TextEntry* sorted, 
   }
   if (!ascending)
     for (uint32_t& r : rank) r = group - r;
-  return rank;
 }
 
 // Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
@@ -540,6 +573,9 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
                 bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
   const size_t n = channels.size();
   std::vector<ChannelText> texts = TextsOf(channels, field);
+  // The ranks stay: made before the buffers freed below, so that they do not sit above those
+  // and keep the heap from giving their pages back.
+  std::vector<uint32_t> rank(ranksOut ? n : 0);
   char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
   size_t* const start = scratch.textStart.take(n);
   TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
@@ -558,10 +594,17 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
         static_cast<TextEntry*>(nullptr));
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
   if (ranksOut) {
-    ranksOut->rank = DenseRanks(keys, entries, n, ascending);
+    DenseRanks(keys, entries, n, ascending, rank);
+    ranksOut->rank = std::move(rank);
     ReleaseTexts(ranksOut->text);
     ranksOut->text = std::move(texts);
     ranksOut->valid = true;
+    // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
+    // larger than any later sort's (at most 12), which keep the part they need.
+    scratch.text.release();
+    scratch.textStart.release();
+    scratch.entries.shrinkTo(n * sizeof(DoubleEntry));
+    scratch.spare.shrinkTo(n * sizeof(DoubleEntry));
   }
 }
 
@@ -569,6 +612,10 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
 // are equal and which comes first matter, so any sort will do. Invalid ranks when cancelled.
 TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cancel) {
   const size_t n = texts.size();
+  TextRanks ranks;
+  // The ranks stay: made before the buffers freed on return, so that they do not sit above
+  // those and keep the heap from giving their pages back.
+  ranks.rank.resize(n);
   std::vector<char16_t> buffer(TextKeyRoom(texts));
   std::vector<size_t> start(n);
   std::vector<TextEntry> entries(n);
@@ -578,8 +625,7 @@ TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cance
   std::sort(entries.begin(), entries.end(),
             [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   if (cancel.load(std::memory_order_relaxed)) return {};
-  TextRanks ranks;
-  ranks.rank = DenseRanks(keys, entries.data(), n, true);
+  DenseRanks(keys, entries.data(), n, true, ranks.rank);
   ranks.text = std::move(texts);
   ranks.valid = true;
   return ranks;

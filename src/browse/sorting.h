@@ -18,7 +18,7 @@ struct SortState {
   // allocate nor fault in fresh pages, and the ranks of the text columns, so that sorting one of
   // them reads no text. The ranks check themselves against the channels on every sort (a changed,
   // added or removed channel is noticed), so callers never have to tell it about changes; about
-  // 28 bytes per channel per text column.
+  // 20 bytes per channel per text column.
   std::shared_ptr<SortScratch> scratch;
 };
 

@@ -321,21 +321,10 @@ std::vector<Channel> WithNames(std::initializer_list<const char*> names) {
 }
 
 // Random channels with few distinct keys per column, so most keys repeat; the text pools mix
-// case variants (equal under the rule), prefixes, empty texts, UTF-8 and Windows-1252 bytes.
+// case variants (equal under the rule), prefixes, empty texts, UTF-8 and Windows-1252 bytes,
+// and texts of more than eight units that differ only past the eighth.
 std::vector<Channel> RandomChannels(int count, uint32_t seed) {
-  const char* texts[] = {"",
-                         "abc",
-                         "ABC",
-                         "Abc",
-                         "abd",
-                         "ABD",
-                         "News",
-                         "News 24",
-                         "news 24",
-                         "NEWS",
-                         "Z",
-                         "z",
-                         "a",
+  const char* texts[] = {"", "abc", "ABC", "Abc", "abd", "ABD", "News", "News 24", "news 24", "NEWS", "Z", "z", "a",
                          "\xc3\xa4"
                          "b",
                          "\xc3\x84"
@@ -344,12 +333,10 @@ std::vector<Channel> RandomChannels(int count, uint32_t seed) {
                          "b",
                          "\xc4"
                          "a",
-                         "Caf\xc3\xa9",
-                         "CAF\xc3\x89",
-                         "_x",
-                         "[x",
-                         "\xe6\x97\xa5\xe6\x9c\xac",
-                         "\xf0\x9f\x93\xbb radio"};
+                         "Caf\xc3\xa9", "CAF\xc3\x89", "_x", "[x", "\xe6\x97\xa5\xe6\x9c\xac", "\xf0\x9f\x93\xbb radio",
+                         // Longer than the eight units compared first, and their prefixes.
+                         "Radio Pa", "Radio P", "Radio Paradise", "RADIO PARADISE", "radio paradise 2",
+                         "Radio Paradise 10", "Radio Paradise \xc3\xa4", "Radio Paradise \xe4", "Radio Pb"};
   const double ratings[] = {0.0, 1.5, 2.25, 3.0, 5.0, -0.0};
   const int32_t bitrates[] = {0, 32, 64, 128, 128, -1, 320, 2147483647, -2147483647 - 1};
   std::mt19937 rng(seed);
