@@ -9,19 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/window_start.h"
 #include "support/live_stream_server.h"
-
-namespace {
-
-// 32 kbit/s played out in real time, with ICY titles every metaInterval bytes (0: none).
-LiveStreamServer::Options RadioOptions(const std::string& body, int metaInterval) {
-  LiveStreamServer::Options options;
-  options.body = body;
-  options.bytesPerSecond = 4000;
-  options.icyMetaInterval = metaInterval;
-  return options;
-}
-
-}  // namespace
+#include "support/private_session_bus.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -36,9 +24,7 @@ LiveStreamServer::Options RadioOptions(const std::string& body, int metaInterval
 #include <QDBusVariant>
 #include <QDir>
 #include <QJsonArray>
-#include <QProcess>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
 
@@ -77,7 +63,7 @@ QVariantMap AsMap(const QVariant& value) {
 class MprisTest : public QObject {
   Q_OBJECT
 
-  QProcess daemon;
+  PrivateSessionBus bus;
   QString address;
 
   // A call over the bus, answered while this thread's event loop runs the service.
@@ -98,28 +84,21 @@ class MprisTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (program.isEmpty()) QSKIP("dbus-daemon is not installed");
-    daemon.start(program, {"--session", "--nofork", "--print-address=1"});
-    QVERIFY(daemon.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), 10000);
-    address = QString::fromUtf8(daemon.readLine()).trimmed();
+    if (PrivateSessionBus::daemonProgram().isEmpty()) QSKIP("dbus-daemon is not installed");
+    address = bus.start();
     QVERIFY(QDBusConnection::connectToBus(address, QStringLiteral("mpris-client")).isConnected());
   }
 
   void cleanupTestCase() {
     QDBusConnection::disconnectFromBus(QStringLiteral("mpris-client"));
     QDBusConnection::disconnectFromBus(QStringLiteral("mpris-service"));
-    if (daemon.state() != QProcess::NotRunning) {
-      daemon.terminate();
-      daemon.waitForFinished(5000);
-    }
+    bus.stop();
   }
 
   void drivesTheRealPlayerOverTheBus() {
     const std::string tone = MakeMp3(6);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioOptions(tone, 2000));
+    LiveStreamServer radio(RadioStreamOptions(tone, 2000));
     radio.setTitle("Artist One - First Song");
 
     TempData data;

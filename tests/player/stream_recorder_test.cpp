@@ -16,15 +16,6 @@
 
 namespace {
 
-// 32 kbit/s played out in real time, with ICY titles every metaInterval bytes (0: none).
-LiveStreamServer::Options RadioOptions(const std::string& body, int metaInterval) {
-  LiveStreamServer::Options options;
-  options.body = body;
-  options.bytesPerSecond = 4000;
-  options.icyMetaInterval = metaInterval;
-  return options;
-}
-
 // Another program filling the disk: writes until the file system refuses.
 void FillUp(const QString& path) {
   QFile filler(path);
@@ -55,7 +46,7 @@ class StreamRecorderTest : public QObject {
   void recordsTheStreamUntilStopped() {
     const std::string tone = MakeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioOptions(tone, 0));
+    LiveStreamServer radio(RadioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
 
@@ -95,7 +86,7 @@ class StreamRecorderTest : public QObject {
   void stopsWhenPlaybackEnds() {
     const std::string tone = MakeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioOptions(tone, 0));
+    LiveStreamServer radio(RadioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     QTemporaryDir dir;
@@ -110,7 +101,7 @@ class StreamRecorderTest : public QObject {
   void anUnwritableFolderGivesTheMessage() {
     const std::string tone = MakeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioOptions(tone, 0));
+    LiveStreamServer radio(RadioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     QTemporaryDir dir;
@@ -142,7 +133,7 @@ class StreamRecorderTest : public QObject {
     SmallTmpfs disk("64k");
     if (fullDisk && !disk.mounted()) QSKIP("skipped: no 64 KiB tmpfs could be mounted (needs root with mount rights)");
 
-    LiveStreamServer::Options options = RadioOptions(tone, 0);
+    LiveStreamServer::Options options = RadioStreamOptions(tone, 0);
     options.bytesPerSecond = 64000;  // a first block within seconds
     LiveStreamServer radio(options);
     auto player = playing(radio.url());
@@ -192,7 +183,7 @@ class StreamRecorderTest : public QObject {
     if (tone.empty()) QSKIP("ffmpeg is not installed");
     SmallTmpfs disk("1m");
     if (!disk.mounted()) QSKIP("skipped: no 1 MiB tmpfs could be mounted (needs root with mount rights)");
-    LiveStreamServer radio(RadioOptions(tone, 0));
+    LiveStreamServer radio(RadioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     StreamRecorder recorder(*player);

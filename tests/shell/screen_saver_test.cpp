@@ -2,12 +2,11 @@
 // which the test registers the org.freedesktop.ScreenSaver service.
 
 #include "shell/screen_saver_inhibitor.h"
+#include "support/private_session_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -31,26 +30,17 @@ class FakeScreenSaver : public QObject {
 class ScreenSaverTest : public QObject {
   Q_OBJECT
 
-  QProcess daemon;
+  PrivateSessionBus bus;
   QString address;
 
  private slots:
   void initTestCase() {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (program.isEmpty()) QSKIP("dbus-daemon is not installed");
-    daemon.start(program, {"--session", "--nofork", "--print-address=1"});
-    QVERIFY(daemon.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(daemon.canReadLine(), 10000);
-    address = QString::fromUtf8(daemon.readLine()).trimmed();
+    if (PrivateSessionBus::daemonProgram().isEmpty()) QSKIP("dbus-daemon is not installed");
+    address = bus.start();
     QVERIFY(!address.isEmpty());
   }
 
-  void cleanupTestCase() {
-    if (daemon.state() != QProcess::NotRunning) {
-      daemon.terminate();
-      daemon.waitForFinished(5000);
-    }
-  }
+  void cleanupTestCase() { bus.stop(); }
 
   void holdsAndReleasesWhileWanted() {
     QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("screensaver-service"));

@@ -292,3 +292,13 @@ class LiveStreamServer {
   std::atomic<bool> stalled_{false};
   std::atomic<int> requests_{0};
 };
+
+// A radio stream: 32 kbit/s played out in real time, with ICY titles every metaInterval bytes
+// (0: none).
+inline LiveStreamServer::Options RadioStreamOptions(const std::string& body, int metaInterval) {
+  LiveStreamServer::Options options;
+  options.body = body;
+  options.bytesPerSecond = 4000;
+  options.icyMetaInterval = metaInterval;
+  return options;
+}
