@@ -12,6 +12,7 @@
 #include "ui/splash_window.h"
 #include "version.h"
 
+#include <malloc.h>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdio>
@@ -27,6 +28,10 @@ QString DataFolderPath() {
 }  // namespace
 
 int RunTellvane(int& argc, char** argv) {
+  // Large blocks (the catalogue's buffers, the sort's keys) go straight to and from the system.
+  // Left to itself the allocator raises this bound after the first large block is freed, and
+  // then keeps the memory of every later load and sort resident after it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Answered before any window, display connection or file.
   if (const auto code = AnswerInformationOptions(argc, argv)) return *code;
   TellvaneApplication app(argc, argv);

@@ -2,6 +2,7 @@
 
 #include "catalogue/text_codec.h"
 
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <thread>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -77,13 +79,15 @@ class SortBuffer {
   size_t capacity_ = 0;
 };
 
-// The ranks of one text column, by index in channels. Each index also holds a shallow copy of
-// the text its rank was made from: while the copy shares the record's text block, that block can
-// neither be changed (a write to a shared text copies it first) nor freed and reused for another
-// text, so "same block, same size" proves the text is unchanged.
+// The ranks of one text column, by index in channels, and what proves they still hold: a digest
+// of where each channel's text lies and how long it is, and one text of every block those texts
+// lie in. While held, such a block can neither change (a shared block is copied before a write)
+// nor be freed and reused for another text, so a text at the same place with the same length is
+// the same text; a changed column would have to give the same 64-bit digest to pass.
 struct TextRanks {
   bool valid = false;
-  std::vector<ChannelText> text;
+  uint64_t digest = 0;
+  std::vector<ChannelText> blocks;
   std::vector<uint32_t> rank;  // ascending: a higher rank sorts after a lower one
 };
 
@@ -101,10 +105,49 @@ ChannelText Channel::*TextField(uint32_t column) {
 
 }  // namespace
 
+// Where each text of a column lies, in 8 bytes a text: user-space addresses fit in 48 bits and
+// nearly every text is shorter than 65535 bytes; the others are kept whole, apart.
+class TextPlaces {
+ public:
+  void reserve(size_t n) { packed_.reserve(n); }
+  void add(QByteArrayView text) {
+    const auto address = reinterpret_cast<uintptr_t>(text.data());
+    if (static_cast<uint64_t>(text.size()) < kWide && address < (uint64_t{1} << 48)) {
+      packed_.push_back(uint64_t{address} << 16 | static_cast<uint64_t>(text.size()));
+    } else {
+      packed_.push_back(uint64_t{wide_.size()} << 16 | kWide);
+      wide_.push_back(text);
+    }
+  }
+  size_t size() const { return packed_.size(); }
+  QByteArrayView operator[](size_t i) const {
+    const uint64_t p = packed_[i];
+    if ((p & kWide) == kWide) return wide_[p >> 16];
+    return {reinterpret_cast<const char*>(p >> 16), static_cast<qsizetype>(p & kWide)};
+  }
+  void clear() {
+    packed_ = {};
+    wide_ = {};
+  }
+
+ private:
+  static constexpr uint64_t kWide = 0xFFFF;
+  std::vector<uint64_t> packed_;
+  std::vector<QByteArrayView> wide_;
+};
+
+// A column's texts as the thread that ranks them ahead reads them, taken on the calling thread
+// together with the digest and blocks that keep them where they are.
+struct ColumnTexts {
+  uint32_t column = 0;
+  TextPlaces texts;
+  TextRanks proof;  // digest and blocks; valid and rank still unset
+};
+
 // Ranks being made on a thread of their own, one promise per text column, in column order.
 class RankMaker {
  public:
-  RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<ChannelText>> texts);
+  explicit RankMaker(std::vector<ColumnTexts> columns);
   ~RankMaker() {
     cancel_.store(true, std::memory_order_relaxed);
     thread_.join();
@@ -423,10 +466,52 @@ int32_t WriteTextKey(QByteArrayView bytes, char16_t* out) {
   return length;
 }
 
-// The held copy keeps its block alive, so the same address means the same block and bytes.
-bool SameText(const ChannelText& now, const ChannelText& held) {
-  if (now.size() != held.size()) return false;
-  return now.isEmpty() || now.constData() == held.constData();
+// One step of a 64-bit mix (the splitmix64 finalizer): every input bit moves every output bit.
+uint64_t Mix(uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
+  return x ^ (x >> 31);
+}
+
+// Where every channel's text of a column lies and how long it is, in index order, as one digest.
+uint64_t PlaceDigest(const std::vector<Channel>& channels, ChannelText Channel::*field) {
+  uint64_t h = Mix(channels.size());
+  for (const Channel& c : channels) {
+    const ChannelText& t = c.*field;
+    h = Mix(h ^ reinterpret_cast<uintptr_t>(t.constData())) + static_cast<uint64_t>(t.size());
+  }
+  return Mix(h);
+}
+
+// One text of every block a column's texts lie in, collected without a lookup for most texts:
+// neighbours mostly share a block, and the few blocks of a shared-name column fit the cache.
+class BlockCollector {
+ public:
+  void add(const ChannelText& text) {
+    const void* block = text.blockId();
+    if (!block) return;
+    const void*& cached = cache_[(reinterpret_cast<uintptr_t>(block) >> 4) % kCacheSlots];
+    if (cached == block) return;
+    cached = block;
+    if (seen_.insert(block).second) held_.push_back(text);
+  }
+  std::vector<ChannelText> take() { return std::move(held_); }
+
+ private:
+  static constexpr size_t kCacheSlots = 1021;
+  const void* cache_[kCacheSlots] = {};
+  std::unordered_set<const void*> seen_;
+  std::vector<ChannelText> held_;
+};
+
+// The digest and blocks of a column as it is now (valid and rank unset).
+TextRanks ProofOf(const std::vector<Channel>& channels, ChannelText Channel::*field) {
+  TextRanks proof;
+  BlockCollector blocks;
+  for (const Channel& c : channels) blocks.add(c.*field);
+  proof.blocks = blocks.take();
+  proof.digest = PlaceDigest(channels, field);
+  return proof;
 }
 
 bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
@@ -447,10 +532,7 @@ void SortPacked(uint64_t* entries, int32_t* order, int32_t count, SortScratch& s
 
 // True when every channel still has the text its rank was made from.
 bool RanksHold(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextRanks& ranks) {
-  if (!ranks.valid || ranks.rank.size() != channels.size()) return false;
-  for (size_t i = 0; i < channels.size(); ++i)
-    if (!SameText(channels[i].*field, ranks.text[i])) return false;
-  return true;
+  return ranks.valid && ranks.rank.size() == channels.size() && PlaceDigest(channels, field) == ranks.digest;
 }
 
 // The ranked path: descending, flipped ranks sort ascending exactly as the ranks sort descending.
@@ -497,17 +579,17 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
 }
 
-// Writes the text key of every channel: its head and length to its entry in byIndex, the units
-// after the head to buffer (room for all of them) and where they start to start; each by index
-// in channels.
-void WriteTextKeys(const std::vector<ChannelText>& texts, char16_t* buffer, size_t* start, TextEntry* byIndex) {
+// Writes the text key of every channel (textAt(i): the bytes of the channel at index i): its head
+// and length to its entry in byIndex, the units after the head to buffer (room for all of them)
+// and where they start to start; each by index in channels.
+template <typename TextAt>
+void WriteTextKeys(size_t n, TextAt textAt, char16_t* buffer, size_t* start, TextEntry* byIndex) {
   size_t used = 0;
-  const size_t n = texts.size();
   for (size_t i = 0; i < n; ++i) {
     // The texts lie scattered on the heap; ask for them a few records early.
-    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].constData());
+    if (i + kPrefetchAhead < n) __builtin_prefetch(textAt(i + kPrefetchAhead).data());
     char16_t* text = buffer + used;
-    const int32_t length = WriteTextKey(texts[i], text);
+    const int32_t length = WriteTextKey(textAt(i), text);
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     byIndex[i] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
@@ -522,12 +604,14 @@ void WriteTextKeys(const std::vector<ChannelText>& texts, char16_t* buffer, size
 // Units a buffer for the keys of these texts needs: a key never has more units than bytes, so
 // its tail never more than the bytes past the eighth, but the decoder may want some room past
 // where it writes a whole key.
-size_t TextKeyRoom(const std::vector<ChannelText>& texts) {
+template <typename TextAt>
+size_t TextKeyRoom(size_t n, TextAt textAt) {
   size_t room = 0;
   qsizetype longest = 0;
-  for (const ChannelText& t : texts) {
-    room += static_cast<size_t>(std::max<qsizetype>(t.size() - kHeadUnits, 0));
-    longest = std::max(longest, t.size());
+  for (size_t i = 0; i < n; ++i) {
+    const qsizetype size = textAt(i).size();
+    room += static_cast<size_t>(std::max<qsizetype>(size - kHeadUnits, 0));
+    longest = std::max(longest, size);
   }
   return room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
 }
@@ -544,45 +628,25 @@ void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool as
     for (uint32_t& r : rank) r = group - r;
 }
 
-// Shallow copies of a column's texts. Each copy counts a reference in its text's header, which
-// lies scattered on the heap: the headers are asked for a few channels early.
-std::vector<ChannelText> TextsOf(const std::vector<Channel>& channels, ChannelText Channel::*field) {
-  const size_t n = channels.size();
-  std::vector<ChannelText> texts(n);
-  for (size_t i = 0; i < n; ++i) {
-    // The header lies just before the bytes, mostly on the same cache line.
-    if (i + kPrefetchAhead < n) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData(), 1);
-    texts[i] = channels[i].*field;
-  }
-  return texts;
-}
-
-// Lets go of texts held for ranks the same way, headers asked for early.
-void ReleaseTexts(std::vector<ChannelText>& texts) {
-  const size_t n = texts.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + kPrefetchAhead < n) __builtin_prefetch(texts[i + kPrefetchAhead].constData(), 1);
-    texts[i] = ChannelText();
-  }
-  texts.clear();
-}
-
 // The text path, where no ranks hold: keys made from the texts and compared as text. When
 // ranksOut is given (a sort of the whole list) the sorted keys leave ranks behind.
 void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, ChannelText Channel::*field,
                 bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
   const size_t n = channels.size();
-  std::vector<ChannelText> texts = TextsOf(channels, field);
+  const auto textAt = [&channels, field](size_t i) { return (channels[i].*field).view(); };
   // The ranks stay: made before the buffers freed below, so that they do not sit above those
   // and keep the heap from giving their pages back.
   std::vector<uint32_t> rank(ranksOut ? n : 0);
-  char16_t* const buffer = scratch.text.take(TextKeyRoom(texts));
+  char16_t* const buffer = scratch.text.take(TextKeyRoom(n, textAt));
   size_t* const start = scratch.textStart.take(n);
-  TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
-  WriteTextKeys(texts, buffer, start, byIndex);
-
   TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, static_cast<size_t>(count));
-  for (int32_t k = 0; k < count; ++k) entries[k] = byIndex[order[k]];
+  // The list in the channels' own order (the sort right after a load) needs no second array of
+  // entries to gather them from.
+  const bool ownOrder = static_cast<size_t>(count) == n && std::is_sorted(order, order + count);
+  TextEntry* const byIndex = ownOrder ? entries : EntryBuffer<TextEntry>(scratch.spare, n);
+  WriteTextKeys(n, textAt, buffer, start, byIndex);
+  if (!ownOrder)
+    for (int32_t k = 0; k < count; ++k) entries[k] = byIndex[order[k]];
   const TextKeys keys{buffer, start};
   if (ascending)
     SortRange<false>(
@@ -595,9 +659,8 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
   if (ranksOut) {
     DenseRanks(keys, entries, n, ascending, rank);
+    *ranksOut = ProofOf(channels, field);
     ranksOut->rank = std::move(rank);
-    ReleaseTexts(ranksOut->text);
-    ranksOut->text = std::move(texts);
     ranksOut->valid = true;
     // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
     // larger than any later sort's (at most 12), which keep the part they need.
@@ -608,36 +671,74 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
   }
 }
 
-// Ranks from copies of a column's texts, on the thread that makes them ahead. Only which texts
-// are equal and which comes first matter, so any sort will do. Invalid ranks when cancelled.
-TextRanks RanksOf(std::vector<ChannelText> texts, const std::atomic<bool>& cancel) {
+// Dense ranks of texts, on the thread that makes them ahead. Only which texts are equal and which
+// comes first matter, so any sort will do. False when cancelled.
+template <typename Texts>
+bool RankTexts(const Texts& texts, std::vector<uint32_t>& rank, const std::atomic<bool>& cancel) {
   const size_t n = texts.size();
-  TextRanks ranks;
+  const auto textAt = [&texts](size_t i) { return texts[i]; };
   // The ranks stay: made before the buffers freed on return, so that they do not sit above
   // those and keep the heap from giving their pages back.
-  ranks.rank.resize(n);
-  std::vector<char16_t> buffer(TextKeyRoom(texts));
+  rank.resize(n);
+  std::vector<char16_t> buffer(TextKeyRoom(n, textAt));
   std::vector<size_t> start(n);
   std::vector<TextEntry> entries(n);
-  WriteTextKeys(texts, buffer.data(), start.data(), entries.data());
-  if (cancel.load(std::memory_order_relaxed)) return {};
+  WriteTextKeys(n, textAt, buffer.data(), start.data(), entries.data());
+  if (cancel.load(std::memory_order_relaxed)) return false;
   const TextKeys keys{buffer.data(), start.data()};
   std::sort(entries.begin(), entries.end(),
             [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
-  if (cancel.load(std::memory_order_relaxed)) return {};
-  DenseRanks(keys, entries.data(), n, true, ranks.rank);
-  ranks.text = std::move(texts);
+  if (cancel.load(std::memory_order_relaxed)) return false;
+  DenseRanks(keys, entries.data(), n, true, rank);
+  return true;
+}
+
+// The different texts of a column and, in which, the one each channel has; false (and nothing
+// kept) once they are more than one in sixteen channels, where ranking them apart saves nothing.
+bool FewDifferentTexts(const TextPlaces& texts, std::vector<QByteArrayView>& different, std::vector<uint32_t>& which) {
+  const size_t most = std::max<size_t>(texts.size() / 16, 1);
+  QHash<QByteArrayView, uint32_t> index;
+  which.resize(texts.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    auto it = index.constFind(texts[i]);
+    if (it == index.constEnd()) {
+      if (different.size() == most) {
+        different = {};
+        which = {};
+        return false;
+      }
+      it = index.insert(texts[i], static_cast<uint32_t>(different.size()));
+      different.push_back(texts[i]);
+    }
+    which[i] = it.value();
+  }
+  return true;
+}
+
+// The ranks of a column by index in channels. Invalid ranks when cancelled.
+TextRanks RanksOf(ColumnTexts column, const std::atomic<bool>& cancel) {
+  TextRanks ranks = std::move(column.proof);
+  std::vector<QByteArrayView> different;
+  if (FewDifferentTexts(column.texts, different, ranks.rank)) {
+    // Genres share a few names and many comments repeat: rank the different texts alone.
+    column.texts.clear();
+    std::vector<uint32_t> differentRank;
+    if (!RankTexts(different, differentRank, cancel)) return {};
+    for (uint32_t& r : ranks.rank) r = differentRank[r];
+  } else if (!RankTexts(column.texts, ranks.rank, cancel)) {
+    return {};
+  }
   ranks.valid = true;
   return ranks;
 }
 
 }  // namespace
 
-RankMaker::RankMaker(std::vector<uint32_t> columns, std::vector<std::vector<ChannelText>> texts) {
+RankMaker::RankMaker(std::vector<ColumnTexts> columns) {
   std::vector<std::promise<TextRanks>> promises(columns.size());
-  for (size_t j = 0; j < columns.size(); ++j) results_[columns[j]] = promises[j].get_future();
-  thread_ = std::thread([this, texts = std::move(texts), promises = std::move(promises)]() mutable {
-    for (size_t j = 0; j < promises.size(); ++j) promises[j].set_value(RanksOf(std::move(texts[j]), cancel_));
+  for (size_t j = 0; j < columns.size(); ++j) results_[columns[j].column] = promises[j].get_future();
+  thread_ = std::thread([this, columns = std::move(columns), promises = std::move(promises)]() mutable {
+    for (size_t j = 0; j < promises.size(); ++j) promises[j].set_value(RanksOf(std::move(columns[j]), cancel_));
   });
 }
 
@@ -682,17 +783,20 @@ void PrepareTextRanks(const Catalogue& info, SortState& state) {
   // new one starts.
   scratch.maker.reset();
   if (info.channels.size() < 2) return;
-  std::vector<uint32_t> columns;
-  std::vector<std::vector<ChannelText>> texts;
+  std::vector<ColumnTexts> columns;
   for (uint32_t column : kTextColumns) {
+    ChannelText Channel::*field = TextField(column);
     TextRanks& ranks = scratch.ranks[column];
-    if (RanksHold(info.channels, TextField(column), ranks)) continue;
-    ranks.valid = false;
-    ReleaseTexts(ranks.text);
-    columns.push_back(column);
-    texts.push_back(TextsOf(info.channels, TextField(column)));
+    if (RanksHold(info.channels, field, ranks)) continue;
+    ranks = TextRanks();
+    ColumnTexts& texts = columns.emplace_back();
+    texts.column = column;
+    texts.texts.reserve(info.channels.size());
+    for (const Channel& c : info.channels) texts.texts.add((c.*field).view());
+    // Taken after the places above: the blocks it holds keep them valid for the other thread.
+    texts.proof = ProofOf(info.channels, field);
   }
-  if (!columns.empty()) scratch.maker = std::make_unique<RankMaker>(std::move(columns), std::move(texts));
+  if (!columns.empty()) scratch.maker = std::make_unique<RankMaker>(std::move(columns));
 }
 
 void FinishTextRanks(SortState& state) {

@@ -17,8 +17,8 @@ struct SortState {
   // Made on the first sort. Keeps the key and order buffers, so that later sorts neither
   // allocate nor fault in fresh pages, and the ranks of the text columns, so that sorting one of
   // them reads no text. The ranks check themselves against the channels on every sort (a changed,
-  // added or removed channel is noticed), so callers never have to tell it about changes; about
-  // 20 bytes per channel per text column.
+  // added or removed channel is noticed), so callers never have to tell it about changes; 4 bytes
+  // per channel per text column.
   std::shared_ptr<SortScratch> scratch;
 };
 

@@ -40,6 +40,9 @@ class ChannelText {
   qsizetype size() const noexcept { return qsizetype(size_); }
   bool isEmpty() const noexcept { return size_ == 0; }
   bool isNull() const noexcept { return !block_ && offset_ != kEmpty; }
+  // The block the bytes lie in (nullptr for null and empty texts): texts in the same block stay
+  // where they are while any share of it lives.
+  const void* blockId() const noexcept { return block_; }
   const char* begin() const noexcept { return data(); }
   const char* end() const noexcept { return data() + size_; }
 

@@ -654,4 +654,39 @@ TEST(SortChannelsTest, EmptyArrayStillFlipsToggleAndSetsColumn) {
   EXPECT_EQ(state.column, 2);
 }
 
+// Ranks made ahead, for columns of few different texts (each channel its own block) and of texts
+// past 65535 bytes, give the reference order; a text changed afterwards to bytes of the same
+// length is noticed.
+TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
+  std::vector<Channel> original = RandomChannels(1000, 5);
+  original[3].comment = QByteArray(70000, 'b');
+  original[7].comment = QByteArray(70000, 'a') + "c";
+  original[9].name = QByteArray(65535, 'a');
+  for (uint32_t column : {0u, 1u, 4u}) {
+    for (bool changed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "column " << column << " changed " << changed);
+      Catalogue info;
+      info.channels = original;
+      SortState state;
+      PrepareTextRanks(info, state);
+      FinishTextRanks(state);
+      Catalogue expected;
+      expected.channels = original;
+      if (changed) {
+        for (Catalogue* c : {&info, &expected}) {
+          c->channels[3].comment = QByteArray(70000, 'a');
+          c->channels[9].name = QByteArray(65535, 'b');
+          c->channels[20].genre = QByteArray("zzz");
+        }
+      }
+      for (bool toggle : {false, true}) {
+        state.descending = toggle;
+        reference::SortChannels(expected, static_cast<int32_t>(original.size()) - 1, column, toggle);
+        SortChannels(info, static_cast<int32_t>(original.size()) - 1, column, state);
+        ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+      }
+    }
+  }
+}
+
 }  // namespace
