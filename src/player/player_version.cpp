@@ -4,7 +4,4 @@
 
 static_assert(kMinimumPlayerApiVersion == kMinimumMpvClientApi);
 
-unsigned long PlayerApiVersion(const QString& library) {
-  const MpvApi* api = LoadMpvApi(library);
-  return api ? api->client_api_version() : 0;
-}
+unsigned long PlayerApiVersion(const QString& library) { return ProbeMpvClientApi(library); }

@@ -12,5 +12,5 @@ inline const QString kDefaultPlayerLibrary = QStringLiteral("libmpv.so.2");
 inline constexpr unsigned long kMinimumPlayerApiVersion = (1ul << 16) | 108ul;
 
 // libmpv's own client API version; 0 when the library cannot be loaded, lacks an entry point we
-// use, or speaks a client API we cannot drive.
+// use, or speaks a client API we cannot drive. The library is not kept loaded by this check.
 unsigned long PlayerApiVersion(const QString& library = kDefaultPlayerLibrary);
