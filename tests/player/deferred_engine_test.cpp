@@ -1,6 +1,7 @@
 // The engine behind the player is made when the first address is loaded, not at start: until
 // then libmpv is not even mapped into the process. A process of its own, so that no earlier
-// test has loaded libmpv.
+// test has loaded libmpv; its main starts the installation check in a child, as the program's
+// does.
 
 #include "browse/app_state.h"
 #include "loopback_media.h"
@@ -12,7 +13,9 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,12 @@ class TestHost : public PlayerHost {
   void openPage(const QUrl& page) override { prompts().openUrl(page); }
   void endProgram() override { RequestProgramEnd(); }
 };
+
+// The processes this one started and has not reaped yet.
+QByteArray ChildProcesses() {
+  QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
+  return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("unreadable");
+}
 
 }  // namespace
 
@@ -92,8 +101,13 @@ bool DeferredEngineTest::createPlayer(const QString& library) {
 void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
   QVERIFY(LibraryMapped("libQt6Core.so"));  // the maps are readable
   QVERIFY(!LibraryMapped("libmpv.so"));
+  // The child started by main answers the check: no library of libmpv's enters this process,
+  // not even those that could not be unloaded again.
+  QVERIFY(!ChildProcesses().isEmpty());
+  const QSet<QString> mappedBefore = MappedFiles();
   QVERIFY(createPlayer(kDefaultPlayerLibrary));
-  QVERIFY(!LibraryMapped("libmpv.so"));  // checked, and let go again
+  QCOMPARE(ChildProcesses(), QByteArray());
+  QCOMPARE(MappedFiles(), mappedBefore);
 
   // A player with nothing loaded; nothing that leaves it so makes the engine.
   MediaPlayer* player = controller_->player();
@@ -150,7 +164,7 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
   settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
   prompts_->answers = {true};
-  QVERIFY(createPlayer(copy));
+  QVERIFY(createPlayer(copy));  // checked here: main's child checked another library
   QVERIFY(!LibraryMapped("libmpv-copy.so"));
   QVERIFY(prompts_->questions.isEmpty());
   QVERIFY(QFile::remove(copy));
@@ -170,5 +184,11 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
   QVERIFY(statusTexts_.isEmpty());
 }
 
-QTEST_MAIN(DeferredEngineTest)
+int main(int argc, char** argv) {
+  // As the program starts: the check of the installed library, before the first thread.
+  StartPlayerCheck(kDefaultPlayerLibrary);
+  QApplication app(argc, argv);
+  DeferredEngineTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "deferred_engine_test.moc"

@@ -1,22 +1,24 @@
 #pragma once
 
-// The shared libraries mapped into this process, from /proc/self/maps.
+// The files mapped into this process (shared libraries among them), from /proc/self/maps.
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
 #include <QString>
 
-// The path of the first mapped file whose name starts with namePrefix (say "libmpv.so");
-// empty when none is mapped.
-inline QString MappedLibraryPath(const QByteArray& namePrefix) {
+inline QSet<QString> MappedFiles() {
+  QSet<QString> files;
   QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return {};
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const int path = line.indexOf('/');
-    if (path >= 0 && line.mid(line.lastIndexOf('/') + 1).startsWith(namePrefix))
-      return QString::fromLocal8Bit(line.mid(path));
-  }
-  return {};
+  if (!maps.open(QIODevice::ReadOnly)) return files;
+  for (const QByteArray& line : maps.readAll().split('\n'))
+    if (const int path = line.indexOf('/'); path >= 0) files.insert(QString::fromLocal8Bit(line.mid(path)));
+  return files;
 }
 
-inline bool LibraryMapped(const QByteArray& namePrefix) { return !MappedLibraryPath(namePrefix).isEmpty(); }
+// Whether a file whose name starts with namePrefix (say "libmpv.so") is mapped.
+inline bool LibraryMapped(const QString& namePrefix) {
+  for (const QString& path : MappedFiles())
+    if (path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).startsWith(namePrefix)) return true;
+  return false;
+}
