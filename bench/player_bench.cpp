@@ -62,7 +62,7 @@ void Fail(const char* what) {
   std::exit(1);
 }
 
-MpvPlayer& Player() { return *static_cast<MpvPlayer*>(fixture->controller->player()); }
+MpvPlayer& Player() { return *fixture->controller->engine(); }
 
 void WaitUntil(const std::function<bool()>& done) {
   const auto deadline = Clock::now() + std::chrono::seconds(10);
@@ -186,6 +186,12 @@ int main(int argc, char** argv) {
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   if (!f.controller->createPlayer(nullptr, options)) Fail("no usable libmpv");
+  // The engine is made by the first selection, before Start is pressed: a one-off cost of that
+  // click, outside every Start-to-Playing time below.
+  const auto selectStart = Clock::now();
+  f.controller->setUrl(QString::fromStdString(f.url));
+  const double firstSelection = std::chrono::duration<double>(Clock::now() - selectStart).count();
+  if (!f.controller->engine()) Fail("the first selection made no engine");
 
   // The bare handle gets the options that matter for a load, as ours has them.
   f.api = LoadMpvApi(kDefaultPlayerLibrary);
@@ -213,6 +219,7 @@ int main(int argc, char** argv) {
         "  median of the per-pair ratios %.3fx, ratio of the totals %.3fx\n",
         pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
   }
+  std::printf("First selection, which loads libmpv and starts the engine: %.1f ms\n", firstSelection * 1000);
   f.controller.reset();
   f.api->terminate_destroy(f.bare);
   benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #include "desktop/desktop_identity.h"
 #include "desktop/graceful_termination.h"
 #include "desktop/single_instance.h"
+#include "player/player_version.h"
 #include "shell/main_window.h"
 #include "ui/splash_window.h"
 #include "version.h"
@@ -34,6 +35,8 @@ int RunTellvane(int& argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Answered before any window, display connection or file.
   if (const auto code = AnswerInformationOptions(argc, argv)) return *code;
+  // Before the first thread: the engine check runs in a child from here on.
+  StartPlayerCheck();
   TellvaneApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tellvane::kProductName));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tellvane::kProductName));

@@ -46,15 +46,20 @@ std::unique_ptr<MpvApi> ResolveAll(void* library) {
   return api;
 }
 
+QMutex loadMutex;
+QHash<QString, const MpvApi*> loadedApis;  // never freed: see the header
+
+void* OpenLibrary(const QString& libraryName) {
+  return dlopen(QFile::encodeName(libraryName).constData(), RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace
 
 const MpvApi* LoadMpvApi(const QString& libraryName) {
-  static QMutex mutex;
-  static QHash<QString, const MpvApi*> loaded;  // never freed: see the header
-  QMutexLocker lock(&mutex);
-  if (const auto it = loaded.constFind(libraryName); it != loaded.constEnd()) return it.value();
+  QMutexLocker lock(&loadMutex);
+  if (const auto it = loadedApis.constFind(libraryName); it != loadedApis.constEnd()) return it.value();
 
-  void* library = dlopen(QFile::encodeName(libraryName).constData(), RTLD_NOW | RTLD_LOCAL);
+  void* library = OpenLibrary(libraryName);
   if (!library) return nullptr;
   std::unique_ptr<MpvApi> api = ResolveAll(library);
   if (!api) {
@@ -62,6 +67,19 @@ const MpvApi* LoadMpvApi(const QString& libraryName) {
     return nullptr;
   }
   const MpvApi* result = api.release();
-  loaded.insert(libraryName, result);
+  loadedApis.insert(libraryName, result);
   return result;
+}
+
+unsigned long ProbeMpvClientApi(const QString& libraryName) {
+  QMutexLocker lock(&loadMutex);
+  if (const MpvApi* api = loadedApis.value(libraryName)) return api->client_api_version();
+  // Unloading is safe: no mpv handle was made from this opening, so no thread of mpv's runs in
+  // the library, and one LoadMpvApi opened under another name stays (the loader counts openings).
+  void* library = OpenLibrary(libraryName);
+  if (!library) return 0;
+  const std::unique_ptr<MpvApi> api = ResolveAll(library);
+  const unsigned long version = api ? api->client_api_version() : 0;
+  dlclose(library);
+  return version;
 }

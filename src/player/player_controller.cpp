@@ -20,13 +20,15 @@ void PlayerController::offerDownload() {
 
 bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options) {
   const QString library = options.library.isEmpty() ? kDefaultPlayerLibrary : options.library;
-  if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion) player_ = MpvPlayer::create(options);
-  if (!player_) {
-    // An engine that loads but will not start is as unusable as a missing one.
-    offerDownload();
-    host_.endProgram();
+  // Only checked here; the engine itself is made when first needed.
+  if (PlayerApiVersion(library) < kMinimumPlayerApiVersion) {
+    refuseToRun();
     return false;
   }
+  player_ = std::make_unique<DeferredPlayer>(
+      [options]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(options); });
+  // An engine that loads but will not start is as unusable as a missing one.
+  connect(player_.get(), &DeferredPlayer::engineFailed, this, &PlayerController::refuseToRun);
   player_->attachVideo(videoPanel);
   player_->setVolume(kInitialPlayerVolume);
   connect(player_.get(), &MediaPlayer::stateChanged, this, &PlayerController::onPlayerStateChanged);
@@ -35,6 +37,16 @@ bool PlayerController::createPlayer(QWidget* videoPanel, const MpvPlayerOptions&
   // Auto start is off by design of MediaPlayer: setURL only loads.
   player_->stop();
   return true;
+}
+
+void PlayerController::refuseToRun() {
+  offerDownload();
+  host_.endProgram();
+}
+
+MpvPlayer* PlayerController::engine() const {
+  // The only engine made here.
+  return player_ ? static_cast<MpvPlayer*>(player_->engine()) : nullptr;
 }
 
 QString PlayerController::mediaTitle() const { return player_ ? player_->mediaTitle() : QString(); }

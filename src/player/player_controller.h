@@ -10,7 +10,7 @@
 // check failed) every operation here does nothing.
 
 #include "catalogue/model.h"
-#include "player/media_player.h"
+#include "player/deferred_player.h"
 #include "player/mpv_player.h"
 #include "player/player_port.h"
 #include "player/player_state.h"
@@ -58,11 +58,15 @@ class PlayerController : public QObject, public PlayerPort {
   // The creation step of the main window. When no usable media engine is found: the
   // download question (Yes opens the install page), then the program is asked to end and the
   // player stays absent; false. Otherwise the player is created with its video in videoPanel
-  // (videoPanel_; may be null), volume 30, events connected, nothing playing; true.
+  // (videoPanel_; may be null), volume 30, events connected, nothing playing; true. The engine
+  // behind it (libmpv, started) is made when the first address is loaded; if it will not start
+  // then, the same question is asked and the program is asked to end.
   bool createPlayer(QWidget* videoPanel, const MpvPlayerOptions& options = {});
 
   // nullptr while absent.
   MediaPlayer* player() const { return player_.get(); }
+  // The engine behind player(); nullptr until an address was first loaded.
+  MpvPlayer* engine() const;
   // The player's state as last announced; Idle while absent.
   const PlayerState& state() const { return state_; }
 
@@ -94,12 +98,14 @@ class PlayerController : public QObject, public PlayerPort {
   void onPlayerStateChanged(const PlayerState& state);
   void submitIfNew();
   void offerDownload();
+  // The download question, then the end of the program: no usable engine.
+  void refuseToRun();
   Channel* channelAtRow(int row);
 
   CatalogueModel& model_;
   const SettingsStore& settings_;
   PlayerHost& host_;
-  std::unique_ptr<MpvPlayer> player_;
+  std::unique_ptr<DeferredPlayer> player_;
   PlayerState state_;
   QSet<int32_t> submitting_;  // ids whose submission is under way
 };

@@ -12,5 +12,13 @@ inline const QString kDefaultPlayerLibrary = QStringLiteral("libmpv.so.2");
 inline constexpr unsigned long kMinimumPlayerApiVersion = (1ul << 16) | 108ul;
 
 // libmpv's own client API version; 0 when the library cannot be loaded, lacks an entry point we
-// use, or speaks a client API we cannot drive.
+// use, or speaks a client API we cannot drive. The library is not kept loaded by this check.
+// Takes the answer of StartPlayerCheck for the same library when there is one.
 unsigned long PlayerApiVersion(const QString& library = kDefaultPlayerLibrary);
+
+// Starts PlayerApiVersion's check of library in a child process, at the top of main. Opening
+// libmpv and closing it again leaves about 5 MB of the libraries it pulls in mapped for good
+// (those that cannot be unloaded); in a child none of them enters this process, and the check
+// runs beside the program's own start. Does nothing once this process has a second thread:
+// a child forked then could find a lock held forever.
+void StartPlayerCheck(const QString& library = kDefaultPlayerLibrary);

@@ -78,7 +78,9 @@ class PlayerTest : public QObject {
 
  private:
   void createController();
-  MpvPlayer* player() const { return static_cast<MpvPlayer*>(controller_->player()); }
+  MediaPlayer* player() const { return controller_->player(); }
+  // The engine behind it, made by the first selection.
+  MpvPlayer* engine() const { return controller_->engine(); }
   // What the channel list's selection does with the player (label aside).
   void select(int row);
   // The Start caption and the status texts, as the window derives them from the announced state.
@@ -222,19 +224,19 @@ void PlayerTest::startPlaysAndStartAgainStops() {
   QCOMPARE(player()->status(), kPlayerStatusStopped);
   select(row);
   QCOMPARE(player()->status(), kPlayerStatusReady);
-  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
+  QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
   controller_->startOrStop();
   QCOMPARE(caption(), kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(statusTexts_.last(), QStringLiteral("Playing"));
-  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));
+  QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));
 
   controller_->startOrStop();
   QCOMPARE(caption(), kStartChannelCaption);
   QCOMPARE(player()->status(), kPlayerStatusStopped);
   QCOMPARE(statusTexts_.last(), kPlayerStatusStopped);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The repeated stop on "Stopped" raised no further event.
   QCOMPARE(statusTexts_.count(kPlayerStatusStopped), 1);
   QVERIFY(prompts_->texts.isEmpty());
@@ -249,7 +251,7 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
   select(1);
   QCOMPARE(player()->status(), kPlayerStatusReady);
   QCOMPARE(caption(), kStartChannelCaption);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The old stream's end was queued before mpv went idle; once drained it has changed nothing.
   QCoreApplication::processEvents();
   QCOMPARE(player()->status(), kPlayerStatusReady);
@@ -273,13 +275,13 @@ void PlayerTest::videoCategoryPausesAndResumes() {
   controller_->startOrStop();
   QCOMPARE(player()->status(), kPlayerStatusPaused);
   QCOMPARE(caption(), kStartChannelCaption);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("yes"), kWait);
-  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("yes"), kWait);
+  QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
 
   controller_->startOrStop();
   QCOMPARE(caption(), kStopChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("pause"), QStringLiteral("no"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("no"), kWait);
   QCOMPARE(statusTexts_.count(kPlayerStatusPaused), 1);
 }
 
@@ -303,12 +305,12 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QCOMPARE(prompts_->texts.size(), 1);
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QVERIFY2(prompts_->texts.value(0).contains(detail), qPrintable(prompts_->texts.value(0)));
-  QCOMPARE(prompts_->texts.value(0), player()->errorDescription());
+  QCOMPARE(prompts_->texts.value(0), engine()->errorDescription());
   QCOMPARE(host_.reported, QList<int>{row});
   // Playback ended by itself: status and caption are back in line.
   QCOMPARE(player()->status(), kPlayerStatusStopped);
   QCOMPARE(caption(), kStartChannelCaption);
-  QCOMPARE(player()->engineProperty("idle-active"), QStringLiteral("yes"));
+  QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));
   QVERIFY(host_.submitted.isEmpty());
 
   // With no row current the message still shows, but no report goes out.
@@ -353,18 +355,20 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
 
 void PlayerTest::volumeFollowsSliderAndMuteZeroesBoth() {
   createController();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 30.0, kWait);
+  QCOMPARE(player()->volume(), 30);
+  select(0);  // makes the engine, at the volume set before
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 30.0, kWait);
 
   for (const int position : {0, 7, 20}) {
     controller_->volumeMoved(position);
     QCOMPARE(player()->volume(), 5 * position);
-    QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 5.0 * position, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 5.0 * position, kWait);
   }
 
   controller_->toggleMute();
   QCOMPARE(host_.volumePosition, 0);
   QCOMPARE(player()->volume(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->engineProperty("volume").toDouble(), 0.0, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 0.0, kWait);
 }
 
 void PlayerTest::fullScreenIsRefusedWithoutPlayback() {

@@ -1,9 +1,11 @@
 // The video surface over the real libmpv on a real X server (run under Xvfb with Mesa's
 // software OpenGL): it is made only when a stream with video starts (an idle window and a
-// radio stream load no OpenGL), frames reach it through either renderer, it follows its panel,
-// and full screen keeps drawing and is left with Esc or a double-click.
+// radio stream load no OpenGL), frames reach it through either renderer, it follows its panel
+// (given before the engine was made), and full screen keeps drawing and is left with Esc or a
+// double-click.
 
 #include "loopback_media.h"
+#include "player/deferred_player.h"
 #include "player/mpv_gl_canvas.h"
 #include "player/mpv_player.h"
 
@@ -115,14 +117,17 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   options.videoRenderer = renderer;
-  std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
-  QVERIFY(player);
+  // As the program holds it: the panel is given before the engine exists.
+  auto player = std::make_unique<DeferredPlayer>(
+      [&options]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(options); });
   player->attachVideo(panel);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(!player->videoWidget());
 
   player->setURL(QString::fromStdString(server.url("/red.y4m")));
+  auto* engine = static_cast<MpvPlayer*>(player->engine());
+  QVERIFY(engine);
   player->play();
   QTRY_COMPARE_WITH_TIMEOUT(player->status(), QStringLiteral("Playing"), kWait);
   QWidget* video = player->videoWidget();
@@ -157,7 +162,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QVERIFY(!player->fullScreen());
   QCOMPARE(video->parentWidget(), panel);
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
-  QVERIFY(player->engineProperty("vid") != QStringLiteral("no"));
+  QVERIFY(engine->engineProperty("vid") != QStringLiteral("no"));
 
   // A new address (a new selection) and a cleared one (a refresh) both clear the picture, so no
   // frame of the old channel stands under the new name; the next start shows pictures again.

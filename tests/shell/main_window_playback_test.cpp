@@ -6,6 +6,7 @@
 #include "settings/service_settings.h"
 #include "shell/main_window.h"
 #include "shell/window_start.h"
+#include "support/mapped_libraries.h"
 #include "support/recording_prompts.h"
 #include "support/temp_data.h"
 
@@ -79,7 +80,11 @@ class MainWindowPlaybackTest : public QObject {
     auto* start = form.findChild<QToolButton*>(QStringLiteral("StartAdvGlowButton"));
     QVERIFY(list && status && start);
 
+    // The media engine is loaded by the first channel chosen, not by the start.
+    QVERIFY(LibraryMapped("libQt6Core.so"));
+    QVERIFY(!LibraryMapped("libmpv.so"));
     list->selectRow(1);  // "Tone" after the sort by name
+    QVERIFY(LibraryMapped("libmpv.so"));
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Ready")), 10000);
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Playing")), 10000);
