@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <exception>
 #include <future>
 #include <memory>
 #include <new>
@@ -579,24 +580,27 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
 }
 
-// Writes the text key of every channel (textAt(i): the bytes of the channel at index i): its head
-// and length to its entry in byIndex, the units after the head to buffer (room for all of them)
-// and where they start to start; each by index in channels.
+// Writes the text keys of the channels first..first+count-1 (textAt(i): the bytes of the channel
+// at index i): the head and length of each to its entry in byIndex (the first one's at byIndex[0]),
+// the units after the head to text (room for all of them), and to start[i] where they begin,
+// counted from the buffer base that text lies `offset` units into.
 template <typename TextAt>
-void WriteTextKeys(size_t n, TextAt textAt, char16_t* buffer, size_t* start, TextEntry* byIndex) {
+void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, size_t offset, size_t* start,
+                   TextEntry* byIndex) {
   size_t used = 0;
-  for (size_t i = 0; i < n; ++i) {
+  const size_t end = first + count;
+  for (size_t i = first; i < end; ++i) {
     // The texts lie scattered on the heap; ask for them a few records early.
-    if (i + kPrefetchAhead < n) __builtin_prefetch(textAt(i + kPrefetchAhead).data());
-    char16_t* text = buffer + used;
-    const int32_t length = WriteTextKey(textAt(i), text);
+    if (i + kPrefetchAhead < end) __builtin_prefetch(textAt(i + kPrefetchAhead).data());
+    char16_t* key = text + used;
+    const int32_t length = WriteTextKey(textAt(i), key);
     uint64_t head[2] = {0, 0};
-    for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
-    byIndex[i] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
-    start[i] = used;
+    for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? key[k] : 0u);
+    byIndex[i - first] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
+    start[i] = offset + used;
     // The head lives in the entry: only the tail stays, moved down over it.
     const size_t tail = static_cast<size_t>(std::max(length - kHeadUnits, 0));
-    if (tail > 0) std::char_traits<char16_t>::move(text, text + kHeadUnits, tail);
+    if (tail > 0) std::char_traits<char16_t>::move(key, key + kHeadUnits, tail);
     used += tail;
   }
 }
@@ -605,10 +609,10 @@ void WriteTextKeys(size_t n, TextAt textAt, char16_t* buffer, size_t* start, Tex
 // its tail never more than the bytes past the eighth, but the decoder may want some room past
 // where it writes a whole key.
 template <typename TextAt>
-size_t TextKeyRoom(size_t n, TextAt textAt) {
+size_t TextKeyRoom(size_t first, size_t count, TextAt textAt) {
   size_t room = 0;
   qsizetype longest = 0;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = first; i < first + count; ++i) {
     const qsizetype size = textAt(i).size();
     room += static_cast<size_t>(std::max<qsizetype>(size - kHeadUnits, 0));
     longest = std::max(longest, size);
@@ -617,36 +621,27 @@ size_t TextKeyRoom(size_t n, TextAt textAt) {
 }
 
 // Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
-void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, bool ascending, std::vector<uint32_t>& rank) {
+void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, std::vector<uint32_t>& rank) {
   rank.resize(n);
   uint32_t group = 0;
   for (size_t k = 0; k < n; ++k) {
     if (k > 0 && !SameKey(keys, sorted[k - 1], sorted[k])) ++group;
     rank[static_cast<size_t>(sorted[k].pos)] = group;
   }
-  if (!ascending)
-    for (uint32_t& r : rank) r = group - r;
 }
 
-// The text path, where no ranks hold: keys made from the texts and compared as text. When
-// ranksOut is given (a sort of the whole list) the sorted keys leave ranks behind.
+// The text path for part of the list, where no ranks hold: keys made from the texts and compared
+// as text.
 void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t count, ChannelText Channel::*field,
-                bool ascending, SortScratch& scratch, TextRanks* ranksOut) {
+                bool ascending, SortScratch& scratch) {
   const size_t n = channels.size();
   const auto textAt = [&channels, field](size_t i) { return (channels[i].*field).view(); };
-  // The ranks stay: made before the buffers freed below, so that they do not sit above those
-  // and keep the heap from giving their pages back.
-  std::vector<uint32_t> rank(ranksOut ? n : 0);
-  char16_t* const buffer = scratch.text.take(TextKeyRoom(n, textAt));
+  char16_t* const buffer = scratch.text.take(TextKeyRoom(0, n, textAt));
   size_t* const start = scratch.textStart.take(n);
+  TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
+  WriteTextKeys(0, n, textAt, buffer, 0, start, byIndex);
   TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, static_cast<size_t>(count));
-  // The list in the channels' own order (the sort right after a load) needs no second array of
-  // entries to gather them from.
-  const bool ownOrder = static_cast<size_t>(count) == n && std::is_sorted(order, order + count);
-  TextEntry* const byIndex = ownOrder ? entries : EntryBuffer<TextEntry>(scratch.spare, n);
-  WriteTextKeys(n, textAt, buffer, start, byIndex);
-  if (!ownOrder)
-    for (int32_t k = 0; k < count; ++k) entries[k] = byIndex[order[k]];
+  for (int32_t k = 0; k < count; ++k) entries[k] = byIndex[order[k]];
   const TextKeys keys{buffer, start};
   if (ascending)
     SortRange<false>(
@@ -657,18 +652,77 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
         entries, count, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(b, a); }, NeverEqual{},
         static_cast<TextEntry*>(nullptr));
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
-  if (ranksOut) {
-    DenseRanks(keys, entries, n, ascending, rank);
-    *ranksOut = ProofOf(channels, field);
-    ranksOut->rank = std::move(rank);
-    ranksOut->valid = true;
-    // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
-    // larger than any later sort's (at most 12), which keep the part they need.
-    scratch.text.release();
-    scratch.textStart.release();
-    scratch.entries.shrinkTo(n * sizeof(DoubleEntry));
-    scratch.spare.shrinkTo(n * sizeof(DoubleEntry));
+}
+
+// Dense ranks from the two sorted halves of entries (0..half-1 and half..n-1), merged as they are
+// read: adjacent equal keys share a rank.
+void MergedDenseRanks(const TextKeys& keys, const TextEntry* entries, size_t half, size_t n, uint32_t* rank) {
+  size_t i = 0, j = half;
+  const TextEntry* previous = nullptr;
+  uint32_t group = 0;
+  while (i < half || j < n) {
+    const bool fromSecond = i == half || (j < n && keys.less(entries[j], entries[i]));
+    const TextEntry* e = fromSecond ? &entries[j++] : &entries[i++];
+    if (previous && !SameKey(keys, *previous, *e)) ++group;
+    rank[static_cast<size_t>(e->pos)] = group;
+    previous = e;
   }
+}
+
+// Below this many channels a second thread costs more than it saves.
+constexpr size_t kSecondThreadFrom = 20000;
+
+// The ranks of a column from its texts, the keys of each half of the channels made and sorted on
+// a thread of their own, then merged.
+void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field, SortScratch& scratch,
+               TextRanks& ranks) {
+  const size_t n = channels.size();
+  const size_t half = n / 2;
+  const auto textAt = [&channels, field](size_t i) { return (channels[i].*field).view(); };
+  // The ranks stay: made before the buffers freed below, so that they do not sit above those
+  // and keep the heap from giving their pages back.
+  std::vector<uint32_t> rank(n);
+  const size_t firstRoom = TextKeyRoom(0, half, textAt);
+  char16_t* const buffer = scratch.text.take(firstRoom + TextKeyRoom(half, n - half, textAt));
+  size_t* const start = scratch.textStart.take(n);
+  TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, n);
+  const TextKeys keys{buffer, start};
+  const auto sortHalf = [&](size_t first, size_t count, size_t offset) {
+    WriteTextKeys(first, count, textAt, buffer + offset, offset, start, entries + first);
+    std::sort(entries + first, entries + first + count,
+              [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  };
+  if (n < kSecondThreadFrom) {
+    sortHalf(0, half, 0);
+    sortHalf(half, n - half, firstRoom);
+  } else {
+    std::exception_ptr failed;
+    std::thread second([&] {
+      try {
+        sortHalf(half, n - half, firstRoom);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+    try {
+      sortHalf(0, half, 0);
+    } catch (...) {
+      second.join();
+      throw;
+    }
+    second.join();
+    if (failed) std::rethrow_exception(failed);
+  }
+  MergedDenseRanks(keys, entries, half, n, rank.data());
+  ranks = ProofOf(channels, field);
+  ranks.rank = std::move(rank);
+  ranks.valid = true;
+  // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
+  // larger than any later sort's (at most 12), which keep the part they need.
+  scratch.text.release();
+  scratch.textStart.release();
+  scratch.entries.shrinkTo(n * sizeof(DoubleEntry));
+  scratch.spare.shrinkTo(n * sizeof(DoubleEntry));
 }
 
 // Dense ranks of texts, on the thread that makes them ahead. Only which texts are equal and which
@@ -680,16 +734,16 @@ bool RankTexts(const Texts& texts, std::vector<uint32_t>& rank, const std::atomi
   // The ranks stay: made before the buffers freed on return, so that they do not sit above
   // those and keep the heap from giving their pages back.
   rank.resize(n);
-  std::vector<char16_t> buffer(TextKeyRoom(n, textAt));
+  std::vector<char16_t> buffer(TextKeyRoom(0, n, textAt));
   std::vector<size_t> start(n);
   std::vector<TextEntry> entries(n);
-  WriteTextKeys(n, textAt, buffer.data(), start.data(), entries.data());
+  WriteTextKeys(0, n, textAt, buffer.data(), 0, start.data(), entries.data());
   if (cancel.load(std::memory_order_relaxed)) return false;
   const TextKeys keys{buffer.data(), start.data()};
   std::sort(entries.begin(), entries.end(),
             [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   if (cancel.load(std::memory_order_relaxed)) return false;
-  DenseRanks(keys, entries.data(), n, true, rank);
+  DenseRanks(keys, entries.data(), n, rank);
   return true;
 }
 
@@ -765,12 +819,14 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
     default: {
       ChannelText Channel::*field = TextField(column);
       TextRanks& ranks = scratch.ranksOf(column);
-      if (RanksHold(info.channels, field, ranks)) {
+      // Ranks cover every channel: a sort of the whole list makes them (on both cores) and then
+      // sorts by them; a sort of part of the list without them compares the texts.
+      const bool hold = RanksHold(info.channels, field, ranks);
+      if (hold || static_cast<size_t>(count) == info.channels.size()) {
+        if (!hold) MakeRanks(info.channels, field, scratch, ranks);
         SortByRank(order, count, ranks, !toggle, scratch);
       } else {
-        // Ranks cover every channel: only a sort of the whole list can leave them behind.
-        const bool whole = static_cast<size_t>(count) == info.channels.size();
-        SortByText(info.channels, order, count, field, !toggle, scratch, whole ? &ranks : nullptr);
+        SortByText(info.channels, order, count, field, !toggle, scratch);
       }
     }
   }

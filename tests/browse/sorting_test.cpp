@@ -689,4 +689,28 @@ TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
   }
 }
 
+// From 20,000 channels a whole-list text sort makes its ranks on two threads, each half of the
+// channels apart, and merges them.
+TEST(SortChannelsTest, RanksMadeOnTwoThreadsGiveTheReferenceOrder) {
+  std::vector<Channel> original = RandomChannels(30000, 21);
+  const std::vector<Channel> prefixed = LongPrefixChannels(30000, 22);
+  original.insert(original.end(), prefixed.begin(), prefixed.end());
+  for (size_t i = 0; i < original.size(); ++i) original[i].id = static_cast<int32_t>(i + 1);
+  const int32_t whole = static_cast<int32_t>(original.size()) - 1;
+  for (uint32_t column : {0u, 1u, 4u}) {
+    for (bool toggle : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "column " << column << " toggle " << toggle);
+      Catalogue expected;
+      expected.channels = original;
+      reference::SortChannels(expected, whole, column, toggle);
+      Catalogue info;
+      info.channels = original;
+      SortState state;
+      state.descending = toggle;
+      SortChannels(info, whole, column, state);
+      ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+    }
+  }
+}
+
 }  // namespace
