@@ -87,7 +87,8 @@ void Load(int channels) {
   }
   appState().sort = SortState{};
   g_form->loadData();
-  Settle();  // the list is up; the ranks of the other text columns are being made
+  Settle();           // the list is up
+  QTest::qWait(500);  // the ranks of the other text columns start a moment after it is painted
   FinishTextRanks(appState().sort);
   g_loaded = channels;
   if (appState().model.catalogue.channels.size() != size_t(channels)) {

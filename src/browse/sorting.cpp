@@ -138,11 +138,11 @@ class TextPlaces {
 };
 
 // A column's texts as the thread that ranks them ahead reads them, taken on the calling thread
-// together with the digest and blocks that keep them where they are.
+// together with the blocks that keep them where they are.
 struct ColumnTexts {
   uint32_t column = 0;
   TextPlaces texts;
-  TextRanks proof;  // digest and blocks; valid and rank still unset
+  TextRanks proof;  // the blocks; digest, valid and rank still unset
 };
 
 // Ranks being made on a thread of their own, one promise per text column, in column order.
@@ -475,13 +475,22 @@ uint64_t Mix(uint64_t x) {
 }
 
 // Where every channel's text of a column lies and how long it is, in index order, as one digest.
-uint64_t PlaceDigest(const std::vector<Channel>& channels, ChannelText Channel::*field) {
-  uint64_t h = Mix(channels.size());
-  for (const Channel& c : channels) {
-    const ChannelText& t = c.*field;
-    h = Mix(h ^ reinterpret_cast<uintptr_t>(t.constData())) + static_cast<uint64_t>(t.size());
+class PlaceDigest {
+ public:
+  explicit PlaceDigest(size_t count) : h_(Mix(count)) {}
+  void add(QByteArrayView text) {
+    h_ = Mix(h_ ^ reinterpret_cast<uintptr_t>(text.data())) + static_cast<uint64_t>(text.size());
   }
-  return Mix(h);
+  uint64_t value() const { return Mix(h_); }
+
+ private:
+  uint64_t h_;
+};
+
+uint64_t DigestOf(const std::vector<Channel>& channels, ChannelText Channel::*field) {
+  PlaceDigest digest(channels.size());
+  for (const Channel& c : channels) digest.add((c.*field).view());
+  return digest.value();
 }
 
 // One text of every block a column's texts lie in, collected without a lookup for most texts:
@@ -511,7 +520,7 @@ TextRanks ProofOf(const std::vector<Channel>& channels, ChannelText Channel::*fi
   BlockCollector blocks;
   for (const Channel& c : channels) blocks.add(c.*field);
   proof.blocks = blocks.take();
-  proof.digest = PlaceDigest(channels, field);
+  proof.digest = DigestOf(channels, field);
   return proof;
 }
 
@@ -533,7 +542,7 @@ void SortPacked(uint64_t* entries, int32_t* order, int32_t count, SortScratch& s
 
 // True when every channel still has the text its rank was made from.
 bool RanksHold(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextRanks& ranks) {
-  return ranks.valid && ranks.rank.size() == channels.size() && PlaceDigest(channels, field) == ranks.digest;
+  return ranks.valid && ranks.rank.size() == channels.size() && DigestOf(channels, field) == ranks.digest;
 }
 
 // The ranked path: descending, flipped ranks sort ascending exactly as the ranks sort descending.
@@ -772,6 +781,9 @@ bool FewDifferentTexts(const TextPlaces& texts, std::vector<QByteArrayView>& dif
 // The ranks of a column by index in channels. Invalid ranks when cancelled.
 TextRanks RanksOf(ColumnTexts column, const std::atomic<bool>& cancel) {
   TextRanks ranks = std::move(column.proof);
+  PlaceDigest digest(column.texts.size());
+  for (size_t i = 0; i < column.texts.size(); ++i) digest.add(column.texts[i]);
+  ranks.digest = digest.value();
   std::vector<QByteArrayView> different;
   if (FewDifferentTexts(column.texts, different, ranks.rank)) {
     // Genres share a few names and many comments repeat: rank the different texts alone.
@@ -845,12 +857,17 @@ void PrepareTextRanks(const Catalogue& info, SortState& state) {
     TextRanks& ranks = scratch.ranks[column];
     if (RanksHold(info.channels, field, ranks)) continue;
     ranks = TextRanks();
+    // One pass over the channels; the other thread works out the digest from the places. The
+    // blocks held keep the places valid for it.
     ColumnTexts& texts = columns.emplace_back();
     texts.column = column;
     texts.texts.reserve(info.channels.size());
-    for (const Channel& c : info.channels) texts.texts.add((c.*field).view());
-    // Taken after the places above: the blocks it holds keep them valid for the other thread.
-    texts.proof = ProofOf(info.channels, field);
+    BlockCollector blocks;
+    for (const Channel& c : info.channels) {
+      texts.texts.add((c.*field).view());
+      blocks.add(c.*field);
+    }
+    texts.proof.blocks = blocks.take();
   }
   if (!columns.empty()) scratch.maker = std::make_unique<RankMaker>(std::move(columns));
 }

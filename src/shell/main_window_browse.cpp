@@ -23,6 +23,10 @@
 
 namespace {
 
+// Long enough for the window to be shown and painted after a load, short beside a user's first
+// header click (which waits for ranks still being made, never for their start).
+constexpr int kRanksAheadDelayMs = 250;
+
 // Keeps a bulk update of the list open for its lifetime, also when a handler fails midway.
 class BulkUpdate {
  public:
@@ -157,8 +161,9 @@ void MainWindow::sortByName() {
   SortChannels(info, HighestPosition(info), 0, appState().sort);
   // Only the load sequences sort this way: the other text columns get their ranks while the
   // user looks at the fresh list, so that their first header click is as quick as the next.
-  // Started once the list is up: copying the texts for it takes a moment at a million channels.
-  QTimer::singleShot(0, this, [] { PrepareTextRanks(appState().model.catalogue, appState().sort); });
+  // Started once the list has been painted (a zero timer would run before the first paint):
+  // taking the texts for it takes a moment at a million channels.
+  QTimer::singleShot(kRanksAheadDelayMs, this, [] { PrepareTextRanks(appState().model.catalogue, appState().sort); });
 }
 
 void MainWindow::sortByColumn(int column) {
