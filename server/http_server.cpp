@@ -181,8 +181,9 @@ struct HttpServer::Connection {
   bool front = false;
   State state = State::kReading;
   bool headStarted = false;
-  bool registered = false;
-  uint32_t events = 0;
+  // Readiness reported while a request was handled or a reply written (the events are
+  // edge-triggered, so it is not reported again): read once the reply is out.
+  bool readPending = false;
   Clock::time_point deadline;
   int requests = 0;
   std::string in;
@@ -367,29 +368,29 @@ void HttpServer::workerLoop() {
       response->note = std::string("handler failed: ") + e.what();
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    bool wake;
     {
       std::lock_guard lock(doneMutex_);
+      // The loop takes the whole queue once woken: only the first reply since it last did
+      // needs to wake it.
+      wake = done_.empty();
       done_.push_back(Done{job.connectionId, std::move(job.request), std::move(response), ms});
     }
-    const uint64_t one = 1;
-    [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    if (wake) {
+      const uint64_t one = 1;
+      [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
+    }
   }
 }
 
-void HttpServer::watch(Connection& c, bool readable, bool writable) {
-  const uint32_t events = (readable ? EPOLLIN : 0u) | (writable ? EPOLLOUT : 0u);
-  if (events == 0) {
-    if (c.registered) ::epoll_ctl(epollFd_, EPOLL_CTL_DEL, c.fd, nullptr);
-    c.registered = false;
-    return;
-  }
-  if (c.registered && c.events == events) return;
+void HttpServer::watch(Connection& c) {
+  // Once for the connection's life, edge-triggered: no epoll_ctl per request. The loop reads
+  // until a short read (or remembers readPending) and writes until EAGAIN, so an edge is
+  // never needed twice.
   epoll_event ev{};
-  ev.events = events;
+  ev.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
   ev.data.u64 = c.id;
-  ::epoll_ctl(epollFd_, c.registered ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, c.fd, &ev);
-  c.registered = true;
-  c.events = events;
+  ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, c.fd, &ev);
 }
 
 void HttpServer::loop() {
@@ -415,10 +416,13 @@ void HttpServer::loop() {
       const auto it = connections_.find(id);
       if (it == connections_.end()) continue;
       Connection& c = *it->second;
-      if (c.state == Connection::State::kReading && (what & (EPOLLIN | EPOLLHUP | EPOLLERR)))
-        onReadable(c);
-      else if (c.state == Connection::State::kWriting && (what & (EPOLLOUT | EPOLLHUP | EPOLLERR)))
-        writeSome(c);
+      const bool readable = what & (EPOLLIN | EPOLLRDHUP | EPOLLHUP | EPOLLERR);
+      if (c.state == Connection::State::kReading) {
+        if (readable) onReadable(c);
+      } else if (c.state != Connection::State::kClosed) {
+        if (readable) c.readPending = true;
+        if (c.state == Connection::State::kWriting && (what & (EPOLLOUT | EPOLLHUP | EPOLLERR))) writeSome(c);
+      }
     }
     const auto now = Clock::now();
     if (now - lastSweep >= kTick) {
@@ -480,20 +484,23 @@ void HttpServer::acceptAll(int listenFd, bool front) {
     ++fromPeer;
     Connection& ref = *c;
     connections_.emplace(ref.id, std::move(c));
+    watch(ref);  // before a refusal too: its reply may have to wait for the socket to drain
     const bool overAddress =
         !ref.front && options_.maxConnectionsPerAddress > 0 && fromPeer > options_.maxConnectionsPerAddress;
-    if (overAddress || connections_.size() > options_.maxConnections) {
+    if (overAddress || connections_.size() > options_.maxConnections)
       refuse(ref, 503, overAddress ? "too many connections from this address" : "too many connections");
-      continue;
-    }
-    watch(ref, true, false);
   }
 }
 
 void HttpServer::onReadable(Connection& c) {
   const size_t cap = options_.maxRequestLine + options_.maxHeaderBytes + 2 * kReadChunk;
   char chunk[kReadChunk];
-  while (c.in.size() < cap) {
+  c.readPending = false;
+  while (true) {
+    if (c.in.size() >= cap) {
+      c.readPending = true;  // more may be waiting, and no new edge will say so
+      break;
+    }
     const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
     if (n > 0) {
       c.in.append(chunk, size_t(n));
@@ -598,7 +605,6 @@ void HttpServer::parseHeads(Connection& c) {
 void HttpServer::dispatch(Connection& c, std::shared_ptr<HttpRequest> request) {
   c.state = Connection::State::kHandling;
   ++c.requests;
-  watch(c, false, false);
   ++inFlight_;
   {
     std::lock_guard lock(jobsMutex_);
@@ -697,10 +703,7 @@ void HttpServer::writeSome(Connection& c) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      watch(c, false, true);
-      return;
-    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // the next EPOLLOUT edge resumes
     c.failed = true;
     c.closeAfter = true;
     return finishReply(c);
@@ -723,8 +726,11 @@ void HttpServer::finishReply(Connection& c) {
   c.state = Connection::State::kReading;
   c.headStarted = false;
   c.deadline = Clock::now() + options_.idleTimeout;
-  watch(c, true, false);
-  parseHeads(c);  // a pipelined request may be waiting already
+  // A pipelined request may be buffered already, or more (or the peer's close) arrived meanwhile.
+  if (c.readPending)
+    onReadable(c);
+  else
+    parseHeads(c);
 }
 
 void HttpServer::closeConnection(uint64_t id) {
@@ -732,8 +738,7 @@ void HttpServer::closeConnection(uint64_t id) {
   if (it == connections_.end()) return;
   Connection& c = *it->second;
   if (c.state == Connection::State::kClosed) return;
-  watch(c, false, false);
-  c.state = Connection::State::kClosed;
+  c.state = Connection::State::kClosed;  // the loop closes the descriptor, which also unwatches it
 }
 
 void HttpServer::sweepDeadlines() {

@@ -137,7 +137,7 @@ class HttpServer {
   void closeConnection(uint64_t id);
   void collectDone();
   void sweepDeadlines();
-  void watch(Connection& c, bool readable, bool writable);
+  void watch(Connection& c);
 
   HttpServerOptions options_;
   Handler handler_;
