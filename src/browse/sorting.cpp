@@ -701,9 +701,12 @@ void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field
     std::sort(entries + first, entries + first + count,
               [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
   };
+  // The proof is taken while the other half is still being sorted.
+  TextRanks proof;
   if (n < kSecondThreadFrom) {
     sortHalf(0, half, 0);
     sortHalf(half, n - half, firstRoom);
+    proof = ProofOf(channels, field);
   } else {
     std::exception_ptr failed;
     std::thread second([&] {
@@ -715,6 +718,7 @@ void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field
     });
     try {
       sortHalf(0, half, 0);
+      proof = ProofOf(channels, field);
     } catch (...) {
       second.join();
       throw;
@@ -723,7 +727,7 @@ void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field
     if (failed) std::rethrow_exception(failed);
   }
   MergedDenseRanks(keys, entries, half, n, rank.data());
-  ranks = ProofOf(channels, field);
+  ranks = std::move(proof);
   ranks.rank = std::move(rank);
   ranks.valid = true;
   // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are

@@ -9,6 +9,7 @@
 #include <climits>
 #include <new>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -16,6 +17,10 @@ constexpr struct {
   const char* name;
   int32_t group;
 } kChannelEntries[] = {{"tv.dat", kGroupTv}, {"radio.dat", kGroupRadio}, {"video.dat", kGroupVideo}};
+
+// Below this many bytes in the two later channel entries, inflating them apart saves less than
+// starting a thread costs.
+constexpr quint64 kInflateApartFrom = 1024 * 1024;
 
 // What one country or genre can cost: the record, a name of the longest kind and its block.
 constexpr qsizetype kNameCostBytes = qsizetype(sizeof(CatalogueName)) + kMaxNameBytes + 64;
@@ -56,14 +61,73 @@ class ArchiveLoad {
   }
 
  private:
-  std::optional<EntryRead> read(MemoryZip& zip, const char* name) {
-    current_ = name;
-    if (!zip.locate(name)) return std::nullopt;
-    EntryRead entry = zip.readEntry(static_cast<quint64>(std::max<qsizetype>(std::min(textLeft_, loadLeft_), 0)));
+  quint64 entryBound() const { return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft_, loadLeft_), 0)); }
+
+  // An entry read against what the account has left, and taken onto it.
+  void take(const EntryRead& entry) {
     const qsizetype taken = entry.text.capacity();
     textLeft_ -= taken;
     loadLeft_ -= taken;
+  }
+
+  std::optional<EntryRead> read(MemoryZip& zip, const char* name) {
+    current_ = name;
+    if (!zip.locate(name)) return std::nullopt;
+    EntryRead entry = zip.readEntry(entryBound());
+    take(entry);
     return entry;
+  }
+
+  // The three channel entries, as read() one after the other would give them, with the two
+  // later ones inflated on a thread of their own (over a handle of its own) while this one
+  // inflates the first. The bound each is read against follows from what the ones before it
+  // took, which their declared sizes foretell; an entry whose bound turns out otherwise (one
+  // that failed to open) is read again here, in turn.
+  void readChannelTexts(MemoryZip& zip, std::optional<EntryRead> (&texts)[3]) {
+    quint64 bound[3] = {};
+    bool present[3] = {};
+    qsizetype textLeft = textLeft_, loadLeft = loadLeft_;
+    quint64 laterBytes = 0;
+    for (int i = 0; i < 3; ++i) {
+      present[i] = zip.locate(kChannelEntries[i].name);
+      if (!present[i]) continue;
+      bound[i] = static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
+      const quint64 size = zip.declaredSize().value_or(0);
+      const auto taken = static_cast<qsizetype>(size <= bound[i] ? size : 0);
+      textLeft -= taken;
+      loadLeft -= taken;
+      if (i > 0) laterBytes += static_cast<quint64>(taken);
+    }
+    std::optional<EntryRead> later[3];
+    std::thread worker;
+    if (laterBytes >= kInflateApartFrom) {
+      worker = std::thread([this, &later, &bound, &present] {
+        try {
+          MemoryZip own(plaintext_);
+          for (int i = 1; i < 3; ++i)
+            if (present[i] && own.locate(kChannelEntries[i].name)) later[i] = own.readEntry(bound[i]);
+        } catch (const std::bad_alloc&) {
+          // Left unread: read again in turn below, where running out is reported as usual.
+        }
+      });
+    }
+    try {
+      texts[0] = read(zip, kChannelEntries[0].name);
+    } catch (...) {
+      if (worker.joinable()) worker.join();
+      throw;
+    }
+    if (worker.joinable()) worker.join();
+    for (int i = 1; i < 3; ++i) {
+      if (later[i] && present[i] && bound[i] == entryBound()) {
+        current_ = kChannelEntries[i].name;
+        take(*later[i]);
+        texts[i] = std::move(later[i]);
+      } else {
+        later[i].reset();
+        texts[i] = read(zip, kChannelEntries[i].name);
+      }
+    }
   }
 
   bool fail(const char* entry, int line) {
@@ -104,7 +168,7 @@ class ArchiveLoad {
       // The three channel texts are read before any is parsed, so the archive can go first and
       // the channel array is sized once for all three (growing it per entry would hold the old
       // and the new array at once). A fault is reported when its entry's turn comes.
-      for (int i = 0; i < 3; ++i) channelTexts[i] = read(zip, kChannelEntries[i].name);
+      readChannelTexts(zip, channelTexts);
     }
     if (ownsPlaintext_) {
       loadLeft_ += plaintext_.size();

@@ -85,6 +85,14 @@ bool MemoryZip::locate(const char* name) {
   return handle_ && unzLocateFile(static_cast<unzFile>(handle_), name, 2) == UNZ_OK;
 }
 
+std::optional<quint64> MemoryZip::declaredSize() const {
+  if (!handle_) return std::nullopt;
+  unz_file_info64 fileInfo{};
+  if (unzGetCurrentFileInfo64(static_cast<unzFile>(handle_), &fileInfo, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return std::nullopt;
+  return fileInfo.uncompressed_size;
+}
+
 EntryRead MemoryZip::readEntry(quint64 maxBytes) {
   EntryRead read;
   read.damaged = true;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <optional>
+
 // Asks the kernel to back a large fresh buffer with huge pages: the load writes each of its big
 // buffers once, front to back, and a 4 KiB page fault for every page was a third of its time.
 // Only a hint (nothing happens where transparent huge pages are off).
@@ -32,6 +34,9 @@ class MemoryZip {
 
   // Makes the first entry whose name matches (ASCII letters without regard to case) current.
   bool locate(const char* name);
+
+  // What the current entry declares it inflates to; nothing when its header cannot be read.
+  std::optional<quint64> declaredSize() const;
 
   // Whole content of the current entry, inflated straight into the returned buffer. An entry
   // that declares more than maxBytes is damaged and nothing is allocated for it; a CRC

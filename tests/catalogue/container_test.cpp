@@ -261,6 +261,13 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     Put32(absurdSize, local + 22, 0x7FFFFFFF);
     Put32(absurdSize, absurdSize.lastIndexOf("tv.dat") - 46 + 24, 0x7FFFFFFF);
   }
+  // radio.dat declares 2 GiB while video.dat is large enough to be inflated beside tv.dat.
+  QByteArray absurdRadio = Zip(repeat(SmallSource(), "video.dat", channelLine, 2 * (1 << 20) / 29));
+  {
+    const qsizetype local = absurdRadio.indexOf("radio.dat") - 30;
+    Put32(absurdRadio, local + 22, 0x7FFFFFFF);
+    Put32(absurdRadio, absurdRadio.lastIndexOf("radio.dat") - 46 + 24, 0x7FFFFFFF);
+  }
   // The data ends before the size the entry declares.
   QByteArray endsEarly = Zip(manyJson);
   {
@@ -290,6 +297,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
       {"180 MiB of channel lines", Zip(repeat(SmallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0},
       {"broken deflate data in tv.dat", brokenDeflate, "tv.dat", 0},
       {"tv.dat declaring 2 GiB", absurdSize, "tv.dat", 1},
+      {"radio.dat declaring 2 GiB beside 2 MiB of video lines", absurdRadio, "radio.dat", 1},
       {"tv.dat ending before its declared size", endsEarly, "tv.dat", 0},
   };
   for (const auto& c : cases) {
