@@ -10,7 +10,7 @@
 // where the floor is decrypt + inflate of the same file in a process of its own
 // (catalogue_bench --fresh-child floor). The window's peak RSS (VmHWM once settled) is put
 // against the floor's as well. Targets: time at most 2x the floor at both sizes, peak RSS at
-// 1M at most 2.5x the floor's. Medians of three runs; floors and starts alternate.
+// 1M at most 2.5x the floor's. Medians of five runs; floors and starts alternate.
 
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
@@ -35,6 +35,7 @@
 
 namespace {
 
+constexpr int kRuns = 5;
 constexpr int kPollMs = 10;
 constexpr int kSettledMs = 2000;
 constexpr int kTimeoutMs = 90000;
@@ -166,9 +167,9 @@ int main(int argc, char** argv) {
   const QString empty = dir.filePath(QStringLiteral("channels-0.dat"));
   if (!dir.isValid() || !WriteCatalogue(empty, 0)) return 1;
 
-  std::printf("start to usable list of the real window (median of 3; screen polled every %d ms)\n", kPollMs);
+  std::printf("start to usable list of the real window (median of %d; screen polled every %d ms)\n", kRuns, kPollMs);
   std::vector<double> emptyMs;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < kRuns; ++run) {
     const auto start = StartProgram(program, empty);
     if (!start) return std::fprintf(stderr, "the empty start did not settle\n"), 1;
     emptyMs.push_back(start->usableMs);
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     const QString path = dir.filePath(QStringLiteral("channels-%1.dat").arg(channels));
     if (!WriteCatalogue(path, channels)) return 1;
     std::vector<double> startMs, startPeak, floorMs, floorPeak;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < kRuns; ++run) {
       const auto floor = RunFloor(catalogueBench, path);
       const auto start = StartProgram(program, path);
       if (!floor || !start) return std::fprintf(stderr, "a run failed at %d channels\n", channels), 1;
