@@ -11,6 +11,7 @@
 // child process, so first-touch page faults and a cold heap count as they do at start-up;
 // targets: time at most 2x the floor at both sizes, peak RSS at 1M at most 2.5x the floor's.
 
+#include "bench_figures.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/cipher.h"
 #include "catalogue/memory_zip.h"
@@ -321,8 +322,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto load = times_.find(std::string("BM_Load/") + size);
       const auto floor = times_.find(std::string("BM_Floor/") + size);
       if (load == times_.end() || floor == times_.end()) continue;
-      const double lc = Median(load->second.cpu), fc = Median(floor->second.cpu);
-      const double lr = Median(load->second.real), fr = Median(floor->second.real);
+      const double lc = MedianOf(load->second.cpu), fc = MedianOf(floor->second.cpu);
+      const double lr = MedianOf(load->second.real), fr = MedianOf(floor->second.real);
       std::printf("  %6s channels: cpu %.2f ms / %.2f ms = %.2fx   real %.2f ms / %.2f ms = %.2fx\n", size, lc, fc,
                   lc / fc, lr, fr, lr / fr);
     }
@@ -332,27 +333,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   struct Times {
     std::vector<double> cpu, real;
   };
-  static double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  }
   std::map<std::string, Times> times_;
 };
 
 // ---------------------------------------------------------------------------------------------
 // Fresh-process comparison. The child reads channels.dat from disk and either loads it or does
 // only the floor's work, then prints its wall time and its peak RSS.
-
-// VmHWM of this process image. getrusage's ru_maxrss would also carry the parent's resident
-// size from before the exec (the forked copy counts), which is not this child's cost.
-long long PeakRssKiB() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return -1;
-}
 
 int RunChild(const char* mode, const char* path) {
   const CatalogueKeys keys;
@@ -392,12 +378,6 @@ std::optional<ChildRun> SpawnChild(const QString& self, const char* mode, const 
   const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
   if (parts.size() != 3) return std::nullopt;
   return ChildRun{parts[0].toDouble(), parts[1].toDouble() / 1024.0};
-}
-
-double MedianOf(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Floors and loads alternate, so both meet the same machine load; medians of five each.

@@ -1,5 +1,7 @@
 #include "interaction_timing.h"
 
+#include "bench_figures.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -19,20 +21,13 @@ double Times::add(const Stamp& from, const Stamp& to) {
 
 namespace {
 
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 const char* SizeName(int channels) { return channels == 1000000 ? "1M" : "212k"; }
 
 }  // namespace
 
 void Report(benchmark::State& state, const Times& times) {
-  state.counters["median_ms"] = Median(times.wall);
-  state.counters["median_cpu_ms"] = Median(times.cpu);
+  state.counters["median_ms"] = MedianOf(times.wall);
+  state.counters["median_cpu_ms"] = MedianOf(times.cpu);
 }
 
 void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {

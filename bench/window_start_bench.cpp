@@ -12,6 +12,7 @@
 // against the floor's as well. Targets: time at most 2x the floor at both sizes, peak RSS at
 // 1M at most 2.5x the floor's. Medians of five runs; floors and starts alternate.
 
+#include "bench_figures.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 
@@ -41,20 +42,6 @@ constexpr int kSettledMs = 2000;
 constexpr int kTimeoutMs = 90000;
 // A text cursor blinking, or a clock, is not the list arriving.
 constexpr int kLeastChangedPixels = 400;
-
-double MedianOf(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-long long PeakRssKiB(qint64 pid) {
-  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return -1;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return -1;
-}
 
 // CPU time the process has used, in ms (clock ticks of /proc/PID/stat).
 double CpuMs(qint64 pid) {

@@ -61,7 +61,11 @@ class ArchiveLoad {
   }
 
  private:
-  quint64 entryBound() const { return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft_, loadLeft_), 0)); }
+  // What an entry may inflate to while the text and load accounts have these left.
+  static quint64 EntryBound(qsizetype textLeft, qsizetype loadLeft) {
+    return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
+  }
+  quint64 entryBound() const { return EntryBound(textLeft_, loadLeft_); }
 
   // An entry read against what the account has left, and taken onto it.
   void take(const EntryRead& entry) {
@@ -91,7 +95,7 @@ class ArchiveLoad {
     for (int i = 0; i < 3; ++i) {
       present[i] = zip.locate(kChannelEntries[i].name);
       if (!present[i]) continue;
-      bound[i] = static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
+      bound[i] = EntryBound(textLeft, loadLeft);
       const quint64 size = zip.declaredSize().value_or(0);
       const auto taken = static_cast<qsizetype>(size <= bound[i] ? size : 0);
       textLeft -= taken;
