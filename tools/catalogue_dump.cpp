@@ -31,7 +31,7 @@ QJsonObject ChannelJson(const Channel& c) {
       {"comment", DecodeText(c.comment)},
       {"rating", c.rating},
       {"rated", c.rated},
-      {"rt", c.meanRating},
+      {"rt", c.meanRating()},
       {"workfine", c.workfine},
       {"notworking", c.notworking},
       {"wrong", c.wrong},

@@ -1,15 +1,44 @@
 #pragma once
 
-// ChannelText: one 8-bit text of a channel record. It holds a reference to a QByteArray block
-// and the place of its bytes there, in 16 bytes instead of a QByteArray's 24: the five texts of
-// a million records are 40 MB smaller. Copies share the block as QByteArray copies do; a text
-// is never changed in place, only replaced. Null and empty-but-not-null stay apart, as in
-// QByteArray.
+// ChannelText: one 8-bit text of a channel record, in 8 bytes (a QByteArray takes 24): the five
+// texts of a million records are, after the texts themselves, the largest part of a load.
+//
+// A text shares a QByteArray block as QByteArray copies do, but through a numbered slot: the
+// slot holds the block and where in it the slot starts, and the text keeps only the slot's
+// number, its own offset from the slot's start and its size. The texts of a slot are counted on
+// the slot, so a million texts read from one entry share a handful of slots. A text is never
+// changed in place, only replaced. Null and empty-but-not-null stay apart, as in QByteArray.
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <atomic>
 #include <cstdint>
 #include <utility>
+#include <vector>
+
+namespace channel_text_slots {
+
+struct Slot {
+  std::atomic<uint32_t> texts{0};  // the texts that use the slot; the last one frees it
+  uint32_t longSize = 0;           // the size of a long text (which has a slot of its own); free: the next free slot
+  QArrayData* block = nullptr;     // one reference, dropped when the slot is freed
+  uintptr_t start = 0;             // from the block's header to the slot's first byte
+};
+
+inline constexpr unsigned kChunkBits = 12;
+inline constexpr uint32_t kSlotLimit = 1u << 24;
+// Slots are made a chunk at a time and never move, so a text reads its slot without a lock.
+extern std::atomic<Slot*> gChunks[kSlotLimit >> kChunkBits];
+
+inline Slot& At(uint32_t slot) noexcept {
+  return gChunks[slot >> kChunkBits].load(std::memory_order_relaxed)[slot & ((1u << kChunkBits) - 1)];
+}
+
+// Called by the text that dropped the slot's last count: drops the block reference and hands the
+// slot out again.
+void Free(uint32_t slot) noexcept;
+
+}  // namespace channel_text_slots
 
 class ChannelText {
  public:
@@ -18,13 +47,21 @@ class ChannelText {
   // block; bytes without a block of their own (QByteArray::fromRawData) are copied.
   ChannelText(const QByteArray& bytes);                             // NOLINT(google-explicit-constructor)
   ChannelText(const char* text) : ChannelText(QByteArray(text)) {}  // NOLINT(google-explicit-constructor)
-  ChannelText(const ChannelText& other) noexcept;
-  ChannelText(ChannelText&& other) noexcept
-      : block_(std::exchange(other.block_, nullptr)),
-        offset_(std::exchange(other.offset_, 0)),
-        size_(std::exchange(other.size_, 0)) {}
-  ChannelText& operator=(const ChannelText& other) noexcept;
-  ChannelText& operator=(ChannelText&& other) noexcept;
+  ChannelText(const ChannelText& other) noexcept : bits_(other.bits_) {
+    if (const uint32_t s = slot()) channel_text_slots::At(s).texts.fetch_add(1, std::memory_order_relaxed);
+  }
+  ChannelText(ChannelText&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
+  ChannelText& operator=(const ChannelText& other) noexcept {
+    ChannelText copy(other);
+    return *this = std::move(copy);
+  }
+  ChannelText& operator=(ChannelText&& other) noexcept {
+    if (this != &other) {
+      release();
+      bits_ = std::exchange(other.bits_, 0);
+    }
+    return *this;
+  }
   ~ChannelText() { release(); }
 
   // A QByteArray sharing the block (no copy of the bytes).
@@ -33,37 +70,85 @@ class ChannelText {
   QByteArrayView view() const noexcept { return QByteArrayView(data(), size()); }
 
   const char* data() const noexcept {
-    if (block_) return reinterpret_cast<const char*>(block_) + offset_;
-    return offset_ == kEmpty ? "" : nullptr;
+    if (const uint32_t s = slot()) {
+      const channel_text_slots::Slot& at = channel_text_slots::At(s);
+      return reinterpret_cast<const char*>(at.block) + at.start + offset();
+    }
+    return bits_ == kEmpty ? "" : nullptr;
   }
   const char* constData() const noexcept { return data(); }
-  qsizetype size() const noexcept { return qsizetype(size_); }
-  bool isEmpty() const noexcept { return size_ == 0; }
-  bool isNull() const noexcept { return !block_ && offset_ != kEmpty; }
+  qsizetype size() const noexcept {
+    const uint32_t n = uint32_t(bits_ & kSizeMask);
+    return n == kLongSize ? qsizetype(channel_text_slots::At(slot()).longSize) : qsizetype(n);
+  }
+  bool isEmpty() const noexcept { return (bits_ & kSizeMask) == 0; }
+  bool isNull() const noexcept { return bits_ == 0; }
   // The block the bytes lie in (nullptr for null and empty texts): texts in the same block stay
   // where they are while any share of it lives.
-  const void* blockId() const noexcept { return block_; }
+  const void* blockId() const noexcept {
+    const uint32_t s = slot();
+    return s ? channel_text_slots::At(s).block : nullptr;
+  }
   const char* begin() const noexcept { return data(); }
-  const char* end() const noexcept { return data() + size_; }
+  const char* end() const noexcept { return data() + size(); }
 
   friend bool operator==(const ChannelText& a, const ChannelText& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const ChannelText& a, const QByteArray& b) noexcept { return a.view() == QByteArrayView(b); }
   friend bool operator==(const ChannelText& a, const char* b) noexcept { return a.view() == QByteArrayView(b); }
 
-  // For the entry parser, which writes the texts of many records into one buffer before that
-  // buffer reaches its final place: a text known only by its offset in the buffer, until
-  // bindTo(buffer) makes it a share of the buffer's block. Nothing else is valid on it before.
-  static ChannelText pendingAt(uint32_t offset, uint32_t size) noexcept;
-  void bindTo(QByteArray& buffer);
-
  private:
-  static constexpr uint32_t kEmpty = 1;  // offset_ of an empty text without a block
+  friend class ChannelTextRun;
 
-  void release() noexcept;
+  // bits_: slot (24 bits, 0 for null and empty), offset from the slot's start (24), size (16;
+  // kLongSize: the slot's longSize).
+  static constexpr unsigned kSlotShift = 40;
+  static constexpr unsigned kOffsetShift = 16;
+  static constexpr uint64_t kOffsetMask = (uint64_t(1) << (kSlotShift - kOffsetShift)) - 1;
+  static constexpr uint64_t kSizeMask = 0xFFFF;
+  static constexpr uint32_t kLongSize = 0xFFFF;
+  static constexpr uint64_t kEmpty = uint64_t(1) << kOffsetShift;  // size 0 without a slot
 
-  QArrayData* block_ = nullptr;
-  uint32_t offset_ = 0;  // from the block's header to the first byte; without a block 0 (null) or kEmpty
-  uint32_t size_ = 0;
+  static uint64_t pack(uint32_t slot, uint64_t offset, uint32_t size) noexcept {
+    return uint64_t(slot) << kSlotShift | offset << kOffsetShift | (size < kLongSize ? size : kLongSize);
+  }
+  uint32_t slot() const noexcept { return uint32_t(bits_ >> kSlotShift); }
+  uint64_t offset() const noexcept { return (bits_ >> kOffsetShift) & kOffsetMask; }
+  void release() noexcept {
+    if (const uint32_t s = slot())
+      if (channel_text_slots::At(s).texts.fetch_sub(1, std::memory_order_acq_rel) == 1) channel_text_slots::Free(s);
+  }
+
+  uint64_t bits_ = 0;
 };
 
 Q_DECLARE_TYPEINFO(ChannelText, Q_RELOCATABLE_TYPE);
+
+// The texts of many records written one after another into one buffer that still moves before
+// it reaches its final place (the entry parser compacts them to the front of the entry, then
+// shrinks it). Each is made by textAt as it is written and may be copied or dropped at once, but
+// is read only after bind(buffer), which makes all of them shares of the buffer's block in one
+// step per slot instead of one per text.
+class ChannelTextRun {
+ public:
+  // For texts lying below bufferSize in the buffer.
+  explicit ChannelTextRun(qsizetype bufferSize);
+  ChannelTextRun(const ChannelTextRun&) = delete;
+  ChannelTextRun& operator=(const ChannelTextRun&) = delete;
+  // Texts never bound stay unreadable (dropping them is still safe).
+  ~ChannelTextRun();
+
+  // size 0 gives a null text. Throws std::bad_alloc when no slot is left.
+  ChannelText textAt(uint32_t offset, uint32_t size);
+  // Once, after the buffer's last move.
+  void bind(QByteArray& buffer);
+
+ private:
+  struct Part {
+    uint32_t slot;
+    uint32_t texts;  // made by textAt; counted here, added to the slot's count by settle
+    uint64_t from;   // where the slot starts in the buffer
+  };
+  void settle(const Part& part, QArrayData* block, uintptr_t bufferStart) noexcept;
+
+  std::vector<Part> parts_;  // one per span of the buffer, then one per long text
+};

@@ -251,11 +251,11 @@ std::optional<double> ParseRating(QByteArrayView text) {
 
 // Where the kept texts of an entry go: compacted to the front of the entry's own buffer, behind
 // the line being read (a kept field is never longer than its source and the separator after
-// it), each followed by a NUL. Until the entry is finished the channels know their texts only by
-// offset in the buffer; FinishTexts shrinks it and makes them shares of it.
+// it), each followed by a NUL. The channels get their texts as they are written; they become
+// readable when FinishTexts has shrunk the buffer and bound the run to it.
 class TextStore {
  public:
-  explicit TextStore(char* base) : base_(base), write_(base) {}
+  TextStore(char* base, ChannelTextRun& run) : base_(base), write_(base), run_(run) {}
 
   ChannelText keepVerbatim(QByteArrayView field) {
     if (field.isEmpty()) return ChannelText(QByteArray("", 0));  // empty, not null, as a copy was
@@ -276,13 +276,14 @@ class TextStore {
   ChannelText take(qsizetype n) {
     write_[n] = '\0';  // C callers get a terminated string, as from any QByteArray
     // An entry is at most 4 GiB (the loader's bounds are far lower), so offsets fit.
-    ChannelText pending = ChannelText::pendingAt(uint32_t(write_ - base_), uint32_t(n));
+    ChannelText text = run_.textAt(uint32_t(write_ - base_), uint32_t(n));
     write_ += n + 1;
-    return pending;
+    return text;
   }
 
   char* const base_;
   char* write_;
+  ChannelTextRun& run_;
 };
 
 bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
@@ -306,21 +307,16 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::v
   // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
   item.genre = genreNames(item.genreId);
-  item.meanRating = MeanRating(item.rating, item.rated);
   item.status = ComputeStatus(item.workfine, item.notworking, item.wrong, item.duplicate, item.spam);
   item.userDefined = 0;
   return true;
 }
 
-// Gives the channels [first, end) their texts as shares of the shrunk entry buffer.
-void FinishTexts(QByteArray& text, const TextStore& store, std::vector<Channel>& channels, size_t first) {
-  if (first == channels.size()) return;
+// Shrinks the entry buffer to the kept texts and makes the channels' texts shares of it.
+void FinishTexts(QByteArray& text, const TextStore& store, ChannelTextRun& run) {
   text.truncate(store.used());
   text.squeeze();  // a realloc that returns the unused tail to the system (and may move the block)
-  for (size_t i = first; i < channels.size(); ++i) {
-    Channel& c = channels[i];
-    for (ChannelText* field : {&c.name, &c.url, &c.homepage, &c.comment}) field->bindTo(text);
-  }
+  run.bind(text);
 }
 
 }  // namespace
@@ -356,7 +352,8 @@ std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, 
   if (quint64(text.size()) > std::numeric_limits<uint32_t>::max()) return 1;
   char* const begin = text.data();
   FieldCursor cursor(begin, begin + text.size());
-  TextStore store(begin);
+  ChannelTextRun run(text.size());
+  TextStore store(begin, run);
   std::optional<int> error;
   for (qsizetype k = 0; !cursor.atEnd(); ++k) {
     const int line = static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
@@ -381,6 +378,6 @@ std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, 
     }
     cursor.nextLine();
   }
-  FinishTexts(text, store, channels, first);
+  FinishTexts(text, store, run);
   return error;
 }

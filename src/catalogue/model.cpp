@@ -36,8 +36,6 @@ int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp
   return kStatusWorkFine;
 }
 
-double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
-
 void CompleteListOrder(Catalogue& info) {
   const size_t count = info.channels.size();
   if (info.order.size() > count) info.order.clear();

@@ -43,33 +43,38 @@ struct CatalogueName {
   QByteArray name;  // at most 255 bytes
 };
 
+// rating / rated when rated > 0, else 0.0.
+inline double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
+
 // The fields the filter reads sit together at the front, so a pass over 100,000 channels
-// touches as few cache lines as possible.
+// touches as few cache lines as possible. A million records are the largest part of a load:
+// fields that only ever hold a few values are single bytes, the texts are 8-byte ChannelTexts and
+// the mean rating is worked out when it is read (104 bytes a record).
 struct Channel {
   int32_t id = 0;
-  int32_t favorited = 0;
   int32_t category = 0;
   int32_t sent = 0;
   int32_t bitrate = 0;
   int32_t playerType = 0;
   int32_t countryId = 0;
   int32_t genreId = 0;
-  int32_t status = 0;
-  uint16_t userDefined = 0;
-  // ChannelText rather than QByteArray: a million records are the largest part of a load.
-  ChannelText name;  // at most 255 bytes
+  uint8_t favorited = 0;    // 0 or 1
+  uint8_t status = 0;       // a StatusCode
+  uint8_t userDefined = 0;  // 0 or 1
+  ChannelText name;         // at most 255 bytes
   ChannelText url;
   ChannelText homepage;
   ChannelText genre;  // at most 255 bytes; shares the genre list's name
   ChannelText comment;
   double rating = 0.0;
-  double meanRating = 0.0;
   int32_t rated = 0;
   int32_t workfine = 0;
   int32_t notworking = 0;
   int32_t wrong = 0;
   int32_t duplicate = 0;
   int32_t spam = 0;
+
+  double meanRating() const { return MeanRating(rating, rated); }
 };
 
 struct ChannelFilter {
@@ -150,9 +155,6 @@ struct CatalogueModel {
 void ResetModel(CatalogueModel& model);
 
 int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32_t duplicate, int32_t spam);
-
-// rating / rated when rated > 0, else 0.0.
-double MeanRating(double rating, int32_t rated);
 
 // Index in channels of the first channel in list order with this id; 0 when there is none
 // (callers pass present ids).

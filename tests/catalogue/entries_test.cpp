@@ -107,13 +107,13 @@ TEST(ChannelEntry, FieldsAndDerivedValues) {
   EXPECT_EQ(a.comment, "comment");
   EXPECT_EQ(a.category, kGroupRadio);
   EXPECT_EQ(a.genre, "News");
-  EXPECT_EQ(a.meanRating, 4.5);
+  EXPECT_EQ(a.meanRating(), 4.5);
   EXPECT_EQ(a.status, kStatusNotWorking);
   EXPECT_EQ(a.favorited, 0);
   EXPECT_EQ(a.userDefined, 0);
   const Channel& b = model.catalogue.channels[1];
   EXPECT_EQ(b.name, "AB");
-  EXPECT_EQ(b.meanRating, 0.0);
+  EXPECT_EQ(b.meanRating(), 0.0);
   EXPECT_EQ(b.favorited, 1);
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 TEST(ComputeStatus, LargestCounterWinsWithTheTieRules) {
   struct Case {
     int wf, nw, wr, du, sp, expected;
@@ -149,7 +152,8 @@ TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
 }
 
 TEST(ChannelText, KeepsBytesNullAndEmptyApartAndSharesTheBlock) {
-  EXPECT_EQ(sizeof(ChannelText), 16u);
+  EXPECT_EQ(sizeof(ChannelText), 8u);
+  EXPECT_EQ(sizeof(Channel), 104u);
   EXPECT_TRUE(ChannelText().isNull());
   EXPECT_TRUE(ChannelText(QByteArray()).toByteArray().isNull());
   const ChannelText empty = QByteArray("", 0);
@@ -174,4 +178,43 @@ TEST(ChannelText, KeepsBytesNullAndEmptyApartAndSharesTheBlock) {
   bytes[0] = 'x';
   EXPECT_EQ(raw, QByteArray("abc"));
   EXPECT_EQ(QByteArrayView(raw), "abc");
+
+  // A text of 64 KiB and more keeps its size beside its slot.
+  const QByteArray longBytes(70000, 'L');
+  const ChannelText longText = longBytes;
+  EXPECT_EQ(longText.size(), 70000);
+  EXPECT_EQ(longText.toByteArray(), longBytes);
+}
+
+// The parser's way: texts made while their buffer is still written and moved, readable once bound.
+TEST(ChannelText, RunTextsBecomeSharesOfTheBufferWhereverItEnds) {
+  constexpr qsizetype kSpan = qsizetype(1) << 24;  // texts past 16 MiB lie in a second slot
+  QByteArray buffer(kSpan + 200000, '.');
+  std::vector<ChannelText> texts;
+  {
+    ChannelTextRun run(buffer.size());
+    const auto write = [&](qsizetype at, const QByteArray& bytes) {
+      std::memcpy(buffer.data() + at, bytes.constData(), size_t(bytes.size()));
+      return run.textAt(uint32_t(at), uint32_t(bytes.size()));
+    };
+    texts.push_back(write(0, "first"));
+    texts.push_back(write(kSpan - 2, "across"));  // starts in the first span, ends in the second
+    texts.push_back(write(kSpan + 10, QByteArray(100000, 'x')));
+    texts.push_back(run.textAt(123, 0));
+    write(500, "dropped before bind");  // never kept
+    ChannelText copied = write(600, "copied");
+    texts.push_back(copied);
+    buffer.truncate(kSpan + 100010);
+    buffer.squeeze();  // may move the block
+    run.bind(buffer);
+  }
+  const QByteArray kept = buffer;
+  buffer = QByteArray();  // the texts keep the block
+  EXPECT_EQ(texts[0], "first");
+  EXPECT_EQ(texts[1], "across");
+  EXPECT_EQ(texts[2], QByteArray(100000, 'x'));
+  EXPECT_TRUE(texts[3].isNull());
+  EXPECT_EQ(texts[4], "copied");
+  EXPECT_EQ(texts[0].blockId(), texts[2].blockId());
+  EXPECT_EQ(texts[1].constData(), kept.constData() + (kSpan - 2));
 }

@@ -51,7 +51,7 @@ void CheckChannels(const CatalogueModel& model, size_t from) {
     FUZZ_CHECK(item.status >= kStatusWorkFine && item.status <= kStatusSpam);
     FUZZ_CHECK(item.favorited == IsFavorite(model, item.id));
     FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
-    FUZZ_CHECK(item.rated > 0 || item.meanRating == 0.0);
+    FUZZ_CHECK(item.rated > 0 || item.meanRating() == 0.0);
   }
 }
 

@@ -67,7 +67,7 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   ASSERT_TRUE(news);
   EXPECT_DOUBLE_EQ(news->rating, 13.5 + 9);
   EXPECT_EQ(news->rated, 3 + 2);
-  EXPECT_DOUBLE_EQ(news->meanRating, 22.5 / 5);
+  EXPECT_DOUBLE_EQ(news->meanRating(), 22.5 / 5);
   EXPECT_EQ(news->workfine, 1 + 1);
   EXPECT_EQ(news->notworking, 1 + 1);  // the flag and the player's report
   EXPECT_EQ(news->wrong, 1);
