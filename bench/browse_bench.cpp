@@ -86,8 +86,7 @@ void BM_FirstClick(benchmark::State& state, int count, uint32_t column, bool oth
     info.order.clear();  // as a fresh load leaves it
     w.sort = SortState{};
     SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, w.sort);
-    PrepareTextRanks(info, w.sort);
-    FinishTextRanks(w.sort);
+    while (PrepareTextRanks(info, w.sort)) FinishTextRanks(w.sort);
     if (otherFirst) Click(w, column == 2 ? 3 : 2);
     const Stamp t0 = Now();
     Click(w, column);
@@ -108,8 +107,7 @@ void BM_TextRanksAhead(benchmark::State& state, int count) {
     w.sort = SortState{};
     SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, w.sort);
     const Stamp t0 = Now();
-    PrepareTextRanks(info, w.sort);
-    FinishTextRanks(w.sort);
+    while (PrepareTextRanks(info, w.sort)) FinishTextRanks(w.sort);
     const Stamp t1 = Now();
     state.SetIterationTime(times.add(t0, t1));
   }

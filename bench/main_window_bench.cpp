@@ -89,7 +89,7 @@ void Load(int channels) {
   g_form->loadData();
   Settle();           // the list is up
   QTest::qWait(500);  // the ranks of the other text columns start a moment after it is painted
-  FinishTextRanks(appState().sort);
+  while (PrepareTextRanks(appState().model.catalogue, appState().sort)) FinishTextRanks(appState().sort);
   g_loaded = channels;
   if (appState().model.catalogue.channels.size() != size_t(channels)) {
     std::fprintf(stderr, "%zu channels loaded, %d expected\n", appState().model.catalogue.channels.size(), channels);

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <limits>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -145,10 +148,10 @@ struct ColumnTexts {
   TextRanks proof;  // the blocks; digest, valid and rank still unset
 };
 
-// Ranks being made on a thread of their own, one promise per text column, in column order.
+// The ranks of one text column being made on a thread of their own.
 class RankMaker {
  public:
-  explicit RankMaker(std::vector<ColumnTexts> columns);
+  explicit RankMaker(ColumnTexts texts);
   ~RankMaker() {
     cancel_.store(true, std::memory_order_relaxed);
     thread_.join();
@@ -156,15 +159,15 @@ class RankMaker {
   RankMaker(const RankMaker&) = delete;
   RankMaker& operator=(const RankMaker&) = delete;
 
-  // The ranks of column once made (waits for them); invalid ranks when none were asked for.
-  TextRanks take(uint32_t column) {
-    std::future<TextRanks>& f = results_[column];
-    return f.valid() ? f.get() : TextRanks{};
-  }
+  uint32_t column() const { return column_; }
+  bool made() const { return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  // The ranks once made (waits for them); invalid ranks when cancelled.
+  TextRanks take() { return result_.get(); }
 
  private:
+  uint32_t column_;
   std::atomic<bool> cancel_{false};
-  std::future<TextRanks> results_[5];
+  std::future<TextRanks> result_;
   std::thread thread_;
 };
 
@@ -173,14 +176,27 @@ class SortScratch {
   SortBuffer<std::byte> entries;     // the sort entries of whichever kind the column needs
   SortBuffer<std::byte> spare;       // as many entries again: equal ranges, entries by index
   SortBuffer<char16_t> text;         // text keys, one after the other
-  SortBuffer<size_t> textStart;      // by index in channels: where its key starts in text
+  SortBuffer<uint32_t> textStart;    // by index in channels: where its key starts in text
   SortBuffer<uint64_t> keys;         // number keys by index in channels
   TextRanks ranks[5];                // by column; only the text columns are used
-  std::unique_ptr<RankMaker> maker;  // ranks being made ahead of the first click
+  std::unique_ptr<RankMaker> maker;  // one column's ranks being made ahead of the first click
+
+  // Given back after each sort: at a million channels they are 20 to 40 MB, and taking them
+  // afresh costs a click a few milliseconds.
+  void releaseBuffers() {
+    entries.release();
+    spare.release();
+    text.release();
+    textStart.release();
+    keys.release();
+  }
 
   // The column's ranks, first taking over those made ahead if it has none.
   TextRanks& ranksOf(uint32_t column) {
-    if (!ranks[column].valid && maker) ranks[column] = maker->take(column);
+    if (!ranks[column].valid && maker && maker->column() == column) {
+      ranks[column] = maker->take();
+      maker.reset();
+    }
     return ranks[column];
   }
 };
@@ -200,7 +216,7 @@ constexpr int32_t kHeadUnits = 8;
 
 struct TextKeys {
   const char16_t* buffer;
-  const size_t* start;  // by index in channels: where the units after the head start in buffer
+  const uint32_t* start;  // by index in channels: where the units after the head start in buffer
 
   // The units after the head (none for a key of at most eight).
   std::u16string_view tail(const TextEntry& e) const {
@@ -594,7 +610,7 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
 // the units after the head to text (room for all of them), and to start[i] where they begin,
 // counted from the buffer base that text lies `offset` units into.
 template <typename TextAt>
-void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, size_t offset, size_t* start,
+void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, size_t offset, uint32_t* start,
                    TextEntry* byIndex) {
   size_t used = 0;
   const size_t end = first + count;
@@ -606,7 +622,7 @@ void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, si
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? key[k] : 0u);
     byIndex[i - first] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
-    start[i] = offset + used;
+    start[i] = static_cast<uint32_t>(offset + used);
     // The head lives in the entry: only the tail stays, moved down over it.
     const size_t tail = static_cast<size_t>(std::max(length - kHeadUnits, 0));
     if (tail > 0) std::char_traits<char16_t>::move(key, key + kHeadUnits, tail);
@@ -626,7 +642,10 @@ size_t TextKeyRoom(size_t first, size_t count, TextAt textAt) {
     room += static_cast<size_t>(std::max<qsizetype>(size - kHeadUnits, 0));
     longest = std::max(longest, size);
   }
-  return room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
+  room += static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
+  // Keys are found by 32-bit offsets: four billion units are far beyond what a catalogue holds.
+  if (room > std::numeric_limits<uint32_t>::max()) throw std::length_error("too much text to sort");
+  return room;
 }
 
 // Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
@@ -646,7 +665,7 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
   const size_t n = channels.size();
   const auto textAt = [&channels, field](size_t i) { return (channels[i].*field).view(); };
   char16_t* const buffer = scratch.text.take(TextKeyRoom(0, n, textAt));
-  size_t* const start = scratch.textStart.take(n);
+  uint32_t* const start = scratch.textStart.take(n);
   TextEntry* const byIndex = EntryBuffer<TextEntry>(scratch.spare, n);
   WriteTextKeys(0, n, textAt, buffer, 0, start, byIndex);
   TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, static_cast<size_t>(count));
@@ -692,8 +711,10 @@ void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field
   // and keep the heap from giving their pages back.
   std::vector<uint32_t> rank(n);
   const size_t firstRoom = TextKeyRoom(0, half, textAt);
-  char16_t* const buffer = scratch.text.take(firstRoom + TextKeyRoom(half, n - half, textAt));
-  size_t* const start = scratch.textStart.take(n);
+  const size_t room = firstRoom + TextKeyRoom(half, n - half, textAt);
+  if (room > std::numeric_limits<uint32_t>::max()) throw std::length_error("too much text to sort");
+  char16_t* const buffer = scratch.text.take(room);
+  uint32_t* const start = scratch.textStart.take(n);
   TextEntry* const entries = EntryBuffer<TextEntry>(scratch.entries, n);
   const TextKeys keys{buffer, start};
   const auto sortHalf = [&](size_t first, size_t count, size_t offset) {
@@ -748,7 +769,7 @@ bool RankTexts(const Texts& texts, std::vector<uint32_t>& rank, const std::atomi
   // those and keep the heap from giving their pages back.
   rank.resize(n);
   std::vector<char16_t> buffer(TextKeyRoom(0, n, textAt));
-  std::vector<size_t> start(n);
+  std::vector<uint32_t> start(n);
   std::vector<TextEntry> entries(n);
   WriteTextKeys(0, n, textAt, buffer.data(), 0, start.data(), entries.data());
   if (cancel.load(std::memory_order_relaxed)) return false;
@@ -804,11 +825,11 @@ TextRanks RanksOf(ColumnTexts column, const std::atomic<bool>& cancel) {
 
 }  // namespace
 
-RankMaker::RankMaker(std::vector<ColumnTexts> columns) {
-  std::vector<std::promise<TextRanks>> promises(columns.size());
-  for (size_t j = 0; j < columns.size(); ++j) results_[columns[j].column] = promises[j].get_future();
-  thread_ = std::thread([this, columns = std::move(columns), promises = std::move(promises)]() mutable {
-    for (size_t j = 0; j < promises.size(); ++j) promises[j].set_value(RanksOf(std::move(columns[j]), cancel_));
+RankMaker::RankMaker(ColumnTexts texts) : column_(texts.column) {
+  std::promise<TextRanks> promise;
+  result_ = promise.get_future();
+  thread_ = std::thread([this, texts = std::move(texts), promise = std::move(promise)]() mutable {
+    promise.set_value(RanksOf(std::move(texts), cancel_));
   });
 }
 
@@ -846,24 +867,28 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& 
       }
     }
   }
+  scratch.releaseBuffers();
 }
 
-void PrepareTextRanks(const Catalogue& info, SortState& state) {
+bool PrepareTextRanks(const Catalogue& info, SortState& state) {
   if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
   SortScratch& scratch = *state.scratch;
-  // The earlier maker's texts may be outdated: it stops (after the step it is in) before the
-  // new one starts.
-  scratch.maker.reset();
-  if (info.channels.size() < 2) return;
-  std::vector<ColumnTexts> columns;
+  if (scratch.maker) {
+    if (!scratch.maker->made()) return true;
+    scratch.ranksOf(scratch.maker->column());
+  }
+  if (info.channels.size() < 2) return false;
+  // One column at a time: the places of a million texts take 8 MB while their ranks are made.
+  ColumnTexts texts;
+  bool started = false;
   for (uint32_t column : kTextColumns) {
     ChannelText Channel::*field = TextField(column);
     TextRanks& ranks = scratch.ranks[column];
     if (RanksHold(info.channels, field, ranks)) continue;
-    ranks = TextRanks();
+    ranks = TextRanks();  // outdated ranks hold blocks of texts that may be gone
+    if (started) continue;
     // One pass over the channels; the other thread works out the digest from the places. The
     // blocks held keep the places valid for it.
-    ColumnTexts& texts = columns.emplace_back();
     texts.column = column;
     texts.texts.reserve(info.channels.size());
     BlockCollector blocks;
@@ -872,12 +897,12 @@ void PrepareTextRanks(const Catalogue& info, SortState& state) {
       blocks.add(c.*field);
     }
     texts.proof.blocks = blocks.take();
+    scratch.maker = std::make_unique<RankMaker>(std::move(texts));
+    started = true;
   }
-  if (!columns.empty()) scratch.maker = std::make_unique<RankMaker>(std::move(columns));
+  return started;
 }
 
 void FinishTextRanks(SortState& state) {
-  if (!state.scratch) return;
-  for (uint32_t column : kTextColumns) state.scratch->ranksOf(column);
-  state.scratch->maker.reset();
+  if (state.scratch && state.scratch->maker) state.scratch->ranksOf(state.scratch->maker->column());
 }

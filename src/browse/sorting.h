@@ -7,16 +7,15 @@
 #include <cstdint>
 #include <memory>
 
-// Working memory a sort reuses from one click to the next (defined in sorting.cpp).
+// What a sort keeps from one click to the next (defined in sorting.cpp).
 class SortScratch;
 
 // Process-wide sort state: the direction of the next sort and the column of the last request.
 struct SortState {
   bool descending = false;
   int32_t column = 0;
-  // Made on the first sort. Keeps the key and order buffers, so that later sorts neither
-  // allocate nor fault in fresh pages, and the ranks of the text columns, so that sorting one of
-  // them reads no text. The ranks check themselves against the channels on every sort (a changed,
+  // Made on the first sort. Keeps the ranks of the text columns, so that sorting one of them
+  // reads no text. The ranks check themselves against the channels on every sort (a changed,
   // added or removed channel is noticed), so callers never have to tell it about changes; 4 bytes
   // per channel per text column.
   std::shared_ptr<SortScratch> scratch;
@@ -28,11 +27,12 @@ struct SortState {
 // sets state.column to column.
 void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& state);
 
-// Starts working out the ranks of the text columns that have none, on a thread of its own, so
-// that the first click on such a column costs what the later ones do. Copies the texts it needs
-// now (shallow copies, on the calling thread) and never touches info afterwards. A sort that
+// Works out, ahead of the first click on it, the ranks of a text column that has none, on a
+// thread of its own and one column at a time. Copies the texts it needs now (shallow copies, on
+// the calling thread) and never touches info afterwards. True while there is more to do: call it
+// again (a moment later) to take over the ranks made and start on the next column. A sort that
 // needs ranks still being made waits for them: they are the work it would otherwise do itself.
-void PrepareTextRanks(const Catalogue& info, SortState& state);
+bool PrepareTextRanks(const Catalogue& info, SortState& state);
 
 // Waits for the ranks PrepareTextRanks is making and takes them over (a benchmark times the
 // first click after them; the program never needs to wait).

@@ -90,6 +90,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
 
  private:
   void setUp();
+  // Ranks of the other text columns, one column a step, while the user looks at a fresh list.
+  void prepareTextRanksAhead();
   void createControls();
   void createChannelList();
   void layOutControls();

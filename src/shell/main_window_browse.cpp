@@ -26,6 +26,8 @@ namespace {
 // Long enough for the window to be shown and painted after a load, short beside a user's first
 // header click (which waits for ranks still being made, never for their start).
 constexpr int kRanksAheadDelayMs = 250;
+// How often to look whether a column's ranks are made (about 30 to 100 ms each at a million).
+constexpr int kRanksAheadPollMs = 50;
 
 // Keeps a bulk update of the list open for its lifetime, also when a handler fails midway.
 class BulkUpdate {
@@ -163,7 +165,13 @@ void MainWindow::sortByName() {
   // user looks at the fresh list, so that their first header click is as quick as the next.
   // Started once the list has been painted (a zero timer would run before the first paint):
   // taking the texts for it takes a moment at a million channels.
-  QTimer::singleShot(kRanksAheadDelayMs, this, [] { PrepareTextRanks(appState().model.catalogue, appState().sort); });
+  QTimer::singleShot(kRanksAheadDelayMs, this, &MainWindow::prepareTextRanksAhead);
+}
+
+void MainWindow::prepareTextRanksAhead() {
+  // One column at a time; asks again until each has its ranks.
+  if (PrepareTextRanks(appState().model.catalogue, appState().sort))
+    QTimer::singleShot(kRanksAheadPollMs, this, &MainWindow::prepareTextRanksAhead);
 }
 
 void MainWindow::sortByColumn(int column) {

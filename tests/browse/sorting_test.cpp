@@ -671,8 +671,7 @@ TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
       Catalogue info;
       info.channels = original;
       SortState state;
-      PrepareTextRanks(info, state);
-      FinishTextRanks(state);
+      while (PrepareTextRanks(info, state)) FinishTextRanks(state);
       Catalogue expected;
       expected.channels = original;
       if (changed) {
