@@ -14,7 +14,7 @@ QJsonArray NamedListJson(const QList<CatalogueName>& list) {
   return out;
 }
 
-QJsonObject ChannelJson(const Channel& c) {
+QJsonObject ChannelJson(const Channel& c, const ChannelVotes& v) {
   return QJsonObject{
       {"id", c.id},
       {"favorited", c.favorited},
@@ -29,14 +29,14 @@ QJsonObject ChannelJson(const Channel& c) {
       {"genre_id", c.genreId},
       {"genre", DecodeText(c.genre)},
       {"comment", DecodeText(c.comment)},
-      {"rating", c.rating},
-      {"rated", c.rated},
-      {"rt", c.meanRating()},
-      {"workfine", c.workfine},
-      {"notworking", c.notworking},
-      {"wrong", c.wrong},
-      {"duplicate", c.duplicate},
-      {"spam", c.spam},
+      {"rating", v.rating},
+      {"rated", v.rated},
+      {"rt", c.meanRating},
+      {"workfine", v.workfine},
+      {"notworking", v.notworking},
+      {"wrong", v.wrong},
+      {"duplicate", v.duplicate},
+      {"spam", v.spam},
       {"status", c.status},
       {"usdef", c.userDefined},
   };
@@ -47,7 +47,8 @@ QJsonObject ChannelJson(const Channel& c) {
 QJsonObject ModelToJson(const CatalogueModel& model) {
   const Catalogue& info = model.catalogue;
   QJsonArray channels;
-  for (const Channel& c : info.channels) channels.append(ChannelJson(c));
+  for (size_t i = 0; i < info.channels.size(); ++i)
+    channels.append(ChannelJson(info.channels[i], i < info.votes.size() ? info.votes[i] : ChannelVotes{}));
   return QJsonObject{
       {"stVersion", DecodeText(info.versionStamp)},
       {"dtVersion", FromSerialDate(info.versionDate).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
@@ -61,6 +62,7 @@ QJsonObject ModelToJson(const CatalogueModel& model) {
 QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
   CatalogueModel model;
   ResetModel(model);
+  model.catalogue.keepVotes = true;
   QJsonValue error = QJsonValue::Null;
   if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath)) error = kRestartMessage;
   if (error.isNull() && !options.userdefPath.isEmpty()) {

@@ -74,7 +74,7 @@ QString ChannelTableModel::cellText(const Channel& c, int column) const {
       const int at = GenreIndexById(catalogue_.catalogue, c.genreId);
       return at == kNoIndex ? QString() : DecodeText(catalogue_.catalogue.genres[at].name);
     }
-    case kRating: return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating(), 'f', 2);
+    case kRating: return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
     case kBitrate: return QString::number(c.bitrate);
     case kComments: return DecodeText(c.comment);
     default: return QString();

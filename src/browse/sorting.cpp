@@ -592,7 +592,7 @@ void SortByRating(const std::vector<Channel>& channels, int32_t* order, int32_t 
   const size_t n = channels.size();
   double* const key = reinterpret_cast<double*>(scratch.keys.take(n));
   static_assert(sizeof(double) == sizeof(uint64_t));
-  for (size_t i = 0; i < n; ++i) key[i] = channels[i].meanRating();
+  for (size_t i = 0; i < n; ++i) key[i] = channels[i].meanRating;
   DoubleEntry* const entries = EntryBuffer<DoubleEntry>(scratch.entries, static_cast<size_t>(count));
   for (int32_t k = 0; k < count; ++k) entries[k] = {key[order[k]], order[k]};
   DoubleEntry* const spare = EntryBuffer<DoubleEntry>(scratch.spare, static_cast<size_t>(count));

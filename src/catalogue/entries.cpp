@@ -287,17 +287,17 @@ class TextStore {
 };
 
 bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
-                      TextStore& store, Channel& item) {
+                      TextStore& store, Channel& item, ChannelVotes& votes) {
   QByteArrayView name, url, homepage, comment, rating;
   // Fields after the sixteenth are ignored.
   if (!f.nextInt(item.id) || !f.next(name) || !f.next(url) || !f.nextInt(item.bitrate) || !f.nextInt(item.playerType) ||
       !f.next(homepage) || !f.nextInt(item.countryId) || !f.nextInt(item.genreId) || !f.next(comment) ||
-      !f.next(rating) || !f.nextInt(item.rated) || !f.nextInt(item.workfine) || !f.nextInt(item.notworking) ||
-      !f.nextInt(item.wrong) || !f.nextInt(item.duplicate) || !f.nextInt(item.spam))
+      !f.next(rating) || !f.nextInt(votes.rated) || !f.nextInt(votes.workfine) || !f.nextInt(votes.notworking) ||
+      !f.nextInt(votes.wrong) || !f.nextInt(votes.duplicate) || !f.nextInt(votes.spam))
     return false;
   const auto ratingValue = ParseRating(rating);
   if (!ratingValue) return false;
-  item.rating = *ratingValue;
+  votes.rating = *ratingValue;
   // In field order: each kept text lands before the field that follows it.
   item.name = store.keepDecoded(name, kMaxNameBytes);
   item.url = store.keepVerbatim(url);
@@ -307,7 +307,9 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::v
   // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
   item.genre = genreNames(item.genreId);
-  item.status = ComputeStatus(item.workfine, item.notworking, item.wrong, item.duplicate, item.spam);
+  item.meanRating = MeanRating(votes.rating, votes.rated);
+  item.status =
+      static_cast<uint8_t>(ComputeStatus(votes.workfine, votes.notworking, votes.wrong, votes.duplicate, votes.spam));
   item.userDefined = 0;
   return true;
 }
@@ -364,8 +366,13 @@ std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, 
     Channel& item = channels.emplace_back();
     item.category = groupId;
     bool parsed = false;
+    ChannelVotes votes;
     try {
-      parsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item);
+      parsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item, votes);
+      if (parsed && model.catalogue.keepVotes) {
+        model.catalogue.votes.resize(channels.size());
+        model.catalogue.votes.back() = votes;
+      }
     } catch (const std::bad_alloc&) {
       // Memory ran out on this line (cutting a long name): it counts as a damaged line, and the
       // views of the lines before must still become shares below.

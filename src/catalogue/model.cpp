@@ -21,6 +21,7 @@ void ResetModel(CatalogueModel& model) {
   info.genres.clear();
   info.channels.clear();
   info.order.clear();
+  info.votes.clear();
   model.ratedPositions.clear();
   model.flaggedPositions.clear();
   // filter.name, countryId, genreId, bitrate, the status choices, favoriteIds and
@@ -46,6 +47,7 @@ void EraseChannel(Catalogue& info, size_t index) {
   if (index >= info.channels.size()) return;
   CompleteListOrder(info);
   info.channels.erase(info.channels.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < info.votes.size()) info.votes.erase(info.votes.begin() + static_cast<std::ptrdiff_t>(index));
   const auto gone = static_cast<int32_t>(index);
   size_t kept = 0;
   for (const int32_t at : info.order)

@@ -47,9 +47,10 @@ struct CatalogueName {
 inline double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
 
 // The fields the filter reads sit together at the front, so a pass over 100,000 channels
-// touches as few cache lines as possible. A million records are the largest part of a load:
-// fields that only ever hold a few values are single bytes, the texts are 8-byte ChannelTexts and
-// the mean rating is worked out when it is read (104 bytes a record).
+// touches as few cache lines as possible. A million records are the largest part of a load, so
+// a record holds what the program shows and no more (80 bytes): fields that only ever hold a few
+// values are single bytes, the texts are 8-byte ChannelTexts, and of the catalogue's votes only
+// what follows from them (meanRating, status) is kept; ChannelVotes has the votes themselves.
 struct Channel {
   int32_t id = 0;
   int32_t category = 0;
@@ -66,6 +67,12 @@ struct Channel {
   ChannelText homepage;
   ChannelText genre;  // at most 255 bytes; shares the genre list's name
   ChannelText comment;
+  double meanRating = 0.0;  // MeanRating of the catalogue's votes
+};
+
+// The votes the catalogue gives a channel: its ratings summed and counted, and the flags of each
+// kind. Kept (Catalogue::votes) only for the catalogue tools, which print and rebuild them.
+struct ChannelVotes {
   double rating = 0.0;
   int32_t rated = 0;
   int32_t workfine = 0;
@@ -73,8 +80,6 @@ struct Channel {
   int32_t wrong = 0;
   int32_t duplicate = 0;
   int32_t spam = 0;
-
-  double meanRating() const { return MeanRating(rating, rated); }
 };
 
 struct ChannelFilter {
@@ -113,6 +118,10 @@ struct Catalogue {
   // last; an order longer than channels is stale and stands for channels' own order.
   std::vector<int32_t> order;
   int32_t highestUserId = 0;
+  // Set before a load by those who want the votes of the channels read (the tools): votes[i]
+  // then holds those of channels[i], zero for a channel not read from the catalogue.
+  bool keepVotes = false;
+  std::vector<ChannelVotes> votes;
 };
 
 // Calls visit(index in channels) for every channel, in list order.

@@ -146,6 +146,7 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
   model.catalogue.order.clear();
   const auto fail = [&](int code, const QString& reason) {
     model.catalogue.channels.clear();
+    model.catalogue.votes.clear();
     if (message) *message = kUserDefErrorPrefix + QString::number(code) + QStringLiteral(": ") + reason;
     return code;
   };
@@ -155,6 +156,7 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
   const QList<QByteArrayView> lines = SplitLines(*data);
   std::vector<Channel>& channels = model.catalogue.channels;
   channels.assign(static_cast<size_t>(lines.size()), Channel{});
+  model.catalogue.votes.clear();
   for (qsizetype k = 0; k < lines.size(); ++k) {
     Channel& item = channels[static_cast<size_t>(k)];
     // The file was read, so no system error stands behind a bad line: its code is 0.

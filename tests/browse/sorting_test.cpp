@@ -7,11 +7,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -197,11 +195,11 @@ std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t co
   return OrderOf(entries);
 }
 
-template <typename KeyOf>
-std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count, KeyOf keyOf, bool ascending) {
-  using Number = std::decay_t<decltype(keyOf(channels[0]))>;
+template <typename Number>
+std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
+                                  bool ascending) {
   std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
-  for (int32_t i = 0; i < count; ++i) entries[i] = {keyOf(channels[i]), i};
+  for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
   SortEntries(entries, ascending,
               [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) { return a.key < b.key; });
   return OrderOf(entries);
@@ -216,8 +214,8 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, bool toggle
   switch (column) {
     case 0: order = SortByText(info.channels, count, &Channel::name, !toggle); break;
     case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle); break;
-    case 2: order = SortByNumber(info.channels, count, std::mem_fn(&Channel::meanRating), toggle); break;
-    case 3: order = SortByNumber(info.channels, count, std::mem_fn(&Channel::bitrate), toggle); break;
+    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle); break;
+    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle); break;
     default: order = SortByText(info.channels, count, &Channel::comment, !toggle); break;
   }
   ApplyOrder(info.channels, order);
@@ -249,7 +247,7 @@ int Compare(const Channel& a, const Channel& b, uint32_t column) {
   switch (column) {
     case 0: return CompareText(a.name, b.name);
     case 1: return CompareText(a.genre, b.genre);
-    case 2: return a.meanRating() < b.meanRating() ? -1 : (b.meanRating() < a.meanRating() ? 1 : 0);
+    case 2: return a.meanRating < b.meanRating ? -1 : (b.meanRating < a.meanRating ? 1 : 0);
     case 3: return a.bitrate < b.bitrate ? -1 : (b.bitrate < a.bitrate ? 1 : 0);
     default: return CompareText(a.comment, b.comment);
   }
@@ -350,8 +348,7 @@ std::vector<Channel> RandomChannels(int count, uint32_t seed) {
     c.name = pick(texts);
     c.genre = pick(texts);
     c.comment = pick(texts);
-    c.rating = pick(ratings);  // over one rating: the mean is the rating itself
-    c.rated = 1;
+    c.meanRating = pick(ratings);
     c.bitrate = pick(bitrates);
     c.url = "http://127.0.0.1/" + QByteArray::number(i);
   }
@@ -496,7 +493,7 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
           break;
         case 4: {
           const double rating = (rng() % 4) * 1.5;
-          both([&](Channel& c) { c.rating = rating, c.rated = 1; });
+          both([&](Channel& c) { c.meanRating = rating; });
           break;
         }
         case 5: {

@@ -98,6 +98,7 @@ TEST(ChannelEntry, FieldsAndDerivedValues) {
   ResetModel(model);
   model.favoriteIds = {2};
   model.catalogue.genres = {{7, "News"}};
+  model.catalogue.keepVotes = true;
   const QByteArray text = Line(1, "QUJD") + "\r\n" + Line(2, "QUI=", "9", "0") + "|extra|\r\n";
   EXPECT_FALSE(ParseChannelEntry(text, kGroupRadio, model).has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 2u);
@@ -107,14 +108,21 @@ TEST(ChannelEntry, FieldsAndDerivedValues) {
   EXPECT_EQ(a.comment, "comment");
   EXPECT_EQ(a.category, kGroupRadio);
   EXPECT_EQ(a.genre, "News");
-  EXPECT_EQ(a.meanRating(), 4.5);
+  EXPECT_EQ(a.meanRating, 4.5);
   EXPECT_EQ(a.status, kStatusNotWorking);
   EXPECT_EQ(a.favorited, 0);
   EXPECT_EQ(a.userDefined, 0);
   const Channel& b = model.catalogue.channels[1];
   EXPECT_EQ(b.name, "AB");
-  EXPECT_EQ(b.meanRating(), 0.0);
+  EXPECT_EQ(b.meanRating, 0.0);
   EXPECT_EQ(b.favorited, 1);
+  // The votes themselves, kept on request.
+  ASSERT_EQ(model.catalogue.votes.size(), 2u);
+  EXPECT_EQ(model.catalogue.votes[0].rating, 13.5);
+  EXPECT_EQ(model.catalogue.votes[0].rated, 3);
+  EXPECT_EQ(model.catalogue.votes[0].notworking, 2);
+  EXPECT_EQ(model.catalogue.votes[1].rating, 9.0);
+  EXPECT_EQ(model.catalogue.votes[1].rated, 0);
 }
 
 TEST(ChannelEntry, AppendsAfterChannelsAlreadyLoaded) {

@@ -153,7 +153,7 @@ TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
 
 TEST(ChannelText, KeepsBytesNullAndEmptyApartAndSharesTheBlock) {
   EXPECT_EQ(sizeof(ChannelText), 8u);
-  EXPECT_EQ(sizeof(Channel), 104u);
+  EXPECT_EQ(sizeof(Channel), 80u);
   EXPECT_TRUE(ChannelText().isNull());
   EXPECT_TRUE(ChannelText(QByteArray()).toByteArray().isNull());
   const ChannelText empty = QByteArray("", 0);

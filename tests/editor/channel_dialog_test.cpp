@@ -284,7 +284,7 @@ class ChannelDialogTest : public QObject {
     QCOMPARE(c.genre, QByteArray("Music"));
     QCOMPARE(c.comment, QByteArray());
     QCOMPARE(c.userDefined, uint16_t(1));
-    QCOMPARE(c.meanRating(), 0.0);
+    QCOMPARE(c.meanRating, 0.0);
     QCOMPARE(c.status, 0);
     QVERIFY(w->names().contains(QStringLiteral("Zulu Mine")));
 

@@ -25,6 +25,7 @@ constexpr int kUserChannels = 2;
 // A model as LoadCatalogue meets it after the user files: favourites and two user channels.
 void PrepareModel(CatalogueModel& model) {
   ResetModel(model);
+  model.catalogue.keepVotes = true;
   model.favoriteIds = {1, 7, 100001};
   for (int i = 0; i < kUserChannels; ++i) {
     Channel item;
@@ -51,7 +52,8 @@ void CheckChannels(const CatalogueModel& model, size_t from) {
     FUZZ_CHECK(item.status >= kStatusWorkFine && item.status <= kStatusSpam);
     FUZZ_CHECK(item.favorited == IsFavorite(model, item.id));
     FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
-    FUZZ_CHECK(item.rated > 0 || item.meanRating() == 0.0);
+    FUZZ_CHECK(i < model.catalogue.votes.size());
+    FUZZ_CHECK(model.catalogue.votes[i].rated > 0 || item.meanRating == 0.0);
   }
 }
 

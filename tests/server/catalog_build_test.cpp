@@ -32,6 +32,13 @@ const Channel* FindChannel(const CatalogueModel& model, int32_t id) {
   return nullptr;
 }
 
+// The votes the catalogue gives a channel (the model must keep them).
+const ChannelVotes* VotesOf(const CatalogueModel& model, int32_t id) {
+  const Channel* item = FindChannel(model, id);
+  const size_t index = item ? size_t(item - model.catalogue.channels.data()) : model.catalogue.votes.size();
+  return index < model.catalogue.votes.size() ? &model.catalogue.votes[index] : nullptr;
+}
+
 TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   RunningService service;
   const char* notices[] = {
@@ -56,6 +63,7 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   const QDateTime after = QDateTime::currentDateTime();
 
   CatalogueModel model;
+  model.catalogue.keepVotes = true;
   const auto result = LoadCatalogue(model, output, CatalogueKeys{});
   ASSERT_TRUE(result.archiveOpened);
   ASSERT_FALSE(result.error);
@@ -64,22 +72,23 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   ASSERT_EQ(model.catalogue.channels.size(), 3u);
 
   const Channel* news = FindChannel(model, 10);
-  ASSERT_TRUE(news);
-  EXPECT_DOUBLE_EQ(news->rating, 13.5 + 9);
-  EXPECT_EQ(news->rated, 3 + 2);
-  EXPECT_DOUBLE_EQ(news->meanRating(), 22.5 / 5);
-  EXPECT_EQ(news->workfine, 1 + 1);
-  EXPECT_EQ(news->notworking, 1 + 1);  // the flag and the player's report
-  EXPECT_EQ(news->wrong, 1);
-  EXPECT_EQ(news->duplicate, 1);
-  EXPECT_EQ(news->spam, 2);
+  const ChannelVotes* newsVotes = VotesOf(model, 10);
+  ASSERT_TRUE(news && newsVotes);
+  EXPECT_DOUBLE_EQ(newsVotes->rating, 13.5 + 9);
+  EXPECT_EQ(newsVotes->rated, 3 + 2);
+  EXPECT_DOUBLE_EQ(news->meanRating, 22.5 / 5);
+  EXPECT_EQ(newsVotes->workfine, 1 + 1);
+  EXPECT_EQ(newsVotes->notworking, 1 + 1);  // the flag and the player's report
+  EXPECT_EQ(newsVotes->wrong, 1);
+  EXPECT_EQ(newsVotes->duplicate, 1);
+  EXPECT_EQ(newsVotes->spam, 2);
   EXPECT_EQ(news->status, ComputeStatus(2, 2, 1, 1, 2));
 
-  const Channel* radio = FindChannel(model, 20);
+  const ChannelVotes* radio = VotesOf(model, 20);
   ASSERT_TRUE(radio);
   EXPECT_EQ(radio->rated, 1);
   EXPECT_DOUBLE_EQ(radio->rating, 2);
-  const Channel* untouched = FindChannel(model, 11);
+  const ChannelVotes* untouched = VotesOf(model, 11);
   ASSERT_TRUE(untouched);
   EXPECT_EQ(untouched->rated, 0);
   EXPECT_EQ(untouched->notworking, 0);
@@ -87,9 +96,11 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   // The source is the baseline: building again gives the same totals, not doubled ones.
   ASSERT_EQ(RunCatalogBuild(args), 0);
   CatalogueModel again;
+  again.catalogue.keepVotes = true;
   LoadCatalogue(again, output, CatalogueKeys{});
-  EXPECT_EQ(FindChannel(again, 10)->rated, 5);
-  EXPECT_EQ(FindChannel(again, 10)->spam, 2);
+  ASSERT_TRUE(VotesOf(again, 10));
+  EXPECT_EQ(VotesOf(again, 10)->rated, 5);
+  EXPECT_EQ(VotesOf(again, 10)->spam, 2);
 
   // The service hands the new file to a client holding the old catalogue once it is in place.
   ASSERT_TRUE(QFile::remove(service.cataloguePath()));

@@ -181,13 +181,11 @@ class RefServiceEndToEndTest : public QObject {
     QVERIFY(catalogue().versionStamp > QByteArray(kSmallStamp));
 
     const Channel& newsItem = catalogue().channels[size_t(PositionOf(10))];
-    QCOMPARE(newsItem.rated, 3 + 2);
-    QCOMPARE(newsItem.rating, 13.5 + 7);
-    QCOMPARE(newsItem.wrong, 1);
-    QCOMPARE(newsItem.workfine, 1);
+    // The rating and the flags sent reach the list through the next catalogue.
+    QCOMPARE(newsItem.meanRating, (13.5 + 7) / (3 + 2));
+    QCOMPARE(int32_t(newsItem.status), ComputeStatus(1, 0, 1, 0, 0));
     const Channel& radioItem = catalogue().channels[size_t(PositionOf(20))];
-    QCOMPARE(radioItem.notworking, 2);
-    QCOMPARE(radioItem.status, int32_t(kStatusNotWorking));
+    QCOMPARE(int32_t(radioItem.status), int32_t(kStatusNotWorking));
   }
 };
 
