@@ -373,14 +373,20 @@ struct Comparison {
 // longer ones suit long replies. `other`: a process group (nginx) whose CPU is counted too.
 Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
   const auto round = total / pairs;
+  // Two sides on one server take turns on the same connections: nginx gives each connection
+  // to one of its workers, and two sets of connections would be split between them differently.
   LoadGenerator loadA(a.port, a.path, a.expectBytes, kConnections, a.withRequestId);
-  LoadGenerator loadB(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
+  std::unique_ptr<LoadGenerator> ownB;
+  if (b.port != a.port)
+    ownB = std::make_unique<LoadGenerator>(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
+  LoadGenerator& loadB = ownB ? *ownB : loadA;
   struct Tally {
     std::vector<double> latencies;
     size_t good = 0, replies = 0;
     double seconds = 0, self = 0, other = 0;
   } tallyA, tallyB;
-  auto measure = [&](LoadGenerator& load, Tally& tally) {
+  auto measure = [&](LoadGenerator& load, const Side& side, Tally& tally) {
+    if (!ownB) load.setRequest(side.path, side.expectBytes, side.withRequestId);
     // The /proc scan stays outside the CPU times measured.
     const double other0 = GroupCpuSeconds(other);
     const double self0 = SelfCpuSeconds();
@@ -395,18 +401,18 @@ Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::millise
   };
   {
     Tally warm;
-    measure(loadA, warm);
-    measure(loadB, warm);
+    measure(loadA, a, warm);
+    measure(loadB, b, warm);
   }
   Comparison out;
   for (int i = 0; i < pairs; ++i) {
     double rateA, rateB;
     if (i % 2 == 0) {
-      rateA = measure(loadA, tallyA);
-      rateB = measure(loadB, tallyB);
+      rateA = measure(loadA, a, tallyA);
+      rateB = measure(loadB, b, tallyB);
     } else {
-      rateB = measure(loadB, tallyB);
-      rateA = measure(loadA, tallyA);
+      rateB = measure(loadB, b, tallyB);
+      rateA = measure(loadA, a, tallyA);
     }
     if (rateB > 0) out.ratios.push_back(rateA / rateB);
   }
