@@ -37,7 +37,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -56,51 +55,51 @@ struct Load {
   double p99Ms = 0;
 };
 
-// Request ids as nginx's $request_id makes them: 16 random bytes in hex.
+// Request ids of the form the front makes them (deploy/tellvane-front.conf): the time in
+// milliseconds, the process, a connection number, the request's number on that connection and
+// the host. The store's index takes them in about the order they come, as it takes the front's.
 class RequestIds {
  public:
-  RequestIds() : state_((uint64_t(std::random_device{}()) << 32) ^ std::random_device{}()) {}
-  uint64_t next() {  // splitmix64
-    uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
+  RequestIds() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    suffix_ = "-" + std::to_string(::getpid()) + "-";
+    host_ = host;
+  }
+  // The id of the request-th request on connection `connection`.
+  std::string make(uint64_t connection, uint64_t request) const {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    char time[32];
+    std::snprintf(time, sizeof time, "%lld.%03lld", static_cast<long long>(ms / 1000),
+                  static_cast<long long>(ms % 1000));
+    std::string id = time + suffix_ + std::to_string(connection) + "-" + std::to_string(request) + "-" + host_;
+    id.resize(std::min<size_t>(id.size(), 64));
+    return id;
+  }
+  // A connection number no other connection of this process has had.
+  static uint64_t nextConnection() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
   }
 
  private:
-  uint64_t state_;
+  std::string suffix_, host_;
 };
-
-// Writes 32 hex digits at out.
-void WriteRequestId(RequestIds& ids, char* out) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (int half = 0; half < 2; ++half) {
-    uint64_t bits = ids.next();
-    for (int i = 0; i < 16; ++i, bits >>= 4) *out++ = kHex[bits & 15];
-  }
-}
 
 // A load generator light enough not to take the CPU from the servers it measures (the
 // machine may have two cores for client, nginx and service together): one thread drives
-// every keep-alive connection with epoll, sends a fixed request, reads each reply into a
+// every keep-alive connection with epoll, sends one small request, reads each reply into a
 // fixed buffer and keeps only its status, length and latency. Connections stay open from one
 // run to the next, so short rounds measure requests, not connection set-up.
 class LoadGenerator {
  public:
-  // withRequestId: every request carries a fresh X-Request-Id of the form nginx makes (32
-  // random hex digits), so the service records it as it records a notice from the front.
-  LoadGenerator(int port, std::string path, size_t expectBytes, int connections, bool withRequestId = false)
-      : port_(port),
-        expect_(expectBytes),
-        withRequestId_(withRequestId),
-        epoll_(::epoll_create1(EPOLL_CLOEXEC)),
-        connections_(size_t(connections)) {
-    request_ = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
-    if (withRequestId_) {
-      idAt_ = request_.size() + 14;
-      request_ += "X-Request-Id: " + std::string(32, '0') + "\r\n";
-    }
-    request_ += "\r\n";
+  // withRequestId: every request carries a fresh X-Request-Id of the form the front makes, so
+  // the service records it as it records a notice from the front.
+  LoadGenerator(int port, const std::string& path, size_t expectBytes, int connections, bool withRequestId = false)
+      : port_(port), epoll_(::epoll_create1(EPOLL_CLOEXEC)), connections_(size_t(connections)) {
+    setRequest(path, expectBytes, withRequestId);
   }
   ~LoadGenerator() {
     for (Conn& c : connections_) close(c);
@@ -108,6 +107,14 @@ class LoadGenerator {
   }
   LoadGenerator(const LoadGenerator&) = delete;
   LoadGenerator& operator=(const LoadGenerator&) = delete;
+
+  // What the next runs send, on the same connections; expectBytes: the length of a good reply (0: any).
+  void setRequest(const std::string& path, size_t expectBytes, bool withRequestId) {
+    expect_ = expectBytes;
+    withRequestId_ = withRequestId;
+    request_ = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (!withRequestId_) request_ += "\r\n";
+  }
 
   // Sends until every connection has had a reply, then for `period`, and counts the good
   // replies that arrive within the period (their latencies go to `latencies`): every
@@ -148,7 +155,9 @@ class LoadGenerator {
     bool waiting = false;   // a request is out and its reply not yet whole
     bool answered = false;  // a reply came in this run
     Clock::time_point sent;
-    std::string head;  // the reply head read so far
+    uint64_t number = 0;    // as the front numbers its client connections
+    uint64_t requests = 0;  // sent on it
+    std::string head;       // the reply head read so far
     bool inBody = false;
     size_t bodyLeft = 0;
     int status = 0;
@@ -168,6 +177,7 @@ class LoadGenerator {
   // Connects and, during a run, sends the first request.
   void open(Conn& c) {
     c = Conn{};
+    c.number = RequestIds::nextConnection();
     c.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int yes = 1;
     ::setsockopt(c.fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
@@ -192,11 +202,16 @@ class LoadGenerator {
     open(c);
   }
   void send(Conn& c) {
-    if (withRequestId_) WriteRequestId(ids_, request_.data() + idAt_);
+    const std::string* request = &request_;
+    ++c.requests;
+    if (withRequestId_) {
+      withId_.assign(request_).append("X-Request-Id: ").append(ids_.make(c.number, c.requests)).append("\r\n\r\n");
+      request = &withId_;
+    }
     c.sent = Clock::now();
     c.waiting = true;
     // A request this small goes out whole on a connection that has no reply pending.
-    if (::send(c.fd, request_.data(), request_.size(), MSG_NOSIGNAL) != ssize_t(request_.size())) close(c);
+    if (::send(c.fd, request->data(), request->size(), MSG_NOSIGNAL) != ssize_t(request->size())) close(c);
   }
 
   // Reads what is there; false when the connection must be opened again.
@@ -276,12 +291,12 @@ class LoadGenerator {
   }
 
   int port_;
-  size_t expect_;
-  bool withRequestId_;
+  size_t expect_ = 0;
+  bool withRequestId_ = false;
   int epoll_;
-  size_t idAt_ = 0;
   RequestIds ids_;
-  std::string request_;
+  std::string request_;  // without its request id and final empty line when it has one
+  std::string withId_;
   std::vector<Conn> connections_;
   std::vector<char> buffer_ = std::vector<char>(256 * 1024);
   bool active_ = false;  // sending: a run before its end
@@ -358,14 +373,20 @@ struct Comparison {
 // longer ones suit long replies. `other`: a process group (nginx) whose CPU is counted too.
 Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
   const auto round = total / pairs;
+  // Two sides on one server take turns on the same connections: nginx gives each connection
+  // to one of its workers, and two sets of connections would be split between them differently.
   LoadGenerator loadA(a.port, a.path, a.expectBytes, kConnections, a.withRequestId);
-  LoadGenerator loadB(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
+  std::unique_ptr<LoadGenerator> ownB;
+  if (b.port != a.port)
+    ownB = std::make_unique<LoadGenerator>(b.port, b.path, b.expectBytes, kConnections, b.withRequestId);
+  LoadGenerator& loadB = ownB ? *ownB : loadA;
   struct Tally {
     std::vector<double> latencies;
     size_t good = 0, replies = 0;
     double seconds = 0, self = 0, other = 0;
   } tallyA, tallyB;
-  auto measure = [&](LoadGenerator& load, Tally& tally) {
+  auto measure = [&](LoadGenerator& load, const Side& side, Tally& tally) {
+    if (!ownB) load.setRequest(side.path, side.expectBytes, side.withRequestId);
     // The /proc scan stays outside the CPU times measured.
     const double other0 = GroupCpuSeconds(other);
     const double self0 = SelfCpuSeconds();
@@ -380,18 +401,18 @@ Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::millise
   };
   {
     Tally warm;
-    measure(loadA, warm);
-    measure(loadB, warm);
+    measure(loadA, a, warm);
+    measure(loadB, b, warm);
   }
   Comparison out;
   for (int i = 0; i < pairs; ++i) {
     double rateA, rateB;
     if (i % 2 == 0) {
-      rateA = measure(loadA, tallyA);
-      rateB = measure(loadB, tallyB);
+      rateA = measure(loadA, a, tallyA);
+      rateB = measure(loadB, b, tallyB);
     } else {
-      rateB = measure(loadB, tallyB);
-      rateA = measure(loadA, tallyA);
+      rateB = measure(loadB, b, tallyB);
+      rateA = measure(loadA, a, tallyA);
     }
     if (rateB > 0) out.ratios.push_back(rateA / rateB);
   }
@@ -422,13 +443,11 @@ void BM_StoreInProcess(benchmark::State& state) {
     // (and, in this benchmark, from the client straight to it).
     for (int i = 0; i < kConnections; ++i)
       threads.emplace_back([&] {
-        RequestIds ids;
-        char id[32];
-        while (!stop) {
-          WriteRequestId(ids, id);
-          if (store->record(RatingNotice{10, 4}, 0, std::string_view(id, sizeof id)) == NoticeStore::Outcome::kStored)
+        const RequestIds ids;
+        const uint64_t connection = RequestIds::nextConnection();
+        for (uint64_t request = 1; !stop; ++request)
+          if (store->record(RatingNotice{10, 4}, 0, ids.make(connection, request)) == NoticeStore::Outcome::kStored)
             ++done;
-        }
       });
     std::this_thread::sleep_for(kRun);
     stop = true;

@@ -198,6 +198,7 @@ struct HttpServer::Connection {
   size_t sent = 0;  // of head then body
   bool closeAfter = false;
   bool failed = false;
+  bool watchingOut = false;  // writable readiness is asked for (a reply waits for room)
 };
 
 HttpServer::HttpServer(HttpServerOptions options, Handler handler, Logger logger)
@@ -386,11 +387,22 @@ void HttpServer::workerLoop() {
 void HttpServer::watch(Connection& c) {
   // Once for the connection's life, edge-triggered: no epoll_ctl per request. The loop reads
   // until a short read (or remembers readPending) and writes until EAGAIN, so an edge is
-  // never needed twice.
+  // never needed twice. Room to write is asked for only while a reply waits for it: a UNIX
+  // socket reports room every time its peer reads, which would wake the loop once per reply.
   epoll_event ev{};
-  ev.events = EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET;
+  ev.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
   ev.data.u64 = c.id;
   ::epoll_ctl(epollFd_, EPOLL_CTL_ADD, c.fd, &ev);
+}
+
+void HttpServer::watchOut(Connection& c, bool on) {
+  if (c.watchingOut == on) return;
+  c.watchingOut = on;
+  // Modifying re-checks readiness, so room made since the last write is still reported.
+  epoll_event ev{};
+  ev.events = EPOLLIN | EPOLLRDHUP | EPOLLET | (on ? EPOLLOUT : 0u);
+  ev.data.u64 = c.id;
+  ::epoll_ctl(epollFd_, EPOLL_CTL_MOD, c.fd, &ev);
 }
 
 void HttpServer::loop() {
@@ -703,7 +715,7 @@ void HttpServer::writeSome(Connection& c) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;  // the next EPOLLOUT edge resumes
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return watchOut(c, true);  // the next EPOLLOUT resumes
     c.failed = true;
     c.closeAfter = true;
     return finishReply(c);
@@ -723,6 +735,7 @@ void HttpServer::finishReply(Connection& c) {
     ::shutdown(c.fd, SHUT_WR);
     return closeConnection(c.id);
   }
+  watchOut(c, false);
   c.state = Connection::State::kReading;
   c.headStarted = false;
   c.deadline = Clock::now() + options_.idleTimeout;

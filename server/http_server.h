@@ -138,6 +138,7 @@ class HttpServer {
   void collectDone();
   void sweepDeadlines();
   void watch(Connection& c);
+  void watchOut(Connection& c, bool on);
 
   HttpServerOptions options_;
   Handler handler_;

@@ -2,6 +2,7 @@
 // slow request heads, bodies nobody asked for, many connections from one address, slow
 // readers, a front's client address and UNIX socket, and stopping with clients connected.
 
+#include "catalogue_file.h"
 #include "http_server.h"
 #include "media_folder.h"
 #include "raw_client.h"
@@ -198,6 +199,37 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;
   EXPECT_EQ(service.rowCounts()[0], 1);
   EXPECT_EQ(service.rowCounts()[1], 1);
+}
+
+// A reply larger than the socket holds goes out in parts as a reader that waits makes room,
+// over TCP and over the front's UNIX socket, and the connection then answers its next request.
+TEST(ServiceConnections, ALargeReplyToAReaderThatWaitsArrivesWholeAndTheConnectionGoesOn) {
+  QTemporaryDir dir;
+  ServiceOptions options;
+  options.frontSocket = dir.path().toStdString() + "/front.sock";
+  RunningService service(GenerateCatalogueSource(50000, 5), options);
+  QFile file(service.cataloguePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string framed = FrameReply(kReplyCatalogue, file.readAll().toStdString());
+
+  RawClient tcp(service.port());
+  RawClient unix(RawClient::UnixSocket{options.frontSocket});
+  for (RawClient* c : {&tcp, &unix}) {
+    ASSERT_TRUE(c->connected());
+    c->send(
+        "GET /service/get.php?key=k HTTP/1.1\r\nHost: x\r\n\r\n"
+        "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    std::this_thread::sleep_for(300ms);  // the service fills the socket meanwhile
+    const std::string replies = c->readUntilClosed();
+    EXPECT_EQ(StatusOf(replies), 200);
+    const size_t body = replies.find("\r\n\r\n") + 4;
+    ASSERT_GE(replies.size(), body + framed.size());
+    EXPECT_TRUE(replies.compare(body, framed.size(), framed) == 0);
+    const std::string next = replies.substr(body + framed.size());
+    EXPECT_EQ(StatusOf(next), 200) << next.substr(0, 200);
+    EXPECT_EQ(BodyOf(next), "OK\n");
+  }
+  EXPECT_EQ(service.rowCounts()[0], 2);
 }
 
 // A front on the same machine reaches the service over a UNIX socket; X-Real-IP names the

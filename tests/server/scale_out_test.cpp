@@ -114,6 +114,19 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
       }
     });
   }
+  // A client that sends no request id: the front makes one for each notice, which the
+  // instances must take, and which keeps a notice nginx retries from being stored twice.
+  std::atomic<int> frontIdsAcknowledged{0};
+  threads.emplace_back([&] {
+    httplib::Client c("127.0.0.1", front.httpPort());
+    c.set_url_encode(false);
+    c.set_keep_alive(true);
+    c.set_read_timeout(10, 0);
+    for (int i = 0; i < kPerClient; ++i) {
+      auto r = c.Get(notice(kClients, i));
+      if (r && r->status == 200) ++frontIdsAcknowledged;
+    }
+  });
   threads.emplace_back([&] {
     httplib::Client c("127.0.0.1", front.httpPort());
     c.set_keep_alive(true);
@@ -155,6 +168,11 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
   ASSERT_TRUE(rows) << error;
   EXPECT_EQ((*rows)[0] + (*rows)[1] + (*rows)[2] + (*rows)[3], stored);
   EXPECT_EQ(acknowledged.size(), size_t(kClients * kPerClient));
+  // The front's ids: every notice answered (nginx retries one whose instance died), each
+  // stored once; one nginx gave up on may still have been stored.
+  EXPECT_EQ(frontIdsAcknowledged, kPerClient);
+  EXPECT_GE(stored - int64_t(acknowledged.size()), int64_t(frontIdsAcknowledged));
+  EXPECT_LE(stored - int64_t(acknowledged.size()), int64_t(kPerClient));
 }
 
 }  // namespace
