@@ -180,11 +180,14 @@ class ArchiveLoad {
       plaintext_ = QByteArray();
     }
     size_t lines = 0;
+    qsizetype entryLines[3] = {};
     qsizetype channelTextBytes = 0;
-    for (std::optional<EntryRead>& entry : channelTexts) {
+    for (int i = 0; i < 3; ++i) {
+      std::optional<EntryRead>& entry = channelTexts[i];
       if (!entry) continue;
       if (entry->damaged) entry->text = CompleteLines(std::move(entry->text));
-      lines += static_cast<size_t>(CountChannelLines(entry->text));
+      entryLines[i] = CountChannelLines(entry->text);
+      lines += static_cast<size_t>(entryLines[i]);
       channelTextBytes += entry->text.capacity();
     }
     // The array is reserved once (address space only; a record's pages are touched when it is
@@ -206,7 +209,7 @@ class ArchiveLoad {
       const qsizetype textBytes = entry->text.capacity();
       // Each text becomes the storage of its channels' texts, shrunk to what they need.
       const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
-                                                 before + RecordsFor(loadLeft_));
+                                                 before + RecordsFor(loadLeft_), entryLines[i]);
       const size_t built = info.channels.size() - before;
       loadLeft_ -= qsizetype(built * sizeof(Channel));
       loadLeft_ += textBytes - (built > 0 ? entry->text.capacity() : 0);

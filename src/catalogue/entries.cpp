@@ -336,13 +336,14 @@ std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, Catal
 }
 
 std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
-                                            size_t maxChannels) {
+                                            size_t maxChannels, qsizetype lines) {
   std::vector<Channel>& channels = model.catalogue.channels;
   const size_t first = channels.size();
   // Sized from the lines that can be channel lines (a no-op when the loader reserved for all
   // three entries), and never beyond maxChannels: records are built in place, without moves.
   const size_t room = maxChannels > first ? maxChannels - first : 0;
-  channels.reserve(first + std::min(static_cast<size_t>(CountChannelLines(text)), room));
+  if (lines < 0) lines = CountChannelLines(text);
+  channels.reserve(first + std::min(static_cast<size_t>(lines), room));
   const size_t limit = std::min(maxChannels, channels.capacity());
   const GenreNames genreNames(model.catalogue.genres);
   std::vector<int32_t> sortedFavorites = model.favoriteIds;

@@ -36,8 +36,10 @@ qsizetype CountChannelLines(QByteArrayView text);
 
 // The channels' name, url, homepage and comment become shares of text's buffer (rewritten in
 // place and shrunk to what they need): no allocation per channel. Past maxChannels channels in
-// the array, the next line is reported as malformed.
+// the array, the next line is reported as malformed. lines: CountChannelLines(text) when the
+// caller has it (a pass over the text saved), else negative.
 std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
-                                            size_t maxChannels = std::numeric_limits<size_t>::max());
+                                            size_t maxChannels = std::numeric_limits<size_t>::max(),
+                                            qsizetype lines = -1);
 // The same over a copy of text.
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);
