@@ -548,8 +548,8 @@ bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
 // Sorts text entries ascending by key, where only the order of different keys matters (the
 // callers rank equal keys alike). An in-place radix sort on the bytes of the heads, the most
 // significant first, orders entries with different heads as keys.less does; a bucket that is
-// small, or whose entries share both heads, is finished by keys.less. About three times quicker
-// than a comparison sort on catalogue names, whose heads mostly differ in their first units.
+// small, or whose entries share both heads, is finished by keys.less. On catalogue names, whose
+// heads mostly differ in their first units, it takes about two thirds of a comparison sort's time.
 void SortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigned byte = 0) {
   constexpr size_t kSmall = 48;
   constexpr unsigned kHeadBytes = 16;
