@@ -358,30 +358,35 @@ void HttpServer::workerLoop() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    auto response = std::make_unique<HttpResponse>();
-    const auto started = Clock::now();
-    try {
-      handler_(*job.request, *response);
-    } catch (const std::exception& e) {
-      *response = HttpResponse{};
-      response->status = 500;
-      response->setContent("internal error\n", "text/plain");
-      response->note = std::string("handler failed: ") + e.what();
-    }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    Done done = answer(job.connectionId, std::move(job.request));
     bool wake;
     {
       std::lock_guard lock(doneMutex_);
       // The loop takes the whole queue once woken: only the first reply since it last did
       // needs to wake it.
       wake = done_.empty();
-      done_.push_back(Done{job.connectionId, std::move(job.request), std::move(response), ms});
+      done_.push_back(std::move(done));
     }
     if (wake) {
       const uint64_t one = 1;
       [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);
     }
   }
+}
+
+HttpServer::Done HttpServer::answer(uint64_t connectionId, std::shared_ptr<HttpRequest> request) {
+  auto response = std::make_unique<HttpResponse>();
+  const auto started = Clock::now();
+  try {
+    handler_(*request, *response);
+  } catch (const std::exception& e) {
+    *response = HttpResponse{};
+    response->status = 500;
+    response->setContent("internal error\n", "text/plain");
+    response->note = std::string("handler failed: ") + e.what();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  return Done{connectionId, std::move(request), std::move(response), ms};
 }
 
 void HttpServer::watch(Connection& c) {
@@ -435,6 +440,13 @@ void HttpServer::loop() {
         if (readable) c.readPending = true;
         if (c.state == Connection::State::kWriting && (what & (EPOLLOUT | EPOLLHUP | EPOLLERR))) writeSome(c);
       }
+    }
+    // Sent here rather than where they were answered: a reply that goes out at once reads the
+    // connection's next pipelined request, which may be answered on the loop again.
+    while (!answeredOnLoop_.empty()) {
+      Done done = std::move(answeredOnLoop_.front());
+      answeredOnLoop_.pop_front();
+      deliver(done);
     }
     const auto now = Clock::now();
     if (now - lastSweep >= kTick) {
@@ -617,6 +629,10 @@ void HttpServer::parseHeads(Connection& c) {
 void HttpServer::dispatch(Connection& c, std::shared_ptr<HttpRequest> request) {
   c.state = Connection::State::kHandling;
   ++c.requests;
+  if (options_.answerOnLoop && options_.answerOnLoop(*request)) {
+    answeredOnLoop_.push_back(answer(c.id, std::move(request)));
+    return;
+  }
   ++inFlight_;
   {
     std::lock_guard lock(jobsMutex_);
@@ -646,19 +662,23 @@ void HttpServer::collectDone() {
   }
   for (Done& d : done) {
     --inFlight_;
-    const auto it = connections_.find(d.connectionId);
-    if (it == connections_.end() || it->second->state != Connection::State::kHandling) {
-      if (logger_) logger_(*d.request, *d.response, d.handlerMs);
-      continue;
-    }
-    Connection& c = *it->second;
-    const HttpRequest& r = *d.request;
-    const std::string* connection = r.header("Connection");
-    bool keepAlive = r.version == "HTTP/1.1" ? !(connection && ContainsTokenNoCase(*connection, "close"))
-                                             : (connection && ContainsTokenNoCase(*connection, "keep-alive"));
-    keepAlive = keepAlive && c.requests < options_.maxRequestsPerConnection && !stopping_ && !c.closeAfter;
-    startReply(c, std::move(d.request), std::move(d.response), d.handlerMs, keepAlive);
+    deliver(d);
   }
+}
+
+void HttpServer::deliver(Done& d) {
+  const auto it = connections_.find(d.connectionId);
+  if (it == connections_.end() || it->second->state != Connection::State::kHandling) {
+    if (logger_) logger_(*d.request, *d.response, d.handlerMs);
+    return;
+  }
+  Connection& c = *it->second;
+  const HttpRequest& r = *d.request;
+  const std::string* connection = r.header("Connection");
+  bool keepAlive = r.version == "HTTP/1.1" ? !(connection && ContainsTokenNoCase(*connection, "close"))
+                                           : (connection && ContainsTokenNoCase(*connection, "keep-alive"));
+  keepAlive = keepAlive && c.requests < options_.maxRequestsPerConnection && !stopping_ && !c.closeAfter;
+  startReply(c, std::move(d.request), std::move(d.response), d.handlerMs, keepAlive);
 }
 
 void HttpServer::startReply(Connection& c, std::shared_ptr<HttpRequest> request, std::unique_ptr<HttpResponse> response,

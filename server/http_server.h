@@ -85,6 +85,10 @@ struct HttpServerOptions {
   // hop cheaper than loopback TCP. Every connection on it is the front's. Made owner and
   // group only; the file is removed when the server stops. Empty: none.
   std::string frontSocket;
+  // Requests the handler answers in microseconds without waiting on a store or a peer: answered
+  // on the loop thread, which saves the two thread switches of handing them to a worker and
+  // back. Empty: every request goes to a worker.
+  std::function<bool(const HttpRequest&)> answerOnLoop;
 };
 
 class HttpServer {
@@ -123,6 +127,10 @@ class HttpServer {
 
   void loop();
   void workerLoop();
+  // The handler's reply to request (a 500 when it throws), and how long it took.
+  Done answer(uint64_t connectionId, std::shared_ptr<HttpRequest> request);
+  // Starts sending a reply, if its connection still waits for it.
+  void deliver(Done& done);
   bool listenFrontSocket(std::string* error);
   void closeListeners();
   void acceptAll(int listenFd, bool front);
@@ -160,6 +168,7 @@ class HttpServer {
 
   std::mutex doneMutex_;
   std::deque<Done> done_;
+  std::deque<Done> answeredOnLoop_;  // loop thread only: sent after the events at hand
 
   // Loop-thread state.
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections_;

@@ -108,6 +108,9 @@ bool ReferenceService::start(std::string* error) {
   http.idleTimeout = options_.idleTimeout;
   http.trustedFront = options_.trustedFront;
   http.frontSocket = options_.frontSocket;
+  // The catalogue is answered from memory (or handed to the front by name), once the file has
+  // been read; the notices wait on the store and go to the workers.
+  http.answerOnLoop = [](const HttpRequest& req) { return req.path == "/service/get.php"; };
   server_ = std::make_unique<HttpServer>(
       http, [this](const HttpRequest& req, HttpResponse& res) { handle(req, res); },
       [this](const HttpRequest& req, const HttpResponse& res, double ms) { logRequest(req, res, ms); });

@@ -232,6 +232,31 @@ TEST(ServiceConnections, ALargeReplyToAReaderThatWaitsArrivesWholeAndTheConnecti
   EXPECT_EQ(service.rowCounts()[0], 2);
 }
 
+// Catalogue requests are answered on the service's own loop: hundreds pipelined on one
+// connection all get their replies, in order and whole, and the connection closes when asked.
+TEST(ServiceConnections, ManyPipelinedCatalogueRequestsAreAnsweredInOrder) {
+  RunningService service(SmallSource());
+  RawClient client(service.port());
+  ASSERT_TRUE(client.connected());
+  constexpr int kRequests = 300;
+  std::string requests;
+  for (int i = 0; i < kRequests; ++i)
+    requests += "GET /service/get.php?key=k" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n" +
+                (i + 1 == kRequests ? "Connection: close\r\n" : "") + "\r\n";
+  ASSERT_TRUE(client.send(requests));
+  const std::string replies = client.readUntilClosed(10s);
+  int count = 0;
+  for (size_t at = 0; at < replies.size(); ++count) {
+    ASSERT_EQ(replies.compare(at, 9, "HTTP/1.1 "), 0) << "reply " << count;
+    const size_t headEnd = replies.find("\r\n\r\n", at);
+    const size_t length = replies.find("Content-Length: ", at);
+    ASSERT_TRUE(headEnd != std::string::npos && length < headEnd);
+    at = headEnd + 4 + std::stoul(replies.substr(length + 16));
+    ASSERT_LE(at, replies.size());
+  }
+  EXPECT_EQ(count, kRequests);
+}
+
 // A front on the same machine reaches the service over a UNIX socket; X-Real-IP names the
 // client only on the socket and from the trusted address.
 TEST(ServiceFront, TakesTheClientFromTheFrontOnlyAndServesItsUnixSocket) {
