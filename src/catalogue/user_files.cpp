@@ -170,18 +170,20 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
 
 bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  // Ids that are settled by what is in memory: the channels loaded now, and the user channels
-  // read from userdef.dat (one of those missing now was deleted by the user, its mark with it).
-  std::unordered_set<int32_t> settled(model.storedUserIds.begin(), model.storedUserIds.end());
-  ForEachInListOrder(model.catalogue, [&](size_t i) {
-    const Channel& item = model.catalogue.channels[i];
-    settled.insert(item.id);
-    if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
-  });
   // Favourites read at start-up whose channel is not loaded now (no catalogue, a damaged one, or
   // an update without them) are not the user's to lose: they follow, in the order they were read.
+  // The others are settled by what is in memory: the channels loaded now, and the user channels
+  // read from userdef.dat (one of those missing now was deleted by the user, its mark with it).
+  // Only the favourites are looked up: a set of every id would be tens of MB at a million.
+  std::unordered_set<int32_t> unsettled(model.favoriteIds.begin(), model.favoriteIds.end());
+  for (int32_t id : model.storedUserIds) unsettled.erase(id);
+  ForEachInListOrder(model.catalogue, [&](size_t i) {
+    const Channel& item = model.catalogue.channels[i];
+    if (!unsettled.empty()) unsettled.erase(item.id);
+    if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
+  });
   for (int32_t id : model.favoriteIds)
-    if (!settled.contains(id)) content += QByteArray::number(id) + "\r\n";
+    if (unsettled.contains(id)) content += QByteArray::number(id) + "\r\n";
   return WriteLines(dataDir, kFavoritesFileName, content, errorText);
 }
 
