@@ -42,9 +42,9 @@
 // depends on its length alone (see ArrangeEqualRange), and the bounds every partition leaves
 // on its two sides tell when a range is such a one.
 
-// A buffer of trivial elements, reused from sort to sort and never zero-filled. It grows when a
-// sort needs more; shrinking keeps the part already touched (a realloc to a smaller size), so the
-// next sort that fits in it takes no fresh pages.
+// A buffer of trivial elements, never zero-filled. Within one sort it is reused from step to
+// step: it grows when a step needs more, and shrinking keeps the part already touched (a realloc
+// to a smaller size), so a later step that fits in it takes no fresh pages.
 template <typename T>
 class SortBuffer {
   static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
@@ -233,7 +233,7 @@ struct TextKeys {
   }
 };
 
-// Packed to 12 bytes: the rating sort's two buffers are the largest a sort keeps between clicks.
+// Packed to 12 bytes: the rating sort's two buffers are the largest a number sort takes.
 #pragma pack(push, 4)
 struct DoubleEntry {
   double key;
@@ -798,7 +798,7 @@ void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field
   ranks.rank = std::move(rank);
   ranks.valid = true;
   // The column's sorts now read its ranks, never these keys; and text entries (24 bytes) are
-  // larger than any later sort's (at most 12), which keep the part they need.
+  // larger than those of the steps that follow (at most 12), which keep the part they need.
   scratch.text.release();
   scratch.textStart.release();
   scratch.entries.shrinkTo(n * sizeof(DoubleEntry));
