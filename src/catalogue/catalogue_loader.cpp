@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -18,9 +20,9 @@ constexpr struct {
   int32_t group;
 } kChannelEntries[] = {{"tv.dat", kGroupTv}, {"radio.dat", kGroupRadio}, {"video.dat", kGroupVideo}};
 
-// Below this many bytes in the two later channel entries, inflating them apart saves less than
-// starting a thread costs.
-constexpr quint64 kInflateApartFrom = 1024 * 1024;
+// Below this many bytes in the two later channel entries, inflating or parsing them apart saves
+// less than starting a thread costs.
+constexpr quint64 kApartFromBytes = 1024 * 1024;
 
 // What one country or genre can cost: the record, a name of the longest kind and its block.
 constexpr qsizetype kNameCostBytes = qsizetype(sizeof(CatalogueName)) + kMaxNameBytes + 64;
@@ -104,7 +106,7 @@ class ArchiveLoad {
     }
     std::optional<EntryRead> later[3];
     std::thread worker;
-    if (laterBytes >= kInflateApartFrom) {
+    if (laterBytes >= kApartFromBytes) {
       worker = std::thread([this, &later, &bound, &present] {
         try {
           MemoryZip own(plaintext_);
@@ -200,30 +202,108 @@ class ArchiveLoad {
     info.channels.reserve(std::min(first + lines, mostChannels));
     if (info.channels.capacity() != capacityBefore)
       PreferHugePages(info.channels.data(), info.channels.capacity() * sizeof(Channel));
+    // Parsed side by side when no entry can reach the load bound (so each gets room for all its
+    // lines, as one after the other would give it) and the later two are worth a thread.
+    qsizetype laterBytes = 0;
+    for (int i = 1; i < 3; ++i) laterBytes += channelTexts[i] ? channelTexts[i]->text.size() : 0;
+    if (laterBytes >= qsizetype(kApartFromBytes) && lines <= RecordsFor(loadLeft_)) {
+      parseChannelTextsApart(channelTexts, entryLines);
+      return;
+    }
     for (int i = 0; i < 3; ++i) {
       std::optional<EntryRead>& entry = channelTexts[i];
       if (!entry) continue;
-      const char* name = kChannelEntries[i].name;
-      current_ = name;
+      current_ = kChannelEntries[i].name;
       const size_t before = info.channels.size();
       const qsizetype textBytes = entry->text.capacity();
       // Each text becomes the storage of its channels' texts, shrunk to what they need.
       const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
                                                  before + RecordsFor(loadLeft_), entryLines[i]);
-      const size_t built = info.channels.size() - before;
-      loadLeft_ -= qsizetype(built * sizeof(Channel));
-      loadLeft_ += textBytes - (built > 0 ? entry->text.capacity() : 0);
-      const bool damaged = entry->damaged;
-      entry.reset();  // the channels hold the text now
-      if (line) {
-        fail(name, *line);
-        return;
-      }
-      if (damaged) {
-        fail(name, LineAfter(static_cast<qsizetype>(built)));
-        return;
-      }
+      if (!settle(i, entry, textBytes, {info.channels.size() - before, line})) return;
     }
+  }
+
+  // The three channel texts parsed at once: records for all their lines are made first, then the
+  // first entry is parsed into its part here while a thread parses the later two into theirs.
+  // Each entry is then taken in turn as parsing them one after the other would. An entry without
+  // a fault fills exactly the lines counted; should one ever fill fewer, its records are moved
+  // up behind those before it rather than leave default records between.
+  void parseChannelTextsApart(std::optional<EntryRead> (&texts)[3], const qsizetype (&lines)[3]) {
+    Catalogue& info = model_.catalogue;
+    std::vector<Channel>& channels = info.channels;
+    const size_t first = channels.size();
+    size_t start[3] = {};
+    size_t end = first;
+    for (int i = 0; i < 3; ++i) {
+      start[i] = end;
+      if (texts[i]) end += static_cast<size_t>(lines[i]);
+    }
+    channels.resize(end);
+    if (info.keepVotes) info.votes.resize(end);
+    ParsedChannels parsed[3];
+    qsizetype textBytes[3] = {};
+    std::exception_ptr failure[3];
+    auto parse = [&](int i) {
+      if (!texts[i]) return;
+      textBytes[i] = texts[i]->text.capacity();
+      try {
+        parsed[i] = ParseChannelsInto(texts[i]->text, kChannelEntries[i].group, model_, channels.data() + start[i],
+                                      static_cast<size_t>(lines[i]), info.keepVotes ? info.votes.data() + start[i] : nullptr);
+      } catch (...) {
+        failure[i] = std::current_exception();
+      }
+    };
+    std::thread worker;
+    try {
+      worker = std::thread([&parse] {
+        parse(1);
+        parse(2);
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had: the later two are parsed here after the first.
+    }
+    parse(0);
+    if (worker.joinable()) {
+      worker.join();
+    } else {
+      parse(1);
+      parse(2);
+    }
+    size_t kept = first;
+    auto keepOnly = [&] {
+      channels.resize(kept);
+      if (info.keepVotes) info.votes.resize(kept);
+    };
+    for (int i = 0; i < 3; ++i) {
+      if (!texts[i]) continue;
+      current_ = kChannelEntries[i].name;
+      if (failure[i]) {
+        keepOnly();
+        std::rethrow_exception(failure[i]);
+      }
+      const size_t built = parsed[i].built;
+      if (kept != start[i]) {
+        std::move(channels.begin() + start[i], channels.begin() + start[i] + built, channels.begin() + kept);
+        if (info.keepVotes)
+          std::copy_n(info.votes.begin() + start[i], built, info.votes.begin() + kept);
+      }
+      kept += built;
+      if (!settle(i, texts[i], textBytes[i], parsed[i])) break;
+    }
+    keepOnly();
+  }
+
+  // Takes what an entry's parse built and gave back onto the account, and reports its fault;
+  // false when the load stops there.
+  bool settle(int i, std::optional<EntryRead>& entry, qsizetype textBytes, const ParsedChannels& parsed) {
+    const char* name = kChannelEntries[i].name;
+    loadLeft_ -= qsizetype(parsed.built * sizeof(Channel));
+    loadLeft_ += textBytes - (parsed.built > 0 ? entry->text.capacity() : 0);
+    const bool damaged = entry->damaged;
+    entry.reset();  // the channels hold the text now
+    if (parsed.error) return fail(name, *parsed.error);
+    if (damaged) return fail(name, LineAfter(static_cast<qsizetype>(parsed.built)));
+    return true;
   }
 
   static size_t RecordsFor(qsizetype bytes) {

@@ -335,57 +335,69 @@ std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, Catal
   return ParseChannelEntryInPlace(QByteArray(text.data(), text.size()), groupId, model);
 }
 
-std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
-                                            size_t maxChannels, qsizetype lines) {
-  std::vector<Channel>& channels = model.catalogue.channels;
-  const size_t first = channels.size();
-  // Sized from the lines that can be channel lines (a no-op when the loader reserved for all
-  // three entries), and never beyond maxChannels: records are built in place, without moves.
-  const size_t room = maxChannels > first ? maxChannels - first : 0;
-  if (lines < 0) lines = CountChannelLines(text);
-  channels.reserve(first + std::min(static_cast<size_t>(lines), room));
-  const size_t limit = std::min(maxChannels, channels.capacity());
+ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
+                                 size_t room, ChannelVotes* votes) {
   const GenreNames genreNames(model.catalogue.genres);
   std::vector<int32_t> sortedFavorites = model.favoriteIds;
   std::sort(sortedFavorites.begin(), sortedFavorites.end());
   // A NUL ends the text.
   if (const void* nul = text.isEmpty() ? nullptr : std::memchr(text.constData(), 0, size_t(text.size())))
     text.truncate(static_cast<const char*>(nul) - text.constData());
+  ParsedChannels parsed;
   // The texts are found by 32-bit offsets into the entry (far more than the loader allows).
-  if (quint64(text.size()) > std::numeric_limits<uint32_t>::max()) return 1;
+  if (quint64(text.size()) > std::numeric_limits<uint32_t>::max()) {
+    parsed.error = 1;
+    return parsed;
+  }
   char* const begin = text.data();
   FieldCursor cursor(begin, begin + text.size());
   ChannelTextRun run(text.size());
   TextStore store(begin, run);
-  std::optional<int> error;
   for (qsizetype k = 0; !cursor.atEnd(); ++k) {
     const int line = static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
-    if (channels.size() >= limit) {  // more channels than the load may hold
-      error = line;
+    if (parsed.built == room) {  // more channels than the caller has room for
+      parsed.error = line;
       break;
     }
-    Channel& item = channels.emplace_back();
+    Channel& item = out[parsed.built];
     item.category = groupId;
-    bool parsed = false;
-    ChannelVotes votes;
+    bool lineParsed = false;
+    ChannelVotes lineVotes;
     try {
-      parsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item, votes);
-      if (parsed && model.catalogue.keepVotes) {
-        model.catalogue.votes.resize(channels.size());
-        model.catalogue.votes.back() = votes;
-      }
+      lineParsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item, lineVotes);
     } catch (const std::bad_alloc&) {
       // Memory ran out on this line (cutting a long name): it counts as a damaged line, and the
       // views of the lines before must still become shares below.
     }
-    if (!parsed) {
-      // Keep what was parsed before; drop the faulty line.
-      channels.pop_back();
-      error = line;
+    if (!lineParsed) {
+      // Keep what was parsed before; the faulty line's record goes back to a default one.
+      item = Channel();
+      parsed.error = line;
       break;
     }
+    if (votes) votes[parsed.built] = lineVotes;
+    ++parsed.built;
     cursor.nextLine();
   }
   FinishTexts(text, store, run);
-  return error;
+  return parsed;
+}
+
+std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
+                                            size_t maxChannels, qsizetype lines) {
+  Catalogue& info = model.catalogue;
+  std::vector<Channel>& channels = info.channels;
+  const size_t first = channels.size();
+  // Records for the lines that can be channel lines, never beyond maxChannels; reserved exactly
+  // (a no-op when the loader reserved for all three entries), as resize alone may double.
+  if (lines < 0) lines = CountChannelLines(text);
+  const size_t room = std::min(static_cast<size_t>(lines), maxChannels > first ? maxChannels - first : 0);
+  channels.reserve(first + room);
+  channels.resize(first + room);
+  if (info.keepVotes) info.votes.resize(first + room);
+  const ParsedChannels parsed = ParseChannelsInto(text, groupId, model, channels.data() + first, room,
+                                                  info.keepVotes ? info.votes.data() + first : nullptr);
+  channels.resize(first + parsed.built);
+  if (info.keepVotes) info.votes.resize(first + parsed.built);
+  return parsed.error;
 }

@@ -41,5 +41,16 @@ qsizetype CountChannelLines(QByteArrayView text);
 std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
                                             size_t maxChannels = std::numeric_limits<size_t>::max(),
                                             qsizetype lines = -1);
+// What ParseChannelsInto filled, and the line that stopped it.
+struct ParsedChannels {
+  size_t built = 0;
+  std::optional<int> error;
+};
+// ParseChannelEntryInPlace's parse into records made beforehand: fills out[0, built) in line
+// order, leaves the rest of the room default records, and reports the line after room when the
+// text goes on. votes, when given, gets the votes of out[k] at votes[k]. It only reads the model
+// (genres, favourites), so entries can be parsed side by side into parts of one array.
+ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
+                                 size_t room, ChannelVotes* votes);
 // The same over a copy of text.
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);

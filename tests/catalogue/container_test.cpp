@@ -360,3 +360,56 @@ TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {
   json["version"] = "2026AB010930";
   EXPECT_EQ(Load(Encrypt(Zip(json)), model).error->entry, "version.dat");
 }
+
+// Radio and video texts of more than a megabyte are parsed beside tv.dat: the channels, their
+// order and the fault reported are those of parsing the entries one after the other.
+TEST(LoadCatalogue, EntriesParsedSideBySideGiveTheResultInEntryOrder) {
+  auto lines = [](int from, int count) {
+    QString text;
+    for (int id = from; id < from + count; ++id)
+      text += QStringLiteral("%1|QQ==|http://s/%1|1|1|h|1|1||0|0|0|0|0|0|0\r\n").arg(id);
+    return text;
+  };
+  constexpr int kRadio = 30000, kVideo = 8000;  // about 1.4 MiB of radio and video lines
+  const QString radio = lines(100000, kRadio), video = lines(200000, kVideo);
+  const struct {
+    const char* what;
+    QString tv, radio;
+    const char* entry;  // nullptr: loads without fault
+    int line;
+    std::vector<int> sizes;  // channels of each entry kept
+  } cases[] = {
+      {"all three whole", lines(1, 3), radio, nullptr, 0, {3, kRadio, kVideo}},
+      // A NUL ends tv.dat after two of its three lines, for the count of lines and the parse alike.
+      {"tv.dat ended by a NUL", lines(1, 2) + QChar(0) + lines(3, 1), radio, nullptr, 0, {2, kRadio, kVideo}},
+      {"tv.dat malformed", lines(1, 2) + "broken line\r\n" + lines(3, 1), radio, "tv.dat", 3, {2}},
+      {"radio.dat malformed", lines(1, 3), lines(100000, 20000) + "1|x\r\n" + radio, "radio.dat", 20001,
+       {3, 20000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QJsonObject json = SmallSource();
+    json["raw"] = QJsonObject{{"tv.dat", c.tv}, {"radio.dat", c.radio}, {"video.dat", video}};
+    CatalogueModel model;
+    const CatalogueLoadResult result = Load(Encrypt(Zip(json)), model);
+    ASSERT_EQ(result.error.has_value(), c.entry != nullptr);
+    if (c.entry) {
+      EXPECT_EQ(result.error->entry, c.entry);
+      EXPECT_EQ(result.error->line, c.line);
+    }
+    const std::vector<Channel>& channels = model.catalogue.channels;
+    size_t at = 0;
+    const int32_t groups[] = {kGroupTv, kGroupRadio, kGroupVideo};
+    const int firstIds[] = {1, 100000, 200000};
+    for (size_t entry = 0; entry < c.sizes.size(); ++entry) {
+      for (int k = 0; k < c.sizes[entry]; ++k, ++at) {
+        ASSERT_LT(at, channels.size());
+        const int id = firstIds[entry] + k;
+        ASSERT_EQ(channels[at].id, id) << "channel " << at;
+        ASSERT_EQ(channels[at].category, groups[entry]);
+        ASSERT_EQ(channels[at].url, "http://s/" + QByteArray::number(id));
+      }
+    }
+    EXPECT_EQ(channels.size(), at);
+  }
+}
