@@ -10,7 +10,7 @@
 // where the floor is decrypt + inflate of the same file in a process of its own
 // (catalogue_bench --fresh-child floor). The window's peak RSS (VmHWM once settled) is put
 // against the floor's as well. Targets: time at most 2x the floor at both sizes, peak RSS at
-// 1M at most 2.5x the floor's. Medians of five runs; floors and starts alternate.
+// 1M at most 2.5x the floor's. Medians of five runs; empty starts, floors and starts alternate.
 
 #include "bench_figures.h"
 #include "catalogue_generate.h"
@@ -155,32 +155,30 @@ int main(int argc, char** argv) {
   if (!dir.isValid() || !WriteCatalogue(empty, 0)) return 1;
 
   std::printf("start to usable list of the real window (median of %d; screen polled every %d ms)\n", kRuns, kPollMs);
-  std::vector<double> emptyMs;
-  for (int run = 0; run < kRuns; ++run) {
-    const auto start = StartProgram(program, empty);
-    if (!start) return std::fprintf(stderr, "the empty start did not settle\n"), 1;
-    emptyMs.push_back(start->usableMs);
-  }
-  const double base = MedianOf(emptyMs);
-  std::printf("  empty catalogue: %.0f ms\n", base);
   for (int channels : {212000, 1000000}) {
     const QString path = dir.filePath(QStringLiteral("channels-%1.dat").arg(channels));
     if (!WriteCatalogue(path, channels)) return 1;
-    std::vector<double> startMs, startPeak, floorMs, floorPeak;
+    // The empty start is taken beside each floor and start, not once ahead of them: the machine's
+    // state (caches, other load) drifts over the minutes of a run and would fall on one side only.
+    std::vector<double> emptyMs, startMs, startPeak, floorMs, floorPeak;
     for (int run = 0; run < kRuns; ++run) {
+      const auto none = StartProgram(program, empty);
       const auto floor = RunFloor(catalogueBench, path);
       const auto start = StartProgram(program, path);
-      if (!floor || !start) return std::fprintf(stderr, "a run failed at %d channels\n", channels), 1;
+      if (!none || !floor || !start) return std::fprintf(stderr, "a run failed at %d channels\n", channels), 1;
+      emptyMs.push_back(none->usableMs);
       floorMs.push_back(floor->ms);
       floorPeak.push_back(floor->peakMiB);
       startMs.push_back(start->usableMs);
       startPeak.push_back(start->peakMiB);
     }
-    const double sm = MedianOf(startMs), fm = MedianOf(floorMs), sp = MedianOf(startPeak), fp = MedianOf(floorPeak);
+    const double base = MedianOf(emptyMs), sm = MedianOf(startMs), fm = MedianOf(floorMs), sp = MedianOf(startPeak),
+                 fp = MedianOf(floorPeak);
     std::printf(
-        "  %7d channels: start %.0f ms, above the empty start %.0f ms / floor %.0f ms = %.2fx (target <= 2.0); "
-        "peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
-        channels, sm, sm - base, fm, (sm - base) / fm, sp, fp, sp / fp, channels == 1000000 ? " (target <= 2.5)" : "");
+        "  %7d channels: start %.0f ms, above the empty start (%.0f ms) %.0f ms / floor %.0f ms = %.2fx "
+        "(target <= 2.0); peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
+        channels, sm, base, sm - base, fm, (sm - base) / fm, sp, fp, sp / fp,
+        channels == 1000000 ? " (target <= 2.5)" : "");
     std::fflush(stdout);
   }
   return 0;

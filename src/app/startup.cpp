@@ -4,16 +4,20 @@
 
 #include "app/tellvane_application.h"
 #include "browse/app_state.h"
+#include "catalogue/catalogue_read_ahead.h"
+#include "catalogue/user_files.h"
 #include "desktop/command_line.h"
 #include "desktop/desktop_identity.h"
 #include "desktop/graceful_termination.h"
 #include "desktop/single_instance.h"
 #include "player/player_version.h"
+#include "settings/catalogue_settings.h"
 #include "shell/main_window.h"
 #include "ui/splash_window.h"
 #include "version.h"
 
 #include <malloc.h>
+#include <QDir>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdio>
@@ -60,7 +64,12 @@ int RunTellvane(int& argc, char** argv) {
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
+  // The catalogue is read, decrypted and inflated while the window is built.
+  const QString dataFolder = DataFolderPath();
+  CatalogueReadAhead catalogueAhead(QDir(dataFolder).filePath(QString::fromLatin1(kCatalogueFileName)),
+                                    StoredCatalogueKeys(SettingsStore()));
   MainWindow mainWindow;  // setUp runs in its constructor
+  mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
   QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { RaiseWindow(mainWindow); });
   {
     SplashGuard splash;

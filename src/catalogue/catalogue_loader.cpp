@@ -37,47 +37,57 @@ QByteArray CompleteLines(QByteArray text) {
 
 int LineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lines + 1, INT_MAX)); }
 
-// One load of the archive's six entries into the model, in their order, within the memory
-// bounds. The load bound is kept as a running account of what the load holds at once: the
-// archive it read (until released), each entry text from before it is allocated until it is
-// freed or shrunk, and the records as they are built. Entries are also read against the text
+// The archive's six entries are read in their order within the memory bounds, in two halves: the
+// first (ArchiveRead) needs no model and may run on any thread ahead of it, the second
+// (ChannelParse) builds the channels into the model. The load bound is kept as a running
+// account, carried from the one to the other, of what the load holds at once: the archive it
+// read (until released), each entry text from before it is allocated until it is freed or
+// shrunk, and the names and records as they are built. Entries are also read against the text
 // bound.
-class ArchiveLoad {
+
+bool Fail(CatalogueArchive& archive, const char* entry, int line) {
+  archive.result.error = EntryError{QString::fromLatin1(entry), line};
+  return false;
+}
+
+// What an entry may inflate to while the text and load accounts have these left.
+quint64 EntryBound(qsizetype textLeft, qsizetype loadLeft) {
+  return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
+}
+
+size_t RecordsFor(qsizetype bytes) { return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel); }
+
+class ArchiveRead {
  public:
   // ownsPlaintext: the load read the archive itself, holds it on its account and releases it
   // once its entries are read.
-  ArchiveLoad(CatalogueModel& model, QByteArray& plaintext, bool ownsPlaintext)
-      : model_(model), plaintext_(plaintext), ownsPlaintext_(ownsPlaintext) {
-    if (ownsPlaintext_) loadLeft_ -= plaintext_.size();
+  ArchiveRead(QByteArray& plaintext, bool ownsPlaintext, CatalogueArchive& archive)
+      : plaintext_(plaintext), ownsPlaintext_(ownsPlaintext), a_(archive) {
+    if (ownsPlaintext_) a_.loadLeft -= plaintext_.size();
   }
 
-  CatalogueLoadResult run() {
+  void run() {
     try {
-      load();
+      read();
     } catch (const std::bad_alloc&) {
       // Out of memory while loading: the catalogue is too much for this machine, which the
       // user meets as a damaged catalogue and a new download, never as an abort.
-      if (!result_.error) fail(current_ ? current_ : "version.dat", 1);
+      if (!a_.result.error) Fail(a_, a_.current ? a_.current : "version.dat", 1);
     }
-    return result_;
   }
 
  private:
-  // What an entry may inflate to while the text and load accounts have these left.
-  static quint64 EntryBound(qsizetype textLeft, qsizetype loadLeft) {
-    return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
-  }
-  quint64 entryBound() const { return EntryBound(textLeft_, loadLeft_); }
+  quint64 entryBound() const { return EntryBound(a_.textLeft, a_.loadLeft); }
 
   // An entry read against what the account has left, and taken onto it.
   void take(const EntryRead& entry) {
     const qsizetype taken = entry.text.capacity();
-    textLeft_ -= taken;
-    loadLeft_ -= taken;
+    a_.textLeft -= taken;
+    a_.loadLeft -= taken;
   }
 
   std::optional<EntryRead> read(MemoryZip& zip, const char* name) {
-    current_ = name;
+    a_.current = name;
     if (!zip.locate(name)) return std::nullopt;
     EntryRead entry = zip.readEntry(entryBound());
     take(entry);
@@ -89,10 +99,11 @@ class ArchiveLoad {
   // inflates the first. The bound each is read against follows from what the ones before it
   // took, which their declared sizes foretell; an entry whose bound turns out otherwise (one
   // that failed to open) is read again here, in turn.
-  void readChannelTexts(MemoryZip& zip, std::optional<EntryRead> (&texts)[3]) {
+  void readChannelTexts(MemoryZip& zip) {
+    std::optional<EntryRead>(&texts)[3] = a_.channelTexts;
     quint64 bound[3] = {};
     bool present[3] = {};
-    qsizetype textLeft = textLeft_, loadLeft = loadLeft_;
+    qsizetype textLeft = a_.textLeft, loadLeft = a_.loadLeft;
     quint64 laterBytes = 0;
     for (int i = 0; i < 3; ++i) {
       present[i] = zip.locate(kChannelEntries[i].name);
@@ -126,7 +137,7 @@ class ArchiveLoad {
     if (worker.joinable()) worker.join();
     for (int i = 1; i < 3; ++i) {
       if (later[i] && present[i] && bound[i] == entryBound()) {
-        current_ = kChannelEntries[i].name;
+        a_.current = kChannelEntries[i].name;
         take(*later[i]);
         texts[i] = std::move(later[i]);
       } else {
@@ -136,37 +147,35 @@ class ArchiveLoad {
     }
   }
 
-  bool fail(const char* entry, int line) {
-    result_.error = EntryError{QString::fromLatin1(entry), line};
-    return false;
-  }
-
   bool namedList(MemoryZip& zip, const char* name, bool genres) {
-    QList<CatalogueName>& list = genres ? model_.catalogue.genres : model_.catalogue.countries;
+    QList<CatalogueName>& list = genres ? a_.genres : a_.countries;
     std::optional<EntryRead> entry = read(zip, name);
     if (!entry) return true;
+    (genres ? a_.genresRead : a_.countriesRead) = true;
     const qsizetype textBytes = entry->text.capacity();
     const QByteArray text = entry->damaged ? CompleteLines(std::move(entry->text)) : std::move(entry->text);
-    const qsizetype maxNames = std::max<qsizetype>(loadLeft_, 0) / kNameCostBytes;
-    const auto line =
-        genres ? ParseGenresEntry(text, model_.catalogue, maxNames) : ParseNamedListEntry(text, list, maxNames);
-    loadLeft_ -= list.size() * kNameCostBytes;
-    loadLeft_ += textBytes;  // the text goes with this function
-    if (line) return fail(name, *line);
-    if (entry->damaged) return fail(name, LineAfter(list.size()));
+    const qsizetype maxNames = std::max<qsizetype>(a_.loadLeft, 0) / kNameCostBytes;
+    const auto line = ParseNamedListEntry(text, list, maxNames);
+    a_.loadLeft -= list.size() * kNameCostBytes;
+    a_.loadLeft += textBytes;  // the text goes with this function
+    if (line) return Fail(a_, name, *line);
+    if (entry->damaged) return Fail(a_, name, LineAfter(list.size()));
     return true;
   }
 
-  void load() {
-    Catalogue& info = model_.catalogue;
-    std::optional<EntryRead> channelTexts[3];
+  void read() {
     {
       MemoryZip zip(plaintext_);
-      result_.archiveOpened = zip.isOpen();
+      a_.result.archiveOpened = zip.isOpen();
       if (const std::optional<EntryRead> version = read(zip, "version.dat")) {
-        loadLeft_ += version->text.capacity();  // freed at the end of this block
-        if (version->damaged || !ParseVersionEntry(version->text, info)) {
-          fail("version.dat", 1);
+        a_.loadLeft += version->text.capacity();  // freed at the end of this block
+        Catalogue info;
+        const bool valid = !version->damaged && ParseVersionEntry(version->text, info);
+        // The stamp is taken even from a stamp that is no date, the date only from a valid one.
+        if (!version->damaged) a_.versionStamp = info.versionStamp;
+        if (valid) a_.versionDate = info.versionDate;
+        if (!valid) {
+          Fail(a_, "version.dat", 1);
           return;
         }
       }
@@ -174,30 +183,69 @@ class ArchiveLoad {
       // The three channel texts are read before any is parsed, so the archive can go first and
       // the channel array is sized once for all three (growing it per entry would hold the old
       // and the new array at once). A fault is reported when its entry's turn comes.
-      readChannelTexts(zip, channelTexts);
+      readChannelTexts(zip);
     }
     if (ownsPlaintext_) {
-      loadLeft_ += plaintext_.size();
+      a_.loadLeft += plaintext_.size();
       plaintext_.fill('\0');
       plaintext_ = QByteArray();
     }
-    size_t lines = 0;
-    qsizetype entryLines[3] = {};
-    qsizetype channelTextBytes = 0;
     for (int i = 0; i < 3; ++i) {
-      std::optional<EntryRead>& entry = channelTexts[i];
+      std::optional<EntryRead>& entry = a_.channelTexts[i];
       if (!entry) continue;
       if (entry->damaged) entry->text = CompleteLines(std::move(entry->text));
-      entryLines[i] = CountChannelLines(entry->text);
-      lines += static_cast<size_t>(entryLines[i]);
-      channelTextBytes += entry->text.capacity();
+      a_.channelLines[i] = CountChannelLines(entry->text);
+    }
+    a_.complete = true;
+  }
+
+  QByteArray& plaintext_;
+  const bool ownsPlaintext_;
+  CatalogueArchive& a_;
+};
+
+class ChannelParse {
+ public:
+  ChannelParse(CatalogueModel& model, CatalogueArchive& archive) : model_(model), a_(archive) {}
+
+  CatalogueLoadResult run() {
+    // What the first half read replaces what the model had; what it did not find stays.
+    Catalogue& info = model_.catalogue;
+    if (a_.versionStamp) info.versionStamp = std::move(*a_.versionStamp);
+    if (a_.versionDate) info.versionDate = *a_.versionDate;
+    if (a_.countriesRead) info.countries = std::move(a_.countries);
+    if (a_.genresRead) {
+      info.genres = std::move(a_.genres);
+      // The channels already in the array (the user's) take their genre's text from this list.
+      for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
+    }
+    if (a_.complete) {
+      try {
+        parse();
+      } catch (const std::bad_alloc&) {
+        if (!a_.result.error) Fail(a_, a_.current ? a_.current : "version.dat", 1);
+      }
+    }
+    return a_.result;
+  }
+
+ private:
+  void parse() {
+    Catalogue& info = model_.catalogue;
+    std::optional<EntryRead>(&channelTexts)[3] = a_.channelTexts;
+    size_t lines = 0;
+    qsizetype channelTextBytes = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (!channelTexts[i]) continue;
+      lines += static_cast<size_t>(a_.channelLines[i]);
+      channelTextBytes += channelTexts[i]->text.capacity();
     }
     // The array is reserved once (address space only; a record's pages are touched when it is
     // built) for as many records as the account could ever pay for: all it has left plus what
     // the channel texts give back as they shrink.
     const size_t first = info.channels.size();
-    const size_t mostChannels = first + RecordsFor(loadLeft_ + channelTextBytes);
-    current_ = kChannelEntries[0].name;
+    const size_t mostChannels = first + RecordsFor(a_.loadLeft + channelTextBytes);
+    a_.current = kChannelEntries[0].name;
     const size_t capacityBefore = info.channels.capacity();
     info.channels.reserve(std::min(first + lines, mostChannels));
     if (info.channels.capacity() != capacityBefore)
@@ -206,19 +254,19 @@ class ArchiveLoad {
     // lines, as one after the other would give it) and the later two are worth a thread.
     qsizetype laterBytes = 0;
     for (int i = 1; i < 3; ++i) laterBytes += channelTexts[i] ? channelTexts[i]->text.size() : 0;
-    if (laterBytes >= qsizetype(kApartFromBytes) && lines <= RecordsFor(loadLeft_)) {
-      parseChannelTextsApart(channelTexts, entryLines);
+    if (laterBytes >= qsizetype(kApartFromBytes) && lines <= RecordsFor(a_.loadLeft)) {
+      parseApart();
       return;
     }
     for (int i = 0; i < 3; ++i) {
       std::optional<EntryRead>& entry = channelTexts[i];
       if (!entry) continue;
-      current_ = kChannelEntries[i].name;
+      a_.current = kChannelEntries[i].name;
       const size_t before = info.channels.size();
       const qsizetype textBytes = entry->text.capacity();
       // Each text becomes the storage of its channels' texts, shrunk to what they need.
       const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
-                                                 before + RecordsFor(loadLeft_), entryLines[i]);
+                                                 before + RecordsFor(a_.loadLeft), a_.channelLines[i]);
       if (!settle(i, entry, textBytes, {info.channels.size() - before, line})) return;
     }
   }
@@ -228,7 +276,9 @@ class ArchiveLoad {
   // Each entry is then taken in turn as parsing them one after the other would. An entry without
   // a fault fills exactly the lines counted; should one ever fill fewer, its records are moved
   // up behind those before it rather than leave default records between.
-  void parseChannelTextsApart(std::optional<EntryRead> (&texts)[3], const qsizetype (&lines)[3]) {
+  void parseApart() {
+    std::optional<EntryRead>(&texts)[3] = a_.channelTexts;
+    const qsizetype(&lines)[3] = a_.channelLines;
     Catalogue& info = model_.catalogue;
     std::vector<Channel>& channels = info.channels;
     const size_t first = channels.size();
@@ -276,7 +326,7 @@ class ArchiveLoad {
     };
     for (int i = 0; i < 3; ++i) {
       if (!texts[i]) continue;
-      current_ = kChannelEntries[i].name;
+      a_.current = kChannelEntries[i].name;
       if (failure[i]) {
         keepOnly();
         std::rethrow_exception(failure[i]);
@@ -284,8 +334,7 @@ class ArchiveLoad {
       const size_t built = parsed[i].built;
       if (kept != start[i]) {
         std::move(channels.begin() + start[i], channels.begin() + start[i] + built, channels.begin() + kept);
-        if (info.keepVotes)
-          std::copy_n(info.votes.begin() + start[i], built, info.votes.begin() + kept);
+        if (info.keepVotes) std::copy_n(info.votes.begin() + start[i], built, info.votes.begin() + kept);
       }
       kept += built;
       if (!settle(i, texts[i], textBytes[i], parsed[i])) break;
@@ -297,42 +346,25 @@ class ArchiveLoad {
   // false when the load stops there.
   bool settle(int i, std::optional<EntryRead>& entry, qsizetype textBytes, const ParsedChannels& parsed) {
     const char* name = kChannelEntries[i].name;
-    loadLeft_ -= qsizetype(parsed.built * sizeof(Channel));
-    loadLeft_ += textBytes - (parsed.built > 0 ? entry->text.capacity() : 0);
+    a_.loadLeft -= qsizetype(parsed.built * sizeof(Channel));
+    a_.loadLeft += textBytes - (parsed.built > 0 ? entry->text.capacity() : 0);
     const bool damaged = entry->damaged;
     entry.reset();  // the channels hold the text now
-    if (parsed.error) return fail(name, *parsed.error);
-    if (damaged) return fail(name, LineAfter(static_cast<qsizetype>(parsed.built)));
+    if (parsed.error) return Fail(a_, name, *parsed.error);
+    if (damaged) return Fail(a_, name, LineAfter(static_cast<qsizetype>(parsed.built)));
     return true;
   }
 
-  static size_t RecordsFor(qsizetype bytes) {
-    return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel);
-  }
-
   CatalogueModel& model_;
-  QByteArray& plaintext_;
-  const bool ownsPlaintext_;
-  CatalogueLoadResult result_;
-  const char* current_ = nullptr;
-  qsizetype textLeft_ = kMaxCatalogueTextBytes;
-  qsizetype loadLeft_ = kMaxCatalogueLoadBytes;
+  CatalogueArchive& a_;
 };
 
-}  // namespace
-
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
-  DecryptCatalogue(data, keys);
-  return ArchiveLoad(model, data, false).run();
-}
-
-CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys) {
-  QFile file(path);
-  // A file that cannot be read is treated like one that does not decrypt: nothing is found.
-  // So is one too large to hold a catalogue within the bounds, before it is read.
+// The file read whole, or nothing when it cannot be read or is too large to hold a catalogue
+// within the bounds (then not read at all): either way it decrypts to no archive.
+QByteArray ReadCatalogueFile(QFile& file) {
   QByteArray data;
   try {
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxCatalogueFileBytes) {
+    if (file.isOpen() && file.size() <= kMaxCatalogueFileBytes) {
       data = QByteArray(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
       PreferHugePages(data.data(), size_t(data.size()));
       if (file.read(data.data(), data.size()) != data.size()) data = QByteArray();
@@ -340,11 +372,37 @@ CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, co
   } catch (const std::bad_alloc&) {
     data = QByteArray();
   }
+  return data;
+}
+
+}  // namespace
+
+CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  QByteArray data = ReadCatalogueFile(file);
   file.close();
   DecryptCatalogue(data, keys);
   // The archive is not needed once its entries are read: the plaintext does not outlive the
-  // load, and the model is built without the file's buffer beside it.
-  return ArchiveLoad(model, data, true).run();
+  // read, and the model is built without the file's buffer beside it.
+  CatalogueArchive archive;
+  ArchiveRead(data, true, archive).run();
+  return archive;
+}
+
+CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive) {
+  return ChannelParse(model, archive).run();
+}
+
+CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
+  DecryptCatalogue(data, keys);
+  CatalogueArchive archive;
+  ArchiveRead(data, false, archive).run();
+  return LoadCatalogueArchive(model, std::move(archive));
+}
+
+CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys) {
+  return LoadCatalogueArchive(model, ReadCatalogueArchive(path, keys));
 }
 
 QString CatalogueErrorText(const EntryError& error) {

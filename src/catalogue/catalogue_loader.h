@@ -7,6 +7,7 @@
 
 #include "catalogue/cipher.h"
 #include "catalogue/entries.h"
+#include "catalogue/memory_zip.h"
 #include "catalogue/model.h"
 
 #include <QString>
@@ -29,6 +30,30 @@ struct CatalogueLoadResult {
 };
 
 CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys);
+
+// LoadCatalogue in two halves. The first needs no model and may run on any thread: the file
+// read and decrypted, the version, countries and genres parsed, the channel entries inflated and
+// their lines counted (the file's buffer is gone by then). The second parses the channels into
+// the model, after the channels already there.
+struct CatalogueArchive {
+  CatalogueLoadResult result;  // a fault here ends the load after what was read before it
+  // What version.dat, countries.dat and genres.dat gave; an entry not there leaves the model's.
+  std::optional<QByteArray> versionStamp;
+  std::optional<SerialDate> versionDate;
+  QList<CatalogueName> countries;
+  QList<CatalogueName> genres;
+  bool countriesRead = false;
+  bool genresRead = false;
+  bool complete = false;    // every entry was read: the channel texts are to be parsed
+  std::optional<EntryRead> channelTexts[3];  // tv.dat, radio.dat, video.dat
+  qsizetype channelLines[3] = {};             // CountChannelLines of each
+  // What the load may still take, carried to the second half, and the entry at hand.
+  qsizetype textLeft = kMaxCatalogueTextBytes;
+  qsizetype loadLeft = kMaxCatalogueLoadBytes;
+  const char* current = nullptr;
+};
+CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys);
+CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive);
 // The same over ciphertext already in memory (the buffer is decrypted in place).
 CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys);
 

@@ -1,6 +1,7 @@
 #include "shell/data_sequences.h"
 
 #include "catalogue/catalogue_loader.h"
+#include "catalogue/catalogue_read_ahead.h"
 #include "catalogue/user_files.h"
 #include "settings/catalogue_settings.h"
 #include "settings/view_settings.h"
@@ -38,7 +39,12 @@ void DataSequences::loadUserFiles(bool withFavorites) {
 }
 
 void DataSequences::loadCatalogue() {
-  const CatalogueLoadResult result = LoadCatalogue(state_.model, cataloguePath(), StoredCatalogueKeys(settings_));
+  const QString path = cataloguePath();
+  const CatalogueKeys keys = StoredCatalogueKeys(settings_);
+  std::optional<CatalogueArchive> ahead = readAhead_ ? readAhead_->take(path, keys) : std::nullopt;
+  readAhead_ = nullptr;
+  const CatalogueLoadResult result =
+      ahead ? LoadCatalogueArchive(state_.model, std::move(*ahead)) : LoadCatalogue(state_.model, path, keys);
   if (result.error) {
     // A damaged catalogue is offered for download again; the user files are not touched.
     state_.catalogueOutdated = true;
@@ -74,6 +80,7 @@ void DataSequences::loadData() {
     if (IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
       state_.catalogueOutdated = true;
   }
+  readAhead_ = nullptr;  // read for this load alone
   LoadSettings(state_.model.catalogue.filter, settings_);
   hooks_.sortByName();
   hooks_.refreshChannelList();

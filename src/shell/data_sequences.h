@@ -7,6 +7,8 @@
 #include "settings/settings_store.h"
 #include "ui/main_window_hooks.h"
 
+class CatalogueReadAhead;
+
 enum class ReloadVariant { Activation, Command };
 
 // Catalogues more than this many whole days away from now are outdated.
@@ -21,6 +23,9 @@ class DataSequences {
   DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks);
 
   void loadData();
+  // The next catalogue load takes what readAhead read when it read the same file with the same
+  // keys (the start-up reads it while the window is built); that load only.
+  void useCatalogueReadAhead(CatalogueReadAhead* readAhead) { readAhead_ = readAhead; }
   void activate();
   void reloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
@@ -46,4 +51,5 @@ class DataSequences {
   MainWindowHooks& hooks_;
   bool activating_ = false;
   bool loading_ = false;
+  CatalogueReadAhead* readAhead_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_loader.h"
+#include "catalogue/catalogue_read_ahead.h"
 #include "catalogue/cipher.h"
 #include "catalogue_source.h"
 
@@ -7,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
+#include <QThread>
 
 // AddressSanitizer's shadow memory and quarantine count in the resident set, so the memory
 // bounds only mean something in a plain build.
@@ -411,5 +414,54 @@ TEST(LoadCatalogue, EntriesParsedSideBySideGiveTheResultInEntryOrder) {
       }
     }
     EXPECT_EQ(channels.size(), at);
+  }
+}
+
+// The start-up reads the catalogue ahead, while the window is built, and the load takes that
+// read only for the same file, read with the same keys, and still there as it was read.
+TEST(CatalogueReadAhead, GivesTheLoadOfTheFileItReadOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("channels.dat"));
+  auto write = [&path](const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  };
+  QJsonObject other = SmallSource();
+  other["tv"] = QJsonArray{ChannelJson(7, "Seven")};
+  ASSERT_TRUE(write(Encrypt(Zip(SmallSource()))));
+  CatalogueKeys otherKeys;
+  otherKeys.iv = QStringLiteral("another.iv");
+
+  {  // the same file: the archive read ahead loads as the file does
+    CatalogueReadAhead ahead(path, CatalogueKeys{});
+    std::optional<CatalogueArchive> archive = ahead.take(path, CatalogueKeys{});
+    ASSERT_TRUE(archive.has_value());
+    CatalogueModel model;
+    ResetModel(model);
+    const CatalogueLoadResult result = LoadCatalogueArchive(model, std::move(*archive));
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_EQ(model.catalogue.versionStamp, "202612010930");
+    ASSERT_EQ(model.catalogue.channels.size(), 3u);
+    EXPECT_EQ(model.catalogue.channels[1].name, "Two");
+    EXPECT_FALSE(ahead.take(path, CatalogueKeys{}).has_value());  // given once
+  }
+  {  // other keys, or another path: read anew
+    CatalogueReadAhead ahead(path, CatalogueKeys{});
+    EXPECT_FALSE(ahead.take(path, otherKeys).has_value());
+    CatalogueReadAhead elsewhere(path, CatalogueKeys{});
+    EXPECT_FALSE(elsewhere.take(dir.filePath(QStringLiteral("other.dat")), CatalogueKeys{}).has_value());
+  }
+  {  // the file replaced after it was read: read anew
+    CatalogueReadAhead ahead(path, CatalogueKeys{});
+    ahead.wait();
+    QThread::msleep(20);  // a modification time of its own even on coarse clocks
+    ASSERT_TRUE(write(Encrypt(Zip(other))));
+    EXPECT_FALSE(ahead.take(path, CatalogueKeys{}).has_value());
+  }
+  {  // no file: nothing to give
+    ASSERT_TRUE(QFile::remove(path));
+    CatalogueReadAhead ahead(path, CatalogueKeys{});
+    EXPECT_FALSE(ahead.take(path, CatalogueKeys{}).has_value());
   }
 }
