@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -53,15 +54,21 @@ double CpuMs(qint64 pid) {
   return (fields[11].toDouble() + fields[12].toDouble()) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-int ChangedPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return a.width() * a.height();
+// Whether at least `least` pixels differ. The poll runs beside the program it watches, so it
+// skips equal rows with one memcmp and stops counting once it knows: its own CPU time would
+// otherwise slow the start it measures.
+bool PixelsChanged(const QImage& a, const QImage& b, int least) {
+  if (a.size() != b.size() || a.format() != b.format()) return true;
+  const size_t rowBytes = static_cast<size_t>(a.width()) * sizeof(QRgb);
   int changed = 0;
   for (int y = 0; y < a.height(); ++y) {
     const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    if (std::memcmp(p, q, rowBytes) == 0) continue;
     for (int x = 0; x < a.width(); ++x) changed += p[x] != q[x] ? 1 : 0;
+    if (changed >= least) return true;
   }
-  return changed;
+  return false;
 }
 
 struct StartRun {
@@ -103,7 +110,7 @@ std::optional<StartRun> StartProgram(const QString& program, const QString& cata
     QThread::msleep(kPollMs);
     const QImage now = screen->grabWindow(0).toImage();
     const qint64 at = clock.elapsed();
-    if (ChangedPixels(now, last) >= kLeastChangedPixels) {
+    if (PixelsChanged(now, last, kLeastChangedPixels)) {
       lastChange = at;
       last = now;
     }

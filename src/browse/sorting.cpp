@@ -1,5 +1,6 @@
 #include "browse/sorting.h"
 
+#include "catalogue/memory_zip.h"
 #include "catalogue/text_codec.h"
 
 #include <QHash>
@@ -55,6 +56,7 @@ class SortBuffer {
       release();
       data_.reset(static_cast<T*>(std::malloc(count * sizeof(T))));
       if (!data_) throw std::bad_alloc();
+      PreferHugePages(data_.get(), count * sizeof(T));
       capacity_ = count;
     }
     return data_.get();
