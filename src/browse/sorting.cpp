@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <unordered_set>
@@ -404,7 +405,7 @@ void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before, AllEqual allEqua
                Entry* spare) {
   for (;;) {
     if (allEqual(first, last)) {
-      ArrangeEqualRange(a + lo, hi - lo + 1, spare);
+      ArrangeEqualRange(a + lo, hi - lo + 1, spare + lo);
       return;
     }
     const Entry pivot = a[lo + (hi - lo) / 2];
@@ -428,8 +429,13 @@ void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before, AllEqual allEqua
   }
 }
 
+// From this many entries the two sides of the first partition are sorted on two threads.
+constexpr int32_t kSplitSortFrom = 100000;
+
 // Sorts a[0..count) as the quicksort does; spare has room for count entries when allEqual can
-// say yes.
+// say yes. A long range is partitioned once here and its two sides sorted side by side: they
+// are disjoint (each arranging equal entries in its own part of spare), so the order is the one
+// the quicksort gives on one thread.
 template <bool kBlocks, typename Entry, typename Before, typename AllEqual>
 void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry* spare) {
   if (count < 2) return;
@@ -441,7 +447,32 @@ void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry*
       if (before(last, a[i])) last = a[i];
     }
   }
-  QuickSort<kBlocks>(a, 0, count - 1, before, allEqual, first, last, spare);
+  const int32_t hi = count - 1;
+  if (count < kSplitSortFrom || allEqual(first, last)) {
+    QuickSort<kBlocks>(a, 0, hi, before, allEqual, first, last, spare);
+    return;
+  }
+  const Entry pivot = a[hi / 2];
+  int32_t l;
+  int32_t h;
+  if constexpr (kBlocks)
+    Partition(a, 0, hi, pivot, before, l, h);
+  else
+    PlainPartition(a, 0, hi, pivot, before, l, h);
+  const auto right = [&] {
+    if (l < hi) QuickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
+  };
+  std::thread second;
+  try {
+    second = std::thread(right);
+  } catch (const std::system_error&) {
+    // No thread to be had: both sides here.
+  }
+  if (0 < h) QuickSort<kBlocks>(a, 0, h, before, allEqual, first, pivot, spare);
+  if (second.joinable())
+    second.join();
+  else
+    right();
 }
 
 template <typename Entry>

@@ -712,4 +712,26 @@ TEST(SortChannelsTest, RanksMadeOnTwoThreadsGiveTheReferenceOrder) {
   }
 }
 
+// From 100,000 entries the two sides of a sort's first partition are sorted on two threads:
+// every column, both directions, with many equal keys.
+TEST(SortChannelsTest, LongListsSortedOnTwoThreadsGiveTheReferenceOrder) {
+  std::vector<Channel> original = RandomChannels(120000, 31);
+  for (size_t i = 0; i < original.size(); ++i) original[i].id = static_cast<int32_t>(i + 1);
+  const int32_t whole = static_cast<int32_t>(original.size()) - 1;
+  for (uint32_t column = 0; column <= 5; ++column) {
+    for (bool toggle : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "column " << column << " toggle " << toggle);
+      Catalogue expected;
+      expected.channels = original;
+      reference::SortChannels(expected, whole, column, toggle);
+      Catalogue info;
+      info.channels = original;
+      SortState state;
+      state.descending = toggle;
+      SortChannels(info, whole, column, state);
+      ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+    }
+  }
+}
+
 }  // namespace
