@@ -688,48 +688,38 @@ TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
   }
 }
 
-// From 20,000 channels a whole-list text sort makes its ranks on two threads, each half of the
-// channels apart, and merges them.
-TEST(SortChannelsTest, RanksMadeOnTwoThreadsGiveTheReferenceOrder) {
-  std::vector<Channel> original = RandomChannels(30000, 21);
+// The sorts that run on two threads give the reference order: from 20,000 channels a whole-list
+// text sort makes its ranks on two threads, each half of the channels apart, and merges them;
+// from 100,000 entries the two sides of a sort's first partition are sorted side by side.
+TEST(SortChannelsTest, SortsOnTwoThreadsGiveTheReferenceOrder) {
+  std::vector<Channel> halves = RandomChannels(30000, 21);
   const std::vector<Channel> prefixed = LongPrefixChannels(30000, 22);
-  original.insert(original.end(), prefixed.begin(), prefixed.end());
-  for (size_t i = 0; i < original.size(); ++i) original[i].id = static_cast<int32_t>(i + 1);
-  const int32_t whole = static_cast<int32_t>(original.size()) - 1;
-  for (uint32_t column : {0u, 1u, 4u}) {
-    for (bool toggle : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "column " << column << " toggle " << toggle);
-      Catalogue expected;
-      expected.channels = original;
-      reference::SortChannels(expected, whole, column, toggle);
-      Catalogue info;
-      info.channels = original;
-      SortState state;
-      state.descending = toggle;
-      SortChannels(info, whole, column, state);
-      ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
-    }
-  }
-}
-
-// From 100,000 entries the two sides of a sort's first partition are sorted on two threads:
-// every column, both directions, with many equal keys.
-TEST(SortChannelsTest, LongListsSortedOnTwoThreadsGiveTheReferenceOrder) {
-  std::vector<Channel> original = RandomChannels(120000, 31);
-  for (size_t i = 0; i < original.size(); ++i) original[i].id = static_cast<int32_t>(i + 1);
-  const int32_t whole = static_cast<int32_t>(original.size()) - 1;
-  for (uint32_t column = 0; column <= 5; ++column) {
-    for (bool toggle : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "column " << column << " toggle " << toggle);
-      Catalogue expected;
-      expected.channels = original;
-      reference::SortChannels(expected, whole, column, toggle);
-      Catalogue info;
-      info.channels = original;
-      SortState state;
-      state.descending = toggle;
-      SortChannels(info, whole, column, state);
-      ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+  halves.insert(halves.end(), prefixed.begin(), prefixed.end());
+  const struct {
+    const char* what;
+    std::vector<Channel> channels;
+    std::vector<uint32_t> columns;
+  } cases[] = {
+      {"ranks made from two halves", std::move(halves), {0, 1, 4}},
+      {"two sides of the first partition", RandomChannels(120000, 31), {0, 1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Channel> original = c.channels;
+    for (size_t i = 0; i < original.size(); ++i) original[i].id = static_cast<int32_t>(i + 1);
+    const int32_t whole = static_cast<int32_t>(original.size()) - 1;
+    for (uint32_t column : c.columns) {
+      for (bool toggle : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.what << ", column " << column << " toggle " << toggle);
+        Catalogue expected;
+        expected.channels = original;
+        reference::SortChannels(expected, whole, column, toggle);
+        Catalogue info;
+        info.channels = original;
+        SortState state;
+        state.descending = toggle;
+        SortChannels(info, whole, column, state);
+        ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+      }
     }
   }
 }
