@@ -30,6 +30,8 @@ struct CatalogueLoadResult {
 };
 
 CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys);
+// The same over ciphertext already in memory (the buffer is decrypted in place).
+CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys);
 
 // LoadCatalogue in two halves. The first needs no model and may run on any thread: the file
 // read and decrypted, the version, countries and genres parsed, the channel entries inflated and
@@ -54,8 +56,6 @@ struct CatalogueArchive {
 };
 CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys);
 CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive);
-// The same over ciphertext already in memory (the buffer is decrypted in place).
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys);
 
 // The message shown for a malformed catalogue.
 QString CatalogueErrorText(const EntryError& error);
