@@ -762,23 +762,87 @@ void SortByText(const std::vector<Channel>& channels, int32_t* order, int32_t co
   for (int32_t k = 0; k < count; ++k) order[k] = entries[k].pos;
 }
 
-// Dense ranks from the two sorted halves of entries (0..half-1 and half..n-1), merged as they are
-// read: adjacent equal keys share a rank.
-void MergedDenseRanks(const TextKeys& keys, const TextEntry* entries, size_t half, size_t n, uint32_t* rank) {
-  size_t i = 0, j = half;
-  const TextEntry* previous = nullptr;
-  uint32_t group = 0;
-  while (i < half || j < n) {
-    const bool fromSecond = i == half || (j < n && keys.less(entries[j], entries[i]));
-    const TextEntry* e = fromSecond ? &entries[j++] : &entries[i++];
-    if (previous && !SameKey(keys, *previous, *e)) ++group;
-    rank[static_cast<size_t>(e->pos)] = group;
-    previous = e;
-  }
-}
-
 // Below this many channels a second thread costs more than it saves.
 constexpr size_t kSecondThreadFrom = 20000;
+
+// Merges a[0, na) and b[0, nb), each sorted ascending (on equal keys a's come first), writing the
+// dense rank of each output from 0 on: adjacent equal keys share a rank. Returns the last output
+// and its rank (none when both are empty).
+struct MergeEnd {
+  const TextEntry* last = nullptr;
+  uint32_t group = 0;
+};
+MergeEnd MergeRanks(const TextKeys& keys, const TextEntry* a, size_t na, const TextEntry* b, size_t nb, uint32_t* rank) {
+  size_t i = 0, j = 0;
+  MergeEnd end;
+  while (i < na || j < nb) {
+    const bool fromSecond = i == na || (j < nb && keys.less(b[j], a[i]));
+    const TextEntry* e = fromSecond ? &b[j++] : &a[i++];
+    if (end.last && !SameKey(keys, *end.last, *e)) ++end.group;
+    rank[static_cast<size_t>(e->pos)] = end.group;
+    end.last = e;
+  }
+  return end;
+}
+
+// Adds offset to the ranks of these entries.
+void RaiseRanks(const TextEntry* e, size_t count, uint32_t offset, uint32_t* rank) {
+  for (size_t k = 0; k < count; ++k) rank[static_cast<size_t>(e[k].pos)] += offset;
+}
+
+// Dense ranks from the two sorted halves of entries (0..half-1 and half..n-1), merged as they are
+// read. A long merge is cut where the first half of its output ends (a binary search for how
+// much of each input lies before that point) and the two parts merged on two threads, the
+// second numbering its groups from 0; its ranks are then raised by the groups before it.
+void MergedDenseRanks(const TextKeys& keys, const TextEntry* entries, size_t half, size_t n, uint32_t* rank) {
+  const TextEntry* const a = entries;
+  const TextEntry* const b = entries + half;
+  const size_t na = half, nb = n - half;
+  if (n < kSecondThreadFrom) {
+    MergeRanks(keys, a, na, b, nb, rank);
+    return;
+  }
+  // The first k outputs are a[0, i) and b[0, k - i): the least i whose a[i] does not come before
+  // b[k - i - 1].
+  const size_t k = n / 2;
+  size_t lo = k > nb ? k - nb : 0, hi = std::min(k, na);
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (!keys.less(b[k - mid - 1], a[mid]))
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  const size_t i = lo, j = k - lo;
+  MergeEnd second;
+  std::thread other;
+  const auto mergeSecond = [&] { second = MergeRanks(keys, a + i, na - i, b + j, nb - j, rank); };
+  try {
+    other = std::thread(mergeSecond);
+  } catch (const std::system_error&) {
+    // No thread to be had: both parts here.
+  }
+  const MergeEnd first = MergeRanks(keys, a, i, b, j, rank);
+  if (other.joinable())
+    other.join();
+  else
+    mergeSecond();
+  if (!first.last || !second.last) return;
+  const TextEntry& secondFirst = (i == na || (j < nb && keys.less(b[j], a[i]))) ? b[j] : a[i];
+  const uint32_t offset = first.group + (SameKey(keys, *first.last, secondFirst) ? 0u : 1u);
+  if (offset == 0) return;
+  // Each thread raises the part of one input.
+  try {
+    other = std::thread([&] { RaiseRanks(b + j, nb - j, offset, rank); });
+  } catch (const std::system_error&) {
+    // Both parts here, below.
+  }
+  RaiseRanks(a + i, na - i, offset, rank);
+  if (other.joinable())
+    other.join();
+  else
+    RaiseRanks(b + j, nb - j, offset, rank);
+}
 
 // The ranks of a column from its texts, the keys of each half of the channels made and sorted on
 // a thread of their own, then merged.

@@ -695,12 +695,22 @@ TEST(SortChannelsTest, SortsOnTwoThreadsGiveTheReferenceOrder) {
   std::vector<Channel> halves = RandomChannels(30000, 21);
   const std::vector<Channel> prefixed = LongPrefixChannels(30000, 22);
   halves.insert(halves.end(), prefixed.begin(), prefixed.end());
+  // Names all different, in three orders: the two parts of the merge of the halves meet between
+  // different keys, and a rank shared across that point shows in one order or another.
+  auto distinct = [](uint64_t step) {
+    std::vector<Channel> channels = RandomChannels(60000, 41);
+    for (size_t i = 0; i < channels.size(); ++i) channels[i].name = QByteArray::number(qulonglong(i * step % 60000));
+    return channels;
+  };
   const struct {
     const char* what;
     std::vector<Channel> channels;
     std::vector<uint32_t> columns;
   } cases[] = {
       {"ranks made from two halves", std::move(halves), {0, 1, 4}},
+      {"different names, one order", distinct(7919), {0}},
+      {"different names, another order", distinct(15013), {0}},
+      {"different names, a third order", distinct(30011), {0}},
       {"two sides of the first partition", RandomChannels(120000, 31), {0, 1, 2, 3, 4, 5}},
   };
   for (const auto& c : cases) {
