@@ -17,7 +17,6 @@
 #include "version.h"
 
 #include <malloc.h>
-#include <QDir>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdio>
@@ -48,10 +47,11 @@ int RunTellvane(int& argc, char** argv) {
 
   // A second copy on the same data folder shows the running window and ends before it reads
   // or writes anything.
-  SingleInstance instance(DataFolderPath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  const QString dataFolder = DataFolderPath();
+  SingleInstance instance(dataFolder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   switch (instance.claim()) {
     case SingleInstance::Claim::RaisedOther:
-      std::fprintf(stderr, "tellvane: already running for %s; its window was raised\n", qPrintable(DataFolderPath()));
+      std::fprintf(stderr, "tellvane: already running for %s; its window was raised\n", qPrintable(dataFolder));
       return 0;
     case SingleInstance::Claim::OtherNotAnswering:
       std::fprintf(stderr, "tellvane: another copy holds %s but does not answer; not starting\n",
@@ -65,9 +65,7 @@ int RunTellvane(int& argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
 
   // The catalogue is read, decrypted and inflated while the window is built.
-  const QString dataFolder = DataFolderPath();
-  CatalogueReadAhead catalogueAhead(QDir(dataFolder).filePath(QString::fromLatin1(kCatalogueFileName)),
-                                    StoredCatalogueKeys(SettingsStore()));
+  CatalogueReadAhead catalogueAhead(CataloguePathIn(dataFolder), StoredCatalogueKeys(SettingsStore()));
   MainWindow mainWindow;  // setUp runs in its constructor
   mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
   QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { RaiseWindow(mainWindow); });

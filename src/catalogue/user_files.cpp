@@ -16,6 +16,10 @@
 #include <cstdio>
 #include <unordered_set>
 
+QString CataloguePathIn(const QString& dataFolder) {
+  return QDir(dataFolder).filePath(QString::fromLatin1(kCatalogueFileName));
+}
+
 namespace {
 
 QString PathOf(const QString& dataDir, const char* name) { return QDir(dataDir).filePath(QString::fromLatin1(name)); }

@@ -12,6 +12,9 @@ inline constexpr char kCatalogueFileName[] = "channels.dat";
 inline constexpr char kFavoritesFileName[] = "favorites.dat";
 inline constexpr char kUserDefFileName[] = "userdef.dat";
 
+// Where channels.dat lies in a data folder.
+QString CataloguePathIn(const QString& dataFolder);
+
 // Messages shown when a user file cannot be read.
 inline const QString kRestartMessage = QStringLiteral("Please, restart application");
 inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");

@@ -163,7 +163,7 @@ void DownloadDialog::handleReply(const HttpGetResult& result) {
 
 QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
   const QString folder = CatalogueFolder();
-  const QString path = QDir(folder).filePath(QString::fromLatin1(kCatalogueFileName));
+  const QString path = CataloguePathIn(folder);
   if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);
   // A failed write leaves the old catalogue in place.
   QString error;

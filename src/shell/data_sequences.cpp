@@ -8,7 +8,6 @@
 #include "ui/prompts.h"
 #include "ui/splash_window.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <cmath>
@@ -22,7 +21,7 @@ DataSequences::DataSequences(AppState& state, const SettingsStore& settings, Mai
     : state_(state), settings_(settings), hooks_(hooks) {}
 
 QString DataSequences::cataloguePath() const {
-  return QDir(dataFolder()).filePath(QString::fromLatin1(kCatalogueFileName));
+  return CataloguePathIn(dataFolder());
 }
 
 void DataSequences::loadUserFiles(bool withFavorites) {
