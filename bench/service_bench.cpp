@@ -298,7 +298,9 @@ class LoadGenerator {
   std::string request_;  // without its request id and final empty line when it has one
   std::string withId_;
   std::vector<Conn> connections_;
-  std::vector<char> buffer_ = std::vector<char>(256 * 1024);
+  // Heads only: a larger read would copy the start of every catalogue out of the kernel and
+  // into the head, work the servers measured here do not cause.
+  std::vector<char> buffer_ = std::vector<char>(4096);
   bool active_ = false;  // sending: a run before its end
   std::chrono::milliseconds period_{0};
   Clock::time_point begin_, end_;  // of the period counted
