@@ -453,17 +453,17 @@ void HttpServer::loop() {
       lastSweep = now;
       sweepDeadlines();
     }
-    // Closed connections are removed here, once nothing above can still refer to them.
-    for (auto it = connections_.begin(); it != connections_.end();) {
-      if (it->second->state == Connection::State::kClosed) {
-        ::close(it->second->fd);
-        auto count = perAddress_.find(it->second->peer);
-        if (count != perAddress_.end() && --count->second == 0) perAddress_.erase(count);
-        it = connections_.erase(it);
-      } else {
-        ++it;
-      }
+    // Closed connections are removed here, once nothing above can still refer to them; only
+    // those, so that many idle connections cost nothing per wake-up.
+    for (const uint64_t id : closed_) {
+      const auto it = connections_.find(id);
+      if (it == connections_.end()) continue;
+      ::close(it->second->fd);
+      auto count = perAddress_.find(it->second->peer);
+      if (count != perAddress_.end() && --count->second == 0) perAddress_.erase(count);
+      connections_.erase(it);
     }
+    closed_.clear();
 
     if (stopping_ && !draining) {
       draining = true;
@@ -485,6 +485,7 @@ void HttpServer::loop() {
   }
   for (auto& [id, c] : connections_) ::close(c->fd);
   connections_.clear();
+  closed_.clear();
   perAddress_.clear();
 }
 
@@ -772,6 +773,7 @@ void HttpServer::closeConnection(uint64_t id) {
   Connection& c = *it->second;
   if (c.state == Connection::State::kClosed) return;
   c.state = Connection::State::kClosed;  // the loop closes the descriptor, which also unwatches it
+  closed_.push_back(id);
 }
 
 void HttpServer::sweepDeadlines() {

@@ -172,6 +172,7 @@ class HttpServer {
 
   // Loop-thread state.
   std::unordered_map<uint64_t, std::unique_ptr<Connection>> connections_;
+  std::vector<uint64_t> closed_;  // marked closed since the loop last removed connections
   std::unordered_map<std::string, size_t> perAddress_;
   uint64_t nextId_ = 1;
   size_t inFlight_ = 0;

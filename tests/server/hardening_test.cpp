@@ -199,6 +199,21 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;
   EXPECT_EQ(service.rowCounts()[0], 1);
   EXPECT_EQ(service.rowCounts()[1], 1);
+
+  // When they leave, the address gets its places back: it holds 40 connections at once again.
+  // (The service sees each close a moment later, so a refusal until then is retried.)
+  slow.clear();
+  std::vector<std::unique_ptr<RawClient>> back;
+  for (const auto until = std::chrono::steady_clock::now() + 5s;
+       back.size() < 40 && std::chrono::steady_clock::now() < until;) {
+    auto c = std::make_unique<RawClient>(service.port());
+    c->send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
+    if (StatusOf(c->readAtLeast(12, 2s)) == 200)
+      back.push_back(std::move(c));
+    else
+      std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(back.size(), 40u);
 }
 
 // A reply larger than the socket holds goes out in parts as a reader that waits makes room,
