@@ -464,6 +464,7 @@ void HttpServer::loop() {
       connections_.erase(it);
     }
     closed_.clear();
+    if (options_.afterEvents) options_.afterEvents();
 
     if (stopping_ && !draining) {
       draining = true;
@@ -487,6 +488,7 @@ void HttpServer::loop() {
   connections_.clear();
   closed_.clear();
   perAddress_.clear();
+  if (options_.afterEvents) options_.afterEvents();
 }
 
 void HttpServer::acceptAll(int listenFd, bool front) {

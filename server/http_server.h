@@ -89,6 +89,9 @@ struct HttpServerOptions {
   // on the loop thread, which saves the two thread switches of handing them to a worker and
   // back. Empty: every request goes to a worker.
   std::function<bool(const HttpRequest&)> answerOnLoop;
+  // Called on the loop thread after each round of events, once the replies it could send are
+  // out, and when the loop ends: the request log writes the round's lines at once.
+  std::function<void()> afterEvents;
 };
 
 class HttpServer {

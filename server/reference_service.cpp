@@ -6,6 +6,7 @@
 #include "notice_request.h"
 #include "notice_store.h"
 #include "rate_limiter.h"
+#include "service_log.h"
 
 #include <atomic>
 #include <chrono>
@@ -72,25 +73,14 @@ bool AcceptableKey(std::string_view key) {
 
 }  // namespace
 
-ReferenceService::ReferenceService(ServiceOptions options) : options_(std::move(options)) {
+ReferenceService::ReferenceService(ServiceOptions options)
+    : options_(std::move(options)), log_(std::make_unique<ServiceLog>(options_.logSink)) {
   if (options_.cataloguePath.empty()) options_.cataloguePath = options_.dataDir + "/channels.dat";
   if (options_.mediaDir.empty()) options_.mediaDir = options_.dataDir + "/media";
   if (options_.store.empty()) options_.store = options_.dataDir + "/" + kNoticeDatabaseName;
 }
 
 ReferenceService::~ReferenceService() { stop(); }
-
-void ReferenceService::log(std::string_view line) const {
-  if (options_.logSink) {
-    options_.logSink(line);
-    return;
-  }
-  // One write per line keeps lines from several threads whole.
-  std::string text(line);
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stderr);
-  std::fflush(stderr);
-}
 
 bool ReferenceService::start(std::string* error) {
   store_ = NoticeStore::Open(options_.store, NoticeStore::Mode::kReadWrite, error);
@@ -108,6 +98,7 @@ bool ReferenceService::start(std::string* error) {
   http.idleTimeout = options_.idleTimeout;
   http.trustedFront = options_.trustedFront;
   http.frontSocket = options_.frontSocket;
+  http.afterEvents = [this] { log_->flush(); };
   // The catalogue is answered from memory (or handed to the front by name), once the file has
   // been read; the notices wait on the store and go to the workers.
   http.answerOnLoop = [](const HttpRequest& req) { return req.path == "/service/get.php"; };
@@ -118,12 +109,12 @@ bool ReferenceService::start(std::string* error) {
   boundPort_ = server_->port();
 
   const auto snapshot = catalogue_->current();
-  log(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) +
-      (options_.frontSocket.empty() ? "" : " and unix:" + options_.frontSocket) + " catalogue " +
-      options_.cataloguePath + " notices " + store_->describe() +
-      (snapshot ? " stamp " + Printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) + " channels" +
-                      (snapshot->problem.empty() ? "" : " (" + snapshot->problem + ")")
-                : std::string(" (missing)")));
+  log_->write(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) +
+              (options_.frontSocket.empty() ? "" : " and unix:" + options_.frontSocket) + " catalogue " +
+              options_.cataloguePath + " notices " + store_->describe() +
+              (snapshot ? " stamp " + Printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) +
+                              " channels" + (snapshot->problem.empty() ? "" : " (" + snapshot->problem + ")")
+                        : std::string(" (missing)")));
   return true;
 }
 
@@ -135,13 +126,13 @@ void ReferenceService::wait() {
   if (server_) server_->wait();
 }
 
-void ReferenceService::logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs) const {
+void ReferenceService::logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs) {
   char timing[32];
   std::snprintf(timing, sizeof timing, "%.1f ms", handlerMs);
   // The path only: the query carries the access key and user text.
-  log(UtcNow() + " " + Printable(req.client) + " " + Printable(req.method.empty() ? "-" : req.method) + " " +
-      Printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " +
-      std::to_string(res.bodySize()) + " B " + timing + (res.note.empty() ? "" : " " + Printable(res.note)));
+  log_->hold(UtcNow() + " " + Printable(req.client) + " " + Printable(req.method.empty() ? "-" : req.method) + " " +
+             Printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " +
+             std::to_string(res.bodySize()) + " B " + timing + (res.note.empty() ? "" : " " + Printable(res.note)));
 }
 
 void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {

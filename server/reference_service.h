@@ -21,6 +21,7 @@ struct HttpResponse;
 class MediaFolder;
 class NoticeStore;
 class RateLimiter;
+class ServiceLog;
 
 struct ServiceOptions {
   std::string address = "127.0.0.1";
@@ -48,7 +49,7 @@ struct ServiceOptions {
   // A UNIX socket for a front on the same machine, besides the address and port; its
   // connections are the front's (see HttpServerOptions::frontSocket). Empty: none.
   std::string frontSocket;
-  // One line per request; empty writes to standard error.
+  // One line per request (and one when it starts listening); empty writes to standard error.
   std::function<void(std::string_view line)> logSink;
 };
 
@@ -86,10 +87,10 @@ class ReferenceService {
   template <typename Checked>
   void recordNotice(const HttpRequest& req, HttpResponse& res, const Checked& checked, std::optional<int32_t> channelId,
                     const char* what);
-  void logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs) const;
-  void log(std::string_view line) const;
+  void logRequest(const HttpRequest& req, const HttpResponse& res, double handlerMs);
 
   ServiceOptions options_;
+  std::unique_ptr<ServiceLog> log_;  // outlives the server, whose loop writes to it
   int boundPort_ = 0;
   std::unique_ptr<HttpServer> server_;
   std::unique_ptr<NoticeStore> store_;
