@@ -3,6 +3,7 @@
 // readers, a front's client address and UNIX socket, and stopping with clients connected.
 
 #include "catalogue_file.h"
+#include "deploy_harness.h"
 #include "http_server.h"
 #include "media_folder.h"
 #include "raw_client.h"
@@ -395,61 +396,33 @@ TEST(ServiceMediaCache, DropsTheLeastRecentlyServedFilesBeyondItsSize) {
 }
 
 // The service program, stopped by SIGTERM while clients hold connections of every kind.
-// The service program on a free port, its standard error on a pipe. Check port: 0 when it
-// did not start; log holds what it wrote up to its first line (which names the port).
-struct ServiceProgram {
-  pid_t pid = -1;
-  int port = 0;
-  int errFd = -1;
-  std::string log;
-};
-
-ServiceProgram StartServiceProgram(const std::string& dataDir) {
-  ServiceProgram program;
-  int pipeFds[2];
-  if (::pipe(pipeFds) != 0) return program;
-  program.pid = ::fork();
-  if (program.pid == 0) {
-    ::dup2(pipeFds[1], 2);
-    ::execl(TELLVANE_SERVICE_BIN, TELLVANE_SERVICE_BIN, "--port", "0", "--data", dataDir.c_str(), nullptr);
-    ::_exit(127);
-  }
-  ::close(pipeFds[1]);
-  program.errFd = pipeFds[0];
-  char buf[512];
-  while (program.log.find('\n') == std::string::npos) {
-    const ssize_t n = ::read(program.errFd, buf, sizeof buf);
-    if (n <= 0) break;
-    program.log.append(buf, size_t(n));
-  }
-  const size_t at = program.log.find("127.0.0.1:");
-  if (at != std::string::npos) program.port = std::atoi(program.log.c_str() + at + 10);
-  return program;
-}
-
-// Sends SIGTERM and waits up to 5 s (then kills). The exit status, or -1 when it had to be killed.
-int TerminateServiceProgram(pid_t pid, std::chrono::steady_clock::duration* took = nullptr) {
-  const auto start = std::chrono::steady_clock::now();
-  ::kill(pid, SIGTERM);
-  int status = -1;
-  pid_t done = 0;
-  while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - start < 5s)
-    std::this_thread::sleep_for(5ms);
-  if (took) *took = std::chrono::steady_clock::now() - start;
-  if (done == pid) return status;
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
-  return -1;
-}
-
 TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime) {
   QTemporaryDir dir;
   WriteCatalogue(dir.path() + "/channels.dat", GenerateCatalogueSource(20000, 5));
   for (int cycle = 0; cycle < 10; ++cycle) {
     SCOPED_TRACE(cycle);
-    const ServiceProgram program = StartServiceProgram(dir.path().toStdString());
-    ASSERT_GT(program.port, 0) << program.log;
-    const int port = program.port;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::dup2(pipeFds[1], 2);
+      const std::string data = dir.path().toStdString();
+      ::execl(TELLVANE_SERVICE_BIN, TELLVANE_SERVICE_BIN, "--port", "0", "--data", data.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    // The first log line names the port.
+    std::string log;
+    char buf[512];
+    while (log.find('\n') == std::string::npos) {
+      const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      log.append(buf, size_t(n));
+    }
+    const size_t at = log.find("127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << log;
+    const int port = std::atoi(log.c_str() + at + 10);
 
     std::vector<std::unique_ptr<RawClient>> clients;
     for (int i = 0; i < 8; ++i) {
@@ -461,10 +434,19 @@ TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime)
     idle.readAtLeast(1);
     std::this_thread::sleep_for(50ms);
 
-    std::chrono::steady_clock::duration took{};
-    const int status = TerminateServiceProgram(program.pid, &took);
-    ::close(program.errFd);
-    ASSERT_NE(status, -1) << "still running 5 s after SIGTERM";
+    const auto start = std::chrono::steady_clock::now();
+    ::kill(pid, SIGTERM);
+    int status = -1;
+    pid_t done = 0;
+    while ((done = ::waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() - start < 5s)
+      std::this_thread::sleep_for(5ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    if (done == 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    }
+    ::close(pipeFds[0]);
+    ASSERT_EQ(done, pid) << "still running 5 s after SIGTERM";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_LT(took, 2s);
   }
@@ -474,15 +456,11 @@ TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime)
 // whole, once, and none is left unwritten when the service stops.
 TEST(ServiceProgram, WritesEveryRequestLineWholeToStandardError) {
   QTemporaryDir dir;
+  const std::string data = dir.path().toStdString();
   WriteCatalogue(dir.path() + "/channels.dat", GenerateCatalogueSource(200, 5));
-  ServiceProgram program = StartServiceProgram(dir.path().toStdString());
-  ASSERT_GT(program.port, 0) << program.log;
-  std::string log;
-  std::thread reader([&] {
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(program.errFd, buf, sizeof buf)) > 0) log.append(buf, size_t(n));
-  });
+  ServiceInstance service;
+  std::string error;
+  ASSERT_TRUE(service.start(TELLVANE_SERVICE_BIN, {"--data", data}, data + "/service.log", &error)) << error;
 
   // Pipelined requests on connections from several addresses (each within its rate), so that
   // one round answers many.
@@ -491,7 +469,7 @@ TEST(ServiceProgram, WritesEveryRequestLineWholeToStandardError) {
   for (int i = 0; i < kEach; ++i) requests += "GET /?n=" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n";
   std::vector<std::unique_ptr<RawClient>> clients;
   for (int c = 0; c < kClients; ++c) {
-    clients.push_back(std::make_unique<RawClient>(program.port, "127.0.0." + std::to_string(c + 2)));
+    clients.push_back(std::make_unique<RawClient>(service.port(), "127.0.0." + std::to_string(c + 2)));
     ASSERT_TRUE(clients.back()->connected());
     clients.back()->send(requests);
   }
@@ -507,14 +485,15 @@ TEST(ServiceProgram, WritesEveryRequestLineWholeToStandardError) {
     }
     EXPECT_EQ(count, size_t(kEach));
   }
-  const int status = TerminateServiceProgram(program.pid);
-  reader.join();
-  ::close(program.errFd);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  service.process().signal(SIGTERM);
+  EXPECT_EQ(service.process().waitForExit(), 0);
 
+  QFile file(dir.path() + "/service.log");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::string log = file.readAll().toStdString();
   const std::regex requestLine(R"(\S+Z 127\.0\.0\.([2-7]) GET / 200 \d+ B \d+\.\d ms)");
   std::map<std::string, int> perClient;
-  size_t start = 0;
+  size_t start = log.find('\n') + 1;  // after the line that names the port
   while (start < log.size()) {
     const size_t end = log.find('\n', start);
     ASSERT_NE(end, std::string::npos) << "a line without its end: " << log.substr(start);
