@@ -16,10 +16,6 @@
 #include <cstdio>
 #include <unordered_set>
 
-QString CataloguePathIn(const QString& dataFolder) {
-  return QDir(dataFolder).filePath(QString::fromLatin1(kCatalogueFileName));
-}
-
 namespace {
 
 QString PathOf(const QString& dataDir, const char* name) { return QDir(dataDir).filePath(QString::fromLatin1(name)); }
@@ -70,6 +66,8 @@ QString DamagedName(const QString& path) {
 constexpr int kUserFields = 11;
 
 }  // namespace
+
+QString CataloguePathIn(const QString& dataFolder) { return PathOf(dataFolder, kCatalogueFileName); }
 
 std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode) {
   std::optional<QByteArray> read = ReadWhole(path, errorCode);
