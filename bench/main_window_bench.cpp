@@ -16,6 +16,7 @@
 #include "catalogue_source.h"
 #include "dialogs/filter_dialog.h"
 #include "interaction_timing.h"
+#include "app/program.h"
 #include "shell/main_window.h"
 #include "ui/prompts.h"
 
@@ -43,6 +44,7 @@
 namespace {
 
 MainWindow* g_form = nullptr;
+AppState* g_state = nullptr;
 QTemporaryDir* g_home = nullptr;
 int g_loaded = 0;  // channels of the catalogue the window shows
 
@@ -85,14 +87,14 @@ void Load(int channels) {
       std::abort();
     file.close();
   }
-  appState().sort = SortState{};
+  (*g_state).sort = SortState{};
   g_form->loadData();
   Settle();           // the list is up
   QTest::qWait(500);  // the ranks of the other text columns start a moment after it is painted
-  while (PrepareTextRanks(appState().model.catalogue, appState().sort)) FinishTextRanks(appState().sort);
+  while (PrepareTextRanks((*g_state).model.catalogue, (*g_state).sort)) FinishTextRanks((*g_state).sort);
   g_loaded = channels;
-  if (appState().model.catalogue.channels.size() != size_t(channels)) {
-    std::fprintf(stderr, "%zu channels loaded, %d expected\n", appState().model.catalogue.channels.size(), channels);
+  if ((*g_state).model.catalogue.channels.size() != size_t(channels)) {
+    std::fprintf(stderr, "%zu channels loaded, %d expected\n", (*g_state).model.catalogue.channels.size(), channels);
     std::abort();
   }
 }
@@ -138,7 +140,7 @@ void BM_RepeatClick(benchmark::State& state, int channels, int column, bool seco
     const int previous = (column + 4) % 5;
     ClickHeader(previous);
     ClickHeader(previous);
-    appState().sort.descending = false;  // as if the column's first click came next: A to Z, high to low
+    (*g_state).sort.descending = false;  // as if the column's first click came next: A to Z, high to low
     if (second) ClickHeader(column);
     Timed(times, state, [column] { ClickHeader(column); });
   }
@@ -345,7 +347,11 @@ int main(int argc, char** argv) {
   setPrompts(&prompts);
   QDir().mkpath(home.filePath(QStringLiteral("Tellvane")));
 
-  MainWindow form(home.filePath(QStringLiteral("settings.ini")));
+  ProgramOptions options;
+  options.settingsPath = home.filePath(QStringLiteral("settings.ini"));
+  Program program(options);
+  g_state = &program.state();
+  MainWindow& form = program.window();
   g_form = &form;
   form.createDialogs();
   form.show();

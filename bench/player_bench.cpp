@@ -1,4 +1,4 @@
-// Start to "Playing" for a WAV served on loopback, through our player layer (the controller's
+// Start to "Playing" for a WAV served on loopback, through our player layer (the player's
 // Start button, mpv's events drained on the GUI thread, status texts) next to bare libmpv's
 // loadfile -> PLAYBACK_RESTART on a handle of its own, same stream, same run. Target: <= 1.2x.
 // BM_Paired times the two back to back in every iteration (alternating which goes first);
@@ -9,7 +9,7 @@
 #include "../tests/player/loopback_media.h"
 #include "player/mpv_library.h"
 #include "player/mpv_player.h"
-#include "player/player_controller.h"
+#include "player/player.h"
 #include "player/player_version.h"
 #include "settings/settings_store.h"
 
@@ -31,26 +31,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class BenchHost : public PlayerHost {
- public:
-  void setVolumePosition(int) override {}
-  int currentRow() const override { return -1; }
-  void submitNewChannel(int) override {}
-  void reportBadChannel(int) override {}
-  void showError(const QString&) override {}
-  bool ask(const QString&) override { return false; }
-  void openPage(const QUrl&) override {}
-  void endProgram() override {}
-};
-
 struct Fixture {
   LoopbackMediaServer server;
   std::string url;
   QTemporaryDir dir;
   std::unique_ptr<SettingsStore> settings;
-  CatalogueModel model;
-  BenchHost host;
-  std::unique_ptr<PlayerController> controller;
+  std::unique_ptr<Player> player;
   const MpvApi* api = nullptr;
   mpv_handle* bare = nullptr;
 };
@@ -62,7 +48,7 @@ void Fail(const char* what) {
   std::exit(1);
 }
 
-MpvPlayer& Player() { return *fixture->controller->engine(); }
+MpvPlayer& Engine() { return *static_cast<MpvPlayer*>(fixture->player->engine()); }
 
 void WaitUntil(const std::function<bool()>& done) {
   const auto deadline = Clock::now() + std::chrono::seconds(10);
@@ -75,14 +61,14 @@ void WaitUntil(const std::function<bool()>& done) {
 
 double OurStartToPlaying() {
   Fixture& f = *fixture;
-  f.controller->setUrl(QString::fromStdString(f.url));  // what selecting the row does
+  f.player->load(QString::fromStdString(f.url));  // what selecting the row does
   const auto start = Clock::now();
-  f.controller->startOrStop();
-  while (!Player().status().contains(QLatin1String("Playing")))
+  f.player->startOrStop();
+  while (!Engine().status().contains(QLatin1String("Playing")))
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  f.controller->startOrStop();  // stop; wait until mpv is idle again (untimed)
-  WaitUntil([] { return Player().engineProperty("idle-active") == QLatin1String("yes"); });
+  f.player->startOrStop();  // stop; wait until mpv is idle again (untimed)
+  WaitUntil([] { return Engine().engineProperty("idle-active") == QLatin1String("yes"); });
   return seconds;
 }
 
@@ -129,14 +115,14 @@ void BM_SelectWhilePlaying(benchmark::State& state) {
   Fixture& f = *fixture;
   const QString other = QString::fromStdString(f.url) + QStringLiteral("?other");
   for (auto _ : state) {
-    f.controller->setUrl(QString::fromStdString(f.url));
-    f.controller->startOrStop();
-    while (!Player().status().contains(QLatin1String("Playing")))
+    f.player->load(QString::fromStdString(f.url));
+    f.player->startOrStop();
+    while (!Engine().status().contains(QLatin1String("Playing")))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto start = Clock::now();
-    f.controller->setUrl(other);
+    f.player->load(other);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    WaitUntil([] { return Player().engineProperty("idle-active") == QLatin1String("yes"); });
+    WaitUntil([] { return Engine().engineProperty("idle-active") == QLatin1String("yes"); });
   }
 }
 
@@ -181,17 +167,16 @@ int main(int argc, char** argv) {
   f.server.serve("/radio.wav", MakeWav(120), "audio/wav");
   f.url = f.server.url("/radio.wav");
   f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
-  f.model.catalogue.filter.category = kGroupRadio;
-  f.controller = std::make_unique<PlayerController>(f.model, *f.settings, f.host);
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
-  if (!f.controller->createPlayer(nullptr, options)) Fail("no usable libmpv");
+  if (PlayerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) Fail("no usable libmpv");
+  f.player = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
   // The engine is made by the first selection, before Start is pressed: a one-off cost of that
   // click, outside every Start-to-Playing time below.
   const auto selectStart = Clock::now();
-  f.controller->setUrl(QString::fromStdString(f.url));
+  f.player->load(QString::fromStdString(f.url));
   const double firstSelection = std::chrono::duration<double>(Clock::now() - selectStart).count();
-  if (!f.controller->engine()) Fail("the first selection made no engine");
+  if (!f.player->engine()) Fail("the first selection made no engine");
 
   // The bare handle gets the options that matter for a load, as ours has them.
   f.api = LoadMpvApi(kDefaultPlayerLibrary);
@@ -220,7 +205,7 @@ int main(int argc, char** argv) {
         pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
   }
   std::printf("First selection, which loads libmpv and starts the engine: %.1f ms\n", firstSelection * 1000);
-  f.controller.reset();
+  f.player.reset();
   f.api->terminate_destroy(f.bare);
   benchmark::Shutdown();
   return 0;

@@ -84,7 +84,7 @@ void RunOurs(benchmark::State& state, VideoRenderer renderer, const char* name) 
     std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
     if (!player) Fail("libmpv did not start");
     player->attachVideo(panel);
-    player->setURL(QString::fromStdString(*streamUrl));
+    player->setUrl(QString::fromStdString(*streamUrl));
     player->play();
     const double share = SampleCpu(QCoreApplication::applicationPid());
     if (player->status() != QLatin1String("Playing")) Fail("our player is not playing");

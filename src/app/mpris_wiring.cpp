@@ -3,7 +3,7 @@
 #include "browse/channel_table_model.h"
 #include "browse/row_navigation.h"
 #include "catalogue/text_codec.h"
-#include "player/player_controller.h"
+#include "player/player.h"
 #include "shell/main_window.h"
 
 #include <QItemSelectionModel>
@@ -20,15 +20,16 @@ constexpr int kVolumeSteps = 20;
 
 }  // namespace
 
-MainWindowMpris::MainWindowMpris(MainWindow& window, QDBusConnection bus)
+MainWindowMpris::MainWindowMpris(MainWindow& window, Player* player, QDBusConnection bus)
     : window_(window),
+      player_(player),
       volumeSlider_(window.findChild<QSlider*>(QStringLiteral("VolumeAdvTrackBar"))),
       service_(std::make_unique<MprisService>(*this, std::move(bus))) {
   MprisService* service = service_.get();
   auto refresh = [service] { service->refresh(); };
-  if (MediaPlayer* engine = player()) {
-    QObject::connect(engine, &MediaPlayer::stateChanged, service, refresh);
-    QObject::connect(engine, &MediaPlayer::mediaTitleChanged, service, refresh);
+  if (player_) {
+    QObject::connect(player_, &Player::stateChanged, service, refresh);
+    QObject::connect(player_, &Player::mediaTitleChanged, service, refresh);
   }
   if (volumeSlider_) QObject::connect(volumeSlider_, &QSlider::valueChanged, service, refresh);
   const ChannelListParts list = window.channelList();
@@ -38,15 +39,9 @@ MainWindowMpris::MainWindowMpris(MainWindow& window, QDBusConnection bus)
 
 MainWindowMpris::~MainWindowMpris() = default;
 
-MediaPlayer* MainWindowMpris::player() const {
-  PlayerController* controller = window_.playerController();
-  return controller ? controller->player() : nullptr;
-}
-
 MprisPlayback MainWindowMpris::playback() const {
-  const MediaPlayer* engine = player();
-  if (!engine) return MprisPlayback::Stopped;
-  const PlayerState state = engine->state();
+  if (!player_) return MprisPlayback::Stopped;
+  const PlayerState& state = player_->state();
   if (state.kind == PlayerState::Kind::Paused) return MprisPlayback::Paused;
   return PlaybackUnderWay(state) ? MprisPlayback::Playing : MprisPlayback::Stopped;
 }
@@ -62,8 +57,7 @@ QString MainWindowMpris::channelKey() const {
 }
 
 QString MainWindowMpris::nowPlaying() const {
-  const MediaPlayer* engine = player();
-  return engine ? engine->mediaTitle() : QString();
+  return player_ ? player_->mediaTitle() : QString();
 }
 
 QString MainWindowMpris::artUrl() const {
@@ -82,8 +76,7 @@ void MainWindowMpris::setVolume(double level) {
 }
 
 bool MainWindowMpris::canPlay() const {
-  const MediaPlayer* engine = player();
-  return engine && engine->hasCurrentMedia();
+  return player_ && player_->hasMedia();
 }
 
 bool MainWindowMpris::canGoNext() const {
@@ -95,16 +88,16 @@ bool MainWindowMpris::canGoPrevious() const {
 }
 
 void MainWindowMpris::play() {
-  if (canPlay()) window_.playerController()->playSelected();
+  if (canPlay()) player_->play();
 }
 
 void MainWindowMpris::pause() {
   // Stops a live channel, pauses a video: what the window's own stop does.
-  if (player()) window_.playerController()->pauseOrStop();
+  if (player_) player_->stopOrPause();
 }
 
 void MainWindowMpris::stop() {
-  if (MediaPlayer* engine = player()) engine->stop();
+  if (player_) player_->stop();
 }
 
 void MainWindowMpris::next() { window_.stepChannel(RowStep::Next); }

@@ -1,8 +1,8 @@
 #pragma once
 
-// The MPRIS2 service over the main window and its player: the window's state and commands as
-// the service's MprisTarget, and the window's and player's signals connected to the service's
-// refresh. Created by the start-up once the window and its player exist.
+// The MPRIS2 service over the main window and the player: the window's list and volume and the
+// player's state and commands as the service's MprisTarget, and their signals connected to the
+// service's refresh. Created by the start-up once the window and the player exist.
 
 #include "desktop/mpris_service.h"
 #include "desktop/mpris_target.h"
@@ -12,12 +12,13 @@
 #include <memory>
 
 class MainWindow;
-class MediaPlayer;
+class Player;
 class QSlider;
 
 class MainWindowMpris : public MprisTarget {
  public:
-  explicit MainWindowMpris(MainWindow& window, QDBusConnection bus = QDBusConnection::sessionBus());
+  // player: nullptr when there is none; the service then tells that nothing plays.
+  MainWindowMpris(MainWindow& window, Player* player, QDBusConnection bus = QDBusConnection::sessionBus());
   ~MainWindowMpris() override;
 
   MprisService& service() const { return *service_; }
@@ -41,9 +42,8 @@ class MainWindowMpris : public MprisTarget {
   void quit() override;
 
  private:
-  MediaPlayer* player() const;
-
   MainWindow& window_;
+  QPointer<Player> player_;
   QPointer<QSlider> volumeSlider_;
   std::unique_ptr<MprisService> service_;
 };

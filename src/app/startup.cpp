@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/mpris_wiring.h"
+#include "app/program.h"
 
 #include "app/tellvane_application.h"
 #include "browse/app_state.h"
@@ -66,7 +67,8 @@ int RunTellvane(int& argc, char** argv) {
 
   // The catalogue is read, decrypted and inflated while the window is built.
   CatalogueReadAhead catalogueAhead(CataloguePathIn(dataFolder), StoredCatalogueKeys(SettingsStore()));
-  MainWindow mainWindow;  // setUp runs in its constructor
+  Program program;  // the engine check, the player and the main window
+  MainWindow& mainWindow = program.window();
   mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
   QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { RaiseWindow(mainWindow); });
   {
@@ -76,7 +78,7 @@ int RunTellvane(int& argc, char** argv) {
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
   if (ProgramEndRequested()) return 0;
-  MainWindowMpris mpris(mainWindow);
+  MainWindowMpris mpris(mainWindow, program.player());
   mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.
   DataSequences& sequences = mainWindow.sequences();

@@ -8,11 +8,6 @@ namespace {
 bool g_endRequested = false;
 }
 
-AppState& appState() {
-  static AppState state;
-  return state;
-}
-
 QString DataFolder(const AppState& state) { return state.dataHome + QStringLiteral("/Tellvane"); }
 
 void RequestProgramEnd() {

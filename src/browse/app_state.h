@@ -1,7 +1,8 @@
 #pragma once
 
-// Process-wide state of the running program: the catalogue model with its companion lists,
-// the data folder and the outdated flag. Lives for the whole run.
+// The state of the running program: the catalogue model with its companion lists, the data
+// folder and the outdated flag. The program makes one (app/program.h) and hands it to the parts
+// that need it when it makes them.
 
 #include "browse/sorting.h"
 #include "catalogue/model.h"
@@ -9,14 +10,12 @@
 #include <QString>
 
 struct AppState {
-  CatalogueModel model;  // `info` and its companions
+  CatalogueModel model;  // the catalogue and its companion lists
   QString dataHome;      // the XDG data folder, without a trailing separator
   bool catalogueOutdated = false;
   SortState sort;  // shared by every sort of the channel array
 };
 
-AppState& appState();
-inline Catalogue& catalogue() { return appState().model.catalogue; }
 
 // The folder holding channels.dat, favorites.dat and userdef.dat.
 QString DataFolder(const AppState& state);

@@ -21,8 +21,8 @@
 namespace {
 
 // The data folder; before the first load has set dataHome, the place loadData will use.
-QString CatalogueFolder() {
-  if (!appState().dataHome.isEmpty()) return DataFolder(appState());
+QString CatalogueFolder(const AppState& state) {
+  if (!state.dataHome.isEmpty()) return DataFolder(state);
   AppState fresh;
   fresh.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   return DataFolder(fresh);
@@ -30,8 +30,9 @@ QString CatalogueFolder() {
 
 }  // namespace
 
-DownloadDialog::DownloadDialog(SettingsStore settings, QWidget* parent)
+DownloadDialog::DownloadDialog(AppState& state, SettingsStore settings, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
       settings_(std::move(settings)) {
   setObjectName(QStringLiteral("T_updateForm"));
   setWindowTitle(QStringLiteral("update list ..."));
@@ -96,7 +97,7 @@ void DownloadDialog::cancelDownload() {
 }
 
 void DownloadDialog::closeWithResult() {
-  appState().catalogueOutdated = false;
+  state_.catalogueOutdated = false;
   done(statusText() == kStatusComplete ? 1 : 2);
 }
 
@@ -112,7 +113,7 @@ void DownloadDialog::runDownload() {
   QCoreApplication::processEvents();
 
   const QUrl url = ServiceUrl(ServiceAddress(settings_), DownloadQuery(ServiceAccessKey(settings_).toUtf8(),
-                                                                       appState().model.catalogue.versionStamp));
+                                                                       state_.model.catalogue.versionStamp));
   HttpGetResult result;
   {
     HttpGet client;
@@ -162,7 +163,7 @@ void DownloadDialog::handleReply(const HttpGetResult& result) {
 }
 
 QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
-  const QString folder = CatalogueFolder();
+  const QString folder = CatalogueFolder(state_);
   const QString path = CataloguePathIn(folder);
   if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);
   // A failed write leaves the old catalogue in place.

@@ -5,6 +5,7 @@
 // replaces the stored file (atomically). Closing with Close gives 1 when the status reads
 // "Complete!", 2 otherwise; the window's close box (or Escape) always gives 2.
 
+#include "browse/app_state.h"
 #include "settings/settings_store.h"
 
 #include <QDialog>
@@ -26,7 +27,8 @@ class DownloadDialog : public QDialog {
   Q_OBJECT
  public:
   // settings: where the service address and the access key are read, at every download.
-  explicit DownloadDialog(SettingsStore settings, QWidget* parent = nullptr);
+  // state: the program's model and data folder, whose outdated mark a finished download clears.
+  DownloadDialog(AppState& state, SettingsStore settings, QWidget* parent = nullptr);
   ~DownloadDialog() override;
 
   QString statusText() const;
@@ -56,6 +58,7 @@ class DownloadDialog : public QDialog {
   void setStatus(const QString& text);
   void showCloseButton(bool close);
 
+  AppState& state_;
   SettingsStore settings_;
   QProgressBar* progressBar_;
   QLabel* statusCaption_;

@@ -1,9 +1,8 @@
 #pragma once
 
-// The media player as the rest of the program sees it: one address, three controls, a volume,
+// A media engine as Player (player/player.h) drives it: one address, three controls, a volume,
 // a state (player/player_state.h) announced on every change, and full screen. The libmpv
-// implementation is MpvPlayer (player/mpv_player.h); the controller (player/player_controller.h)
-// drives it.
+// implementation is MpvPlayer (player/mpv_player.h); nothing above the player layer sees it.
 
 #include "player/player_state.h"
 
@@ -21,9 +20,9 @@ class MediaPlayer : public QObject {
   // Loads an address without playing it; an empty address ends playback and leaves nothing
   // loaded. Never blocks: whatever played is stopped asynchronously. The video area is
   // cleared, so no picture of the previous address stays.
-  virtual void setURL(const QString& address) = 0;
+  virtual void setUrl(const QString& address) = 0;
   // Empty when nothing is loaded.
-  virtual QString URL() const = 0;
+  virtual QString url() const = 0;
 
   // The three controls of the loaded address. Nothing happens without one.
   virtual void play() = 0;

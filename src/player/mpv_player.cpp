@@ -544,7 +544,7 @@ PlayerState MpvPlayer::state() const {
   return active;
 }
 
-void MpvPlayer::setURL(const QString& address) {
+void MpvPlayer::setUrl(const QString& address) {
   endReconnecting();
   cancelLoad();
   url_ = address;

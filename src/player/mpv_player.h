@@ -86,8 +86,8 @@ class MpvPlayer : public MediaPlayer {
   static std::unique_ptr<MpvPlayer> create(const MpvPlayerOptions& options = {});
   ~MpvPlayer() override;
 
-  void setURL(const QString& address) override;
-  QString URL() const override { return url_; }
+  void setUrl(const QString& address) override;
+  QString url() const override { return url_; }
   void play() override;
   void stop() override;
   void pause() override;

@@ -33,11 +33,11 @@ QString RecordingFolder(bool radio) {
   return QStandardPaths::writableLocation(radio ? QStandardPaths::MusicLocation : QStandardPaths::MoviesLocation);
 }
 
-StreamRecorder::StreamRecorder(MediaPlayer& player, QObject* parent) : QObject(parent), player_(&player) {
+StreamRecorder::StreamRecorder(Player& player, QObject* parent) : QObject(parent), player_(&player) {
   tick_.setInterval(1000);
   connect(&tick_, &QTimer::timeout, this, &StreamRecorder::onTick);
-  connect(&player, &MediaPlayer::stateChanged, this, &StreamRecorder::followPlayer);
-  connect(&player, &MediaPlayer::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
+  connect(&player, &Player::stateChanged, this, &StreamRecorder::followPlayer);
+  connect(&player, &Player::streamRecordFailed, this, &StreamRecorder::onRecordFailed);
 }
 
 StreamRecorder::~StreamRecorder() {
@@ -46,7 +46,7 @@ StreamRecorder::~StreamRecorder() {
 
 bool StreamRecorder::canRecord() const {
   if (!player_) return false;
-  return player_->hasCurrentMedia() && PlaybackUnderWay(player_->state());
+  return player_->hasMedia() && PlaybackUnderWay(player_->state());
 }
 
 QString StreamRecorder::start(const QString& folder, const QString& channelName, bool radio) {
@@ -68,7 +68,7 @@ QString StreamRecorder::start(const QString& folder, const QString& channelName,
   }
 
   path_ = path;
-  url_ = player_->URL();
+  url_ = player_->address();
   recording_ = true;
   clock_.start();
   tick_.start();
@@ -87,7 +87,7 @@ void StreamRecorder::stop() {
 
 void StreamRecorder::followPlayer() {
   // The engine would go on recording the next stream into the same file.
-  if (recording_ && (!canRecord() || player_->URL() != url_)) stop();
+  if (recording_ && (!canRecord() || player_->address() != url_)) stop();
 }
 
 bool StreamRecorder::diskFull() {

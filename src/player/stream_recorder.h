@@ -4,7 +4,7 @@
 // channel and the start time, until the user stops it, playback ends or the file cannot be
 // written. A failure stops the recording and keeps what was written.
 
-#include "player/media_player.h"
+#include "player/player.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -25,7 +25,7 @@ QString RecordingFolder(bool radio);
 class StreamRecorder : public QObject {
   Q_OBJECT
  public:
-  explicit StreamRecorder(MediaPlayer& player, QObject* parent = nullptr);
+  explicit StreamRecorder(Player& player, QObject* parent = nullptr);
   ~StreamRecorder() override;
 
   // Starts recording the playing stream into folder (created when missing): Matroska audio
@@ -57,7 +57,7 @@ class StreamRecorder : public QObject {
   bool diskFull();
   void fail(const QString& detail);
 
-  QPointer<MediaPlayer> player_;  // the window may destroy the player first
+  QPointer<Player> player_;  // the window may destroy the player first
   bool recording_ = false;
   QString path_;
   QString url_;  // the address being recorded; another one ends the recording

@@ -1,6 +1,5 @@
 #include "shell/channel_commands.h"
 
-#include "browse/app_state.h"
 #include "browse/channel_table_model.h"
 #include "editor/channel_actions.h"
 #include "editor/channel_dialog.h"
@@ -13,10 +12,11 @@
 #include <QUrl>
 #include <utility>
 
-ChannelCommands::ChannelCommands(ChannelMenu& menu, const ChannelTableModel& rows, CurrentRowFunction currentRow,
-                                 const SettingsStore& settings, DataSequences& sequences, MainWindowHooks& window,
+ChannelCommands::ChannelCommands(CatalogueModel& model, ChannelMenu& menu, const ChannelTableModel& rows,
+                                 CurrentRowFunction currentRow, const SettingsStore& settings, DataSequences& sequences, MainWindowHooks& window,
                                  QObject* parent)
     : QObject(parent),
+      model_(model),
       menu_(menu),
       rows_(rows),
       currentRow_(std::move(currentRow)),
@@ -32,7 +32,7 @@ ChannelCommands::ChannelCommands(ChannelMenu& menu, const ChannelTableModel& row
 
 void ChannelCommands::prepareMenu(int row) {
   const Channel* current = rows_.channel(currentRow_());
-  menu_.update(row < 0 ? nullptr : current, appState().model.catalogue.filter.favorited != 0);
+  menu_.update(row < 0 ? nullptr : current, model_.catalogue.filter.favorited != 0);
 }
 
 void ChannelCommands::addChannel() {
@@ -75,7 +75,7 @@ void ChannelCommands::removeFromFavorites() {
 void ChannelCommands::setFavoriteAt(int row, bool flag) {
   const int at = rows_.position(row);
   if (at < 0) return;
-  Channel& c = appState().model.catalogue.channels[static_cast<size_t>(at)];
+  Channel& c = model_.catalogue.channels[static_cast<size_t>(at)];
   if (flag) {
     c.favorited = 1;
     return;
@@ -89,7 +89,7 @@ void ChannelCommands::removeChannel() {
   if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
-  if (RemoveUserChannelAt(appState().model, rows_.position(currentRow_()))) {
+  if (RemoveUserChannelAt(model_, rows_.position(currentRow_()))) {
     window_.refreshChannelList();
     sequences_.saveUserFiles();
   }

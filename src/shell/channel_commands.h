@@ -21,8 +21,8 @@ class ChannelCommands : public QObject {
  public:
   // Acts on menu's items; Watch/Listen is playback and stays with the window. rows and
   // currentRow are the window's list; window refreshes it.
-  ChannelCommands(ChannelMenu& menu, const ChannelTableModel& rows, CurrentRowFunction currentRow,
-                  const SettingsStore& settings, DataSequences& sequences, MainWindowHooks& window, QObject* parent);
+  ChannelCommands(CatalogueModel& model, ChannelMenu& menu, const ChannelTableModel& rows,
+                  CurrentRowFunction currentRow, const SettingsStore& settings, DataSequences& sequences, MainWindowHooks& window, QObject* parent);
 
   // The add/update dialog, created after the window; until then Add and Update do nothing.
   void setDialog(ChannelDialog* dialog) { dialog_ = dialog; }
@@ -39,6 +39,7 @@ class ChannelCommands : public QObject {
   void visitHomepage();
 
  private:
+  CatalogueModel& model_;
   ChannelMenu& menu_;
   const ChannelTableModel& rows_;
   CurrentRowFunction currentRow_;

@@ -8,16 +8,14 @@
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
 #include "editor/channel_dialog.h"
-#include "player/player_port.h"
+#include "player/player.h"
 #include "settings/service_settings.h"
 #include "settings/window_settings.h"
 #include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
-#include "shell/main_window_player_host.h"
 #include "shell/player_panel.h"
-#include "shell/screen_saver_inhibitor.h"
 #include "shell/sleep_timer.h"
 #include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
@@ -45,33 +43,33 @@
 #include <stdexcept>
 #include <utility>
 
-MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
-    : QMainWindow(parent), settings_(settingsPath), sequences_(appState(), settings_, *this) {
+MainWindow::MainWindow(AppState& state, Player* player, const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent),
+      state_(state),
+      settings_(settingsPath),
+      sequences_(state, settings_, *this),
+      player_(player) {
   setObjectName(QStringLiteral("T_mainForm"));
-  createControls();
-  setUp();
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::setUp() {
   // Number texts use "." whatever the user's locale.
   QLocale::setDefault(QLocale::c());
   setWindowTitle(
       QStringLiteral("%1 - %2").arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion)));
-  // The player check and creation; without a usable media engine the program is asked to end
-  // and every player operation is skipped.
-  playerHost_ = std::make_unique<MainWindowPlayerHost>(*this, settings_);
-  playerController_ = std::make_unique<PlayerController>(appState().model, settings_, *playerHost_);
-  connect(playerController_.get(), &PlayerController::stateChanged, this, &MainWindow::showPlayerState);
-  if (playerController_->createPlayer(playerPanel_->videoHost())) setPlayer(playerController_.get());
-  if (MediaPlayer* engine = playerController_->player())
-    new RecordButton(*engine, *this, playerPanel_);  // in the panel's free top left corner
+  createControls();
+  connectPlayer();
   connectListeningControls();
   restoreVolume();
   // Activation from outside the program (first show, or the user coming back from another
   // program) offers the download; returning from one of our own dialogs does not.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectPlayer() {
+  if (!player_) return;
+  player_->attachVideo(playerPanel_->videoHost());
+  connect(player_, &Player::stateChanged, this, &MainWindow::showPlayerState);
+  new RecordButton(*player_, *this, playerPanel_);  // in the panel's free top left corner
 }
 
 void MainWindow::onFocusWindowChanged(QWindow* focusWindow) {
@@ -110,7 +108,7 @@ void MainWindow::createControls() {
   createChannelList();
   playerPanel_ = new PlayerPanel(ProductPageUrl(settings_).toString(), mainPanel_);
 
-  startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), QStringLiteral("STOP CHANNEL"),
+  startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), kStopChannelCaption,
                                 QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
   WindowShortcuts::nameKeyInToolTip(startButton_, QStringLiteral("Stop & Start Channel"), QStringLiteral("Space"));
   startButton_->setIconSize(QSize(36, 36));
@@ -140,13 +138,12 @@ void MainWindow::createControls() {
   createListeningControls();
   layOutControls();
 
-  finder_ = new ChannelFinder(appState().model, *channelModel_, *channelTable_, this);
+  finder_ = new ChannelFinder(state_.model, *channelModel_, *channelTable_, this);
   channelMenu_ = new ChannelMenu(
-      appState().model, [this] { return currentRow(); }, settings_, this);
+      state_.model, [this] { return currentRow(); }, settings_, this);
   commands_ = new ChannelCommands(
-      *channelMenu_, *channelModel_, [this] { return currentRow(); }, settings_, sequences_, *this, this);
+      state_.model, *channelMenu_, *channelModel_, [this] { return currentRow(); }, settings_, sequences_, *this, this);
   AddPlaylistMenuItems(channelMenu_, *this);
-  inhibitor_ = new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this);
   connectHandlers();
   connectKeys();
   showPlayerState(playerState_);
@@ -207,7 +204,7 @@ void MainWindow::layOutControls() {
 }
 
 void MainWindow::createChannelList() {
-  channelModel_ = new ChannelTableModel(appState().model, this);
+  channelModel_ = new ChannelTableModel(state_.model, this);
   channelModel_->setStateImages(StatusImageList());
   channelModel_->setUserChannelColor(WindowStyle::userChannelRow());
 
@@ -305,7 +302,7 @@ void MainWindow::connectHandlers() {
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     muteButton_->setChecked(position == 0);
-    if (player_) player_->volumeMoved(position);
+    if (player_) player_->setVolume(5 * position);
     rememberVolume(position);
   });
   // The video follows its panel once the layout has placed it.
@@ -345,10 +342,10 @@ void MainWindow::popUpChannelMenu(int row, QPoint at) {
 
 void MainWindow::createDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.
-  downloadDialog_ = new DownloadDialog(settings_, this);
-  filterDialog_ = new FilterDialog(appState().model, settings_, *this, this);
+  downloadDialog_ = new DownloadDialog(state_, settings_, this);
+  filterDialog_ = new FilterDialog(state_.model, settings_, *this, this);
   registerDialogCombos(filterDialog_->countriesComboBox(), filterDialog_->genresComboBox());
-  auto* channelDialog = new ChannelDialog(appState().model, appState().sort, *this, this);
+  auto* channelDialog = new ChannelDialog(state_.model, state_.sort, *this, this);
   registerDialogCombos(channelDialog->countriesComboBox(), channelDialog->genresComboBox());
   commands_->setDialog(channelDialog);
 }
@@ -361,11 +358,9 @@ void MainWindow::showPlayerState(const PlayerState& state) {
   playerState_ = state;
   if (!startButton_) return;  // before the controls exist; applied then
   playerPanel_->setStatusText(PlayerStatusText(state));
-  const QString caption = StartButtonStops(state) ? QStringLiteral("STOP CHANNEL") : QStringLiteral("START CHANNEL");
+  const QString caption = StartButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
   startButton_->setText(caption);
   startButton_->setAccessibleName(caption);
-  // Held while pictures play, whichever window has the focus (full screen included).
-  inhibitor_->setHeld(HoldsScreenSaver(state));
 }
 
 void MainWindow::setVolumePosition(int position) { volumeSlider_->setValue(position); }

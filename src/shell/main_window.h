@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window: the filter bar and the channel list on the left, the player panel and the
-// playback controls on the right, the channel menu and the search. It drives the load sequences
-// and hands playback to the player behind PlayerPort.
+// playback controls on the right, the channel menu and the search. It drives the load sequences,
+// hands playback to the Player it is given and shows the player's state.
 
 #include "browse/app_state.h"
 #include "browse/row_navigation.h"
@@ -24,16 +24,17 @@ class DownloadDialog;
 class FilterBar;
 class FilterDialog;
 class GlowButton;
-class MainWindowPlayerHost;
 class NowPlaying;
 class SleepTimer;
-class PlayerController;
+class Player;
 class PlayerPanel;
-class PlayerPort;
 class QComboBox;
 class QSlider;
 class QTableView;
-class ScreenSaverInhibitor;
+
+// The Start button's captions: it stops while something is under way (StartButtonStops).
+inline const QString kStartChannelCaption = QStringLiteral("START CHANNEL");
+inline const QString kStopChannelCaption = QStringLiteral("STOP CHANNEL");
 
 // The list view and its model: the selection and the channel of a row.
 struct ChannelListParts {
@@ -44,14 +45,18 @@ struct ChannelListParts {
 class MainWindow : public QMainWindow, public MainWindowHooks {
   Q_OBJECT
  public:
-  // settingsPath: the settings file; empty for the per-user default.
-  explicit MainWindow(const QString& settingsPath = {}, QWidget* parent = nullptr);
+  // state: the program's model and its companions, for the window's whole life. player: the
+  // media player, not owned; nullptr when there is none (no usable engine), and every player
+  // operation is then skipped. settingsPath: the settings file; empty for the per-user default.
+  MainWindow(AppState& state, Player* player, const QString& settingsPath = {}, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   // Start-up: the download, filter and add/update dialogs, then the data load.
   void createDialogs();
   // The data load; then the channel chosen last is selected again (not played).
   void loadData();
+  // The program's model and its companions.
+  AppState& state() const { return state_; }
   // The load sequences and the saves of the user files (also at a termination signal).
   DataSequences& sequences() { return sequences_; }
 
@@ -60,14 +65,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void refreshChannelList() override;
   int showDownloadDialog() override;
 
-  // The media player. Not owned; nullptr (the default) means no player, and every player
-  // operation is then skipped. The video surface belongs inside the player panel's video host.
-  void setPlayer(PlayerPort* player) { player_ = player; }
-  // The one place where the player's state reaches the window: the status text, the Start
-  // caption and the screen-saver hold follow it.
+  // The one place where the player's state reaches the window: the status text and the Start
+  // caption follow it.
   void showPlayerState(const PlayerState& state);
-  // The real player's controller (its player is absent when no engine could be loaded).
-  PlayerController* playerController() const { return playerController_.get(); }
   // Plays the current row's channel: Watch/Listen, a double click, Return or Enter in the list.
   void playCurrent();
   // Selects the next or previous row of the visible list (no wrap); it plays at once when a
@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void setUp();
+  void connectPlayer();
   // Ranks of the other text columns, one column a step, while the user looks at a fresh list.
   void prepareTextRanksAhead();
   void createControls();
@@ -125,15 +125,13 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void selectLastChannel();
   void rememberChannel(int32_t id);
 
+  AppState& state_;
   SettingsStore settings_;
   DataSequences sequences_;
   QWindow* lastFocusWindow_ = nullptr;
   bool shownBefore_ = false;
   bool firstFocusIsShowing_ = false;
-  PlayerPort* player_ = nullptr;
-  // Destroyed before the child widgets, so the video surface goes first.
-  std::unique_ptr<MainWindowPlayerHost> playerHost_;
-  std::unique_ptr<PlayerController> playerController_;
+  Player* player_ = nullptr;
 
   struct DialogCombos {
     QPointer<QComboBox> countries;
@@ -155,7 +153,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   ChannelTableModel* channelModel_ = nullptr;
   DownloadDialog* downloadDialog_ = nullptr;
   FilterDialog* filterDialog_ = nullptr;
-  ScreenSaverInhibitor* inhibitor_ = nullptr;
   int commentsWidth_ = 110;  // the Comments column's first width, restored by every refresh
   PlayerState playerState_;  // as last announced; applied once the controls exist
 

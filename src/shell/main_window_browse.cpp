@@ -8,7 +8,7 @@
 #include "browse/sorting.h"
 #include "catalogue/text_codec.h"
 #include "dialogs/filter_dialog.h"
-#include "player/player_port.h"
+#include "player/player.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
 #include "shell/filter_bar.h"
@@ -67,7 +67,7 @@ int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(inf
 
 void MainWindow::refreshChannelList() {
   playerPanel_->setChannelName(QString());
-  if (player_) player_->setUrl(QString());
+  if (player_) player_->load(QString());
   {
     BulkUpdate bulk(channelModel_);
     channelModel_->setRowCount(0);
@@ -78,7 +78,7 @@ void MainWindow::refreshChannelList() {
 }
 
 void MainWindow::showFilteredRows() {
-  CatalogueModel& model = appState().model;
+  CatalogueModel& model = state_.model;
   if (const char* category = CategoryTitle(model.catalogue.filter.category))
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
@@ -89,7 +89,7 @@ void MainWindow::showFilteredRows() {
 }
 
 void MainWindow::refillCountriesAndGenres() {
-  const Catalogue& info = appState().model.catalogue;
+  const Catalogue& info = state_.model.catalogue;
   QStringList countries;
   countries.reserve(info.countries.size());
   int remembered = 0;
@@ -112,7 +112,7 @@ void MainWindow::refillCountriesAndGenres() {
 }
 
 void MainWindow::toggleFavorites() {
-  ChannelFilter& filter = appState().model.catalogue.filter;
+  ChannelFilter& filter = state_.model.catalogue.filter;
   const bool favorites = filterBar_->favoritesChecked();
   ViewSettings(settings_).saveFavoritesCategory(favorites);
   // The drop-down keeps the category shown before, which releasing Favorites returns to.
@@ -130,7 +130,7 @@ void MainWindow::toggleFavorites() {
 }
 
 void MainWindow::chooseCountry() {
-  Catalogue& info = appState().model.catalogue;
+  Catalogue& info = state_.model.catalogue;
   const int p = filterBar_->countryIndex();
   if (p < 1 || p >= info.countries.size()) {
     ViewSettings(settings_).saveCountry(false, 0);
@@ -147,7 +147,7 @@ void MainWindow::chooseCountry() {
 
 void MainWindow::clearFilters() {
   ViewSettings(settings_).clearFilters();
-  ChannelFilter& filter = appState().model.catalogue.filter;
+  ChannelFilter& filter = state_.model.catalogue.filter;
   filter.nameOn = filter.countryOn = filter.genreOn = filter.bitrateOn = filter.flagsOn = false;
   refreshChannelList();
 }
@@ -159,8 +159,8 @@ void MainWindow::showFilterDialog() {
 // ---- Sorting ----
 
 void MainWindow::sortByName() {
-  Catalogue& info = appState().model.catalogue;
-  SortChannels(info, HighestPosition(info), 0, appState().sort);
+  Catalogue& info = state_.model.catalogue;
+  SortChannels(info, HighestPosition(info), 0, state_.sort);
   // Only the load sequences sort this way: the other text columns get their ranks while the
   // user looks at the fresh list, so that their first header click is as quick as the next.
   // Started once the list has been painted (a zero timer would run before the first paint):
@@ -170,7 +170,7 @@ void MainWindow::sortByName() {
 
 void MainWindow::prepareTextRanksAhead() {
   // One column at a time; asks again until each has its ranks.
-  if (PrepareTextRanks(appState().model.catalogue, appState().sort))
+  if (PrepareTextRanks(state_.model.catalogue, state_.sort))
     QTimer::singleShot(kRanksAheadPollMs, this, &MainWindow::prepareTextRanksAhead);
 }
 
@@ -178,8 +178,8 @@ void MainWindow::sortByColumn(int column) {
   if (channelModel_->rows() == 0) return;
   BusyCursor busy;
   BulkUpdate bulk(channelModel_);
-  Catalogue& info = appState().model.catalogue;
-  SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), appState().sort);
+  Catalogue& info = state_.model.catalogue;
+  SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), state_.sort);
   refreshChannelList();
 }
 
@@ -194,17 +194,19 @@ void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
     playerPanel_->setChannelName(DecodeText(c->name));
-    if (player_) player_->setUrl(DecodeText(c->url));
+    // A video pauses where a live channel stops.
+    const bool video = state_.model.catalogue.filter.category == kGroupVideo;
+    if (player_) player_->load(DecodeText(c->url), video ? StopAction::Pause : StopAction::Stop);
     rememberChannel(c->id);
   } else {
     playerPanel_->setChannelName(QString());
-    if (player_) player_->setUrl(QString());
+    if (player_) player_->load(QString());
   }
 }
 
 void MainWindow::playCurrent() {
   updateSelection(true);
-  if (player_) player_->playSelected();
+  if (player_) player_->play();
 }
 
 void MainWindow::stepChannel(RowStep step) {
@@ -213,5 +215,5 @@ void MainWindow::stepChannel(RowStep step) {
   const bool wasPlaying = currentRow() >= 0 && PlaybackUnderWay(playerState_);
   channelTable_->selectRow(row);
   channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
-  if (wasPlaying && player_) player_->playSelected();
+  if (wasPlaying && player_) player_->play();
 }

@@ -5,8 +5,7 @@
 
 #include "browse/channel_table_model.h"
 #include "browse/row_navigation.h"
-#include "player/player_controller.h"
-#include "player/player_port.h"
+#include "player/player.h"
 #include "settings/playback_settings.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
@@ -66,8 +65,7 @@ void MainWindow::connectListeningControls() {
   channelMenu_->addSeparator();
   channelMenu_->addAction(nowPlaying_->copyAction());
   channelMenu_->addMenu(nowPlaying_->recentMenu());
-  if (playerController_)
-    connect(playerController_.get(), &PlayerController::mediaTitleChanged, nowPlaying_, &NowPlaying::setTitle);
+  if (player_) connect(player_, &Player::mediaTitleChanged, nowPlaying_, &NowPlaying::setTitle);
 
   // Window shortcuts: the video in full screen is a child of this window, so they work there too.
   // Ctrl+Up/Down leave the list's own arrow and page keys alone.
@@ -96,7 +94,7 @@ void MainWindow::loadData() {
 }
 
 void MainWindow::chooseCategory(uint16_t category) {
-  ChannelFilter& filter = appState().model.catalogue.filter;
+  ChannelFilter& filter = state_.model.catalogue.filter;
   if (filter.category == category) return;
   ViewSettings(settings_).saveCategory(category);
   filter.category = category;
@@ -113,7 +111,7 @@ void MainWindow::restoreVolume() {
   // between two steps comes back exactly too.
   const int level = muted ? 0 : *volume;
   volumeSlider_->setValue((level + 2) / 5);
-  if (playerController_ && playerController_->player()) playerController_->player()->setVolume(level);
+  if (player_) player_->setVolume(level);
   restoringVolume_ = false;
 }
 
@@ -129,7 +127,10 @@ void MainWindow::muteAndRemember() {
   if (!player_) return;
   // Mute keeps the level set before, for the next start's slider after un-muting by a move.
   muting_ = true;
-  player_->toggleMute();
+  if (volumeSlider_->value() != 0)
+    volumeSlider_->setValue(0);  // the player follows the slider
+  else
+    player_->setVolume(0);  // a stored level below the slider's first step
   muting_ = false;
   SaveQuietly(settings_, [](const PlaybackSettings& stored) { stored.saveMuted(true); });
 }

@@ -23,8 +23,8 @@ namespace {
 const QString kPlaylistFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
 
 // The category the import offers first: the one shown, TV for Favorites.
-int ShownCategory() {
-  const uint16_t shown = appState().model.catalogue.filter.category;
+int ShownCategory(const MainWindow& window) {
+  const uint16_t shown = window.state().model.catalogue.filter.category;
   return shown == kGroupRadio || shown == kGroupVideo ? static_cast<int>(shown) : static_cast<int>(kGroupTv);
 }
 
@@ -36,7 +36,7 @@ void ChooseAndImport(MainWindow& window) {
   bool chosen = false;
   const QString category =
       QInputDialog::getItem(&window, QStringLiteral("Import Playlist"), QStringLiteral("Add the channels to:"),
-                            categories, ShownCategory() - kGroupTv, false, &chosen);
+                            categories, ShownCategory(window) - kGroupTv, false, &chosen);
   if (!chosen) return;
   ImportPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
 }
@@ -70,17 +70,17 @@ void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
                    QStringLiteral("Cannot import %1. %2").arg(QFileInfo(path).fileName(), read.error));
     return;
   }
-  CatalogueModel& model = appState().model;
+  CatalogueModel& model = window.state().model;
   const PlaylistImportResult result = ImportPlaylistEntries(model.catalogue, read.entries, category, read.skipped);
   if (result.added > 0) {
     // As the add dialog does: the last sort again (SortChannels inverts the direction itself).
-    SortState& sort = appState().sort;
+    SortState& sort = window.state().sort;
     sort.descending = !sort.descending;
     SortChannels(model.catalogue, static_cast<int32_t>(model.catalogue.channels.size()) - 1,
                  static_cast<uint32_t>(sort.column), sort);
     window.refreshChannelList();
     QString error;
-    if (!SaveUserChannels(model, DataFolder(appState()), &error)) {
+    if (!SaveUserChannels(model, DataFolder(window.state()), &error)) {
       prompts().tell(PromptIcon::Error, result.summary + QStringLiteral("\n") + error);
       return;
     }
@@ -89,7 +89,7 @@ void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
 }
 
 bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites) {
-  const Catalogue& info = appState().model.catalogue;
+  const Catalogue& info = window.state().model.catalogue;
   std::vector<int32_t> positions;
   if (favorites) {
     positions = FavoritePositions(info);

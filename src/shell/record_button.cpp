@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-RecordButton::RecordButton(MediaPlayer& player, MainWindow& window, QWidget* parent)
+RecordButton::RecordButton(Player& player, MainWindow& window, QWidget* parent)
     : QToolButton(parent), window_(window), recorder_(new StreamRecorder(player, this)) {
   setObjectName(QStringLiteral("RecordButton"));
   setToolTip(QStringLiteral("Record the playing channel"));
@@ -16,7 +16,7 @@ RecordButton::RecordButton(MediaPlayer& player, MainWindow& window, QWidget* par
   move(10, 2);  // above the video, left of the product link
   connect(this, &QToolButton::clicked, this, [this] { toggle(); });
   connect(recorder_, &StreamRecorder::changed, this, &RecordButton::showState);
-  connect(&player, &MediaPlayer::stateChanged, this, &RecordButton::showState);
+  connect(&player, &Player::stateChanged, this, &RecordButton::showState);
   connect(recorder_, &StreamRecorder::failed, this,
           [](const QString& message) { prompts().tell(PromptIcon::Error, message); });
   showState();

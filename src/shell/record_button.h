@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 class MainWindow;
-class MediaPlayer;
+class Player;
 class StreamRecorder;
 
 inline const QString kRecordCaption = QStringLiteral("Record");
@@ -14,7 +14,7 @@ inline const QString kRecordCaption = QStringLiteral("Record");
 class RecordButton : public QToolButton {
   Q_OBJECT
  public:
-  RecordButton(MediaPlayer& player, MainWindow& window, QWidget* parent);
+  RecordButton(Player& player, MainWindow& window, QWidget* parent);
 
   StreamRecorder& recorder() const { return *recorder_; }
   // "Stop Recording (m:ss)" while recording; "Record" otherwise.

@@ -3,9 +3,10 @@
 // its own, with real method calls, property reads and writes, and PropertiesChanged signals.
 
 #include "app/mpris_wiring.h"
+#include "app/program.h"
 #include "browse/channel_table_model.h"
 #include "desktop/mpris_metadata.h"
-#include "player/player_controller.h"
+#include "player/player.h"
 #include "shell/main_window.h"
 #include "shell/window_start.h"
 #include "support/live_stream_server.h"
@@ -103,7 +104,6 @@ class MprisTest : public QObject {
 
     TempData data;
     RecordingPrompts prompts;
-    appState() = AppState{};
     ClearProgramEndRequest();
     const QString stream = QString::fromStdString(radio.url());
     data.writeCatalogue(QJsonObject{{"version", VersionStampDaysAgo(1)},
@@ -118,13 +118,17 @@ class MprisTest : public QObject {
     icon.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     icon.close();
 
-    MainWindow form(data.settingsPath());
-    QVERIFY(form.playerController() && form.playerController()->player());
+    ProgramOptions options;
+    options.settingsPath = data.settingsPath();
+    Program program(options);
+    MainWindow& form = program.window();
+    Player* player = program.player();
+    QVERIFY(player);
     QVERIFY(StartWindow(form));
     QCOMPARE(form.channelList().model->rows(), 3);
 
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("mpris-service"));
-    MainWindowMpris mpris(form, bus);
+    MainWindowMpris mpris(form, player, bus);
     const QString name = QStringLiteral("org.mpris.MediaPlayer2.tellvane");
     QCOMPARE(mpris.service().serviceName(), name);
     QDBusConnection client(QStringLiteral("mpris-client"));
@@ -176,7 +180,7 @@ class MprisTest : public QObject {
     QCOMPARE(call(name, kProperties, "Set", {kPlayer, "Volume", QVariant::fromValue(QDBusVariant(0.5))}).type(),
              QDBusMessage::ReplyMessage);
     QCOMPARE(slider->value(), 10);
-    QCOMPARE(form.playerController()->player()->volume(), 50);
+    QCOMPARE(player->volume(), 50);
     slider->setValue(4);
     QCOMPARE(get(name, kPlayer, "Volume").toDouble(), 0.2);
     QTRY_COMPARE_WITH_TIMEOUT(log.last("Volume").toDouble(), 0.2, 5000);
@@ -188,11 +192,11 @@ class MprisTest : public QObject {
     QCOMPARE(form.currentRow(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(AsMap(log.last("Metadata")).value("xesam:album").toString(),
                               QStringLiteral("Bravo Radio"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(form.playerController()->player()->status(), QStringLiteral("Playing"), 15000);
-    QCOMPARE(form.playerController()->player()->URL(), stream + "?b");
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), 15000);
+    QCOMPARE(player->address(), stream + "?b");
     QCOMPARE(call(name, kPlayer, "Previous").type(), QDBusMessage::ReplyMessage);
     QCOMPARE(form.currentRow(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(form.playerController()->player()->status(), QStringLiteral("Playing"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), 15000);
 
     // Pause stops a live channel (as the window's own button does); PlayPause starts it again.
     call(name, kPlayer, "Pause");
@@ -209,7 +213,7 @@ class MprisTest : public QObject {
     call(name, kPlayer, "Next");
     QCOMPARE(form.currentRow(), 1);
     QTest::qWait(300);
-    QCOMPARE(form.playerController()->player()->status(), QStringLiteral("Ready"));
+    QCOMPARE(PlayerStatusText(player->state()), QStringLiteral("Ready"));
 
     // Quit closes the window the way its close button does.
     QCOMPARE(call(name, kRoot, "Raise").type(), QDBusMessage::ReplyMessage);

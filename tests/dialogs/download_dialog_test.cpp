@@ -67,6 +67,7 @@ class DownloadDialogTest : public QObject {
  private:
   std::unique_ptr<TempData> data;
   std::unique_ptr<SettingsStore> settings;
+  AppState state;  // the program's, as the download dialog and the sequences share it
   std::unique_ptr<RecordingPrompts> prompts;
   std::unique_ptr<TestServer> server;
   std::mutex replyMutex;
@@ -107,7 +108,7 @@ class DownloadDialogTest : public QObject {
     }
   }
 
-  DownloadDialog* newForm() { return new DownloadDialog(*settings); }
+  DownloadDialog* newForm() { return new DownloadDialog(state, *settings); }
   static QPushButton* button(DownloadDialog& form, const char* name) {
     return form.findChild<QPushButton*>(QLatin1String(name));
   }
@@ -133,9 +134,9 @@ class DownloadDialogTest : public QObject {
     data = std::make_unique<TempData>();
     settings = std::make_unique<SettingsStore>(data->settingsPath());
     prompts = std::make_unique<RecordingPrompts>();
-    appState() = AppState{};
-    appState().dataHome = data->dataHome();
-    appState().catalogueOutdated = true;
+    state = AppState{};
+    state.dataHome = data->dataHome();
+    state.catalogueOutdated = true;
     data->writeFile(QStringLiteral("channels.dat"), kOldCatalogue);
 
     server = std::make_unique<TestServer>();
@@ -165,10 +166,10 @@ class DownloadDialogTest : public QObject {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta", "Gamma"});
     const QByteArray framed = FramedReply(kReplyCatalogue, packed);
     serve({200, framed, Delivery::SlowWithLength});
-    catalogue().versionStamp = "202612010000";
+    state.model.catalogue.versionStamp = "202612010000";
 
     NoHooks hooks;
-    DataSequences sequences(appState(), *settings, hooks);
+    DataSequences sequences(state, *settings, hooks);
     std::unique_ptr<DownloadDialog> form(newForm());
     QList<QPair<int, QString>> shown;  // bar and status after each chunk
     connect(form.get(), &DownloadDialog::transferProgress, this, [&] {
@@ -189,10 +190,10 @@ class DownloadDialogTest : public QObject {
     const QString size = SizeText(framed.size());
     QCOMPARE(shown.last(), qMakePair(100, QStringLiteral(" downloading  %1 of %1 ...").arg(size)));
     // Reloaded from the new file.
-    QCOMPARE(catalogue().versionStamp, QByteArray("202612121530"));
-    QCOMPARE(catalogue().channels.size(), size_t{3});
+    QCOMPARE(state.model.catalogue.versionStamp, QByteArray("202612121530"));
+    QCOMPARE(state.model.catalogue.channels.size(), size_t{3});
     QCOMPARE(hooks.refreshes, 1);
-    QVERIFY(!appState().catalogueOutdated);
+    QVERIFY(!state.catalogueOutdated);
     QCOMPARE(prompts->questions, QStringList{kUpdatedQuestion});
     QCOMPARE(prompts->icons.last(), PromptIcon::Question);
     QCOMPARE(prompts->opened, QList<QUrl>{QUrl(QStringLiteral("https://product.test/tellvane"))});
@@ -203,7 +204,7 @@ class DownloadDialogTest : public QObject {
     whenFinished(*form);
     QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612121530"));
-    QCOMPARE(catalogue().channels.size(), size_t{1});
+    QCOMPARE(state.model.catalogue.channels.size(), size_t{1});
     QCOMPARE(prompts->opened.size(), 1);
   }
 
@@ -236,7 +237,7 @@ class DownloadDialogTest : public QObject {
     QVERIFY2(form->statusText().endsWith(status), qPrintable(form->statusText()));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1"));  // no catalogue loaded: no date
-    QVERIFY(!appState().catalogueOutdated);                             // Close clears it whatever the outcome
+    QVERIFY(!state.catalogueOutdated);                             // Close clears it whatever the outcome
     QCOMPARE(bar(*form)->value(), 100);
   }
 
@@ -307,7 +308,7 @@ class DownloadDialogTest : public QObject {
     // The transfer ran to its end and stored the file; it is loaded only by a later load.
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
-    QVERIFY(appState().catalogueOutdated);
+    QVERIFY(state.catalogueOutdated);
   }
 
   void storeFailureIsShownAndNotComplete() {

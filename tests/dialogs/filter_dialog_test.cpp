@@ -97,7 +97,7 @@ class FilterDialogTest : public QObject {
 
     // Closed without "Set Filter": nothing applies, and the next opening shows memory again.
     dialog()->reject();
-    QVERIFY(!appState().model.catalogue.filter.nameOn);
+    QVERIFY(!f->state().model.catalogue.filter.nameOn);
     open();
     QVERIFY(!box("NameALCheckBox")->isChecked());
     QVERIFY(!edit("NameAdvEdit")->isEnabled());
@@ -152,7 +152,7 @@ class FilterDialogTest : public QObject {
     QCOMPARE(f->stored("name"), QStringLiteral("a"));
     QVERIFY(!f->isStored("bitrate_f"));
     QCOMPARE(f->stored("bitrate"), QStringLiteral("256"));
-    QCOMPARE(appState().model.catalogue.filter.name, QStringLiteral("a"));
+    QCOMPARE(f->state().model.catalogue.filter.name, QStringLiteral("a"));
     QCOMPARE(f->names(), QStringList({"Delta News"}));
     open();
     QCOMPARE(edit("NameAdvEdit")->text(), QStringLiteral("a"));
@@ -192,12 +192,12 @@ class FilterDialogTest : public QObject {
     QCOMPARE(f->prompts.texts, QStringList({QStringLiteral("''%1'' is not a valid integer value").arg(text)}));
     QVERIFY(dialog()->isVisible());
     // The name group before it is applied and stored; the bitrate group and the ones after are not.
-    QVERIFY(appState().model.catalogue.filter.nameOn);
+    QVERIFY(f->state().model.catalogue.filter.nameOn);
     QCOMPARE(f->stored("name"), QStringLiteral("tv"));
-    QVERIFY(!appState().model.catalogue.filter.bitrateOn);
+    QVERIFY(!f->state().model.catalogue.filter.bitrateOn);
     QVERIFY(!f->isStored("bitrate_f"));
     QVERIFY(!f->isStored("bitrate"));
-    QVERIFY(!appState().model.catalogue.filter.flagsOn);
+    QVERIFY(!f->state().model.catalogue.filter.flagsOn);
     QVERIFY(!f->isStored("flag_f"));
     QCOMPARE(f->names(), before);  // not rebuilt
 
@@ -210,7 +210,7 @@ class FilterDialogTest : public QObject {
 
   void anIdNoEntryHasSelectsNothing() {
     f->start();
-    ChannelFilter& filter = appState().model.catalogue.filter;
+    ChannelFilter& filter = f->state().model.catalogue.filter;
     filter.countryOn = true;
     filter.countryId = 99;
     filter.genreOn = true;

@@ -292,7 +292,7 @@ class ChannelDialogTest : public QObject {
     const std::vector<int32_t> sortedAfter = bitrates();
     QVERIFY(ascending ? std::is_sorted(sortedAfter.begin(), sortedAfter.end())
                       : std::is_sorted(sortedAfter.rbegin(), sortedAfter.rend()));
-    QCOMPARE(appState().sort.column, 3);
+    QCOMPARE(w->state->sort.column, 3);
 
     // A long name in UTF-8 is cut to 255 bytes on a character boundary; ids keep counting.
     w->open(true, 0);

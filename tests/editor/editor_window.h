@@ -74,6 +74,7 @@ class EditorWindow {
  public:
   TempData data;
   RecordingPrompts prompts;
+  std::unique_ptr<AppState> state;  // the program's state, new at every launch
   std::unique_ptr<MainWindow> form;
 
   // Writes the data files, then starts the program.
@@ -93,9 +94,11 @@ class EditorWindow {
 
   // Creates, loads and shows the window on a fresh process state, over the files as they are.
   void launch() {
-    appState() = AppState{};
     ClearProgramEndRequest();
-    form = std::make_unique<MainWindow>(data.settingsPath());
+    form.reset();
+    state = std::make_unique<AppState>();
+    // The editor needs no playback: a window without a player.
+    form = std::make_unique<MainWindow>(*state, nullptr, data.settingsPath());
     form->createDialogs();
     form->loadData();
     form->show();
@@ -112,7 +115,7 @@ class EditorWindow {
     return true;
   }
 
-  Catalogue& catalogue() const { return appState().model.catalogue; }
+  Catalogue& catalogue() const { return state->model.catalogue; }
   ChannelDialog* dialog() const {
     auto* found = form->findChild<ChannelDialog*>();
     if (!found) qFatal("no add/update dialog");

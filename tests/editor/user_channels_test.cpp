@@ -175,7 +175,7 @@ class UserChannelsTest : public QObject {
 
   void removeChannelDeletesOnlyUserChannels() {
     w->start({StoredUserChannel(100001, "Mine A"), StoredUserChannel(100002, "Mine B")}, "100002\r\n");
-    CatalogueModel& model = appState().model;
+    CatalogueModel& model = w->state->model;
     model.ratedPositions = {0, 1};
     model.flaggedPositions = {2};
 

@@ -3,10 +3,13 @@
 // test has loaded libmpv; its main starts the installation check in a child, as the program's
 // does.
 
+#include "app/program.h"
 #include "browse/app_state.h"
 #include "loopback_media.h"
-#include "player/player_controller.h"
+#include "player/mpv_player.h"
+#include "player/player.h"
 #include "player/player_version.h"
+#include "shell/main_window.h"
 #include "settings/service_settings.h"
 #include "support/mapped_libraries.h"
 #include "support/recording_prompts.h"
@@ -24,18 +27,6 @@
 namespace {
 
 constexpr int kWait = 10000;  // ms
-
-class TestHost : public PlayerHost {
- public:
-  void setVolumePosition(int) override {}
-  int currentRow() const override { return -1; }
-  void submitNewChannel(int) override {}
-  void reportBadChannel(int) override {}
-  void showError(const QString& text) override { prompts().tell(PromptIcon::Error, text); }
-  bool ask(const QString& question) override { return prompts().ask(PromptIcon::Error, question); }
-  void openPage(const QUrl& page) override { prompts().openUrl(page); }
-  void endProgram() override { RequestProgramEnd(); }
-};
 
 // The processes this one started and has not reaped yet.
 QByteArray ChildProcesses() {
@@ -56,15 +47,14 @@ class DeferredEngineTest : public QObject {
   void engineThatCannotBeMadeEndsTheProgramOnce();
 
  private:
-  bool createPlayer(const QString& library);
+  // The player as the program makes it: the installation check, then the player over libmpv.
+  bool createPlayer();
+  MpvPlayer* engine() const { return static_cast<MpvPlayer*>(player_->engine()); }
 
   std::unique_ptr<LoopbackMediaServer> server_;
   std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<RecordingPrompts> prompts_;
-  CatalogueModel model_;
-  TestHost host_;
-  std::unique_ptr<PlayerController> controller_;
+  std::unique_ptr<Player> player_;
   QStringList statusTexts_;
 };
 
@@ -72,30 +62,27 @@ void DeferredEngineTest::init() {
   server_ = std::make_unique<LoopbackMediaServer>();
   server_->serve("/radio.wav", MakeWav(120), "audio/wav");
   dir_ = std::make_unique<QTemporaryDir>();
-  settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
   prompts_ = std::make_unique<RecordingPrompts>();
-  model_.catalogue.filter.category = kGroupRadio;
   statusTexts_.clear();
   ClearProgramEndRequest();
 }
 
 void DeferredEngineTest::cleanup() {
-  controller_.reset();
+  player_.reset();
   prompts_.reset();
-  settings_.reset();
   dir_.reset();
   server_.reset();
   ClearProgramEndRequest();
 }
 
-bool DeferredEngineTest::createPlayer(const QString& library) {
-  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
-  connect(controller_.get(), &PlayerController::stateChanged, this,
-          [this](const PlayerState& state) { statusTexts_.append(PlayerStatusText(state)); });
+bool DeferredEngineTest::createPlayer() {
+  if (PlayerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) return false;
   MpvPlayerOptions options;
-  options.library = library;
   options.audioOutput = QStringLiteral("null");
-  return controller_->createPlayer(nullptr, options);
+  player_ = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
+  connect(player_.get(), &Player::stateChanged, this,
+          [this](const PlayerState& state) { statusTexts_.append(PlayerStatusText(state)); });
+  return true;
 }
 
 void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
@@ -105,46 +92,42 @@ void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
   // not even those that could not be unloaded again.
   QVERIFY(!ChildProcesses().isEmpty());
   const QSet<QString> mappedBefore = MappedFiles();
-  QVERIFY(createPlayer(kDefaultPlayerLibrary));
+  QVERIFY(createPlayer());
   QCOMPARE(ChildProcesses(), QByteArray());
   QCOMPARE(MappedFiles(), mappedBefore);
 
   // A player with nothing loaded; nothing that leaves it so makes the engine.
-  MediaPlayer* player = controller_->player();
-  QVERIFY(player);
-  controller_->volumeMoved(7);
-  controller_->setUrl(QString());
-  controller_->startOrStop();
-  controller_->playSelected();
-  controller_->pauseOrStop();
-  controller_->toggleFullScreen();
-  controller_->fitVideo();
-  player->play();
-  player->pause();
-  player->stop();
-  player->setStreamRecordFile(QString());
-  QVERIFY(!controller_->engine());
+  player_->setVolume(35);
+  player_->load(QString());
+  player_->startOrStop();
+  player_->play();
+  player_->stopOrPause();
+  player_->stop();
+  player_->toggleFullScreen();
+  player_->fitVideo();
+  player_->setStreamRecordFile(QString());
+  QVERIFY(!player_->engine());
   QVERIFY(!LibraryMapped("libmpv.so"));
-  QCOMPARE(player->state(), PlayerState::of(PlayerState::Kind::Idle));
-  QCOMPARE(player->URL(), QString());
-  QVERIFY(!player->hasCurrentMedia());
-  QVERIFY(!player->fullScreen());
-  QVERIFY(!player->videoWidget());
-  QCOMPARE(player->mediaTitle(), QString());
-  QCOMPARE(player->volume(), 35);
+  QCOMPARE(player_->state(), PlayerState::of(PlayerState::Kind::Idle));
+  QCOMPARE(player_->address(), QString());
+  QVERIFY(!player_->hasMedia());
+  QVERIFY(!player_->fullScreen());
+  QVERIFY(!player_->videoWidget());
+  QCOMPARE(player_->mediaTitle(), QString());
+  QCOMPARE(player_->volume(), 35);
   QVERIFY(statusTexts_.isEmpty());
 
   // The first address: the engine, at the volume set before, announcing through the signals
   // connected at start.
   const QString address = QString::fromStdString(server_->url("/radio.wav"));
-  controller_->setUrl(address);
-  QVERIFY(controller_->engine());
+  player_->load(address);
+  QVERIFY(engine());
   QVERIFY(LibraryMapped("libmpv.so"));
-  QCOMPARE(player->URL(), address);
+  QCOMPARE(player_->address(), address);
   QCOMPARE(statusTexts_, QStringList{kPlayerStatusReady});
-  QTRY_COMPARE_WITH_TIMEOUT(controller_->engine()->engineProperty("volume").toDouble(), 35.0, kWait);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player->status(), kPlayerStatusPlaying, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 35.0, kWait);
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player_->state()), kPlayerStatusPlaying, kWait);
   QCOMPARE(statusTexts_.last(), kPlayerStatusPlaying);
   QVERIFY(prompts_->texts.isEmpty());
   QVERIFY(!ProgramEndRequested());
@@ -162,25 +145,35 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
   dlclose(installed);
 
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  const QString settingsPath = dir_->filePath(QStringLiteral("settings.ini"));
+  (void)SettingsStore(settingsPath).writeString(kServiceKeyPath, kPlayerDownloadValue, page);
   prompts_->answers = {true};
-  QVERIFY(createPlayer(copy));  // checked here: main's child checked another library
+  ProgramOptions options;
+  options.settingsPath = settingsPath;
+  options.mpvOptions.library = copy;  // checked here: main's child checked another library
+  options.mpvOptions.audioOutput = QStringLiteral("null");
+  options.bus = std::nullopt;
+  Program program(options);
+  Player* player = program.player();
+  QVERIFY(player);
   QVERIFY(!LibraryMapped("libmpv-copy.so"));
   QVERIFY(prompts_->questions.isEmpty());
   QVERIFY(QFile::remove(copy));
+  connect(player, &Player::stateChanged, this,
+          [this](const PlayerState& state) { statusTexts_.append(PlayerStatusText(state)); });
 
   const QString address = QString::fromStdString(server_->url("/radio.wav"));
-  controller_->setUrl(address);
+  player->load(address);
   QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
   QVERIFY(ProgramEndRequested());
-  QVERIFY(!controller_->engine());
+  QVERIFY(!player->engine());
 
   // Asked once: later needs neither try again nor ask again, and the player stays empty.
-  controller_->setUrl(address + QStringLiteral("?again"));
-  controller_->startOrStop();
+  player->load(address + QStringLiteral("?again"));
+  player->startOrStop();
   QCOMPARE(prompts_->questions.size(), 1);
-  QCOMPARE(controller_->player()->state(), PlayerState::of(PlayerState::Kind::Idle));
+  QCOMPARE(player->state(), PlayerState::of(PlayerState::Kind::Idle));
   QVERIFY(statusTexts_.isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // A mono 16-bit PCM WAV with a 440 Hz tone.
 inline std::string MakeWav(int seconds, int rate = 8000) {
@@ -58,6 +59,7 @@ class LoopbackMediaServer {
   LoopbackMediaServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
+      requests_.push_back(request.target);
       const auto it = bodies_.find(request.path);
       if (it == bodies_.end()) {
         response.status = 404;
@@ -82,11 +84,20 @@ class LoopbackMediaServer {
     bodies_[path] = {std::move(body), std::move(mime)};
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  // Every request target received, in order, that starts with prefix.
+  std::vector<std::string> requests(const std::string& prefix = "") {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    for (const std::string& target : requests_)
+      if (target.rfind(prefix, 0) == 0) found.push_back(target);
+    return found;
+  }
 
  private:
   httplib::Server server_;
   std::mutex mutex_;
   std::map<std::string, std::pair<std::string, std::string>> bodies_;
+  std::vector<std::string> requests_;
   int port_ = 0;
   std::thread thread_;
 };

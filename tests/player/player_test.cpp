@@ -1,14 +1,19 @@
-// The player controller over the real libmpv (vo=null, ao=null) playing media generated here
-// and served from a loopback HTTP server.
+// The player over the real libmpv (vo=null, ao=null) playing media generated here and served
+// from a loopback HTTP server, with the playback reports of the program beside it (the error
+// box through the recorded prompts, the bad-channel and new-channel notices to the same server),
+// and the engine check of the program's assembly.
 
+#include "app/program.h"
 #include "browse/app_state.h"
 #include "catalogue/text_codec.h"
 #include "catalogue/user_files.h"
 #include "loopback_media.h"
 #include "player/mpv_player.h"
-#include "player/player_controller.h"
+#include "player/player.h"
 #include "player/player_version.h"
 #include "settings/service_settings.h"
+#include "shell/main_window.h"
+#include "shell/playback_reports.h"
 #include "support/recording_prompts.h"
 
 #include <QSignalSpy>
@@ -19,29 +24,6 @@
 namespace {
 
 constexpr int kWait = 10000;  // ms; generous for loaded machines
-
-// The main window as the controller sees it; the slider's change calls back like the real one.
-class TestHost : public PlayerHost {
- public:
-  void setVolumePosition(int position) override {
-    volumePosition = position;
-    if (controller) controller->volumeMoved(position);
-  }
-  int currentRow() const override { return row; }
-  void submitNewChannel(int r) override { submitted.append(r); }
-  void reportBadChannel(int r) override { reported.append(r); }
-  // The window's answers: through the recorded prompts, and the program's end request.
-  void showError(const QString& text) override { prompts().tell(PromptIcon::Error, text); }
-  bool ask(const QString& question) override { return prompts().ask(PromptIcon::Error, question); }
-  void openPage(const QUrl& page) override { prompts().openUrl(page); }
-  void endProgram() override { RequestProgramEnd(); }
-
-  int volumePosition = 6;
-  int row = -1;
-  QList<int> submitted;
-  QList<int> reported;
-  PlayerController* controller = nullptr;
-};
 
 Channel MakeChannel(int32_t id, const std::string& url, uint16_t userDefined = 0) {
   Channel item;
@@ -69,34 +51,40 @@ class PlayerTest : public QObject {
   void startPlaysAndStartAgainStops_data();
   void startPlaysAndStartAgainStops();
   void selectingAnotherRowEndsTheStream();
-  void videoCategoryPausesAndResumes();
+  void videoPausesAndResumes();
   void failingStreamReportsErrorAndBadChannel_data();
   void failingStreamReportsErrorAndBadChannel();
   void userChannelIsSubmittedOnceAndStaysSent();
-  void volumeFollowsSliderAndMuteZeroesBoth();
+  void volumeIsKeptForTheEngineAndFollowed();
   void fullScreenIsRefusedWithoutPlayback();
 
  private:
-  void createController();
-  MediaPlayer* player() const { return controller_->player(); }
-  // The engine behind it, made by the first selection.
-  MpvPlayer* engine() const { return controller_->engine(); }
+  void createPlayer();
+  // The engine behind the player, made by the first selection.
+  MpvPlayer* engine() const { return static_cast<MpvPlayer*>(player_->engine()); }
+  QString status() const { return PlayerStatusText(player_->state()); }
   // What the channel list's selection does with the player (label aside).
-  void select(int row);
-  // The Start caption and the status texts, as the window derives them from the announced state.
+  void select(int row, StopAction stopAction = StopAction::Stop);
+  // The Start caption, as the window derives it from the announced state.
   QString caption() const {
-    return StartButtonStops(controller_->state()) ? kStopChannelCaption : kStartChannelCaption;
+    return StartButtonStops(player_->state()) ? kStopChannelCaption : kStartChannelCaption;
+  }
+  QStringList notices(const std::string& prefix) {
+    QStringList out;
+    for (const std::string& target : server_->requests(prefix)) out << QString::fromStdString(target);
+    return out;
   }
   QStringList statusTexts_;
   int errorStates_ = 0;
+  int row_ = -1;
 
   std::unique_ptr<LoopbackMediaServer> server_;
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<RecordingPrompts> prompts_;
   CatalogueModel model_;
-  TestHost host_;
-  std::unique_ptr<PlayerController> controller_;
+  std::unique_ptr<Player> player_;
+  std::unique_ptr<PlaybackReports> reports_;
 };
 
 void PlayerTest::init() {
@@ -110,6 +98,8 @@ void PlayerTest::init() {
   server_->serve("/local.m3u", "#EXTM3U\nfile:///etc/hostname\n", "audio/x-mpegurl");
   dir_ = std::make_unique<QTemporaryDir>();
   settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
+  // The notices go to the same loopback server, which records them.
+  (void)settings_->writeString(kServiceKeyPath, kServiceAddressValue, QString::fromStdString(server_->url("")));
   prompts_ = std::make_unique<RecordingPrompts>();
   ClearProgramEndRequest();
 
@@ -126,12 +116,12 @@ void PlayerTest::init() {
       MakeChannel(7, server_->url("/local.m3u")),          // row 7: playlist naming a file
   };
   model_.visibleIndex = {0, 1, 2, 3, 4, 5, 6, 7};
-  model_.catalogue.filter.category = kGroupRadio;
-  host_ = TestHost{};
+  row_ = -1;
 }
 
 void PlayerTest::cleanup() {
-  controller_.reset();
+  reports_.reset();
+  player_.reset();
   prompts_.reset();
   settings_.reset();
   dir_.reset();
@@ -139,27 +129,26 @@ void PlayerTest::cleanup() {
   ClearProgramEndRequest();
 }
 
-void PlayerTest::createController() {
-  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
-  host_.controller = controller_.get();
-  statusTexts_.clear();
-  errorStates_ = 0;
-  connect(controller_.get(), &PlayerController::stateChanged, this, [this](const PlayerState& state) {
-    statusTexts_.append(PlayerStatusText(state));
-    if (state.kind == PlayerState::Kind::Error) ++errorStates_;
-  });
+void PlayerTest::createPlayer() {
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   options.networkTimeoutSeconds = 5;
-  QVERIFY(controller_->createPlayer(nullptr, options));
-  QVERIFY(player());
+  player_ = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
+  reports_ = std::make_unique<PlaybackReports>(model_, [this] { return row_; }, *settings_);
+  connect(player_.get(), &Player::stateChanged, reports_.get(), &PlaybackReports::follow);
+  statusTexts_.clear();
+  errorStates_ = 0;
+  connect(player_.get(), &Player::stateChanged, this, [this](const PlayerState& state) {
+    statusTexts_.append(PlayerStatusText(state));
+    if (state.kind == PlayerState::Kind::Error) ++errorStates_;
+  });
 }
 
-void PlayerTest::select(int row) {
-  host_.row = row;
+void PlayerTest::select(int row, StopAction stopAction) {
+  row_ = row;
   const Channel& channel =
       model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
-  controller_->setUrl(DecodeText(channel.url));
+  player_->load(DecodeText(channel.url), stopAction);
 }
 
 void PlayerTest::installationCheck_data() {
@@ -182,33 +171,28 @@ void PlayerTest::installationCheck() {
 
 void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  (void)settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
   prompts_->answers = {true};
-  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
-  MpvPlayerOptions options;
-  options.library = QStringLiteral("libmpv-not-installed.so.2");
+  ProgramOptions options;
+  options.settingsPath = settings_->iniPath();
+  options.mpvOptions.library = QStringLiteral("libmpv-not-installed.so.2");
+  options.bus = std::nullopt;
+  Program program(options);
 
-  QVERIFY(!controller_->createPlayer(nullptr, options));
   QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
   QVERIFY(ProgramEndRequested());
-  QVERIFY(!controller_->player());
+  QVERIFY(!program.player());
 
-  // Absent: every operation is skipped, controls included.
-  host_.row = 0;
-  controller_->setUrl(QString::fromStdString(server_->url("/radio.wav")));
-  controller_->startOrStop();
-  controller_->playSelected();
-  controller_->toggleMute();
-  controller_->toggleFullScreen();
-  QCOMPARE(caption(), kStopChannelCaption);
-  QCOMPARE(host_.volumePosition, 6);
+  // Absent: the window's player controls are skipped.
+  program.window().playCurrent();
+  program.window().refreshChannelList();
   QCOMPARE(prompts_->texts.size(), 1);
 
   // Without a stored page the compiled-in install guide is offered.
   settings_->remove(kServiceKeyPath, kPlayerDownloadValue);
-  QCOMPARE(controller_->downloadPage(), kDefaultPlayerDownloadUrl);
+  QCOMPARE(PlayerDownloadPage(*settings_), kDefaultPlayerDownloadUrl);
 }
 
 void PlayerTest::startPlaysAndStartAgainStops_data() {
@@ -220,21 +204,21 @@ void PlayerTest::startPlaysAndStartAgainStops_data() {
 
 void PlayerTest::startPlaysAndStartAgainStops() {
   QFETCH(int, row);
-  createController();
-  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  createPlayer();
+  QCOMPARE(status(), kPlayerStatusStopped);
   select(row);
-  QCOMPARE(player()->status(), kPlayerStatusReady);
+  QCOMPARE(status(), kPlayerStatusReady);
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
-  controller_->startOrStop();
+  player_->startOrStop();
   QCOMPARE(caption(), kStopChannelCaption);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(statusTexts_.last(), QStringLiteral("Playing"));
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));
 
-  controller_->startOrStop();
+  player_->startOrStop();
   QCOMPARE(caption(), kStartChannelCaption);
-  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  QCOMPARE(status(), kPlayerStatusStopped);
   QCOMPARE(statusTexts_.last(), kPlayerStatusStopped);
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The repeated stop on "Stopped" raised no further event.
@@ -243,44 +227,43 @@ void PlayerTest::startPlaysAndStartAgainStops() {
 }
 
 void PlayerTest::selectingAnotherRowEndsTheStream() {
-  createController();
+  createPlayer();
   select(0);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
 
   select(1);
-  QCOMPARE(player()->status(), kPlayerStatusReady);
+  QCOMPARE(status(), kPlayerStatusReady);
   QCOMPARE(caption(), kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The old stream's end was queued before mpv went idle; once drained it has changed nothing.
   QCoreApplication::processEvents();
-  QCOMPARE(player()->status(), kPlayerStatusReady);
+  QCOMPARE(status(), kPlayerStatusReady);
 
   // Selection lost: nothing loaded, a Start press finds no address.
-  host_.row = -1;
-  controller_->setUrl(QString());
-  QVERIFY(!player()->hasCurrentMedia());
-  controller_->startOrStop();
-  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  row_ = -1;
+  player_->load(QString());
+  QVERIFY(!player_->hasMedia());
+  player_->startOrStop();
+  QCOMPARE(status(), kPlayerStatusStopped);
   QCOMPARE(caption(), kStopChannelCaption);
 }
 
-void PlayerTest::videoCategoryPausesAndResumes() {
-  model_.catalogue.filter.category = kGroupVideo;
-  createController();
-  select(0);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+void PlayerTest::videoPausesAndResumes() {
+  createPlayer();
+  select(0, StopAction::Pause);
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
 
-  controller_->startOrStop();
-  QCOMPARE(player()->status(), kPlayerStatusPaused);
+  player_->startOrStop();
+  QCOMPARE(status(), kPlayerStatusPaused);
   QCOMPARE(caption(), kStartChannelCaption);
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("yes"), kWait);
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
 
-  controller_->startOrStop();
+  player_->startOrStop();
   QCOMPARE(caption(), kStopChannelCaption);
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("no"), kWait);
   QCOMPARE(statusTexts_.count(kPlayerStatusPaused), 1);
 }
@@ -297,50 +280,55 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel_data() {
 void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QFETCH(int, row);
   QFETCH(QString, detail);
-  createController();
+  createPlayer();
   select(row);
-  controller_->startOrStop();
+  player_->startOrStop();
 
   QTRY_COMPARE_WITH_TIMEOUT(errorStates_, 1, kWait);
-  QCOMPARE(prompts_->texts.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QVERIFY2(prompts_->texts.value(0).contains(detail), qPrintable(prompts_->texts.value(0)));
   QCOMPARE(prompts_->texts.value(0), engine()->errorDescription());
-  QCOMPARE(host_.reported, QList<int>{row});
+  QTRY_COMPARE_WITH_TIMEOUT(notices("/service/bad.php").size(), 1, kWait);
+  QCOMPARE(notices("/service/bad.php"),
+           QStringList{QStringLiteral("/service/bad.php?channel_id=%1").arg(model_.catalogue.channels[size_t(row)].id)});
   // Playback ended by itself: status and caption are back in line.
-  QCOMPARE(player()->status(), kPlayerStatusStopped);
+  QCOMPARE(status(), kPlayerStatusStopped);
   QCOMPARE(caption(), kStartChannelCaption);
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));
-  QVERIFY(host_.submitted.isEmpty());
+  QVERIFY(notices("/service/new2.php").isEmpty());
 
   // With no row current the message still shows, but no report goes out.
-  host_.row = -1;
-  controller_->playSelected();
+  row_ = -1;
+  player_->play();
   QTRY_COMPARE_WITH_TIMEOUT(errorStates_, 2, kWait);
-  QCOMPARE(prompts_->texts.size(), 2);
-  QCOMPARE(host_.reported, QList<int>{row});
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 2, kWait);
+  QTest::qWait(100);
+  QCOMPARE(notices("/service/bad.php").size(), 1);
 }
 
 void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
-  createController();
+  createPlayer();
   // A catalogue channel that plays is never submitted.
   select(0);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
-  QVERIFY(host_.submitted.isEmpty());
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
+  QTest::qWait(100);
+  QVERIFY(notices("/service/new2.php").isEmpty());
 
   select(1);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
-  QCOMPARE(host_.submitted, QList<int>{1});
-  QCOMPARE(model_.catalogue.channels[1].sent, 1);
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(notices("/service/new2.php").size(), 1, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(int(model_.catalogue.channels[1].sent), 1, kWait);
 
   // Playing it again sends nothing more.
-  controller_->startOrStop();
-  QCOMPARE(player()->status(), kPlayerStatusStopped);
-  controller_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(player()->status(), QStringLiteral("Playing"), kWait);
-  QCOMPARE(host_.submitted, QList<int>{1});
+  player_->startOrStop();
+  QCOMPARE(status(), kPlayerStatusStopped);
+  player_->startOrStop();
+  QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
+  QTest::qWait(100);
+  QCOMPARE(notices("/service/new2.php").size(), 1);
 
   // The mark survives a restart through userdef.dat.
   QString error;
@@ -353,32 +341,29 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
   QCOMPARE(reloaded.catalogue.channels[0].sent, 1);
 }
 
-void PlayerTest::volumeFollowsSliderAndMuteZeroesBoth() {
-  createController();
-  QCOMPARE(player()->volume(), 30);
+void PlayerTest::volumeIsKeptForTheEngineAndFollowed() {
+  createPlayer();
+  QCOMPARE(player_->volume(), kInitialPlayerVolume);
+  player_->setVolume(35);
+  QVERIFY(!player_->engine());
   select(0);  // makes the engine, at the volume set before
-  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 30.0, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 35.0, kWait);
 
-  for (const int position : {0, 7, 20}) {
-    controller_->volumeMoved(position);
-    QCOMPARE(player()->volume(), 5 * position);
-    QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 5.0 * position, kWait);
+  for (const int level : {0, 70, 100, 140}) {
+    player_->setVolume(level);
+    QCOMPARE(player_->volume(), qMin(level, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), double(qMin(level, 100)), kWait);
   }
-
-  controller_->toggleMute();
-  QCOMPARE(host_.volumePosition, 0);
-  QCOMPARE(player()->volume(), 0);
-  QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 0.0, kWait);
 }
 
 void PlayerTest::fullScreenIsRefusedWithoutPlayback() {
-  createController();
+  createPlayer();
   // No video surface on this platform: audio only, and full screen never turns on.
-  QVERIFY(!player()->videoWidget());
-  controller_->toggleFullScreen();  // nothing loaded
+  player_->toggleFullScreen();  // nothing loaded
   select(0);
-  controller_->toggleFullScreen();  // "Ready"
-  QVERIFY(!player()->fullScreen());
+  QVERIFY(!player_->videoWidget());
+  player_->toggleFullScreen();  // "Ready"
+  QVERIFY(!player_->fullScreen());
 }
 
 QTEST_MAIN(PlayerTest)

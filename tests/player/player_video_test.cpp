@@ -5,7 +5,7 @@
 // double-click.
 
 #include "loopback_media.h"
-#include "player/deferred_player.h"
+#include "player/player.h"
 #include "player/mpv_gl_canvas.h"
 #include "player/mpv_player.h"
 
@@ -87,9 +87,9 @@ void PlayerVideoTest::idleWindowAndRadioLoadNoVideoStack() {
   QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
   QVERIFY(!SoftwareOpenGLLoaded());
 
-  player->setURL(QString::fromStdString(server.url("/tone.wav")));
+  player->setUrl(QString::fromStdString(server.url("/tone.wav")));
   player->play();
-  QTRY_COMPARE_WITH_TIMEOUT(player->status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), kWait);
   QTest::qWait(300);
   QVERIFY(!player->videoWidget());
   QVERIFY(!window.findChild<QOpenGLWidget*>());
@@ -118,18 +118,17 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   options.audioOutput = QStringLiteral("null");
   options.videoRenderer = renderer;
   // As the program holds it: the panel is given before the engine exists.
-  auto player = std::make_unique<DeferredPlayer>(
-      [&options]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(options); });
+  auto player = std::make_unique<Player>([&options]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(options); });
   player->attachVideo(panel);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QVERIFY(!player->videoWidget());
 
-  player->setURL(QString::fromStdString(server.url("/red.y4m")));
+  player->load(QString::fromStdString(server.url("/red.y4m")));
   auto* engine = static_cast<MpvPlayer*>(player->engine());
   QVERIFY(engine);
   player->play();
-  QTRY_COMPARE_WITH_TIMEOUT(player->status(), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), kWait);
   QWidget* video = player->videoWidget();
   QVERIFY(video);
   QCOMPARE(video->parentWidget(), panel);
@@ -142,7 +141,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   panel->resize(500, 350);
   QCOMPARE(video->geometry(), panel->rect());
 
-  player->setFullScreen(true);
+  player->toggleFullScreen();
   QVERIFY(player->fullScreen());
   QCOMPARE(video->parentWidget(), &window);
   QCOMPARE(video->geometry(), window.rect());
@@ -156,7 +155,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QCOMPARE(video->geometry(), panel->rect());
   QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
 
-  player->setFullScreen(true);
+  player->toggleFullScreen();
   QVERIFY(player->fullScreen());
   QTest::mouseDClick(video, Qt::LeftButton);
   QVERIFY(!player->fullScreen());
@@ -167,11 +166,11 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   // A new address (a new selection) and a cleared one (a refresh) both clear the picture, so no
   // frame of the old channel stands under the new name; the next start shows pictures again.
   const QString again = QString::fromStdString(server.url("/red.y4m?again"));
-  player->setURL(again);
+  player->load(again);
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
   player->play();
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
-  player->setURL(QString());
+  player->load(QString());
   QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
   QCOMPARE(player->videoWidget(), video);  // made once, kept for the next stream
 }

@@ -30,15 +30,14 @@ void FillUp(const QString& path) {
 class StreamRecorderTest : public QObject {
   Q_OBJECT
 
-  static std::unique_ptr<MpvPlayer> playing(const std::string& url) {
+  static std::unique_ptr<Player> playing(const std::string& url) {
     MpvPlayerOptions options;
     options.audioOutput = QStringLiteral("null");
     options.networkTimeoutSeconds = 5;
-    auto player = MpvPlayer::create(options);
-    if (!player) return nullptr;
-    player->setURL(QString::fromStdString(url));
+    auto player = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
+    player->load(QString::fromStdString(url));
     player->play();
-    if (!QTest::qWaitFor([&] { return player->status() == QStringLiteral("Playing"); }, 15000)) return nullptr;
+    if (!QTest::qWaitFor([&] { return player->state().kind == PlayerState::Kind::Playing; }, 15000)) return nullptr;
     return player;
   }
 

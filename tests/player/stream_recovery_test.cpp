@@ -1,12 +1,15 @@
 // Streams that misbehave, against real servers on loopback: a live stream that drops or stalls
 // after it had played, playlists whose first mirrors are dead, HTTPS with a certificate the
 // system does not trust, a server that never answers, and a finite file that simply ends.
-// The controller drives the real libmpv (vo=null, ao=null) with short network timeouts.
+// The player drives the real libmpv (vo=null, ao=null) with short network timeouts; the program's
+// playback reports beside it show the error and send the bad-channel notice.
 
 #include "browse/app_state.h"
 #include "loopback_media.h"
 #include "player/mpv_player.h"
-#include "player/player_controller.h"
+#include "player/player.h"
+#include "settings/service_settings.h"
+#include "shell/playback_reports.h"
 #include "support/live_stream_server.h"
 #include "support/recording_prompts.h"
 
@@ -17,19 +20,6 @@
 namespace {
 
 constexpr int kWait = 15000;  // ms; generous for loaded machines
-
-class TestHost : public PlayerHost {
- public:
-  void setVolumePosition(int) override {}
-  int currentRow() const override { return 0; }
-  void submitNewChannel(int) override {}
-  void reportBadChannel(int row) override { reported.append(row); }
-  void showError(const QString& text) override { prompts().tell(PromptIcon::Error, text); }
-  bool ask(const QString& question) override { return prompts().ask(PromptIcon::Error, question); }
-  void openPage(const QUrl& page) override { prompts().openUrl(page); }
-  void endProgram() override { RequestProgramEnd(); }
-  QList<int> reported;
-};
 
 // A socket that listens but never accepts: the kernel completes the connection, nobody answers.
 class SilentListener {
@@ -90,7 +80,9 @@ class StreamRecoveryTest : public QObject {
     options.bytesPerSecond = 8000;
     return options;
   }
-  PlayerState state() const { return controller_->state(); }
+  PlayerState state() const { return player_->state(); }
+  // Bad-channel notices the service received for the channel under test.
+  int reported() { return int(notices_->requests("/service/bad.php?channel_id=1").size()); }
   bool saw(PlayerState::Kind kind) const {
     return std::any_of(states_.begin(), states_.end(), [kind](const PlayerState& s) { return s.kind == kind; });
   }
@@ -100,8 +92,10 @@ class StreamRecoveryTest : public QObject {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<RecordingPrompts> prompts_;
   CatalogueModel model_;
-  TestHost host_;
-  std::unique_ptr<PlayerController> controller_;
+  std::unique_ptr<LoopbackMediaServer> notices_;
+  std::unique_ptr<Player> player_;
+  std::unique_ptr<PlaybackReports> reports_;
+  StopAction stopAction_ = StopAction::Stop;
   QList<PlayerState> states_;
 };
 
@@ -114,27 +108,36 @@ void StreamRecoveryTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
   prompts_ = std::make_unique<RecordingPrompts>();
+  notices_ = std::make_unique<LoopbackMediaServer>();
+  (void)settings_->writeString(kServiceKeyPath, kServiceAddressValue, QString::fromStdString(notices_->url("")));
+  // The channel under test, the list's only row.
   model_ = CatalogueModel{};
-  model_.catalogue.filter.category = kGroupRadio;
-  host_ = TestHost{};
+  Channel channel;
+  channel.id = 1;
+  channel.name = "Under test";
+  model_.catalogue.channels = {channel};
+  model_.visibleIndex = {0};
+  stopAction_ = StopAction::Stop;
   states_.clear();
 }
 
 void StreamRecoveryTest::cleanup() {
   for (const QString& text : prompts_->texts) qInfo("message: %s", qPrintable(text));  // for the log
-  controller_.reset();
+  reports_.reset();
+  player_.reset();
+  notices_.reset();
   prompts_.reset();
   settings_.reset();
   dir_.reset();
 }
 
 void StreamRecoveryTest::start(const std::string& url, MpvPlayerOptions options) {
-  controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
-  connect(controller_.get(), &PlayerController::stateChanged, this,
-          [this](const PlayerState& state) { states_.append(state); });
-  QVERIFY(controller_->createPlayer(nullptr, options));
-  controller_->setUrl(QString::fromStdString(url));
-  controller_->startOrStop();
+  player_ = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
+  reports_ = std::make_unique<PlaybackReports>(model_, [] { return 0; }, *settings_);
+  connect(player_.get(), &Player::stateChanged, reports_.get(), &PlaybackReports::follow);
+  connect(player_.get(), &Player::stateChanged, this, [this](const PlayerState& state) { states_.append(state); });
+  player_->load(QString::fromStdString(url), stopAction_);
+  player_->startOrStop();
 }
 
 void StreamRecoveryTest::droppedLiveStreamReconnectsByItself() {
@@ -145,13 +148,13 @@ void StreamRecoveryTest::droppedLiveStreamReconnectsByItself() {
   // The source drops and is back a moment later, as an Icecast mount does.
   server.setOnline(false);
   server.dropListeners();
-  QTRY_COMPARE_WITH_TIMEOUT(controller_->player()->status(), kPlayerStatusReconnecting, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player_->state()), kPlayerStatusReconnecting, kWait);
   QTest::qWait(200);
   server.setOnline(true);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
   QVERIFY(StartButtonStops(state()));  // the caption stayed "STOP CHANNEL" throughout
   QVERIFY(prompts_->texts.isEmpty());
-  QVERIFY(host_.reported.isEmpty());
+  QCOMPARE(reported(), 0);
   QVERIFY(server.requestCount() >= 2);
 }
 
@@ -179,14 +182,14 @@ void StreamRecoveryTest::lostLiveStreamGivesUpSayingWhy() {
   }
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Error, 4 * kWait);
   QVERIFY(saw(PlayerState::Kind::Reconnecting));
-  QCOMPARE(prompts_->texts.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
   const QString message = prompts_->texts.first();
   QVERIFY2(message.startsWith(
                QStringLiteral("The stream stopped (%1) and could not be reconnected after 3 attempts.").arg(reason)),
            qPrintable(message));
   if (!stall) QVERIFY2(message.contains(QStringLiteral("404")), qPrintable(message));  // the last attempt's answer
-  QCOMPARE(host_.reported, QList<int>{0});
-  QCOMPARE(controller_->player()->status(), kPlayerStatusStopped);
+  QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
+  QCOMPARE(PlayerStatusText(player_->state()), kPlayerStatusStopped);
   QVERIFY(!StartButtonStops(state()));  // "START CHANNEL"
 }
 
@@ -200,7 +203,7 @@ void StreamRecoveryTest::stopDuringReconnectStaysStopped() {
   server.dropListeners();
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Reconnecting, kWait);
 
-  controller_->startOrStop();  // the user's Stop
+  player_->startOrStop();  // the user's Stop
   QCOMPARE(state().kind, PlayerState::Kind::Stopped);
   server.setOnline(true);
   const int requests = server.requestCount();
@@ -209,7 +212,7 @@ void StreamRecoveryTest::stopDuringReconnectStaysStopped() {
   QCOMPARE(server.requestCount(), requests);
   QCOMPARE(server.listenerCount(), 0);
   QVERIFY(prompts_->texts.isEmpty());
-  QVERIFY(host_.reported.isEmpty());
+  QCOMPARE(reported(), 0);
 }
 
 void StreamRecoveryTest::finiteFileEndsWithoutReconnecting() {
@@ -222,7 +225,7 @@ void StreamRecoveryTest::finiteFileEndsWithoutReconnecting() {
   QCOMPARE(state().kind, PlayerState::Kind::Stopped);
   QVERIFY(!saw(PlayerState::Kind::Reconnecting));
   QVERIFY(prompts_->texts.isEmpty());
-  QVERIFY(host_.reported.isEmpty());
+  QCOMPARE(reported(), 0);
 }
 
 void StreamRecoveryTest::playlistMirrorsAreTriedInOrder_data() {
@@ -254,14 +257,14 @@ void StreamRecoveryTest::playlistMirrorsAreTriedInOrder() {
   if (lastPlays) {
     QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
     QVERIFY(prompts_->texts.isEmpty());
-    QVERIFY(host_.reported.isEmpty());
+    QCOMPARE(reported(), 0);
   } else {
     QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Error, kWait);
     QTest::qWait(300);
-    QCOMPARE(prompts_->texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
     // The last failure is named: the second mirror's 404, not the first one's refusal.
     QVERIFY2(prompts_->texts.first().contains(QStringLiteral("404")), qPrintable(prompts_->texts.first()));
-    QCOMPARE(host_.reported, QList<int>{0});
+    QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
   }
 }
 
@@ -278,45 +281,45 @@ void StreamRecoveryTest::certificatesAreChecked() {
   // Against the system's authorities the self-signed certificate is refused, and said so.
   start(server.url());
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Error, kWait);
-  QCOMPARE(prompts_->texts.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
   QVERIFY2(prompts_->texts.first().startsWith(QStringLiteral("The server's certificate was refused")),
            qPrintable(prompts_->texts.first()));
-  QCOMPARE(host_.reported, QList<int>{0});
+  QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
 
   // The same server plays once its certificate is among the trusted ones.
-  controller_.reset();
+  player_.reset();
   MpvPlayerOptions options = fastOptions();
   options.tlsCaFile = QString::fromStdString(certificate);
   start(server.url(), options);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
-  QCOMPARE(prompts_->texts.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
 }
 
 void StreamRecoveryTest::serverThatNeverAnswersTimesOut() {
   SilentListener silent;
   start(silent.url());
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Error, kWait);
-  QCOMPARE(prompts_->texts.size(), 1);
+  QTRY_COMPARE_WITH_TIMEOUT(prompts_->texts.size(), 1, kWait);
   QVERIFY2(prompts_->texts.first().contains(QStringLiteral("timed out")), qPrintable(prompts_->texts.first()));
-  QCOMPARE(host_.reported, QList<int>{0});
+  QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
 }
 
 void StreamRecoveryTest::videoPresenceDecidesTheScreenSaverHold() {
   LoopbackMediaServer server;
   server.serve("/red.y4m", MakeY4m(30, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
   server.serve("/tone.wav", MakeWav(30), "audio/wav");
-  model_.catalogue.filter.category = kGroupVideo;
+  stopAction_ = StopAction::Pause;  // a video's Stop pauses it
   start(server.url("/red.y4m"));
   QTRY_VERIFY_WITH_TIMEOUT(state().kind == PlayerState::Kind::Playing && state().video, kWait);
   QVERIFY(HoldsScreenSaver(state()));
 
-  controller_->startOrStop();  // pauses in the Video category
+  player_->startOrStop();  // pauses a video
   QCOMPARE(state().kind, PlayerState::Kind::Paused);
   QVERIFY(!HoldsScreenSaver(state()));
 
-  controller_->setUrl(QString::fromStdString(server.url("/tone.wav")));
+  player_->load(QString::fromStdString(server.url("/tone.wav")));
   QVERIFY(!HoldsScreenSaver(state()));
-  controller_->startOrStop();
+  player_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
   QTRY_VERIFY_WITH_TIMEOUT(!state().video, kWait);
   QVERIFY(!HoldsScreenSaver(state()));

@@ -22,17 +22,18 @@ namespace {
 // The main window's part of the load sequences, with the real download dialog.
 class DialogHooks : public MainWindowHooks {
  public:
-  explicit DialogHooks(DownloadDialog& form) : form_(form) {}
+  DialogHooks(AppState& state, DownloadDialog& form) : state_(state), form_(form) {}
   void sortByName() override {}
   void refreshChannelList() override {
     // Every channel visible, in array order.
-    CatalogueModel& model = appState().model;
+    CatalogueModel& model = state_.model;
     model.visibleIndex.clear();
     for (size_t i = 0; i < model.catalogue.channels.size(); ++i) model.visibleIndex.push_back(int32_t(i));
   }
   int showDownloadDialog() override { return form_.exec(); }
 
  private:
+  AppState& state_;
   DownloadDialog& form_;
 };
 
@@ -53,8 +54,8 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int PositionOf(int32_t id) {
-  const auto& channels = catalogue().channels;
+int PositionOf(const AppState& state, int32_t id) {
+  const auto& channels = state.model.catalogue.channels;
   for (size_t i = 0; i < channels.size(); ++i)
     if (channels[i].id == id) return int(i);
   return -1;
@@ -70,13 +71,14 @@ class RefServiceEndToEndTest : public QObject {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<RecordingPrompts> prompts;
   std::unique_ptr<RunningService> service;
+  AppState state;
 
  private slots:
   void init() {
     data = std::make_unique<TempData>();
     settings = std::make_unique<SettingsStore>(data->settingsPath());
     prompts = std::make_unique<RecordingPrompts>();
-    appState() = AppState{};
+    state = AppState{};
     service = std::make_unique<RunningService>();
     // Only the address is set: the program's own access key goes out.
     settings->writeString(kServiceKeyPath, kServiceAddressValue,
@@ -85,23 +87,23 @@ class RefServiceEndToEndTest : public QObject {
   void cleanup() { service.reset(); }
 
   void firstStartDownloadsThenUpdateSaysUpToDate() {
-    DownloadDialog form(*settings);
-    DialogHooks hooks(form);
-    DataSequences sequences(appState(), *settings, hooks);
+    DownloadDialog form(state, *settings);
+    DialogHooks hooks(state, form);
+    DataSequences sequences(state, *settings, hooks);
 
     // No catalogue yet: the start-up offers the download, the dialog completes it and the
     // list is filled from the service's catalogue.
     sequences.loadData();
-    QVERIFY(appState().catalogueOutdated);
+    QVERIFY(state.catalogueOutdated);
     prompts->answers = {true};
     CloseWhenFinished(form);
     sequences.activate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
     QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
     QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), ReadAll(service->cataloguePath()));
-    QCOMPARE(catalogue().versionStamp, QByteArray(kSmallStamp));
-    QCOMPARE(catalogue().channels.size(), size_t{4});
-    QVERIFY(!appState().catalogueOutdated);
+    QCOMPARE(state.model.catalogue.versionStamp, QByteArray(kSmallStamp));
+    QCOMPARE(state.model.catalogue.channels.size(), size_t{4});
+    QVERIFY(!state.catalogueOutdated);
 
     // Update with the current catalogue: the service's message, nothing replaced or reloaded.
     const QByteArray stored = ReadAll(data->tellvaneDir() + "/channels.dat");
@@ -123,14 +125,14 @@ class RefServiceEndToEndTest : public QObject {
   }
 
   void noticesFromTheProgramReturnInTheNextCatalogue() {
-    DownloadDialog form(*settings);
-    DialogHooks hooks(form);
-    DataSequences sequences(appState(), *settings, hooks);
+    DownloadDialog form(state, *settings);
+    DialogHooks hooks(state, form);
+    DataSequences sequences(state, *settings, hooks);
     sequences.loadData();
     prompts->answers = {true};
     CloseWhenFinished(form);
     sequences.activate();
-    QCOMPARE(catalogue().channels.size(), size_t{4});
+    QCOMPARE(state.model.catalogue.channels.size(), size_t{4});
 
     // A channel the user added, with text the program sends unescaped.
     Channel own;
@@ -144,19 +146,19 @@ class RefServiceEndToEndTest : public QObject {
     own.genreId = 1;
     own.comment = "best of 80s";
     own.userDefined = 1;
-    catalogue().channels.push_back(own);
+    state.model.catalogue.channels.push_back(own);
     hooks.refreshChannelList();
 
-    CatalogueModel& model = appState().model;
-    const int news = PositionOf(10), radio = PositionOf(20);
+    CatalogueModel& model = state.model;
+    const int news = PositionOf(state, 10), radio = PositionOf(state, 20);
     SendRating(model, news, "5", *settings);
     SendRating(model, news, "2", *settings);
     SendFlag(model, news, "wrong", *settings);
     SendFlag(model, radio, "bad", *settings);
     SendBadChannelReport(model, radio, *settings);  // rows are positions here
-    SendNewChannel(model, int(catalogue().channels.size()) - 1, *settings);
+    SendNewChannel(model, int(state.model.catalogue.channels.size()) - 1, *settings);
     // A report for the user's own channel is refused: the catalogue does not hold it.
-    SendBadChannelReport(model, int(catalogue().channels.size()) - 1, *settings);
+    SendBadChannelReport(model, int(state.model.catalogue.channels.size()) - 1, *settings);
 
     QCOMPARE(service->rowCounts(), (std::array<int64_t, 4>{2, 2, 1, 1}));
     std::string error;
@@ -178,13 +180,13 @@ class RefServiceEndToEndTest : public QObject {
     prompts->answers = {false};
     CloseWhenFinished(form);
     QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
-    QVERIFY(catalogue().versionStamp > QByteArray(kSmallStamp));
+    QVERIFY(state.model.catalogue.versionStamp > QByteArray(kSmallStamp));
 
-    const Channel& newsItem = catalogue().channels[size_t(PositionOf(10))];
+    const Channel& newsItem = state.model.catalogue.channels[size_t(PositionOf(state, 10))];
     // The rating and the flags sent reach the list through the next catalogue.
     QCOMPARE(newsItem.meanRating, (13.5 + 7) / (3 + 2));
     QCOMPARE(int32_t(newsItem.status), ComputeStatus(1, 0, 1, 0, 0));
-    const Channel& radioItem = catalogue().channels[size_t(PositionOf(20))];
+    const Channel& radioItem = state.model.catalogue.channels[size_t(PositionOf(state, 20))];
     QCOMPARE(int32_t(radioItem.status), int32_t(kStatusNotWorking));
   }
 };

@@ -12,13 +12,14 @@ namespace {
 // Stands in for the main window: records what the sequences asked of it.
 class WindowHooks : public MainWindowHooks {
  public:
-  void sortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
+  void sortByName() override { calls << "sort:" + QString::number(state->sort.descending); }
   void refreshChannelList() override { calls << "refresh"; }
   int showDownloadDialog() override {
     calls << "download";
     if (onDownload) onDownload();
     return downloadResult;
   }
+  const AppState* state = nullptr;
   QStringList calls;
   int downloadResult = 2;
   std::function<void()> onDownload;
@@ -39,6 +40,7 @@ class DataSequencesTest : public QObject {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<RecordingPrompts> prompts;
   WindowHooks hooks;
+  AppState state;
   std::unique_ptr<DataSequences> sequences;
 
  private slots:
@@ -47,15 +49,16 @@ class DataSequencesTest : public QObject {
     settings = std::make_unique<SettingsStore>(data->settingsPath());
     prompts = std::make_unique<RecordingPrompts>();
     hooks = WindowHooks{};
-    appState() = AppState{};
+    state = AppState{};
+    hooks.state = &state;
     ClearProgramEndRequest();
-    sequences = std::make_unique<DataSequences>(appState(), *settings, hooks);
+    sequences = std::make_unique<DataSequences>(state, *settings, hooks);
   }
 
   void firstRunAsksUntilTheUserAgrees() {
     sequences->loadData();
-    QVERIFY(appState().catalogueOutdated);
-    QVERIFY(catalogue().channels.empty());
+    QVERIFY(state.catalogueOutdated);
+    QVERIFY(state.model.catalogue.channels.empty());
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
     sequences->activate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
@@ -80,8 +83,8 @@ class DataSequencesTest : public QObject {
     QFETCH(bool, outdated);
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
     sequences->loadData();
-    QCOMPARE(appState().catalogueOutdated, outdated);
-    QCOMPARE(catalogue().channels.size(), size_t(1));
+    QCOMPARE(state.catalogueOutdated, outdated);
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(1));
     sequences->activate();
     QCOMPARE(prompts->questions.size(), outdated ? 1 : 0);
   }
@@ -92,9 +95,9 @@ class DataSequencesTest : public QObject {
     data->writeFile("favorites.dat", "31\r\n100005\r\n");
     data->writeFile("userdef.dat", userdef);
     sequences->loadData();
-    QVERIFY(appState().catalogueOutdated);
-    QCOMPARE(catalogue().channels.size(), size_t(1));
-    QCOMPARE(catalogue().channels[0].favorited, 1);
+    QVERIFY(state.catalogueOutdated);
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(1));
+    QCOMPARE(state.model.catalogue.channels[0].favorited, 1);
     sequences->activate();  // No to the download
     QVERIFY(sequences->saveBeforeClose());
     QCOMPARE(data->readFile("userdef.dat"), userdef);
@@ -129,8 +132,8 @@ class DataSequencesTest : public QObject {
     sequences->loadData();
     QCOMPARE(prompts->texts.size(), 1);
     QVERIFY(prompts->texts[0].contains("radio.dat, line 1"));
-    QVERIFY(appState().catalogueOutdated);
-    QCOMPARE(catalogue().channels.size(), size_t(2));  // the user channel and the TV line
+    QVERIFY(state.catalogueOutdated);
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(2));  // the user channel and the TV line
     QVERIFY(!ProgramEndRequested());
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
   }
@@ -139,16 +142,16 @@ class DataSequencesTest : public QObject {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
     data->writeFile("favorites.dat", "1\r\n");
     sequences->loadData();
-    appState().sort.descending = true;  // as the start-up sort leaves it
-    catalogue().channels[0].favorited = 0;
-    catalogue().channels[1].favorited = 1;
+    state.sort.descending = true;  // as the start-up sort leaves it
+    state.model.catalogue.channels[0].favorited = 0;
+    state.model.catalogue.channels[1].favorited = 1;
     hooks.calls.clear();
 
     sequences->reloadData(ReloadVariant::Command);
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));  // inverted before the sort
-    QCOMPARE(catalogue().channels[0].favorited, 1);
-    QCOMPARE(catalogue().channels[1].favorited, 0);
-    QVERIFY(appState().catalogueOutdated);  // not recomputed by a reload
+    QCOMPARE(state.model.catalogue.channels[0].favorited, 1);
+    QCOMPARE(state.model.catalogue.channels[1].favorited, 0);
+    QVERIFY(state.catalogueOutdated);  // not recomputed by a reload
 
     hooks.calls.clear();
     sequences->reloadData(ReloadVariant::Activation);
@@ -164,8 +167,8 @@ class DataSequencesTest : public QObject {
       data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
     };
     sequences->activate();
-    QCOMPARE(catalogue().channels.size(), size_t(2));
-    QCOMPARE(catalogue().channels[0].name, QByteArray("New"));
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(2));
+    QCOMPARE(state.model.catalogue.channels[0].name, QByteArray("New"));
   }
 
   void closeWritesFavouritesThenUserChannelsCreatingTheFolder() {
@@ -176,7 +179,7 @@ class DataSequencesTest : public QObject {
     mine.userDefined = 1;
     mine.favorited = 1;
     mine.name = "Mine";
-    catalogue().channels.push_back(mine);
+    state.model.catalogue.channels.push_back(mine);
     QVERIFY(sequences->saveBeforeClose());
     QCOMPARE(data->readFile("favorites.dat"), QByteArray("100001\r\n"));
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|0|0|Mine||0|0||0|0|\r\n"));
@@ -197,7 +200,7 @@ class DataSequencesTest : public QObject {
     data->writeFile("favorites.dat", "31\r\n");
     data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
     sequences->loadData();
-    catalogue().channels[0].name = "Renamed to something longer";
+    state.model.catalogue.channels[0].name = "Renamed to something longer";
     bool closed = true;
     {
       const FileSizeLimit fullDisk(2);

@@ -56,7 +56,7 @@ class ErrorReportTest : public QObject {
     QTest::mouseClick(f.control("FavoritesAdvGlowButton"), Qt::LeftButton);
     QCOMPARE(f.prompts.texts, QStringList({"Failed to create key \\SOFTWARE\\Tellvane\\"}));
     // Stopped before the category changed and before the refresh.
-    QCOMPARE(appState().model.catalogue.filter.category, uint16_t(kGroupTv));
+    QCOMPARE(f.state().model.catalogue.filter.category, uint16_t(kGroupTv));
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
     QCOMPARE(f.rows(), 5);
 

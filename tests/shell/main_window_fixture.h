@@ -1,12 +1,14 @@
 #pragma once
 
 // The real main window over a temporary data folder, a real settings file and a packed
-// catalogue, started the way the program starts it (dialogs, data load, show).
+// catalogue, put together and started the way the program does it (dialogs, data load, show),
+// with an engine that records what the player asks of it.
 
+#include "app/program.h"
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
 #include "catalogue/user_files.h"
-#include "player/player_port.h"
+#include "player/media_player.h"
 #include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
 #include "shell/main_window.h"
@@ -23,33 +25,74 @@
 #include <memory>
 #include <vector>
 
-// The player as the window sees it; records every operation asked of it and, as the
-// controller does, announces the state a load or a play leads to.
-class RecordingPlayer : public PlayerPort {
+// What the engine behind the window's player was asked, in order.
+struct EngineLog {
+  QStringList calls;  // "url:<address>", "play", "stop", "pause", "volume:<0-100>", "fullscreen:<0|1>"
+  int fits = 0;
+};
+
+// The engine behind the window's player: records every call and, as libmpv's engine does,
+// announces the state a load, a play or a stop leads to (a state only when it changes).
+class RecordingEngine : public MediaPlayer {
  public:
+  explicit RecordingEngine(EngineLog& log) : log_(log) {}
   void setUrl(const QString& url) override {
-    calls << QStringLiteral("url:") + url;
+    log_.calls << QStringLiteral("url:") + url;
     url_ = url;
     announce(url.isEmpty() ? PlayerState::Kind::Idle : PlayerState::Kind::Ready);
   }
-  void fitVideo() override { ++fits; }
-  void playSelected() override {
-    calls << QStringLiteral("play");
+  QString url() const override { return url_; }
+  void play() override {
+    log_.calls << QStringLiteral("play");
     if (!url_.isEmpty()) announce(PlayerState::Kind::Opening);
   }
-  void startOrStop() override { calls << QStringLiteral("start"); }
-  void toggleFullScreen() override { calls << QStringLiteral("fullscreen"); }
-  void volumeMoved(int position) override { calls << QStringLiteral("volume:%1").arg(position); }
-  void toggleMute() override { calls << QStringLiteral("mute"); }
-  QStringList calls;
-  int fits = 0;
-  MainWindow* window = nullptr;
+  void stop() override {
+    log_.calls << QStringLiteral("stop");
+    if (!url_.isEmpty()) announce(PlayerState::Kind::Stopped);
+  }
+  void pause() override {
+    log_.calls << QStringLiteral("pause");
+    if (!url_.isEmpty()) announce(PlayerState::Kind::Paused);
+  }
+  void setVolume(int volume) override {
+    log_.calls << QStringLiteral("volume:%1").arg(volume);
+    volume_ = volume;
+  }
+  int volume() const override { return volume_; }
+  bool hasCurrentMedia() const override { return !url_.isEmpty(); }
+  PlayerState state() const override { return state_; }
+  void setFullScreen(bool on) override {
+    log_.calls << QStringLiteral("fullscreen:%1").arg(on ? 1 : 0);
+    fullScreen_ = on;
+  }
+  bool fullScreen() const override { return fullScreen_; }
+  void attachVideo(QWidget*) override {}
+  void fitVideo() override { ++log_.fits; }
+  QWidget* videoWidget() const override { return nullptr; }
+
+  // Any state, as the engine would announce it.
+  void announce(const PlayerState& state) {
+    if (state_ == state) return;
+    state_ = state;
+    emit stateChanged(state_);
+  }
 
  private:
-  void announce(PlayerState::Kind kind) {
-    if (window) window->showPlayerState(PlayerState::of(kind));
-  }
+  void announce(PlayerState::Kind kind) { announce(PlayerState::of(kind)); }
+  EngineLog& log_;
   QString url_;
+  int volume_ = 100;
+  bool fullScreen_ = false;
+  PlayerState state_;
+};
+
+// The window of the program start() made; reset() ends that program.
+struct ProgramWindow {
+  std::unique_ptr<Program> program;
+  MainWindow* operator->() const { return &program->window(); }
+  MainWindow& operator*() const { return program->window(); }
+  MainWindow* get() const { return program ? &program->window() : nullptr; }
+  void reset() { program.reset(); }
 };
 
 // A catalogue channel of the JSON source form with its rating and flag counters.
@@ -104,12 +147,11 @@ class MainWindowFixture {
  public:
   TempData data;
   RecordingPrompts prompts;
-  RecordingPlayer player;
-  std::unique_ptr<MainWindow> form;
+  EngineLog player;
+  ProgramWindow form;
 
   // Writes the files, then creates, loads and shows the window as the program does.
   void start(const QJsonObject& catalogue = SmallCatalogue(), const std::vector<Channel>& userChannels = {}) {
-    appState() = AppState{};
     ClearProgramEndRequest();
     data.writeCatalogue(catalogue);
     if (!userChannels.empty()) {
@@ -120,9 +162,10 @@ class MainWindowFixture {
       if (!SaveUserChannels(user, data.tellvaneDir(), &error))
         qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
-    form = std::make_unique<MainWindow>(data.settingsPath());
-    form->setPlayer(&player);
-    player.window = form.get();
+    ProgramOptions options;
+    options.settingsPath = data.settingsPath();
+    options.engine = [this] { return std::make_unique<RecordingEngine>(player); };
+    form.program = std::make_unique<Program>(std::move(options));
     if (!StartWindow(*form)) qFatal("the main window was not shown");
   }
 
@@ -170,6 +213,8 @@ class MainWindowFixture {
   // The window's own QWindow: presses and keys travel the way the platform delivers them.
   QWindow* window() const { return form->windowHandle(); }
   QPoint inWindow(QWidget* widget, QPoint at) const { return widget->mapTo(form.get(), at); }
+  AppState& state() const { return form.program->state(); }
+  Player& mediaPlayer() const { return *form.program->player(); }
 
   void selectRow(int row) const { list()->selectRow(row); }
 };

@@ -3,7 +3,8 @@
 // history and copied from the channel menu; the sleep timer stops the stream; a recording onto a
 // disk that fills up stops with the message while the stream plays on.
 
-#include "player/player_controller.h"
+#include "app/program.h"
+#include "player/player.h"
 #include "shell/main_window.h"
 #include "shell/now_playing.h"
 #include "shell/sleep_timer.h"
@@ -38,13 +39,15 @@ class MainWindowListeningTest : public QObject {
 
     TempData data;
     RecordingPrompts prompts;
-    appState() = AppState{};
     ClearProgramEndRequest();
     data.writeCatalogue(QJsonObject{
         {"version", VersionStampDaysAgo(1)},
         {"tv", QJsonArray{ChannelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
-    MainWindow form(data.settingsPath());
-    QVERIFY(form.playerController()->player() != nullptr);
+    ProgramOptions programOptions;
+    programOptions.settingsPath = data.settingsPath();
+    Program program(programOptions);
+    MainWindow& form = program.window();
+    QVERIFY(program.player());
     QVERIFY(StartWindow(form));
 
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
@@ -57,7 +60,7 @@ class MainWindowListeningTest : public QObject {
     form.playCurrent();
     QTRY_COMPARE_WITH_TIMEOUT(label->accessibleDescription(), QStringLiteral("Artist - Song"), 15000);
     QVERIFY(label->text().contains(QStringLiteral("Artist - Song")));
-    QCOMPARE(form.playerController()->mediaTitle(), QStringLiteral("Artist - Song"));
+    QCOMPARE(program.player()->mediaTitle(), QStringLiteral("Artist - Song"));
 
     server.setTitle("Other Artist - Other Song");
     QTRY_COMPARE_WITH_TIMEOUT(label->accessibleDescription(), QStringLiteral("Other Artist - Other Song"), 15000);
@@ -112,7 +115,6 @@ class MainWindowListeningTest : public QObject {
 
     TempData data;
     RecordingPrompts prompts;
-    appState() = AppState{};
     ClearProgramEndRequest();
     // The user's videos folder, where TV channels are recorded, is the small disk.
     const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
@@ -127,8 +129,11 @@ class MainWindowListeningTest : public QObject {
         QJsonObject{{"version", VersionStampDaysAgo(1)},
                     {"tv", QJsonArray{ChannelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
 
-    MainWindow form(data.settingsPath());
-    QVERIFY(form.playerController()->player() != nullptr);
+    ProgramOptions programOptions;
+    programOptions.settingsPath = data.settingsPath();
+    Program program(programOptions);
+    MainWindow& form = program.window();
+    QVERIFY(program.player());
     QVERIFY(StartWindow(form));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* record = form.findChild<QToolButton*>(QStringLiteral("RecordButton"));

@@ -2,7 +2,8 @@
 // that fails shows the error and reaches the service as a bad-channel report.
 
 #include "player/loopback_media.h"
-#include "player/player_controller.h"
+#include "app/program.h"
+#include "player/player.h"
 #include "settings/service_settings.h"
 #include "shell/main_window.h"
 #include "shell/window_start.h"
@@ -63,7 +64,6 @@ class MainWindowPlaybackTest : public QObject {
     LoopbackService service;
     TempData data;
     RecordingPrompts prompts;
-    appState() = AppState{};
     ClearProgramEndRequest();
     SettingsStore(data.settingsPath()).writeString(kServiceKeyPath, kServiceAddressValue, service.url(""));
     data.writeCatalogue(
@@ -71,8 +71,11 @@ class MainWindowPlaybackTest : public QObject {
                     {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
                                       ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
-    MainWindow form(data.settingsPath());
-    QVERIFY(form.playerController()->player() != nullptr);
+    ProgramOptions programOptions;
+    programOptions.settingsPath = data.settingsPath();
+    Program program(programOptions);
+    MainWindow& form = program.window();
+    QVERIFY(program.player());
     QVERIFY(StartWindow(form));
 
     auto* list = form.findChild<QTableView*>(QStringLiteral("MainAdvListView"));

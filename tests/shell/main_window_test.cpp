@@ -1,5 +1,5 @@
 #include "shell/main_window.h"
-#include "player/player_controller.h"
+#include "player/player.h"
 
 #include "dialogs/filter_dialog.h"
 #include "dialogs/find_dialog.h"
@@ -146,6 +146,7 @@ class MainWindowTest : public QObject {
                       "CountriesAdvComboBox",    "FavoritesAdvGlowButton"};
     QMap<QString, QRect> before;
     for (const QString& name : names) before[name] = place(name.toLatin1().constData());
+    f->selectRow(0);  // the player's engine exists from the first channel on
     const int fitsBefore = f->player.fits;
 
     f->form->resize(1150, 534);
@@ -202,19 +203,19 @@ class MainWindowTest : public QObject {
     if (y < 0) y = header->height() + 4;
     const QStringList before = f->names();
     QCOMPARE(before, QStringList({"alpha tv", "Bravo Music", "Charlie Sport", "Delta News", "TV Polska"}));
-    QVERIFY(appState().sort.descending);  // the start-up sort by name turned it on
+    QVERIFY(f->state().sort.descending);  // the start-up sort by name turned it on
     f->selectRow(2);
 
     pressOnList(x, y);
 
     if (sortedColumn < 0) {
       QCOMPARE(f->names(), before);
-      QCOMPARE(appState().sort.column, 0);
-      QVERIFY(appState().sort.descending);
+      QCOMPARE(f->state().sort.column, 0);
+      QVERIFY(f->state().sort.descending);
       return;
     }
-    QCOMPARE(appState().sort.column, sortedColumn);
-    QVERIFY(!appState().sort.descending);
+    QCOMPARE(f->state().sort.column, sortedColumn);
+    QVERIFY(!f->state().sort.descending);
     if (sortedColumn == 2) QCOMPARE(ratings(), QStringList({"0.00", "3.00", "3.50", "4.00", "5.00"}));
     if (sortedColumn == 0)
       QCOMPARE(f->names(), QStringList({"TV Polska", "Delta News", "Charlie Sport", "Bravo Music", "alpha tv"}));
@@ -226,12 +227,12 @@ class MainWindowTest : public QObject {
 
   void headerPressWithoutRowsDoesNothing() {
     f->start();
-    appState().model.catalogue.filter.nameOn = true;  // an empty name text matches nothing
+    f->state().model.catalogue.filter.nameOn = true;  // an empty name text matches nothing
     f->form->refreshChannelList();
     QCOMPARE(f->rows(), 0);
     pressOnList(50, 6);
-    QVERIFY(appState().sort.descending);
-    QCOMPARE(appState().sort.column, 0);
+    QVERIFY(f->state().sort.descending);
+    QCOMPARE(f->state().sort.column, 0);
   }
 
   void ctrlFOpensTheSearch_data() {
@@ -271,7 +272,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->form->currentRow(), row);
     QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), QStringLiteral("<P align=\"right\">Delta News</P>"));
     QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("START CHANNEL"));
-    QCOMPARE(f->player.calls, QStringList({"url:http://127.0.0.1/stream"}));
+    // The engine is made by the first channel, at the player's level.
+    QCOMPARE(f->player.calls, QStringList({"volume:30", "url:http://127.0.0.1/stream"}));
 
     // The user picks "Brazil" (id 20) in the country list.
     auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
@@ -297,8 +299,8 @@ class MainWindowTest : public QObject {
 
     // Clear Filter turns every flag off and stops a playing channel too.
     QTest::keyClick(countries, Qt::Key_Down);
-    appState().model.catalogue.filter.bitrateOn = true;
-    appState().model.catalogue.filter.bitrate = 100;
+    f->state().model.catalogue.filter.bitrateOn = true;
+    f->state().model.catalogue.filter.bitrate = 100;
     f->form->refreshChannelList();
     QCOMPARE(f->names(), QStringList({"alpha tv", "TV Polska"}));
     f->selectRow(1);
@@ -342,20 +344,29 @@ class MainWindowTest : public QObject {
     f->player.calls.clear();
     QTest::mouseDClick(f->list()->viewport(), Qt::LeftButton, {}, empty);
     QCOMPARE(f->player.calls, QStringList({"url:", "play"}));
+    QVERIFY(f->mediaPlayer().address().isEmpty());
     QCOMPARE(f->control<QLabel>("ChannelHTMLabel")->text(), kNoChannel);
     QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("STOP CHANNEL"));
   }
 
   void playbackControlsReachThePlayer() {
     f->start();
+    f->selectRow(f->rowOf("Delta News"));
     f->player.calls.clear();
-    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);
-    QTest::mouseClick(f->control("FullscreenAdvGlowButton"), Qt::LeftButton);
+    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);       // plays
+    QTest::mouseClick(f->control("FullscreenAdvGlowButton"), Qt::LeftButton);  // under way: full screen
     QTest::mouseClick(f->control("MuteAdvGlowButton"), Qt::LeftButton);
     f->control<QSlider>("VolumeAdvTrackBar")->setValue(10);
-    QCOMPARE(f->player.calls, QStringList({"start", "fullscreen", "mute", "volume:10"}));
+    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);  // stops
+    QCOMPARE(f->player.calls, QStringList({"play", "fullscreen:1", "volume:0", "volume:50", "stop"}));
+    // Full screen is refused once stopped; leaving it always works.
+    f->mediaPlayer().toggleFullScreen();
+    QCOMPARE(f->player.calls.last(), QStringLiteral("fullscreen:0"));
+    f->player.calls.clear();
+    f->mediaPlayer().toggleFullScreen();
+    QVERIFY(f->player.calls.isEmpty());
 
-    // The controls as the controller drives them: the status text and the Start caption follow
+    // The controls as the player drives them: the status text and the Start caption follow
     // the announced state.
     f->form->setVolumePosition(0);
     QCOMPARE(f->player.calls.last(), QStringLiteral("volume:0"));
@@ -386,14 +397,17 @@ class MainWindowTest : public QObject {
       QVERIFY(status->width() >= status->sizeHint().width());
     }
 
-    // Without a player every player operation is skipped.
-    f->form->setPlayer(nullptr);
+    // Without a player (no usable engine) every player operation is skipped.
+    AppState bareState;
+    MainWindow bare(bareState, nullptr, f->data.settingsPath());
+    QVERIFY(StartWindow(bare));
     f->player.calls.clear();
-    QTest::mouseClick(f->control("StartAdvGlowButton"), Qt::LeftButton);
-    f->selectRow(0);
-    f->form->playCurrent();
-    f->form->refreshChannelList();
+    QTest::mouseClick(bare.findChild<QWidget*>("StartAdvGlowButton"), Qt::LeftButton);
+    bare.channelList().view->selectRow(0);
+    bare.playCurrent();
+    bare.refreshChannelList();
     QVERIFY(f->player.calls.isEmpty());
+    QCOMPARE(bare.findChild<QLabel*>("StatusHTMLabel")->text(), QStringLiteral("Stopped"));
   }
 
   void rowsShowTheirChannel() {
@@ -476,7 +490,7 @@ class MainWindowTest : public QObject {
     countries->setFocus();
     QTest::keyClick(countries, Qt::Key_Down);
     QVERIFY(f->isStored("country_f"));
-    for (Channel& c : appState().model.catalogue.channels)
+    for (Channel& c : f->state().model.catalogue.channels)
       if (c.name == "Delta News" || c.name == "Echo Radio") c.favorited = 1;
 
     auto* favorites = f->control<QAbstractButton>("FavoritesAdvGlowButton");
@@ -597,7 +611,7 @@ class MainWindowTest : public QObject {
     f->form.reset();
     f->start();
     QCOMPARE(f->control<QSlider>("VolumeAdvTrackBar")->value(), 3);
-    if (MediaPlayer* engine = f->form->playerController()->player()) QCOMPARE(engine->volume(), 15);
+    QCOMPARE(f->mediaPlayer().volume(), 15);
     QCOMPARE(f->cell(f->form->currentRow(), ChannelTableModel::kChannel), QStringLiteral("Charlie Sport"));
     QVERIFY(f->player.calls.contains("url:http://127.0.0.1/stream"));  // selected and loaded, not played
     QVERIFY(!f->player.calls.contains("play"));
@@ -633,11 +647,11 @@ class MainWindowTest : public QObject {
     QCOMPARE(items(channelDialog->genresComboBox()), genres);
 
     // The main list selects the filtered country; with the filter off, the first entry.
-    appState().model.catalogue.filter.countryOn = true;
-    appState().model.catalogue.filter.countryId = 30;
+    f->state().model.catalogue.filter.countryOn = true;
+    f->state().model.catalogue.filter.countryId = 30;
     f->form->refreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 2);
-    appState().model.catalogue.filter.countryOn = false;
+    f->state().model.catalogue.filter.countryOn = false;
     f->form->refreshChannelList();
     QCOMPARE(f->control<QComboBox>("CountriesAdvComboBox")->currentIndex(), 0);
   }
@@ -725,7 +739,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, opened);
     f->start();
     const int row = f->rowOf("Delta News");
-    appState().model.catalogue.channels[static_cast<size_t>(f->model()->position(row))].homepage = homepage.toUtf8();
+    f->state().model.catalogue.channels[static_cast<size_t>(f->model()->position(row))].homepage = homepage.toUtf8();
     f->selectRow(row);
     rightClickRow(row);
     QVERIFY(item("Homepage1")->isEnabled());
@@ -749,14 +763,17 @@ class MainWindowTest : public QObject {
 
   void screenSaverIsHeldWhileVideoPlays() {
     f->start();
-    ScreenSaverInhibitor* inhibitor = f->part<ScreenSaverInhibitor>();
+    ScreenSaverInhibitor* inhibitor = f->form.program->screenSaver();
+    QVERIFY(inhibitor);
     f->form->activateWindow();
     QTRY_VERIFY(f->form->isActiveWindow());
     QVERIFY(!inhibitor->held());  // an active window with nothing playing holds nothing
 
+    f->selectRow(0);
+    auto* engine = static_cast<RecordingEngine*>(f->mediaPlayer().engine());
     PlayerState video = PlayerState::of(PlayerState::Kind::Playing);
     video.video = true;
-    f->form->showPlayerState(video);
+    engine->announce(video);
     QVERIFY(inhibitor->held());
     f->finder()->showFind();  // the find dialog takes the activation
     QTRY_VERIFY(!f->form->isActiveWindow());
@@ -766,9 +783,9 @@ class MainWindowTest : public QObject {
     paused.kind = PlayerState::Kind::Paused;
     PlayerState audio = PlayerState::of(PlayerState::Kind::Playing);
     for (const PlayerState& released : {paused, audio, PlayerState::of(PlayerState::Kind::Stopped)}) {
-      f->form->showPlayerState(video);
+      engine->announce(video);
       QVERIFY(inhibitor->held());
-      f->form->showPlayerState(released);
+      engine->announce(released);
       QVERIFY(!inhibitor->held());
     }
   }

@@ -55,22 +55,26 @@ class WindowKeysTest : public QObject {
   void keysReachThePlayer_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("playing");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("Return plays") << int(Qt::Key_Return) << 0 << QStringList{"play"};
-    QTest::newRow("Enter plays") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringList{"play"};
-    QTest::newRow("Space starts") << int(Qt::Key_Space) << 0 << QStringList{"start"};
-    QTest::newRow("F11 full screen") << int(Qt::Key_F11) << 0 << QStringList{"fullscreen"};
-    QTest::newRow("F full screen") << int(Qt::Key_F) << 0 << QStringList{"fullscreen"};
-    QTest::newRow("M mutes") << int(Qt::Key_M) << 0 << QStringList{"mute"};
+    QTest::newRow("Return plays") << int(Qt::Key_Return) << 0 << false << QStringList{"play"};
+    QTest::newRow("Enter plays") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << QStringList{"play"};
+    QTest::newRow("Space starts") << int(Qt::Key_Space) << 0 << false << QStringList{"play"};
+    QTest::newRow("Space stops") << int(Qt::Key_Space) << 0 << true << QStringList{"stop"};
+    QTest::newRow("F11 full screen") << int(Qt::Key_F11) << 0 << true << QStringList{"fullscreen:1"};
+    QTest::newRow("F full screen") << int(Qt::Key_F) << 0 << true << QStringList{"fullscreen:1"};
+    QTest::newRow("M mutes") << int(Qt::Key_M) << 0 << false << QStringList{"volume:0"};
   }
 
   void keysReachThePlayer() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(bool, playing);
     QFETCH(QStringList, calls);
     f->start();
     focusList();
     f->selectRow(2);
+    if (playing) f->form->playCurrent();
     f->player.calls.clear();
     QTest::keyClick(f->list(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // Only the player call: the row stays selected (Space does not touch the selection).
@@ -145,10 +149,12 @@ class WindowKeysTest : public QObject {
     QVERIFY(mute->isChecked());
     volume->setValue(5);
     QVERIFY(!mute->isChecked());
-    // A click with nothing muting leaves the button as the sound is.
-    f->form->setPlayer(nullptr);
-    QTest::mouseClick(mute, Qt::LeftButton);
-    QVERIFY(!mute->isChecked());
+    // Without a player a click mutes nothing, and the button stays as the sound is.
+    AppState bareState;
+    MainWindow bare(bareState, nullptr, f->data.settingsPath());
+    auto* bareMute = bare.findChild<QAbstractButton*>(QStringLiteral("MuteAdvGlowButton"));
+    QTest::mouseClick(bareMute, Qt::LeftButton);
+    QVERIFY(!bareMute->isChecked());
   }
 
   void labelsTellTheirTextToScreenReaders() {

@@ -173,7 +173,8 @@ class WindowThemeTest : public QObject {
       QVERIFY(file.contains(QStringLiteral("Window/geometry")));
       QVERIFY(!file.contains(QStringLiteral("SOFTWARE/Tellvane/geometry")));
     }
-    MainWindow again(f->data.settingsPath());
+    AppState state;
+    MainWindow again(state, nullptr, f->data.settingsPath());
     QCOMPARE(again.size(), first + QSize(120, 90));
   }
 };

@@ -1,0 +1,50 @@
+#include "app/program.h"
+
+#include "player/player_version.h"
+#include "settings/service_settings.h"
+#include "shell/main_window.h"
+#include "shell/playback_reports.h"
+#include "shell/screen_saver_inhibitor.h"
+#include "ui/prompts.h"
+
+#include <QUrl>
+
+Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
+  if (!options.engine) {
+    const QString library =
+        options.mpvOptions.library.isEmpty() ? kDefaultPlayerLibrary : options.mpvOptions.library;
+    // Only checked here; the engine itself is made when first needed.
+    if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion)
+      options.engine = [mpv = options.mpvOptions]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(mpv); };
+    else
+      refuseToRun();
+  }
+  if (options.engine) {
+    player_ = std::make_unique<Player>(std::move(options.engine));
+    // An engine that loads but will not start is as unusable as a missing one.
+    QObject::connect(player_.get(), &Player::engineFailed, player_.get(), [this] { refuseToRun(); });
+  }
+
+  window_ = std::make_unique<MainWindow>(state_, player_.get(), options.settingsPath);
+  if (!player_) return;
+  MainWindow* window = window_.get();
+  reports_ = std::make_unique<PlaybackReports>(
+      state_.model, [window] { return window->currentRow(); }, settings_);
+  QObject::connect(player_.get(), &Player::stateChanged, reports_.get(), &PlaybackReports::follow);
+  if (options.bus) {
+    inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*options.bus);
+    // Held while pictures play, whichever window has the focus (full screen included).
+    QObject::connect(player_.get(), &Player::stateChanged, inhibitor_.get(),
+                     [inhibitor = inhibitor_.get()](const PlayerState& state) {
+                       inhibitor->setHeld(HoldsScreenSaver(state));
+                     });
+  }
+}
+
+Program::~Program() = default;
+
+void Program::refuseToRun() {
+  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion))
+    prompts().openUrl(QUrl(PlayerDownloadPage(settings_)));
+  RequestProgramEnd();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The program put together in one place: the model, the settings, the player, the main window,
+// and what stands beside the window (the playback reports, the screen saver hold), connected.
+// main makes one; tests make one the same way, with an engine of their choosing.
+
+#include "browse/app_state.h"
+#include "player/mpv_player.h"
+#include "player/player.h"
+#include "settings/settings_store.h"
+
+#include <QDBusConnection>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class MainWindow;
+class PlaybackReports;
+class ScreenSaverInhibitor;
+
+inline const QString kPlayerRequiredQuestion = QStringLiteral(
+    "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
+    "Ubuntu). Would you like to open its installation page now?");
+
+struct ProgramOptions {
+  QString settingsPath;  // "" for the user's settings file
+  // The engine behind the player; empty: libmpv with mpvOptions, whose installation is checked
+  // first.
+  Player::EngineFactory engine;
+  MpvPlayerOptions mpvOptions;
+  // The session bus for the screen saver hold; none: no hold.
+  std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
+};
+
+class Program {
+ public:
+  explicit Program(ProgramOptions options = {});
+  ~Program();
+
+  AppState& state() { return state_; }
+  const SettingsStore& settings() const { return settings_; }
+  // nullptr when no usable media engine is installed (the program was then asked to end).
+  Player* player() const { return player_.get(); }
+  MainWindow& window() const { return *window_; }
+  ScreenSaverInhibitor* screenSaver() const { return inhibitor_.get(); }
+
+ private:
+  // No usable engine: the question about its installation page (Yes opens it), then the
+  // program is asked to end.
+  void refuseToRun();
+
+  AppState state_;
+  SettingsStore settings_;
+  std::unique_ptr<Player> player_;
+  std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
+  std::unique_ptr<PlaybackReports> reports_;
+  std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
+};
