@@ -3,7 +3,7 @@
 // Process-wide state of the running program: the catalogue model with its companion lists,
 // the data folder and the outdated flag. Lives for the whole run.
 
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/model.h"
 
 #include <QString>
