@@ -15,7 +15,7 @@
 // clock; each ratio to a baseline divides like by like.
 
 #include "browse/filter_engine.h"
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"

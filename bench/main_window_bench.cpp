@@ -11,7 +11,7 @@
 
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
 #include "dialogs/filter_dialog.h"

@@ -4,7 +4,7 @@
 // folder and the outdated flag. The program makes one (app/program.h) and hands it to the parts
 // that need it when it makes them.
 
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/model.h"
 
 #include <QString>

@@ -6,7 +6,7 @@
 // once at start-up and reused; its country and genre drop-downs are refilled by the main
 // window's list refresh.
 
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/model.h"
 #include "editor/user_channel_edit.h"
 #include "ui/main_window_hooks.h"

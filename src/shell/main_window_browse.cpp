@@ -5,7 +5,7 @@
 
 #include "browse/channel_table_model.h"
 #include "browse/filter_engine.h"
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/text_codec.h"
 #include "dialogs/filter_dialog.h"
 #include "player/player.h"

@@ -2,7 +2,7 @@
 
 #include "browse/app_state.h"
 #include "browse/channel_table_model.h"
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/atomic_file.h"
 #include "catalogue/playlist_file.h"
 #include "catalogue/user_files.h"

@@ -1,4 +1,4 @@
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 
 #include "catalogue/text_codec.h"
 

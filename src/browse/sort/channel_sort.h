@@ -1,13 +1,14 @@
 #pragma once
 
-// Sorting the channel list by one of the five list columns.
+// Sorting the channel list by one of the five list columns: the one header the rest of the
+// program includes from this folder.
 
 #include "catalogue/model.h"
 
 #include <cstdint>
 #include <memory>
 
-// What a sort keeps from one click to the next (defined in sorting.cpp).
+// What a sort keeps from one click to the next (defined in rank_cache.h).
 class SortScratch;
 
 // Process-wide sort state: the direction of the next sort and the column of the last request.
