@@ -201,7 +201,7 @@ void BM_Load(benchmark::State& state) {
   qint64 inflated = 0;
   for (const char* name : kEntries) {
     if (!zip.locate(name)) continue;
-    const QByteArray text = zip.readEntry(kMaxCatalogueTextBytes).text;
+    const QByteArray text = zip.readEntry(kBaseCatalogueTextBytes).text;
     benchmark::DoNotOptimize(text.constData());
     inflated += text.size();
   }

@@ -37,6 +37,8 @@ std::shared_ptr<const CatalogueSnapshot> ReadSnapshot(const std::string& path) {
     snapshot->problem = "not a catalogue (cannot be decrypted and opened)";
   else if (result.error)
     snapshot->problem = CatalogueErrorText(*result.error).toStdString();
+  else if (result.kind == CatalogueLoadResult::Kind::TooLarge)
+    snapshot->problem = CatalogueTooLargeText(result.channels).toStdString();
   snapshot->stamp = model.catalogue.versionStamp.toStdString();
   snapshot->ids.reserve(model.catalogue.channels.size());
   for (const Channel& item : model.catalogue.channels) snapshot->ids.insert(item.id);

@@ -74,6 +74,7 @@ QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
     const CatalogueLoadResult result = LoadCatalogue(model, options.cataloguePath, options.keys);
     opened = result.archiveOpened;
     if (result.error) error = CatalogueErrorText(*result.error);
+    if (result.kind == CatalogueLoadResult::Kind::TooLarge) error = CatalogueTooLargeText(result.channels);
   }
   QJsonObject json = ModelToJson(model);
   json.insert(QStringLiteral("error"), error);

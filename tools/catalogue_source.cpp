@@ -213,7 +213,7 @@ QByteArray BuildCatalogueZip(const CatalogueSource& source) {
     const QByteArray name = entry.name.toUtf8();
     const qint64 total = entry.text.size() * entry.repeat;
     ok = zipOpenNewFileInZip64(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                               Z_DEFAULT_COMPRESSION, total > 0xFFFFFFFFLL ? 1 : 0) == ZIP_OK;
+                               source.compressionLevel, total > 0xFFFFFFFFLL ? 1 : 0) == ZIP_OK;
     // A repeated text goes in blocks of about a MiB, never whole; zipWriteInFileInZip takes at most
     // 4 GiB - 1 at a time.
     auto write = [&](const QByteArray& text) {

@@ -37,6 +37,7 @@ struct CatalogueEntry {
 
 struct CatalogueSource {
   QList<CatalogueEntry> entries;  // archive order
+  int compressionLevel = -1;      // zlib's 1 (fastest) to 9 (smallest); -1 its default
 };
 
 // Returns std::nullopt and sets error when the source cannot be read.

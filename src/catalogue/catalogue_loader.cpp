@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <exception>
@@ -43,11 +45,35 @@ int LineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lin
 // account, carried from the one to the other, of what the load holds at once: the archive it
 // read (until released), each entry text from before it is allocated until it is freed or
 // shrunk, and the names and records as they are built. Entries are also read against the text
-// bound.
+// bound. The memory share is the same account against another total: it is checked before an
+// entry is inflated and before any record is made, so a catalogue too large for it is found
+// before the model is touched.
 
 bool Fail(CatalogueArchive& archive, const char* entry, int line) {
+  archive.result.kind = CatalogueLoadResult::Kind::Damaged;
   archive.result.error = EntryError{QString::fromLatin1(entry), line};
   return false;
+}
+
+// Thrown inside the load when the catalogue needs more than the memory share; caught where the
+// load gives up what it read and counts the channels.
+struct TooLargeForMemory {};
+
+// The bounds of a load of a file of fileBytes.
+void StartAccount(CatalogueArchive& archive, qsizetype fileBytes, const CatalogueLoadLimits& limits) {
+  const qsizetype file = std::max<qsizetype>(fileBytes, 0);
+  // Past these the products below could overflow, and no computer holds such a load anyway.
+  constexpr qsizetype kMostFileBytes = std::numeric_limits<qsizetype>::max() / (4 * kCatalogueLoadPerFileByte);
+  const qsizetype paidFor = std::min(file, kMostFileBytes);
+  archive.textLeft = std::max(kBaseCatalogueTextBytes, kCatalogueTextPerFileByte * paidFor);
+  archive.loadLeft = std::max(kBaseCatalogueLoadBytes, kCatalogueLoadPerFileByte * paidFor);
+  archive.memoryBeyondLoad = std::min(limits.memoryBytes, kMostFileBytes) - archive.loadLeft;
+}
+
+void SetTooLarge(CatalogueArchive& archive, qsizetype channels) {
+  archive.result.kind = CatalogueLoadResult::Kind::TooLarge;
+  archive.result.error.reset();
+  archive.result.channels = channels;
 }
 
 // What an entry may inflate to while the text and load accounts have these left.
@@ -56,6 +82,11 @@ quint64 EntryBound(qsizetype textLeft, qsizetype loadLeft) {
 }
 
 size_t RecordsFor(qsizetype bytes) { return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel); }
+
+// What the records of this many channel lines take.
+qsizetype RecordBytes(size_t lines, bool keepVotes) {
+  return static_cast<qsizetype>(lines * (sizeof(Channel) + (keepVotes ? sizeof(ChannelVotes) : 0)));
+}
 
 class ArchiveRead {
  public:
@@ -69,15 +100,61 @@ class ArchiveRead {
   void run() {
     try {
       read();
+    } catch (const TooLargeForMemory&) {
+      giveUpTooLarge();
     } catch (const std::bad_alloc&) {
-      // Out of memory while loading: the catalogue is too much for this machine, which the
-      // user meets as a damaged catalogue and a new download, never as an abort.
-      if (!a_.result.error) Fail(a_, a_.current ? a_.current : "version.dat", 1);
+      // Out of memory while loading: the computer could not give what the bounds allow, so the
+      // catalogue is too large for it (never an abort).
+      if (!a_.result.error) giveUpTooLarge();
     }
   }
 
  private:
   quint64 entryBound() const { return EntryBound(a_.textLeft, a_.loadLeft); }
+
+  // An entry that is within the bounds but not within the memory share ends the load.
+  void checkMemory(MemoryZip& zip) const {
+    const std::optional<quint64> size = zip.declaredSize();
+    if (size && *size <= entryBound() && *size > static_cast<quint64>(std::max<qsizetype>(a_.memoryLeft(), 0)))
+      throw TooLargeForMemory{};
+  }
+
+  // Everything read is given up, and the channel lines of the three entries are counted for the
+  // message: inflated a piece at a time while the archive is still here, else in the texts read.
+  void giveUpTooLarge() {
+    a_.versionStamp.reset();
+    a_.versionDate.reset();
+    a_.countries.clear();
+    a_.genres.clear();
+    a_.countriesRead = a_.genresRead = false;
+    a_.complete = false;
+    qsizetype channels = 0;
+    try {
+      if (!plaintext_.isEmpty()) {
+        for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
+        MemoryZip zip(plaintext_);
+        // No entry is inflated past the load's text bound, even only to be counted.
+        const auto textBound =
+            static_cast<quint64>(std::max(kBaseCatalogueTextBytes, kCatalogueTextPerFileByte * plaintext_.size()));
+        for (const auto& entry : kChannelEntries) {
+          if (!zip.locate(entry.name)) continue;
+          ChannelLineCounter counter;
+          zip.scanEntry(textBound, [&counter](QByteArrayView piece) { counter.add(piece); });
+          channels += counter.finish();
+        }
+      } else {
+        for (std::optional<EntryRead>& text : a_.channelTexts)
+          if (text) channels += CountChannelLines(text->text);
+      }
+    } catch (const std::bad_alloc&) {
+      // Not even the count could be made: reported as before there was a memory share.
+      for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
+      Fail(a_, a_.current ? a_.current : "version.dat", 1);
+      return;
+    }
+    for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
+    SetTooLarge(a_, channels);
+  }
 
   // An entry read against what the account has left, and taken onto it.
   void take(const EntryRead& entry) {
@@ -89,6 +166,7 @@ class ArchiveRead {
   std::optional<EntryRead> read(MemoryZip& zip, const char* name) {
     a_.current = name;
     if (!zip.locate(name)) return std::nullopt;
+    checkMemory(zip);
     EntryRead entry = zip.readEntry(entryBound());
     take(entry);
     return entry;
@@ -105,19 +183,22 @@ class ArchiveRead {
     bool present[3] = {};
     qsizetype textLeft = a_.textLeft, loadLeft = a_.loadLeft;
     quint64 laterBytes = 0;
+    bool beyondMemory = false;
     for (int i = 0; i < 3; ++i) {
       present[i] = zip.locate(kChannelEntries[i].name);
       if (!present[i]) continue;
       bound[i] = EntryBound(textLeft, loadLeft);
       const quint64 size = zip.declaredSize().value_or(0);
       const auto taken = static_cast<qsizetype>(size <= bound[i] ? size : 0);
+      // One beyond the memory share ends the load when its turn comes: nothing is read ahead.
+      if (taken > loadLeft + a_.memoryBeyondLoad) beyondMemory = true;
       textLeft -= taken;
       loadLeft -= taken;
       if (i > 0) laterBytes += static_cast<quint64>(taken);
     }
     std::optional<EntryRead> later[3];
     std::thread worker;
-    if (laterBytes >= kApartFromBytes) {
+    if (laterBytes >= kApartFromBytes && !beyondMemory) {
       worker = std::thread([this, &later, &bound, &present] {
         try {
           MemoryZip own(plaintext_);
@@ -138,6 +219,7 @@ class ArchiveRead {
     for (int i = 1; i < 3; ++i) {
       if (later[i] && present[i] && bound[i] == entryBound()) {
         a_.current = kChannelEntries[i].name;
+        if (later[i]->text.capacity() > a_.memoryLeft()) throw TooLargeForMemory{};
         take(*later[i]);
         texts[i] = std::move(later[i]);
       } else {
@@ -154,10 +236,13 @@ class ArchiveRead {
     (genres ? a_.genresRead : a_.countriesRead) = true;
     const qsizetype textBytes = entry->text.capacity();
     const QByteArray text = entry->damaged ? CompleteLines(std::move(entry->text)) : std::move(entry->text);
-    const qsizetype maxNames = std::max<qsizetype>(a_.loadLeft, 0) / kNameCostBytes;
+    const qsizetype boundNames = std::max<qsizetype>(a_.loadLeft, 0) / kNameCostBytes;
+    const qsizetype memoryNames = std::max<qsizetype>(a_.memoryLeft(), 0) / kNameCostBytes;
+    const qsizetype maxNames = std::min(boundNames, memoryNames);
     const auto line = ParseNamedListEntry(text, list, maxNames);
     a_.loadLeft -= list.size() * kNameCostBytes;
     a_.loadLeft += textBytes;  // the text goes with this function
+    if (line && list.size() == maxNames && memoryNames < boundNames) throw TooLargeForMemory{};
     if (line) return Fail(a_, name, *line);
     if (entry->damaged) return Fail(a_, name, LineAfter(list.size()));
     return true;
@@ -209,8 +294,22 @@ class ChannelParse {
   ChannelParse(CatalogueModel& model, CatalogueArchive& archive) : model_(model), a_(archive) {}
 
   CatalogueLoadResult run() {
-    // What the first half read replaces what the model had; what it did not find stays.
     Catalogue& info = model_.catalogue;
+    size_t lines = 0;
+    for (int i = 0; i < 3; ++i) lines += a_.channelTexts[i] ? static_cast<size_t>(a_.channelLines[i]) : 0;
+    // Records for all the lines the texts hold, beside the texts, must fit the memory share; else
+    // the model is left as it was.
+    if (a_.complete && RecordBytes(lines, info.keepVotes) > a_.memoryLeft()) {
+      for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
+      SetTooLarge(a_, static_cast<qsizetype>(lines));
+      return a_.result;
+    }
+    // What the model had, kept to go back to should memory run out (shallow copies).
+    const QByteArray stampBefore = info.versionStamp;
+    const SerialDate dateBefore = info.versionDate;
+    const QList<CatalogueName> countriesBefore = info.countries, genresBefore = info.genres;
+    const size_t first = info.channels.size();
+    // What the first half read replaces what the model had; what it did not find stays.
     if (a_.versionStamp) info.versionStamp = std::move(*a_.versionStamp);
     if (a_.versionDate) info.versionDate = *a_.versionDate;
     if (a_.countriesRead) info.countries = std::move(a_.countries);
@@ -223,7 +322,18 @@ class ChannelParse {
       try {
         parse();
       } catch (const std::bad_alloc&) {
-        if (!a_.result.error) Fail(a_, a_.current ? a_.current : "version.dat", 1);
+        // The computer could not give what the share allows: too large for it after all, and
+        // the model goes back to what it was.
+        if (!a_.result.error) {
+          info.channels.resize(first);
+          if (info.keepVotes) info.votes.resize(std::min(info.votes.size(), first));
+          info.versionStamp = stampBefore;
+          info.versionDate = dateBefore;
+          info.countries = countriesBefore;
+          info.genres = genresBefore;
+          for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
+          SetTooLarge(a_, static_cast<qsizetype>(lines));
+        }
       }
     }
     return a_.result;
@@ -359,12 +469,11 @@ class ChannelParse {
   CatalogueArchive& a_;
 };
 
-// The file read whole, or nothing when it cannot be read or is too large to hold a catalogue
-// within the bounds (then not read at all): either way it decrypts to no archive.
+// The file read whole, or nothing when it cannot be read: it decrypts to no archive.
 QByteArray ReadCatalogueFile(QFile& file) {
   QByteArray data;
   try {
-    if (file.isOpen() && file.size() <= kMaxCatalogueFileBytes) {
+    if (file.isOpen()) {
       data = QByteArray(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
       PreferHugePages(data.data(), size_t(data.size()));
       if (file.read(data.data(), data.size()) != data.size()) data = QByteArray();
@@ -377,15 +486,32 @@ QByteArray ReadCatalogueFile(QFile& file) {
 
 }  // namespace
 
-CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys) {
+qsizetype CatalogueMemoryShare() {
+  static const qsizetype share = [] {
+    const long pages = sysconf(_SC_PHYS_PAGES), pageBytes = sysconf(_SC_PAGE_SIZE);
+    // Where the figure cannot be had, the base allowance is what is surely there.
+    if (pages <= 0 || pageBytes <= 0) return kBaseCatalogueLoadBytes;
+    return std::max(kBaseCatalogueLoadBytes, static_cast<qsizetype>(pages) * pageBytes / 2);
+  }();
+  return share;
+}
+
+CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys,
+                                      const CatalogueLoadLimits& limits) {
+  CatalogueArchive archive;
   QFile file(path);
   file.open(QIODevice::ReadOnly);
+  // A file larger than the memory share cannot be held, let alone loaded: it is not read at all.
+  if (file.isOpen() && file.size() > limits.memoryBytes) {
+    SetTooLarge(archive, -1);
+    return archive;
+  }
   QByteArray data = ReadCatalogueFile(file);
   file.close();
   DecryptCatalogue(data, keys);
   // The archive is not needed once its entries are read: the plaintext does not outlive the
   // read, and the model is built without the file's buffer beside it.
-  CatalogueArchive archive;
+  StartAccount(archive, data.size(), limits);
   ArchiveRead(data, true, archive).run();
   return archive;
 }
@@ -394,19 +520,27 @@ CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive
   return ChannelParse(model, archive).run();
 }
 
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys) {
+CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys,
+                                      const CatalogueLoadLimits& limits) {
   DecryptCatalogue(data, keys);
   CatalogueArchive archive;
+  StartAccount(archive, data.size(), limits);
   ArchiveRead(data, false, archive).run();
   return LoadCatalogueArchive(model, std::move(archive));
 }
 
-CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys) {
-  return LoadCatalogueArchive(model, ReadCatalogueArchive(path, keys));
+CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys,
+                                  const CatalogueLoadLimits& limits) {
+  return LoadCatalogueArchive(model, ReadCatalogueArchive(path, keys, limits));
 }
 
 QString CatalogueErrorText(const EntryError& error) {
   return QStringLiteral("The channel list is damaged (%1, line %2). Please download a new one.")
       .arg(error.entry)
       .arg(error.line);
+}
+
+QString CatalogueTooLargeText(qsizetype channels) {
+  if (channels < 0) return QStringLiteral("The channel list is too large for this computer.");
+  return QStringLiteral("The channel list is too large for this computer: %1 channels.").arg(channels);
 }

@@ -7,13 +7,13 @@
 #include <system_error>
 #include <utility>
 
-CatalogueReadAhead::CatalogueReadAhead(QString path, CatalogueKeys keys)
-    : path_(std::move(path)), keys_(std::move(keys)) {
+CatalogueReadAhead::CatalogueReadAhead(QString path, CatalogueKeys keys, CatalogueLoadLimits limits)
+    : path_(std::move(path)), keys_(std::move(keys)), limits_(limits) {
   try {
     thread_ = std::thread([this] {
       try {
         identity_ = IdentityOf(path_);
-        archive_ = ReadCatalogueArchive(path_, keys_);
+        archive_ = ReadCatalogueArchive(path_, keys_, limits_);
         // A file replaced while it was read may have given parts of two files.
         unchanged_ = IdentityOf(path_) == identity_;
       } catch (...) {
@@ -33,13 +33,14 @@ void CatalogueReadAhead::wait() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::optional<CatalogueArchive> CatalogueReadAhead::take(const QString& path, const CatalogueKeys& keys) {
+std::optional<CatalogueArchive> CatalogueReadAhead::take(const QString& path, const CatalogueKeys& keys,
+                                                         const CatalogueLoadLimits& limits) {
   wait();
   if (std::exchange(taken_, true)) return std::nullopt;
   CatalogueArchive archive = std::move(archive_);
   archive_ = CatalogueArchive();
-  if (path != path_ || keys.key != keys_.key || keys.iv != keys_.iv || !unchanged_ || !identity_.exists ||
-      IdentityOf(path) != identity_)
+  if (path != path_ || keys.key != keys_.key || keys.iv != keys_.iv || limits.memoryBytes != limits_.memoryBytes ||
+      !unchanged_ || !identity_.exists || IdentityOf(path) != identity_)
     return std::nullopt;
   return archive;
 }

@@ -12,7 +12,7 @@
 
 class CatalogueReadAhead {
  public:
-  CatalogueReadAhead(QString path, CatalogueKeys keys);
+  CatalogueReadAhead(QString path, CatalogueKeys keys, CatalogueLoadLimits limits = {});
   ~CatalogueReadAhead();
   CatalogueReadAhead(const CatalogueReadAhead&) = delete;
   CatalogueReadAhead& operator=(const CatalogueReadAhead&) = delete;
@@ -20,8 +20,10 @@ class CatalogueReadAhead {
   // Waits for the read to end.
   void wait();
   // Waits for the read and gives its archive once: when it was read from this path with these
-  // keys and the file there is still the one read (else nothing, and the caller reads it anew).
-  std::optional<CatalogueArchive> take(const QString& path, const CatalogueKeys& keys);
+  // keys and limits and the file there is still the one read (else nothing, and the caller reads
+  // it anew).
+  std::optional<CatalogueArchive> take(const QString& path, const CatalogueKeys& keys,
+                                       const CatalogueLoadLimits& limits = {});
 
   // What tells one file from another at the same path: a replaced or rewritten file differs.
   struct FileIdentity {
@@ -35,6 +37,7 @@ class CatalogueReadAhead {
  private:
   const QString path_;
   const CatalogueKeys keys_;
+  const CatalogueLoadLimits limits_;
   CatalogueArchive archive_;
   FileIdentity identity_;
   bool unchanged_ = false;  // the file was the same before and after the read

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -329,6 +330,32 @@ qsizetype CountChannelLines(QByteArrayView text) {
   qsizetype count = 0;
   while (lines.next(line) && line.size() >= kMinChannelLineBytes) ++count;
   return count;
+}
+
+void ChannelLineCounter::endLine() {
+  if (lineBytes_ >= kMinChannelLineBytes)
+    ++count_;
+  else
+    stopped_ = true;
+  lineBytes_ = 0;
+}
+
+void ChannelLineCounter::add(QByteArrayView piece) {
+  for (const char c : piece) {
+    if (stopped_) return;
+    if (std::exchange(afterCr_, false) && c == '\n') continue;
+    if (c == '\r' || c == '\n') {
+      endLine();
+      afterCr_ = c == '\r';
+    } else {
+      ++lineBytes_;
+    }
+  }
+}
+
+qsizetype ChannelLineCounter::finish() {
+  if (!stopped_ && lineBytes_ > 0) endLine();  // a last line without a line end
+  return count_;
 }
 
 std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {

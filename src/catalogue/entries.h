@@ -33,6 +33,21 @@ inline constexpr qsizetype kMinChannelLineBytes = 27;
 // The lines that can be channel lines, counted up to the first that is too short to be one:
 // what the channel array is sized from, so a text of line ends sizes nothing.
 qsizetype CountChannelLines(QByteArrayView text);
+// CountChannelLines over a text handed over in pieces (an entry inflated a piece at a time and
+// never held whole): the same count whatever the pieces.
+class ChannelLineCounter {
+ public:
+  void add(QByteArrayView piece);
+  // The count once the text has ended.
+  qsizetype finish();
+
+ private:
+  void endLine();
+  qsizetype count_ = 0;
+  qsizetype lineBytes_ = 0;
+  bool afterCr_ = false;  // a LF next belongs to the CR before it
+  bool stopped_ = false;
+};
 
 // The channels' name, url, homepage and comment become shares of text's buffer (rewritten in
 // place and shrunk to what they need): no allocation per channel. Past maxChannels channels in

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -118,4 +119,19 @@ EntryRead MemoryZip::readEntry(quint64 maxBytes) {
   read.damaged = done != size;
   if (read.damaged) read.text.truncate(static_cast<qsizetype>(done));
   return read;
+}
+void MemoryZip::scanEntry(quint64 maxBytes, const std::function<void(QByteArrayView)>& take) {
+  auto* uf = static_cast<unzFile>(handle_);
+  if (!uf || unzOpenCurrentFile(uf) != UNZ_OK) return;
+  constexpr unsigned kPiece = 256 * 1024;
+  const std::unique_ptr<char[]> piece(new char[kPiece]);
+  quint64 done = 0;
+  while (done < maxBytes) {
+    const int got =
+        unzReadCurrentFile(uf, piece.get(), static_cast<unsigned>(std::min<quint64>(kPiece, maxBytes - done)));
+    if (got <= 0) break;
+    take(QByteArrayView(piece.get(), got));
+    done += static_cast<quint64>(got);
+  }
+  unzCloseCurrentFile(uf);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <optional>
 
 // Asks the kernel to back a large fresh buffer with huge pages: the load writes each of its big
@@ -42,6 +43,9 @@ class MemoryZip {
   // that declares more than maxBytes is damaged and nothing is allocated for it; a CRC
   // mismatch is ignored and the text used as read.
   EntryRead readEntry(quint64 maxBytes);
+  // The current entry inflated a piece at a time through a small buffer, each piece handed to
+  // take, up to maxBytes in all: for what needs to see an entry once but not to hold it.
+  void scanEntry(quint64 maxBytes, const std::function<void(QByteArrayView)>& take);
 
   struct Stream {
     QByteArrayView data;

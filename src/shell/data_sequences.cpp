@@ -37,18 +37,27 @@ void DataSequences::loadUserFiles(bool withFavorites) {
   }
 }
 
-void DataSequences::loadCatalogue() {
+CatalogueLoadResult::Kind DataSequences::loadCatalogue() {
   const QString path = cataloguePath();
   const CatalogueKeys keys = StoredCatalogueKeys(settings_);
-  std::optional<CatalogueArchive> ahead = readAhead_ ? readAhead_->take(path, keys) : std::nullopt;
+  std::optional<CatalogueArchive> ahead = readAhead_ ? readAhead_->take(path, keys, loadLimits_) : std::nullopt;
   readAhead_ = nullptr;
-  const CatalogueLoadResult result =
-      ahead ? LoadCatalogueArchive(state_.model, std::move(*ahead)) : LoadCatalogue(state_.model, path, keys);
-  if (result.error) {
-    // A damaged catalogue is offered for download again; the user files are not touched.
-    state_.catalogueOutdated = true;
-    prompts().tell(PromptIcon::Error, CatalogueErrorText(*result.error));
+  const CatalogueLoadResult result = ahead ? LoadCatalogueArchive(state_.model, std::move(*ahead))
+                                           : LoadCatalogue(state_.model, path, keys, loadLimits_);
+  switch (result.kind) {
+    case CatalogueLoadResult::Kind::Loaded: break;
+    case CatalogueLoadResult::Kind::Damaged:
+      // A damaged catalogue is offered for download again; the user files are not touched.
+      state_.catalogueOutdated = true;
+      prompts().tell(PromptIcon::Error, CatalogueErrorText(*result.error));
+      break;
+    case CatalogueLoadResult::Kind::TooLarge:
+      // A new download would be as large: the program goes on without the catalogue (the user
+      // channels stay) and does not offer one; the download command is still there.
+      prompts().tell(PromptIcon::Error, CatalogueTooLargeText(result.channels));
+      break;
   }
+  return result.kind;
 }
 
 namespace {
@@ -75,8 +84,9 @@ void DataSequences::loadData() {
   if (!QFile::exists(cataloguePath())) {
     state_.catalogueOutdated = true;
   } else {
-    loadCatalogue();
-    if (IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
+    // A catalogue too large to load has no age to go by.
+    if (loadCatalogue() != CatalogueLoadResult::Kind::TooLarge &&
+        IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
       state_.catalogueOutdated = true;
   }
   readAhead_ = nullptr;  // read for this load alone

@@ -4,6 +4,7 @@
 // activation, the reload after a download and the save at exit.
 
 #include "browse/app_state.h"
+#include "catalogue/catalogue_loader.h"
 #include "settings/settings_store.h"
 #include "ui/main_window_hooks.h"
 
@@ -26,6 +27,8 @@ class DataSequences {
   // The next catalogue load takes what readAhead read when it read the same file with the same
   // keys (the start-up reads it while the window is built); that load only.
   void useCatalogueReadAhead(CatalogueReadAhead* readAhead) { readAhead_ = readAhead; }
+  // What the catalogue loads may use of this computer (its memory share unless set).
+  void setCatalogueLoadLimits(const CatalogueLoadLimits& limits) { loadLimits_ = limits; }
   void activate();
   void reloadData(ReloadVariant variant);
   // Writes favorites.dat, then userdef.dat; false (the window stays open) when one fails.
@@ -44,7 +47,7 @@ class DataSequences {
 
  private:
   void loadUserFiles(bool withFavorites);
-  void loadCatalogue();
+  CatalogueLoadResult::Kind loadCatalogue();
 
   AppState& state_;
   const SettingsStore& settings_;
@@ -52,4 +55,5 @@ class DataSequences {
   bool activating_ = false;
   bool loading_ = false;
   CatalogueReadAhead* readAhead_ = nullptr;
+  CatalogueLoadLimits loadLimits_;
 };

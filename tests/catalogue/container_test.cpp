@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/catalogue_read_ahead.h"
 #include "catalogue/cipher.h"
+#include "catalogue_generate.h"
 #include "catalogue_source.h"
 
 #include <gtest/gtest.h>
@@ -64,9 +65,13 @@ QByteArray Zip(const QJsonObject& json) {
   return BuildCatalogueZip(*source);
 }
 
+// A memory share larger than any catalogue here needs, so that what the bounds do does not depend
+// on the memory of the machine the tests run on.
+constexpr CatalogueLoadLimits kRoomy{qsizetype(4) << 30};
+
 CatalogueLoadResult Load(QByteArray cipherText, CatalogueModel& model) {
   ResetModel(model);
-  return LoadCatalogueData(model, cipherText, CatalogueKeys{});
+  return LoadCatalogueData(model, cipherText, CatalogueKeys{}, kRoomy);
 }
 
 QByteArray Encrypt(QByteArray plain, const CatalogueKeys& keys = {}) {
@@ -312,6 +317,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     const CatalogueLoadResult result = Load(Encrypt(c.zip), model);
     const qint64 ms = timer.elapsed();
     const qint64 used = peak.bytesSinceStart();
+    ASSERT_EQ(result.kind, CatalogueLoadResult::Kind::Damaged);
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(result.error->entry, c.entry);
     if (c.line > 0)
@@ -337,6 +343,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     PeakRss peak;
     const CatalogueLoadResult result = Load(Encrypt(Zip(repeat(SmallSource(), "tv.dat", channelLine, kLines))), model);
     const qint64 used = peak.bytesSinceStart();
+    EXPECT_EQ(result.kind, CatalogueLoadResult::Kind::Loaded);
     EXPECT_FALSE(result.error.has_value());
     EXPECT_EQ(model.catalogue.channels.size(), size_t(kLines) + 1);  // and the one radio channel
     if (used >= 0 && !kSanitized) {
@@ -346,6 +353,76 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
   }
   if (!PeakRss::available()) std::printf("peak memory not checked: /proc/self/clear_refs is not writable\n");
   if (kSanitized) std::printf("peak memory not checked: AddressSanitizer's own memory would count\n");
+}
+
+// A valid catalogue that needs more than the load's memory share is too large, whatever does not
+// fit (the file, an entry text, or the records beside the texts): it is found before the model is
+// touched, the model keeps what it had, the channels are counted for the message, and the load
+// stays within the share. Given room, the same file loads whole.
+TEST(LoadCatalogue, TooLargeForTheMemoryShareLoadsNothingAndSaysSo) {
+  constexpr int kChannels = 100000;
+  const CatalogueSource source = GenerateCatalogueEntries(kChannels, 3);
+  qsizetype text = 0;
+  for (const CatalogueEntry& entry : source.entries) text += entry.text.size();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("channels.dat"));
+  qsizetype file = 0;
+  {
+    const QByteArray packed = PackCatalogue(source);
+    file = packed.size();
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(packed) == file);
+  }
+  constexpr qsizetype kMiB = 1 << 20;
+  const qsizetype records = qsizetype(kChannels * sizeof(Channel));
+  ASSERT_LT(file + kMiB, records);  // the records do not fit where the file did
+  using Kind = CatalogueLoadResult::Kind;
+  const struct {
+    const char* what;
+    qsizetype share;
+    Kind kind;
+    qsizetype channels;
+  } cases[] = {
+      {"the file", file - 1, Kind::TooLarge, -1},
+      {"the entry texts", file + text / 2, Kind::TooLarge, kChannels},
+      {"the records beside the texts", file + text + kMiB, Kind::TooLarge, kChannels},
+      {"room for it all", file + text + records + kMiB, Kind::Loaded, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CatalogueModel model;
+    ResetModel(model);
+    Channel mine;
+    mine.id = kUserIdFloor + 1;
+    mine.userDefined = 1;
+    model.catalogue.channels.push_back(mine);
+    model.catalogue.versionStamp = "before";
+    PeakRss peak;
+    const CatalogueLoadResult result = LoadCatalogue(model, path, CatalogueKeys{}, CatalogueLoadLimits{c.share});
+    const qint64 used = peak.bytesSinceStart();
+    ASSERT_EQ(result.kind, c.kind);
+    EXPECT_FALSE(result.error.has_value());
+    EXPECT_EQ(result.channels, c.channels);
+    if (c.kind == Kind::TooLarge) {
+      ASSERT_EQ(model.catalogue.channels.size(), 1u);
+      EXPECT_EQ(model.catalogue.channels[0].id, kUserIdFloor + 1);
+      EXPECT_EQ(model.catalogue.versionStamp, "before");
+      EXPECT_TRUE(model.catalogue.countries.isEmpty());
+      if (used >= 0 && !kSanitized) {
+        EXPECT_LE(used, c.share + 2 * kMiB) << used / kMiB << " MiB";
+      }
+    } else {
+      EXPECT_EQ(model.catalogue.channels.size(), size_t(kChannels) + 1);
+    }
+  }
+  EXPECT_EQ(CatalogueTooLargeText(2000000), "The channel list is too large for this computer: 2000000 channels.");
+  EXPECT_EQ(CatalogueTooLargeText(-1), "The channel list is too large for this computer.");
+  EXPECT_EQ(CatalogueErrorText(EntryError{"tv.dat", 7}),
+            "The channel list is damaged (tv.dat, line 7). Please download a new one.");
+  // The machine's own share is what a load gets unless told otherwise.
+  EXPECT_GE(CatalogueMemoryShare(), kBaseCatalogueLoadBytes);
+  EXPECT_EQ(CatalogueLoadLimits{}.memoryBytes, CatalogueMemoryShare());
 }
 
 TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {
@@ -446,9 +523,11 @@ TEST(CatalogueReadAhead, GivesTheLoadOfTheFileItReadOnce) {
     EXPECT_EQ(model.catalogue.channels[1].name, "Two");
     EXPECT_FALSE(ahead.take(path, CatalogueKeys{}).has_value());  // given once
   }
-  {  // other keys, or another path: read anew
+  {  // other keys, another memory share or another path: read anew
     CatalogueReadAhead ahead(path, CatalogueKeys{});
     EXPECT_FALSE(ahead.take(path, otherKeys).has_value());
+    CatalogueReadAhead otherShare(path, CatalogueKeys{});
+    EXPECT_FALSE(otherShare.take(path, CatalogueKeys{}, CatalogueLoadLimits{kBaseCatalogueLoadBytes + 1}).has_value());
     CatalogueReadAhead elsewhere(path, CatalogueKeys{});
     EXPECT_FALSE(elsewhere.take(dir.filePath(QStringLiteral("other.dat")), CatalogueKeys{}).has_value());
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(Explode, SplitsAsTheLineFormatsNeed) {
   struct Case {
     QString sep, text;
@@ -193,6 +195,35 @@ TEST(ChannelEntry, ArrayIsSizedFromLinesThatCanBeChannels) {
   QList<CatalogueName> names;
   EXPECT_EQ(ParseNamedListEntry("1|A\r\n2|B\r\n3|C\r\n", names, 2), 3);
   EXPECT_EQ(names.size(), 2);
+}
+
+// A catalogue too large to hold is counted a piece at a time: the count is CountChannelLines's
+// wherever the pieces are cut (a CR LF cut in two included).
+TEST(ChannelEntry, LinesCountedInPiecesAsInTheWholeText) {
+  const QByteArray line = Line(1, "QQ==");
+  const QByteArray shortest = "1|||1|1||1|1||0|0|0|0|0|0|0";
+  const QByteArray texts[] = {
+      "",
+      line + "\r\n" + line + "\n" + line,
+      line + "\r\n" + line + "\r\n",
+      line + "\r\r" + line,  // the empty line between ends the count
+      line + "\n\r" + line,
+      line + "\r" + line + "\r\n\n",
+      shortest + "\r\n" + shortest.left(26) + "\r\n" + line,
+      shortest.left(26),
+      "\r\n" + line,
+  };
+  for (const QByteArray& text : texts) {
+    SCOPED_TRACE(text.toStdString());
+    const qsizetype whole = CountChannelLines(text);
+    for (qsizetype piece = 1; piece <= std::max<qsizetype>(text.size(), 1); ++piece) {
+      ChannelLineCounter counter;
+      for (qsizetype at = 0; at < text.size(); at += piece)
+        counter.add(QByteArrayView(text).sliced(at, std::min(piece, text.size() - at)));
+      ASSERT_EQ(counter.finish(), whole) << "pieces of " << piece;
+    }
+  }
+  EXPECT_EQ(CountChannelLines(line + "\r\n" + line + "\n" + line), 3);
 }
 
 TEST(GenresEntry, RefreshesTheGenreOfChannelsAlreadyLoaded) {

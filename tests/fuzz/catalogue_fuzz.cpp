@@ -73,6 +73,9 @@ void LoadAndCheck(QByteArray& data) {
     FUZZ_CHECK(info.channels[i].genre == NameById(info.channels[i].genreId, info.genres));
   }
   CheckChannels(model, kUserChannels);
+  // A damaged catalogue names its line; one too large leaves the model's channels as they were.
+  FUZZ_CHECK(result.error.has_value() == (result.kind == CatalogueLoadResult::Kind::Damaged));
+  if (result.kind == CatalogueLoadResult::Kind::TooLarge) FUZZ_CHECK(info.channels.size() == size_t(kUserChannels));
   if (result.error) {
     FUZZ_CHECK(result.error->line >= 1);
     FUZZ_CHECK(!CatalogueErrorText(*result.error).isEmpty());

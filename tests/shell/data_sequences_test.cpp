@@ -138,6 +138,38 @@ class DataSequencesTest : public QObject {
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
   }
 
+  // A catalogue too large for the computer is told in its own words and not offered for download
+  // again, also when it is old and when a reload meets it: a new download would be as large.
+  void tooLargeCatalogueIsToldAndNotOfferedAgain() {
+    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
+    data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
+    // A share that holds the file and nothing more.
+    sequences->setCatalogueLoadLimits(CatalogueLoadLimits{QFileInfo(data->tellvaneDir() + "/channels.dat").size()});
+    sequences->loadData();
+    QCOMPARE(prompts->texts, QStringList{"The channel list is too large for this computer: 2 channels."});
+    QCOMPARE(prompts->icons.last(), PromptIcon::Error);
+    QVERIFY(!appState().catalogueOutdated);
+    QCOMPARE(catalogue().channels.size(), size_t(1));  // the user channel alone
+    QCOMPARE(catalogue().channels[0].id, 100001);
+    sequences->activate();
+    QVERIFY(prompts->questions.isEmpty());
+    QVERIFY(hooks.calls == QStringList({"sort:0", "refresh"}));
+
+    sequences->reloadData(ReloadVariant::Activation);
+    QCOMPARE(prompts->texts.size(), 2);
+    QCOMPARE(prompts->texts[1], prompts->texts[0]);
+    sequences->activate();
+    QVERIFY(prompts->questions.isEmpty());
+    QVERIFY(!ProgramEndRequested());
+
+    // With the computer's own share the same file loads.
+    sequences->setCatalogueLoadLimits(CatalogueLoadLimits{});
+    sequences->loadData();
+    QCOMPARE(prompts->texts.size(), 2);
+    QCOMPARE(catalogue().channels.size(), size_t(3));
+    QVERIFY(appState().catalogueOutdated);  // and, 30 days old, is offered anew
+  }
+
   void reloadRestoresStartUpFavouritesAndSortDirection() {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
     data->writeFile("favorites.dat", "1\r\n");
