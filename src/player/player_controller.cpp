@@ -2,9 +2,9 @@
 
 #include "player/player_version.h"
 #include "settings/service_settings.h"
+#include "settings/volume_scale.h"
 
 #include <QUrl>
-#include <stdexcept>
 
 PlayerController::PlayerController(CatalogueModel& model, const SettingsStore& settings, PlayerHost& host,
                                    QObject* parent)
@@ -80,17 +80,11 @@ void PlayerController::playSelected() {
 }
 
 void PlayerController::pauseOrStop() {
-  if (!player_) return;
-  try {
-    if (!player_->URL().isEmpty()) {
-      if (model_.catalogue.filter.category == kGroupVideo)
-        player_->pause();
-      else
-        player_->stop();
-    }
-  } catch (const std::exception&) {
-    offerDownload();
-  }
+  if (!player_ || player_->URL().isEmpty()) return;
+  if (model_.catalogue.filter.category == kGroupVideo)
+    player_->pause();
+  else
+    player_->stop();
 }
 
 void PlayerController::onPlayerStateChanged(const PlayerState& state) {
@@ -135,7 +129,7 @@ void PlayerController::toggleFullScreen() {
 }
 
 void PlayerController::volumeMoved(int position) {
-  if (player_) player_->setVolume(5 * position);
+  if (player_) player_->setVolume(VolumeLevelAt(position));
 }
 
 void PlayerController::toggleMute() {

@@ -34,7 +34,7 @@ inline constexpr int kInitialPlayerVolume = 30;
 class PlayerHost {
  public:
   virtual ~PlayerHost() = default;
-  // volumeSlider_'s position (0 to 20); its change event calls volumeMoved.
+  // volumeSlider_'s position (0 to kVolumeSteps, settings/volume_scale.h); its change event calls volumeMoved.
   virtual void setVolumePosition(int position) = 0;
   // The channel list's selected row, -1 when none.
   virtual int currentRow() const = 0;

@@ -10,6 +10,7 @@
 #include "editor/channel_dialog.h"
 #include "player/player_port.h"
 #include "settings/service_settings.h"
+#include "settings/volume_scale.h"
 #include "settings/window_settings.h"
 #include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
@@ -42,7 +43,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <stdexcept>
 #include <utility>
 
 MainWindow::MainWindow(const QString& settingsPath, QWidget* parent)
@@ -125,8 +125,8 @@ void MainWindow::createControls() {
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
   volumeSlider_->setToolTip(QStringLiteral("Volume"));
-  volumeSlider_->setRange(0, 20);
-  volumeSlider_->setValue(6);
+  volumeSlider_->setRange(0, kVolumeSteps);
+  volumeSlider_->setValue(VolumePositionOf(kInitialPlayerVolume));
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
@@ -404,11 +404,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (sequences_.saveBeforeClose()) {
     event->accept();
-    // A settings store that cannot be written only loses the place.
-    try {
-      StoreWindowGeometry(settings_, saveGeometry());
-    } catch (const std::runtime_error&) {
-    }
+    // A settings store that cannot be written only loses the place: no message on the way out.
+    (void)StoreWindowGeometry(settings_, saveGeometry());
   } else
     event->ignore();
 }

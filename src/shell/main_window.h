@@ -58,7 +58,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // MainWindowHooks
   void sortByName() override;
   void refreshChannelList() override;
-  int showDownloadDialog() override;
+  DownloadOutcome showDownloadDialog() override;
 
   // The media player. Not owned; nullptr (the default) means no player, and every player
   // operation is then skipped. The video surface belongs inside the player panel's video host.

@@ -162,7 +162,7 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
   dlclose(installed);
 
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  QVERIFY(settings_->writeString(kServiceGroup, kPlayerDownloadValue, page).ok());
   prompts_->answers = {true};
   QVERIFY(createPlayer(copy));  // checked here: main's child checked another library
   QVERIFY(!LibraryMapped("libmpv-copy.so"));

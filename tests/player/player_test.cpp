@@ -182,7 +182,7 @@ void PlayerTest::installationCheck() {
 
 void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  QVERIFY(settings_->writeString(kServiceGroup, kPlayerDownloadValue, page).ok());
   prompts_->answers = {true};
   controller_ = std::make_unique<PlayerController>(model_, *settings_, host_);
   MpvPlayerOptions options;
@@ -207,7 +207,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   QCOMPARE(prompts_->texts.size(), 1);
 
   // Without a stored page the compiled-in install guide is offered.
-  settings_->remove(kServiceKeyPath, kPlayerDownloadValue);
+  settings_->remove(kServiceGroup, kPlayerDownloadValue);
   QCOMPARE(controller_->downloadPage(), kDefaultPlayerDownloadUrl);
 }
 

@@ -14,13 +14,13 @@ class WindowHooks : public MainWindowHooks {
  public:
   void sortByName() override { calls << "sort:" + QString::number(appState().sort.descending); }
   void refreshChannelList() override { calls << "refresh"; }
-  int showDownloadDialog() override {
+  DownloadOutcome showDownloadDialog() override {
     calls << "download";
     if (onDownload) onDownload();
     return downloadResult;
   }
   QStringList calls;
-  int downloadResult = 2;
+  DownloadOutcome downloadResult = DownloadOutcome::NotCompleted;
   std::function<void()> onDownload;
 };
 
@@ -159,7 +159,7 @@ class DataSequencesTest : public QObject {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
     sequences->loadData();
     prompts->answers = {true};
-    hooks.downloadResult = 1;
+    hooks.downloadResult = DownloadOutcome::Completed;
     hooks.onDownload = [this] {
       data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
     };
