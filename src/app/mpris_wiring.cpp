@@ -4,6 +4,7 @@
 #include "browse/row_navigation.h"
 #include "catalogue/text_codec.h"
 #include "player/player.h"
+#include "settings/volume_scale.h"
 #include "shell/main_window.h"
 
 #include <QItemSelectionModel>
@@ -11,14 +12,6 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QUrl>
-#include <cmath>
-
-namespace {
-
-// The window's volume slider runs from 0 to 20 (the player's volume is 5 times its position).
-constexpr int kVolumeSteps = 20;
-
-}  // namespace
 
 MainWindowMpris::MainWindowMpris(MainWindow& window, Player* player, QDBusConnection bus)
     : window_(window),
@@ -66,13 +59,11 @@ QString MainWindowMpris::artUrl() const {
   return icon.isEmpty() ? QString() : QUrl::fromLocalFile(icon).toString();
 }
 
-double MainWindowMpris::volume() const {
-  return volumeSlider_ ? static_cast<double>(volumeSlider_->value()) / kVolumeSteps : 0.0;
-}
+double MainWindowMpris::volume() const { return volumeSlider_ ? VolumeShareAt(volumeSlider_->value()) : 0.0; }
 
 void MainWindowMpris::setVolume(double level) {
   // Through the slider, so the window, the player and the service stay in step.
-  window_.setVolumePosition(static_cast<int>(std::lround(level * kVolumeSteps)));
+  window_.setVolumePosition(VolumePositionOfShare(level));
 }
 
 bool MainWindowMpris::canPlay() const {

@@ -2,7 +2,17 @@
 
 #include "ui/error_report.h"
 
+#include <QDebug>
 #include <exception>
+
+namespace {
+
+void ReportUnexpected(const QString& text) {
+  qCritical().noquote() << "Unexpected error escaped an event handler:" << text;
+  ReportUncaughtError(text);
+}
+
+}  // namespace
 
 TellvaneApplication::TellvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -10,9 +20,9 @@ bool TellvaneApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    ReportUncaughtError(QString::fromUtf8(e.what()));
+    ReportUnexpected(QString::fromUtf8(e.what()));
   } catch (...) {
-    ReportUncaughtError(QStringLiteral("Unknown error"));
+    ReportUnexpected(QStringLiteral("Unknown error"));
   }
   return false;
 }

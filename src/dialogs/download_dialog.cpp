@@ -72,6 +72,17 @@ DownloadDialog::DownloadDialog(AppState& state, SettingsStore settings, QWidget*
 
 DownloadDialog::~DownloadDialog() = default;
 
+DownloadOutcome DownloadDialog::run() {
+  exec();
+  return outcome();
+}
+
+// A dialog hidden or destroyed without done() reads 0 (Rejected): not completed either.
+DownloadOutcome DownloadDialog::outcome() const {
+  return result() == static_cast<int>(DownloadOutcome::Completed) ? DownloadOutcome::Completed
+                                                                  : DownloadOutcome::NotCompleted;
+}
+
 QString DownloadDialog::statusText() const { return statusLabel_->text(); }
 
 void DownloadDialog::setStatus(const QString& text) { statusLabel_->setText(text); }
@@ -87,7 +98,7 @@ void DownloadDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous() && !running_) QTimer::singleShot(0, this, &DownloadDialog::runDownload);
 }
 
-void DownloadDialog::reject() { done(2); }
+void DownloadDialog::reject() { done(static_cast<int>(DownloadOutcome::NotCompleted)); }
 
 void DownloadDialog::cancelDownload() {
   // The transfer stops at its next chunk; its error text then replaces this one.
@@ -98,7 +109,9 @@ void DownloadDialog::cancelDownload() {
 
 void DownloadDialog::closeWithResult() {
   state_.catalogueOutdated = false;
-  done(statusText() == kStatusComplete ? 1 : 2);
+  const DownloadOutcome outcome =
+      statusText() == kStatusComplete ? DownloadOutcome::Completed : DownloadOutcome::NotCompleted;
+  done(static_cast<int>(outcome));
 }
 
 void DownloadDialog::runDownload() {

@@ -2,11 +2,13 @@
 
 // DownloadDialog: the catalogue download dialog. Every showing runs one download of
 // channels.dat from the service, shows its progress, checks the reply's framing and only then
-// replaces the stored file (atomically). Closing with Close gives 1 when the status reads
-// "Complete!", 2 otherwise; the window's close box (or Escape) always gives 2.
+// replaces the stored file (atomically). Closing with Close gives DownloadOutcome::Completed
+// when the status reads "Complete!", NotCompleted otherwise; the window's close box (or Escape)
+// always gives NotCompleted.
 
 #include "browse/app_state.h"
 #include "settings/settings_store.h"
+#include "ui/main_window_hooks.h"
 
 #include <QDialog>
 #include <QString>
@@ -31,6 +33,11 @@ class DownloadDialog : public QDialog {
   DownloadDialog(AppState& state, SettingsStore settings, QWidget* parent = nullptr);
   ~DownloadDialog() override;
 
+  // Shows the dialog modally (exec) and runs its download; how it ended.
+  DownloadOutcome run();
+  // The outcome of the last showing.
+  DownloadOutcome outcome() const;
+
   QString statusText() const;
   bool downloading() const { return running_; }
 
@@ -45,7 +52,7 @@ class DownloadDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // The close box and Escape: result 2, and catalogueOutdated is left as it is.
+  // The close box and Escape: NotCompleted, and catalogueOutdated is left as it is.
   void reject() override;
 
  private:

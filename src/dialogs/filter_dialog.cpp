@@ -1,15 +1,14 @@
 #include "dialogs/filter_dialog.h"
 
-#include "ui/window_style.h"
-
 #include "settings/view_settings.h"
+#include "ui/prompts.h"
+#include "ui/window_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <charconv>
-#include <stdexcept>
 
 std::optional<int32_t> ParseIntegerText(QStringView text) {
   qsizetype i = 0;
@@ -134,7 +133,9 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
   connect(genreBox_, &QCheckBox::clicked, this, &FilterDialog::genreBoxClicked);
   connect(bitrateBox_, &QCheckBox::clicked, this, &FilterDialog::bitrateBoxClicked);
   connect(flagsBox_, &QCheckBox::clicked, this, &FilterDialog::flagsBoxClicked);
-  connect(setButton_, &QPushButton::clicked, this, &FilterDialog::applyFilters);
+  connect(setButton_, &QPushButton::clicked, this, [this] {
+    if (const SaveResult applied = applyFilters(); !applied.ok()) prompts().tell(PromptIcon::Error, applied.message());
+  });
 }
 
 QList<QCheckBox*> FilterDialog::statusBoxes() const {
@@ -194,45 +195,49 @@ void FilterDialog::activate() {
   flagsBoxClicked();
 }
 
-void FilterDialog::applyFilters() {
+SaveResult FilterDialog::applyFilters() {
   ChannelFilter& f = catalogue_.catalogue.filter;
   const ViewSettings view(settings_);
 
   f.nameOn = nameBox_->isChecked();
   if (f.nameOn) f.name = nameEdit_->text();
-  view.saveName(f.nameOn, f.name);
+  SaveResult saved = view.saveName(f.nameOn, f.name);
+  if (!saved.ok()) return saved;
 
   // An on-box without a selected entry (or with only the placeholder entry of an empty
   // catalogue) has nothing to apply: that group stays as it is.
-  using SaveGroup = void (ViewSettings::*)(bool, int32_t) const;
+  using SaveGroup = SaveResult (ViewSettings::*)(bool, int32_t) const;
   auto applyListGroup = [&](QCheckBox* box, QComboBox* combo, const QList<CatalogueName>& list, bool& flag,
-                            uint16_t& id, SaveGroup save) {
+                            uint16_t& id, SaveGroup save) -> SaveResult {
     if (!box->isChecked()) {
       flag = false;
-      (view.*save)(false, 0);
-      return;
+      return (view.*save)(false, 0);
     }
     const int at = combo->currentIndex();
-    if (at < 0 || at >= list.size()) return;
+    if (at < 0 || at >= list.size()) return {};
     flag = true;
     id = static_cast<uint16_t>(list[at].id);
-    (view.*save)(true, list[at].id);
+    return (view.*save)(true, list[at].id);
   };
-  applyListGroup(countryBox_, countriesCombo_, catalogue_.catalogue.countries, f.countryOn, f.countryId,
-                 &ViewSettings::saveCountry);
-  applyListGroup(genreBox_, genresCombo_, catalogue_.catalogue.genres, f.genreOn, f.genreId, &ViewSettings::saveGenre);
+  saved = applyListGroup(countryBox_, countriesCombo_, catalogue_.catalogue.countries, f.countryOn, f.countryId,
+                         &ViewSettings::saveCountry);
+  if (!saved.ok()) return saved;
+  saved = applyListGroup(genreBox_, genresCombo_, catalogue_.catalogue.genres, f.genreOn, f.genreId,
+                         &ViewSettings::saveGenre);
+  if (!saved.ok()) return saved;
 
   if (bitrateBox_->isChecked()) {
     // Converted before anything of this group changes, so a refused text leaves the bitrate
     // filter in memory and in the store exactly as it was.
     const std::optional<int32_t> bitrate = ParseIntegerText(bitrateEdit_->text());
-    if (!bitrate) throw std::runtime_error(InvalidIntegerMessage(bitrateEdit_->text()).toStdString());
+    if (!bitrate) return SaveResult::failed(InvalidIntegerMessage(bitrateEdit_->text()));
     f.bitrateOn = true;
     f.bitrate = *bitrate;
   } else {
     f.bitrateOn = false;
   }
-  view.saveBitrate(f.bitrateOn, f.bitrate);
+  saved = view.saveBitrate(f.bitrateOn, f.bitrate);
+  if (!saved.ok()) return saved;
 
   f.flagsOn = flagsBox_->isChecked();
   if (f.flagsOn) {
@@ -243,8 +248,10 @@ void FilterDialog::applyFilters() {
     f.duplicate = duplicateBox_->isChecked();
     f.spam = spamBox_->isChecked();
   }
-  view.saveFlags(f);
+  saved = view.saveFlags(f);
+  if (!saved.ok()) return saved;
 
   hooks_.refreshChannelList();
   accept();
+  return {};
 }

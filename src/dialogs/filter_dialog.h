@@ -38,9 +38,10 @@ class FilterDialog : public QDialog {
   void bitrateBoxClicked();
   void flagsBoxClicked();
   // Applies and stores the groups in order, rebuilds the list and closes. A bitrate text that is
-  // not a number throws std::runtime_error after the groups before it have been applied; the
-  // dialog then stays open.
-  void applyFilters();
+  // not a number (InvalidIntegerMessage) or a settings write that fails ends it there: the groups
+  // before it stay applied and stored, the list is not rebuilt, the dialog stays open, and the
+  // failure comes back for the caller to show (the Set button shows it through prompts()).
+  SaveResult applyFilters();
 
   static QColor enabledFieldColor() { return QColor(255, 0, 0); }
   // The labels' colours: dark blue and silver under a light palette, readable ones under a dark.

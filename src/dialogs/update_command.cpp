@@ -4,9 +4,10 @@
 #include "settings/service_settings.h"
 #include "ui/prompts.h"
 
-int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload) {
-  const int result = form.exec();
-  if (result != 1) return result;
+DownloadOutcome RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
+                                 const std::function<void()>& reload) {
+  const DownloadOutcome result = form.run();
+  if (result != DownloadOutcome::Completed) return result;
   if (reload) reload();
   if (prompts().ask(PromptIcon::Question, kUpdatedQuestion)) prompts().openUrl(ProductPageUrl(settings));
   return result;

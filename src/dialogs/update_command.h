@@ -4,6 +4,7 @@
 // offer to visit the product web page.
 
 #include "settings/settings_store.h"
+#include "ui/main_window_hooks.h"
 
 #include <functional>
 
@@ -12,7 +13,8 @@ class DownloadDialog;
 inline const QString kUpdatedQuestion =
     QStringLiteral("Channel list successfully updated. Would you like to visit our website to check software updates?");
 
-// Shows the dialog modally. On result 1 runs reload (the main window passes
+// Shows the dialog modally. When it completed, runs reload (the main window passes
 // reloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
-// on Yes. Returns the dialog's result.
-int RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings, const std::function<void()>& reload);
+// on Yes. Returns how the dialog ended.
+DownloadOutcome RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
+                                 const std::function<void()>& reload);

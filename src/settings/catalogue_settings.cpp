@@ -2,6 +2,6 @@
 
 CatalogueKeys StoredCatalogueKeys(const SettingsStore& store) {
   const CatalogueKeys defaults;
-  return {store.readStringOr(kCatalogueKeyPath, QStringLiteral("key"), defaults.key),
-          store.readStringOr(kCatalogueKeyPath, QStringLiteral("iv"), defaults.iv)};
+  return {store.readStringOr(kCatalogueGroup, QStringLiteral("key"), defaults.key),
+          store.readStringOr(kCatalogueGroup, QStringLiteral("iv"), defaults.iv)};
 }

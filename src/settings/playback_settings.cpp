@@ -10,7 +10,7 @@ const QString kLastChannel = QStringLiteral("last_channel");
 
 std::optional<int> PlaybackSettings::readNumber(const QString& name) const {
   bool ok = false;
-  const int value = store_.readString(kPlaybackKeyPath, name).trimmed().toInt(&ok);
+  const int value = store_.readString(kPlaybackGroup, name).trimmed().toInt(&ok);
   if (!ok) return std::nullopt;
   return value;
 }
@@ -21,11 +21,15 @@ std::optional<int> PlaybackSettings::volume() const {
   return value;
 }
 
-void PlaybackSettings::saveVolume(int volume) const { store_.writeInteger(kPlaybackKeyPath, kVolume, volume); }
+SaveResult PlaybackSettings::saveVolume(int volume) const {
+  return store_.writeInteger(kPlaybackGroup, kVolume, volume);
+}
 
 bool PlaybackSettings::muted() const { return readNumber(kMuted).value_or(0) > 0; }
 
-void PlaybackSettings::saveMuted(bool muted) const { store_.writeInteger(kPlaybackKeyPath, kMuted, muted ? 1 : 0); }
+SaveResult PlaybackSettings::saveMuted(bool muted) const {
+  return store_.writeInteger(kPlaybackGroup, kMuted, muted ? 1 : 0);
+}
 
 std::optional<int32_t> PlaybackSettings::lastChannel() const {
   const std::optional<int> id = readNumber(kLastChannel);
@@ -33,4 +37,6 @@ std::optional<int32_t> PlaybackSettings::lastChannel() const {
   return id;
 }
 
-void PlaybackSettings::saveLastChannel(int32_t id) const { store_.writeInteger(kPlaybackKeyPath, kLastChannel, id); }
+SaveResult PlaybackSettings::saveLastChannel(int32_t id) const {
+  return store_.writeInteger(kPlaybackGroup, kLastChannel, id);
+}

@@ -3,7 +3,7 @@
 namespace {
 
 QString ReadOrDefault(const SettingsStore& settings, const QString& name, const char* fallback) {
-  const QString value = settings.readString(kServiceKeyPath, name).trimmed();
+  const QString value = settings.readString(kServiceGroup, name).trimmed();
   return value.isEmpty() ? QString::fromLatin1(fallback) : value;
 }
 
@@ -16,7 +16,7 @@ QString ServiceAddress(const SettingsStore& settings) {
 }
 
 QString ServiceAccessKey(const SettingsStore& settings) {
-  return settings.readStringOr(kServiceKeyPath, kServiceKeyValue, QString::fromLatin1(kDefaultAccessKey));
+  return settings.readStringOr(kServiceGroup, kServiceKeyValue, QString::fromLatin1(kDefaultAccessKey));
 }
 
 QUrl ProductPageUrl(const SettingsStore& settings) {
@@ -25,10 +25,10 @@ QUrl ProductPageUrl(const SettingsStore& settings) {
 
 QString SupportEmail(const SettingsStore& settings) {
   const QString fallback = QString::fromLatin1(kDefaultSupportEmail);
-  const QString stored = settings.readStringOr(kServiceKeyPath, kSupportEmailValue, fallback).trimmed();
+  const QString stored = settings.readStringOr(kServiceGroup, kSupportEmailValue, fallback).trimmed();
   return stored.isEmpty() ? fallback : stored;
 }
 
 QString PlayerDownloadPage(const SettingsStore& settings) {
-  return settings.readStringOr(kServiceKeyPath, kPlayerDownloadValue, kDefaultPlayerDownloadUrl);
+  return settings.readStringOr(kServiceGroup, kPlayerDownloadValue, kDefaultPlayerDownloadUrl);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 // Where the service lives, the installation's access key and the product web page: values in
-// the settings store's "\Service\" group, read at every use so that changing them needs no
+// the settings store's "Service" group, read at every use so that changing them needs no
 // rebuild. A missing (or blank) value falls back to the compiled-in default.
 
 #include "settings/settings_store.h"
 
 #include <QString>
 #include <QUrl>
+
+inline const QString kServiceGroup = QStringLiteral("Service");
 
 inline const QString kServiceAddressValue = QStringLiteral("address");
 inline const QString kServiceKeyValue = QStringLiteral("key");

@@ -1,8 +1,19 @@
 #pragma once
 
 // The per-user settings store over QSettings: an INI file under the XDG config folder on
-// Linux, the registry under HKEY_CURRENT_USER\SOFTWARE\Tellvane on Windows. Every value is
-// decimal text; each operation opens the store, does its one change and closes it again.
+// Linux (settings_location.h says where). Every value is decimal text under a group; each
+// operation opens the store, does its one change and closes it again.
+//
+// The five groups, each with one file naming its values and holding its group name:
+//   view_settings.h      "SOFTWARE/Tellvane"  category and filters of the channel list
+//   catalogue_settings.h "Catalogue"          the catalogue's key and IV
+//   service_settings.h   "Service"            service address, access key, web pages
+//   playback_settings.h  "Playback"           volume, mute, last channel
+//   window_settings.h    "Window"             the main window's size and place
+// A group name is a QSettings group path ('/' between its parts); the INI file has a section
+// per first part ("[SOFTWARE]" holds "Tellvane\selected=2").
+
+#include "settings/save_result.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,31 +21,27 @@
 
 class QSettings;
 
-// The three groups; each has one file naming its values: view_settings.h, catalogue_settings.h,
-// service_settings.h. Key of the view settings (category and filters).
-inline const QString kViewKeyPath = QStringLiteral("\\SOFTWARE\\Tellvane\\");
-// Groups of the values the program needs beyond the view settings, kept apart from them.
-inline const QString kCatalogueKeyPath = QStringLiteral("\\Catalogue\\");
-inline const QString kServiceKeyPath = QStringLiteral("\\Service\\");
-
 class SettingsStore {
  public:
   // An empty path means the platform's default per-user store.
   explicit SettingsStore(QString iniPath = {});
 
-  // Raise std::runtime_error ("Failed to create key %s", "Failed to set data for '%s'").
-  void writeInteger(const QString& keyPath, const QString& name, int32_t value) const;
-  void writeString(const QString& keyPath, const QString& name, const QString& value) const;
-  // Absent key or value: nothing happens.
-  void remove(const QString& keyPath, const QString& name) const;
+  // A store that cannot be written fails with "Failed to create key \<group>\" (the group
+  // spelled as the registry key users have always been shown, e.g. "\SOFTWARE\Tellvane\"); a
+  // write that does not reach the file fails with "Failed to set data for '<name>'".
+  SaveResult writeInteger(const QString& group, const QString& name, int32_t value) const;
+  SaveResult writeString(const QString& group, const QString& name, const QString& value) const;
+  // Absent group or value: nothing happens.
+  void remove(const QString& group, const QString& name) const;
 
-  bool keyExists(const QString& keyPath) const;
+  // The group holds at least one value or subgroup.
+  bool groupExists(const QString& group) const;
   // A missing value, or one that is not text, reads as the empty text.
-  QString readString(const QString& keyPath, const QString& name) const;
+  QString readString(const QString& group, const QString& name) const;
   // The text as a decimal integer; 0 when it is not one.
-  int32_t readInteger(const QString& keyPath, const QString& name) const;
+  int32_t readInteger(const QString& group, const QString& name) const;
   // The stored text, or fallback when the value is missing.
-  QString readStringOr(const QString& keyPath, const QString& name, const QString& fallback) const;
+  QString readStringOr(const QString& group, const QString& name, const QString& fallback) const;
 
   const QString& iniPath() const { return iniPath_; }
 

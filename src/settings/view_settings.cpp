@@ -1,5 +1,8 @@
 #include "settings/view_settings.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 const QString kSelected = QStringLiteral("selected");
@@ -20,16 +23,24 @@ const QString kWrong = QStringLiteral("wrong");
 const QString kDuplicate = QStringLiteral("duplicate");
 const QString kSpam = QStringLiteral("spam");
 
+// Writes the values in order; the first failure ends the save, and what was written before it
+// stays written.
+SaveResult WriteIntegers(const SettingsStore& store, std::initializer_list<std::pair<QString, int32_t>> values) {
+  for (const auto& [name, value] : values)
+    if (SaveResult written = store.writeInteger(kViewGroup, name, value); !written.ok()) return written;
+  return {};
+}
+
 }  // namespace
 
 void ViewSettings::load(ChannelFilter& filter) const {
-  if (!store_.keyExists(kViewKeyPath)) {
+  if (!store_.groupExists(kViewGroup)) {
     filter.category = kGroupTv;
     filter.favorited = 0;
     filter.countryId = 0;
     return;
   }
-  auto read = [this](const QString& name) { return store_.readInteger(kViewKeyPath, name); };
+  auto read = [this](const QString& name) { return store_.readInteger(kViewGroup, name); };
   auto apply16 = [&read](const QString& name, uint16_t& field) {
     if (const int32_t v = read(name); v > 0) field = static_cast<uint16_t>(v);
   };
@@ -40,7 +51,7 @@ void ViewSettings::load(ChannelFilter& filter) const {
   apply16(kFavorited, filter.favorited);
   if (const int32_t nameFlag = read(kNameFlag); nameFlag > 0) {
     filter.nameOn = (nameFlag & 0xFF) != 0;
-    filter.name = store_.readString(kViewKeyPath, kName);
+    filter.name = store_.readString(kViewGroup, kName);
   }
   applyBool(kCountryFlag, filter.countryOn);
   apply16(kCountry, filter.countryId);
@@ -57,76 +68,61 @@ void ViewSettings::load(ChannelFilter& filter) const {
   applyBool(kSpam, filter.spam);
 }
 
-void ViewSettings::saveFavoritesCategory(bool on) const {
-  if (on) {
-    store_.writeInteger(kViewKeyPath, kSelected, kGroupFavorites);
-    store_.writeInteger(kViewKeyPath, kFavorited, 1);
-  } else {
-    store_.remove(kViewKeyPath, kSelected);
-    store_.remove(kViewKeyPath, kFavorited);
-  }
+SaveResult ViewSettings::saveFavoritesCategory(bool on) const {
+  if (on) return WriteIntegers(store_, {{kSelected, kGroupFavorites}, {kFavorited, 1}});
+  store_.remove(kViewGroup, kSelected);
+  store_.remove(kViewGroup, kFavorited);
+  return {};
 }
 
-void ViewSettings::saveCategory(uint16_t category) const {
-  if (category == kGroupTv)
-    store_.remove(kViewKeyPath, kSelected);
-  else
-    store_.writeInteger(kViewKeyPath, kSelected, category);
+SaveResult ViewSettings::saveCategory(uint16_t category) const {
+  if (category != kGroupTv) return store_.writeInteger(kViewGroup, kSelected, category);
+  store_.remove(kViewGroup, kSelected);
+  return {};
 }
 
-void ViewSettings::saveName(bool on, const QString& name) const {
+SaveResult ViewSettings::saveName(bool on, const QString& name) const {
   if (!on) {
-    store_.remove(kViewKeyPath, kNameFlag);
-    return;
+    store_.remove(kViewGroup, kNameFlag);
+    return {};
   }
-  store_.writeInteger(kViewKeyPath, kNameFlag, 1);
-  store_.writeString(kViewKeyPath, kName, name);
+  if (SaveResult written = store_.writeInteger(kViewGroup, kNameFlag, 1); !written.ok()) return written;
+  return store_.writeString(kViewGroup, kName, name);
 }
 
-void ViewSettings::saveCountry(bool on, int32_t id) const {
+SaveResult ViewSettings::saveGroup(const QString& flag, const QString& name, bool on, int32_t value) const {
   if (!on) {
-    store_.remove(kViewKeyPath, kCountryFlag);
-    return;
+    store_.remove(kViewGroup, flag);
+    return {};
   }
-  store_.writeInteger(kViewKeyPath, kCountryFlag, 1);
-  store_.writeInteger(kViewKeyPath, kCountry, id);
+  return WriteIntegers(store_, {{flag, 1}, {name, value}});
 }
 
-void ViewSettings::saveGenre(bool on, int32_t id) const {
-  if (!on) {
-    store_.remove(kViewKeyPath, kGenreFlag);
-    return;
-  }
-  store_.writeInteger(kViewKeyPath, kGenreFlag, 1);
-  store_.writeInteger(kViewKeyPath, kGenre, id);
+SaveResult ViewSettings::saveCountry(bool on, int32_t id) const { return saveGroup(kCountryFlag, kCountry, on, id); }
+
+SaveResult ViewSettings::saveGenre(bool on, int32_t id) const { return saveGroup(kGenreFlag, kGenre, on, id); }
+
+SaveResult ViewSettings::saveBitrate(bool on, int32_t bitrate) const {
+  return saveGroup(kBitrateFlag, kBitrate, on, bitrate);
 }
 
-void ViewSettings::saveBitrate(bool on, int32_t bitrate) const {
-  if (!on) {
-    store_.remove(kViewKeyPath, kBitrateFlag);
-    return;
-  }
-  store_.writeInteger(kViewKeyPath, kBitrateFlag, 1);
-  store_.writeInteger(kViewKeyPath, kBitrate, bitrate);
-}
-
-void ViewSettings::saveFlags(const ChannelFilter& f) const {
+SaveResult ViewSettings::saveFlags(const ChannelFilter& f) const {
   if (!f.flagsOn) {
-    store_.remove(kViewKeyPath, kFlagsFlag);
-    return;
+    store_.remove(kViewGroup, kFlagsFlag);
+    return {};
   }
-  store_.writeInteger(kViewKeyPath, kFlagsFlag, 1);
-  store_.writeInteger(kViewKeyPath, kWorkfine, f.workfine ? 1 : 0);
-  store_.writeInteger(kViewKeyPath, kNotworking, f.notworking ? 1 : 0);
-  store_.writeInteger(kViewKeyPath, kNew, f.isNew ? 1 : 0);
-  store_.writeInteger(kViewKeyPath, kWrong, f.wrong ? 1 : 0);
-  store_.writeInteger(kViewKeyPath, kDuplicate, f.duplicate ? 1 : 0);
-  store_.writeInteger(kViewKeyPath, kSpam, f.spam ? 1 : 0);
+  return WriteIntegers(store_, {{kFlagsFlag, 1},
+                                {kWorkfine, f.workfine ? 1 : 0},
+                                {kNotworking, f.notworking ? 1 : 0},
+                                {kNew, f.isNew ? 1 : 0},
+                                {kWrong, f.wrong ? 1 : 0},
+                                {kDuplicate, f.duplicate ? 1 : 0},
+                                {kSpam, f.spam ? 1 : 0}});
 }
 
 void ViewSettings::clearFilters() const {
   for (const QString& flag : {kNameFlag, kCountryFlag, kGenreFlag, kBitrateFlag, kFlagsFlag})
-    store_.remove(kViewKeyPath, flag);
+    store_.remove(kViewGroup, flag);
 }
 
 void LoadSettings(ChannelFilter& filter, const SettingsStore& store) { ViewSettings(store).load(filter); }

@@ -5,11 +5,11 @@ const QString kGeometryValue = QStringLiteral("geometry");
 }  // namespace
 
 QByteArray StoredWindowGeometry(const SettingsStore& settings) {
-  const QByteArray text = settings.readString(kWindowKeyPath, kGeometryValue).toLatin1();
+  const QByteArray text = settings.readString(kWindowGroup, kGeometryValue).toLatin1();
   const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
   return decoded ? *decoded : QByteArray();
 }
 
-void StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry) {
-  settings.writeString(kWindowKeyPath, kGeometryValue, QString::fromLatin1(geometry.toBase64()));
+SaveResult StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry) {
+  return settings.writeString(kWindowGroup, kGeometryValue, QString::fromLatin1(geometry.toBase64()));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The main window's size and place: one value in the store's "\Window\" group, apart from the
+// The main window's size and place: one value in the store's "Window" group, apart from the
 // view settings. Stored as Base64 text of the window's own geometry record.
 
 #include "settings/settings_store.h"
@@ -8,8 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
-inline const QString kWindowKeyPath = QStringLiteral("\\Window\\");
+inline const QString kWindowGroup = QStringLiteral("Window");
 
 // Empty when nothing (or no Base64 text) is stored.
 QByteArray StoredWindowGeometry(const SettingsStore& settings);
-void StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry);
+SaveResult StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry);

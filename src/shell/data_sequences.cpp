@@ -99,9 +99,9 @@ void DataSequences::activate() {
   if (!state_.catalogueOutdated || ProgramEndRequested() || activating_) return;
   activating_ = true;  // the question and the dialog must not ask again while they are up
   const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
-  const int result = yes ? hooks_.showDownloadDialog() : 2;
+  const DownloadOutcome result = yes ? hooks_.showDownloadDialog() : DownloadOutcome::NotCompleted;
   activating_ = false;
-  if (result == 1) reloadData(ReloadVariant::Activation);
+  if (result == DownloadOutcome::Completed) reloadData(ReloadVariant::Activation);
 }
 
 void DataSequences::reloadData(ReloadVariant variant) {

@@ -10,6 +10,7 @@
 #include "editor/channel_dialog.h"
 #include "player/player.h"
 #include "settings/service_settings.h"
+#include "settings/volume_scale.h"
 #include "settings/window_settings.h"
 #include "shell/channel_commands.h"
 #include "shell/channel_finder.h"
@@ -40,7 +41,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <stdexcept>
 #include <utility>
 
 MainWindow::MainWindow(AppState& state, Player* player, const QString& settingsPath, QWidget* parent)
@@ -123,8 +123,8 @@ void MainWindow::createControls() {
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
   volumeSlider_->setToolTip(QStringLiteral("Volume"));
-  volumeSlider_->setRange(0, 20);
-  volumeSlider_->setValue(6);
+  volumeSlider_->setRange(0, kVolumeSteps);
+  volumeSlider_->setValue(VolumePositionOf(kInitialPlayerVolume));
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
@@ -302,7 +302,7 @@ void MainWindow::connectHandlers() {
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     muteButton_->setChecked(position == 0);
-    if (player_) player_->setVolume(5 * position);
+    if (player_) player_->setVolume(VolumeLevelAt(position));
     rememberVolume(position);
   });
   // The video follows its panel once the layout has placed it.
@@ -399,11 +399,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (sequences_.saveBeforeClose()) {
     event->accept();
-    // A settings store that cannot be written only loses the place.
-    try {
-      StoreWindowGeometry(settings_, saveGeometry());
-    } catch (const std::runtime_error&) {
-    }
+    // A settings store that cannot be written only loses the place: no message on the way out.
+    (void)StoreWindowGeometry(settings_, saveGeometry());
   } else
     event->ignore();
 }

@@ -63,7 +63,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // MainWindowHooks
   void sortByName() override;
   void refreshChannelList() override;
-  int showDownloadDialog() override;
+  DownloadOutcome showDownloadDialog() override;
 
   // The one place where the player's state reaches the window: the status text and the Start
   // caption follow it.

@@ -13,6 +13,7 @@
 #include "shell/category_bar.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
+#include "ui/prompts.h"
 #include "version.h"
 
 #include <QApplication>
@@ -114,7 +115,11 @@ void MainWindow::refillCountriesAndGenres() {
 void MainWindow::toggleFavorites() {
   ChannelFilter& filter = state_.model.catalogue.filter;
   const bool favorites = filterBar_->favoritesChecked();
-  ViewSettings(settings_).saveFavoritesCategory(favorites);
+  // A save that fails is shown and ends the handler where it failed.
+  if (const SaveResult saved = ViewSettings(settings_).saveFavoritesCategory(favorites); !saved.ok()) {
+    prompts().tell(PromptIcon::Error, saved.message());
+    return;
+  }
   // The drop-down keeps the category shown before, which releasing Favorites returns to.
   categoryBar_->setEnabled(!favorites);
   if (favorites) {
@@ -124,7 +129,10 @@ void MainWindow::toggleFavorites() {
   } else {
     filter.category = categoryBar_->category();
     filter.favorited = 0;
-    ViewSettings(settings_).saveCategory(filter.category);
+    if (const SaveResult saved = ViewSettings(settings_).saveCategory(filter.category); !saved.ok()) {
+      prompts().tell(PromptIcon::Error, saved.message());
+      return;
+    }
   }
   refreshChannelList();
 }
@@ -132,16 +140,15 @@ void MainWindow::toggleFavorites() {
 void MainWindow::chooseCountry() {
   Catalogue& info = state_.model.catalogue;
   const int p = filterBar_->countryIndex();
-  if (p < 1 || p >= info.countries.size()) {
-    ViewSettings(settings_).saveCountry(false, 0);
-    info.filter.countryId = 0;
-    info.filter.countryOn = false;
-  } else {
-    const int32_t id = info.countries[p].id;
-    ViewSettings(settings_).saveCountry(true, id);
-    info.filter.countryId = static_cast<uint16_t>(id);
-    info.filter.countryOn = true;
+  // The first entry (and no entry) turns the country filter off.
+  const bool on = p >= 1 && p < info.countries.size();
+  const int32_t id = on ? info.countries[p].id : 0;
+  if (const SaveResult saved = ViewSettings(settings_).saveCountry(on, id); !saved.ok()) {
+    prompts().tell(PromptIcon::Error, saved.message());
+    return;
   }
+  info.filter.countryId = static_cast<uint16_t>(id);
+  info.filter.countryOn = on;
   refreshChannelList();
 }
 

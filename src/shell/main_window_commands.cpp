@@ -5,7 +5,7 @@
 #include "dialogs/download_dialog.h"
 #include "dialogs/update_command.h"
 
-int MainWindow::showDownloadDialog() { return downloadDialog_->exec(); }
+DownloadOutcome MainWindow::showDownloadDialog() { return downloadDialog_->run(); }
 
 void MainWindow::downloadCatalogue() {
   RunUpdateCommand(*downloadDialog_, settings_, [this] { sequences_.reloadData(ReloadVariant::Command); });

@@ -8,6 +8,7 @@
 #include "player/player.h"
 #include "settings/playback_settings.h"
 #include "settings/view_settings.h"
+#include "settings/volume_scale.h"
 #include "shell/category_bar.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
@@ -15,24 +16,22 @@
 #include "shell/player_panel.h"
 #include "shell/sleep_timer.h"
 #include "ui/glow_button.h"
+#include "ui/prompts.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
 #include <QStyle>
 #include <QTableView>
-#include <stdexcept>
 
 namespace {
 
 // The remembered values are a convenience: a settings file that cannot be written must not
-// report an error on every selection or slider step, nor stop the handler that saves them.
+// report an error on every selection or slider step, nor stop the handler that saves them. The
+// failure is dropped here on purpose.
 template <class Save>
 void SaveQuietly(const SettingsStore& store, Save save) {
-  try {
-    save(PlaybackSettings(store));
-  } catch (const std::runtime_error&) {
-  }
+  (void)save(PlaybackSettings(store));
 }
 
 }  // namespace
@@ -96,7 +95,10 @@ void MainWindow::loadData() {
 void MainWindow::chooseCategory(uint16_t category) {
   ChannelFilter& filter = state_.model.catalogue.filter;
   if (filter.category == category) return;
-  ViewSettings(settings_).saveCategory(category);
+  if (const SaveResult saved = ViewSettings(settings_).saveCategory(category); !saved.ok()) {
+    prompts().tell(PromptIcon::Error, saved.message());
+    return;
+  }
   filter.category = category;
   refreshChannelList();
 }
@@ -107,10 +109,10 @@ void MainWindow::restoreVolume() {
   const bool muted = stored.muted();
   if (!volume && !muted) return;  // the first start keeps the initial volume
   restoringVolume_ = true;
-  // The slider moves in steps of 5; the player gets the stored level itself, so a level
-  // between two steps comes back exactly too.
+  // The slider moves in steps; the player gets the stored level itself, so a level between two
+  // steps comes back exactly too.
   const int level = muted ? 0 : *volume;
-  volumeSlider_->setValue((level + 2) / 5);
+  volumeSlider_->setValue(VolumePositionOf(level));
   if (player_) player_->setVolume(level);
   restoringVolume_ = false;
 }
@@ -118,8 +120,8 @@ void MainWindow::restoreVolume() {
 void MainWindow::rememberVolume(int position) {
   if (restoringVolume_ || muting_) return;
   SaveQuietly(settings_, [position](const PlaybackSettings& stored) {
-    stored.saveVolume(5 * position);
-    stored.saveMuted(false);
+    const SaveResult saved = stored.saveVolume(VolumeLevelAt(position));
+    return saved.ok() ? stored.saveMuted(false) : saved;
   });
 }
 
@@ -132,11 +134,11 @@ void MainWindow::muteAndRemember() {
   else
     player_->setVolume(0);  // a stored level below the slider's first step
   muting_ = false;
-  SaveQuietly(settings_, [](const PlaybackSettings& stored) { stored.saveMuted(true); });
+  SaveQuietly(settings_, [](const PlaybackSettings& stored) { return stored.saveMuted(true); });
 }
 
 void MainWindow::rememberChannel(int32_t id) {
-  SaveQuietly(settings_, [id](const PlaybackSettings& stored) { stored.saveLastChannel(id); });
+  SaveQuietly(settings_, [id](const PlaybackSettings& stored) { return stored.saveLastChannel(id); });
 }
 
 void MainWindow::selectLastChannel() {

@@ -1,5 +1,5 @@
 #include "browse/filter_engine.h"
-#include "browse/sorting.h"
+#include "browse/sort/channel_sort.h"
 #include "catalogue/catalogue_loader.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"

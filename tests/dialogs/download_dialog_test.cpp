@@ -39,7 +39,7 @@ class NoHooks : public MainWindowHooks {
  public:
   void sortByName() override {}
   void refreshChannelList() override { ++refreshes; }
-  int showDownloadDialog() override { return 2; }
+  DownloadOutcome showDownloadDialog() override { return DownloadOutcome::NotCompleted; }
   int refreshes = 0;
 };
 
@@ -145,9 +145,10 @@ class DownloadDialogTest : public QObject {
       res.set_redirect(req.target.substr(std::string("/moved").size()));
     });
     server->start();
-    settings->writeString(kServiceKeyPath, kServiceAddressValue, server->address());
-    settings->writeString(kServiceKeyPath, kServiceKeyValue, QStringLiteral("key-1"));
-    settings->writeString(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/tellvane"));
+    QVERIFY(settings->writeString(kServiceGroup, kServiceAddressValue, server->address()).ok());
+    QVERIFY(settings->writeString(kServiceGroup, kServiceKeyValue, QStringLiteral("key-1")).ok());
+    QVERIFY(
+        settings->writeString(kServiceGroup, kProductPageValue, QStringLiteral("https://product.test/tellvane")).ok());
   }
   void cleanup() { server.reset(); }
 
@@ -177,9 +178,10 @@ class DownloadDialogTest : public QObject {
     });
     prompts->answers = {true};
     whenFinished(*form);
-    const int result = RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
+    const DownloadOutcome result =
+        RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
 
-    QCOMPARE(result, 1);
+    QCOMPARE(result, DownloadOutcome::Completed);
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612010000"));
@@ -202,7 +204,8 @@ class DownloadDialogTest : public QObject {
     serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612131530"), {"Delta"}))});
     prompts->answers = {false};
     whenFinished(*form);
-    QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
+    QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
+             DownloadOutcome::Completed);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612121530"));
     QCOMPARE(state.model.catalogue.channels.size(), size_t{1});
     QCOMPARE(prompts->opened.size(), 1);
@@ -212,28 +215,33 @@ class DownloadDialogTest : public QObject {
     QTest::addColumn<int>("httpStatus");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<DownloadOutcome>("outcome");
     QTest::newRow("message") << 200 << FramedReply(259, "Service closed for maintenance")
-                             << QStringLiteral("Service closed for maintenance") << 2;
-    QTest::newRow("message of 8 bytes") << 200 << FramedReply(259, "OK") << QStringLiteral("OK") << 2;
+                             << QStringLiteral("Service closed for maintenance") << DownloadOutcome::NotCompleted;
+    QTest::newRow("message of 8 bytes") << 200 << FramedReply(259, "OK") << QStringLiteral("OK")
+                                        << DownloadOutcome::NotCompleted;
     QTest::newRow("message reading Complete!")
-        << 200 << FramedReply(259, "Complete!") << QStringLiteral("Complete!") << 1;
-    QTest::newRow("unknown code") << 200 << FramedReply(260, "payload") << QStringLiteral("Unknown protocol") << 2;
-    QTest::newRow("6 bytes") << 200 << FramedReply(258, "") << QStringLiteral("Incomplete download") << 2;
-    QTest::newRow("7 bytes") << 200 << FramedReply(258, "x") << QStringLiteral("Incomplete download") << 2;
+        << 200 << FramedReply(259, "Complete!") << QStringLiteral("Complete!") << DownloadOutcome::Completed;
+    QTest::newRow("unknown code") << 200 << FramedReply(260, "payload") << QStringLiteral("Unknown protocol")
+                                  << DownloadOutcome::NotCompleted;
+    QTest::newRow("6 bytes") << 200 << FramedReply(258, "") << QStringLiteral("Incomplete download")
+                             << DownloadOutcome::NotCompleted;
+    QTest::newRow("7 bytes") << 200 << FramedReply(258, "x") << QStringLiteral("Incomplete download")
+                             << DownloadOutcome::NotCompleted;
     QTest::newRow("length disagrees") << 200 << FramedReply(258, "payload", 100)
-                                      << QStringLiteral("Incomplete download") << 2;
-    QTest::newRow("HTTP 404") << 404 << FramedReply(258, "payload") << QStringLiteral("server replied: Not Found") << 2;
+                                      << QStringLiteral("Incomplete download") << DownloadOutcome::NotCompleted;
+    QTest::newRow("HTTP 404") << 404 << FramedReply(258, "payload") << QStringLiteral("server replied: Not Found")
+                              << DownloadOutcome::NotCompleted;
   }
   void replyOutcomes() {
     QFETCH(int, httpStatus);
     QFETCH(QByteArray, body);
     QFETCH(QString, status);
-    QFETCH(int, result);
+    QFETCH(DownloadOutcome, outcome);
     serve({httpStatus, body});
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
-    QCOMPARE(form->exec(), result);
+    QCOMPARE(form->run(), outcome);
     QVERIFY2(form->statusText().endsWith(status), qPrintable(form->statusText()));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1"));  // no catalogue loaded: no date
@@ -266,16 +274,17 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QVERIFY(close->isVisible());
     QTest::mouseClick(close, Qt::LeftButton);
-    QCOMPARE(form->result(), 2);
+    QCOMPARE(form->outcome(), DownloadOutcome::NotCompleted);
   }
 
   void redirectFollowed() {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
     serve({200, FramedReply(kReplyCatalogue, packed)});
-    settings->writeString(kServiceKeyPath, kServiceAddressValue, server->address() + QStringLiteral("/moved"));
+    QVERIFY(
+        settings->writeString(kServiceGroup, kServiceAddressValue, server->address() + QStringLiteral("/moved")).ok());
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
-    QCOMPARE(form->exec(), 1);
+    QCOMPARE(form->run(), DownloadOutcome::Completed);
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
     const auto seen = server->seen();
     QCOMPARE(seen.front().target, std::string("/moved/service/get.php?key=key-1"));
@@ -290,21 +299,21 @@ class DownloadDialogTest : public QObject {
     connect(form.get(), &DownloadDialog::transferProgress, this,
             [&] { shown << QStringLiteral("%1 %2").arg(bar(*form)->value()).arg(form->statusText()); });
     whenFinished(*form);
-    QCOMPARE(form->exec(), 1);
+    QCOMPARE(form->run(), DownloadOutcome::Completed);
     QCOMPARE(shown, QSet<QString>{QStringLiteral("0 Ready")});
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
     QCOMPARE(bar(*form)->value(), 100);
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
   }
 
-  void closeBoxDuringTransferGivesTwoAndKeepsOutdated() {
+  void closeBoxDuringTransferIsNotCompletedAndKeepsOutdated() {
     const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
     serve({200, FramedReply(kReplyCatalogue, packed), Delivery::SlowWithLength, 100ms});
     std::unique_ptr<DownloadDialog> form(newForm());
     connect(
         form.get(), &DownloadDialog::transferProgress, this,
         [&] { QTimer::singleShot(0, form.get(), [&] { form->close(); }); }, Qt::SingleShotConnection);
-    QCOMPARE(form->exec(), 2);
+    QCOMPARE(form->run(), DownloadOutcome::NotCompleted);
     // The transfer ran to its end and stored the file; it is loaded only by a later load.
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), packed);
@@ -319,7 +328,7 @@ class DownloadDialogTest : public QObject {
     serve({200, FramedReply(kReplyCatalogue, "payload")});
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
-    QCOMPARE(form->exec(), 2);
+    QCOMPARE(form->run(), DownloadOutcome::NotCompleted);
     QVERIFY2(form->statusText().startsWith(QStringLiteral("Cannot create the folder")), qPrintable(form->statusText()));
   }
 
@@ -327,12 +336,12 @@ class DownloadDialogTest : public QObject {
     serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"}))});
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
-    int result = 0;
+    DownloadOutcome outcome = DownloadOutcome::Completed;
     {
       const FileSizeLimit fullDisk(kOldCatalogue.size());
-      result = form->exec();
+      outcome = form->run();
     }
-    QCOMPARE(result, 2);
+    QCOMPARE(outcome, DownloadOutcome::NotCompleted);
     QCOMPARE(form->statusText(), "Cannot write " + data->tellvaneDir() + "/channels.dat: File too large");
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QCOMPARE(QDir(data->tellvaneDir()).entryList(QDir::Files), QStringList{"channels.dat"});

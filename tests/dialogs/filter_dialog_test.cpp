@@ -1,7 +1,7 @@
 #include "dialogs/filter_dialog.h"
 
-#include "app/tellvane_application.h"
 #include "shell/main_window_fixture.h"
+#include "support/full_disk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +208,35 @@ class FilterDialogTest : public QObject {
     QCOMPARE(f->names(), QStringList({"alpha tv"}));  // holds "tv" and is above 100
   }
 
+  // A full disk: Set shows the store's message and stops at the group it could not store, as a
+  // refused bitrate does; once the disk has room the same Set applies.
+  void aSettingsFileThatCannotBeWrittenKeepsTheDialogOpen() {
+    f->start();
+    const QStringList before = f->names();
+    open();
+    click("NameALCheckBox");
+    edit("NameAdvEdit")->setText("tv");
+    click("FilterCheckBox");
+    {
+      const FileSizeLimit fullDisk(QFileInfo(f->data.settingsPath()).size());
+      setFilter();
+    }
+    QCOMPARE(f->prompts.texts, QStringList({"Failed to set data for 'name_f'"}));
+    QCOMPARE(f->prompts.icons, QList<PromptIcon>({PromptIcon::Error}));
+    QVERIFY(dialog()->isVisible());
+    QVERIFY(f->state().model.catalogue.filter.nameOn);  // in memory, as before the save
+    QVERIFY(!f->isStored("name_f"));
+    QVERIFY(!f->state().model.catalogue.filter.flagsOn);
+    QCOMPARE(f->names(), before);  // not rebuilt
+
+    setFilter();
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(f->stored("name"), QStringLiteral("tv"));
+    QCOMPARE(f->stored("flag_f"), QStringLiteral("1"));
+    QCOMPARE(f->names(), QStringList({"alpha tv"}));
+    QCOMPARE(f->prompts.texts.size(), 1);
+  }
+
   void anIdNoEntryHasSelectsNothing() {
     f->start();
     ChannelFilter& filter = f->state().model.catalogue.filter;
@@ -245,10 +274,7 @@ class FilterDialogTest : public QObject {
   }
 };
 
-// The error report is the application object's: a refused bitrate text ends the Set handler.
-int main(int argc, char** argv) {
-  TellvaneApplication app(argc, argv);
-  FilterDialogTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+// A plain QApplication, without the program's last guard: the dialog's failures must come back
+// as values and be shown by its own handler.
+QTEST_MAIN(FilterDialogTest)
 #include "filter_dialog_test.moc"

@@ -99,8 +99,9 @@ class UserChannelsTest : public QObject {
     QVERIFY(!ran);
 
     // The support address is a settings value.
-    SettingsStore(w->data.settingsPath())
-        .writeString(kServiceKeyPath, kSupportEmailValue, QStringLiteral("help@example.net"));
+    QVERIFY(SettingsStore(w->data.settingsPath())
+                .writeString(kServiceGroup, kSupportEmailValue, QStringLiteral("help@example.net"))
+                .ok());
     w->prompts.texts.clear();
     trigger("Update1");
     QCOMPARE(w->prompts.texts, QStringList{CatalogueChannelUpdateText(QStringLiteral("help@example.net"))});

@@ -146,7 +146,7 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
 
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
   const QString settingsPath = dir_->filePath(QStringLiteral("settings.ini"));
-  (void)SettingsStore(settingsPath).writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  QVERIFY(SettingsStore(settingsPath).writeString(kServiceGroup, kPlayerDownloadValue, page).ok());
   prompts_->answers = {true};
   ProgramOptions options;
   options.settingsPath = settingsPath;

@@ -99,7 +99,7 @@ void PlayerTest::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
   // The notices go to the same loopback server, which records them.
-  (void)settings_->writeString(kServiceKeyPath, kServiceAddressValue, QString::fromStdString(server_->url("")));
+  QVERIFY(settings_->writeString(kServiceGroup, kServiceAddressValue, QString::fromStdString(server_->url(""))).ok());
   prompts_ = std::make_unique<RecordingPrompts>();
   ClearProgramEndRequest();
 
@@ -171,7 +171,7 @@ void PlayerTest::installationCheck() {
 
 void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   const QString page = QStringLiteral("http://127.0.0.1/engine-install-guide");
-  (void)settings_->writeString(kServiceKeyPath, kPlayerDownloadValue, page);
+  QVERIFY(settings_->writeString(kServiceGroup, kPlayerDownloadValue, page).ok());
   prompts_->answers = {true};
   ProgramOptions options;
   options.settingsPath = settings_->iniPath();
@@ -191,7 +191,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   QCOMPARE(prompts_->texts.size(), 1);
 
   // Without a stored page the compiled-in install guide is offered.
-  settings_->remove(kServiceKeyPath, kPlayerDownloadValue);
+  settings_->remove(kServiceGroup, kPlayerDownloadValue);
   QCOMPARE(PlayerDownloadPage(*settings_), kDefaultPlayerDownloadUrl);
 }
 

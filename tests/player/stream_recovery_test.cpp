@@ -109,7 +109,7 @@ void StreamRecoveryTest::init() {
   settings_ = std::make_unique<SettingsStore>(dir_->filePath(QStringLiteral("settings.ini")));
   prompts_ = std::make_unique<RecordingPrompts>();
   notices_ = std::make_unique<LoopbackMediaServer>();
-  (void)settings_->writeString(kServiceKeyPath, kServiceAddressValue, QString::fromStdString(notices_->url("")));
+  QVERIFY(settings_->writeString(kServiceGroup, kServiceAddressValue, QString::fromStdString(notices_->url(""))).ok());
   // The channel under test, the list's only row.
   model_ = CatalogueModel{};
   Channel channel;

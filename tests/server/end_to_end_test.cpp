@@ -30,7 +30,7 @@ class DialogHooks : public MainWindowHooks {
     model.visibleIndex.clear();
     for (size_t i = 0; i < model.catalogue.channels.size(); ++i) model.visibleIndex.push_back(int32_t(i));
   }
-  int showDownloadDialog() override { return form_.exec(); }
+  DownloadOutcome showDownloadDialog() override { return form_.run(); }
 
  private:
   AppState& state_;
@@ -81,8 +81,10 @@ class RefServiceEndToEndTest : public QObject {
     state = AppState{};
     service = std::make_unique<RunningService>();
     // Only the address is set: the program's own access key goes out.
-    settings->writeString(kServiceKeyPath, kServiceAddressValue,
-                          QStringLiteral("http://127.0.0.1:%1").arg(service->port()));
+    QVERIFY(settings
+                ->writeString(kServiceGroup, kServiceAddressValue,
+                              QStringLiteral("http://127.0.0.1:%1").arg(service->port()))
+                .ok());
   }
   void cleanup() { service.reset(); }
 
@@ -109,7 +111,7 @@ class RefServiceEndToEndTest : public QObject {
     const QByteArray stored = ReadAll(data->tellvaneDir() + "/channels.dat");
     CloseWhenFinished(form);
     int reloads = 0;
-    QCOMPARE(RunUpdateCommand(form, *settings, [&] { ++reloads; }), 2);
+    QCOMPARE(RunUpdateCommand(form, *settings, [&] { ++reloads; }), DownloadOutcome::NotCompleted);
     QCOMPARE(form.statusText(), QString::fromLatin1(kUpToDateText.data(), qsizetype(kUpToDateText.size())));
     QCOMPARE(reloads, 0);
     QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), stored);
@@ -179,7 +181,8 @@ class RefServiceEndToEndTest : public QObject {
              0);
     prompts->answers = {false};
     CloseWhenFinished(form);
-    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }), 1);
+    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
+             DownloadOutcome::Completed);
     QVERIFY(state.model.catalogue.versionStamp > QByteArray(kSmallStamp));
 
     const Channel& newsItem = state.model.catalogue.channels[size_t(PositionOf(state, 10))];

@@ -37,7 +37,9 @@ class NoticesTest : public QObject {
   std::unique_ptr<TestServer> server;
   CatalogueModel model;
 
-  void pointAt(const QString& address) { settings->writeString(kServiceKeyPath, kServiceAddressValue, address); }
+  void pointAt(const QString& address) {
+    QVERIFY(settings->writeString(kServiceGroup, kServiceAddressValue, address).ok());
+  }
   std::vector<std::string> targets() const {
     std::vector<std::string> out;
     for (const auto& seen : server->seen()) out.push_back(seen.target);

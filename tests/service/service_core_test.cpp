@@ -1,6 +1,7 @@
 #include "service/download_reply.h"
 #include "service/service_urls.h"
 #include "settings/service_settings.h"
+#include "settings/view_settings.h"
 #include "support/temp_data.h"
 
 #include <gtest/gtest.h>
@@ -114,15 +115,15 @@ TEST(ServiceSettings, DefaultsAndStoredValuesReadAtUse) {
   EXPECT_EQ(ServiceAccessKey(settings), QString::fromLatin1(kDefaultAccessKey));
   EXPECT_EQ(ProductPageUrl(settings), QUrl(QString::fromLatin1(kDefaultProductPage)));
 
-  settings.writeString(kServiceKeyPath, kServiceAddressValue, QStringLiteral("http://svc.test:81/tv/"));
-  settings.writeString(kServiceKeyPath, kServiceKeyValue, QStringLiteral("secret-1"));
-  settings.writeString(kServiceKeyPath, kProductPageValue, QStringLiteral("https://product.test/page"));
+  ASSERT_TRUE(settings.writeString(kServiceGroup, kServiceAddressValue, QStringLiteral("http://svc.test:81/tv/")).ok());
+  ASSERT_TRUE(settings.writeString(kServiceGroup, kServiceKeyValue, QStringLiteral("secret-1")).ok());
+  ASSERT_TRUE(settings.writeString(kServiceGroup, kProductPageValue, QStringLiteral("https://product.test/page")).ok());
   EXPECT_EQ(ServiceAddress(settings), QStringLiteral("http://svc.test:81/tv"));
   EXPECT_EQ(ServiceAccessKey(settings), QStringLiteral("secret-1"));
   EXPECT_EQ(ProductPageUrl(settings), QUrl(QStringLiteral("https://product.test/page")));
   // Kept apart from the view settings.
-  EXPECT_FALSE(settings.keyExists(kViewKeyPath));
+  EXPECT_FALSE(settings.groupExists(kViewGroup));
 
-  settings.writeString(kServiceKeyPath, kServiceAddressValue, QStringLiteral("  "));
+  ASSERT_TRUE(settings.writeString(kServiceGroup, kServiceAddressValue, QStringLiteral("  ")).ok());
   EXPECT_EQ(ServiceAddress(settings), QStringLiteral("http://127.0.0.1:8808"));
 }

@@ -1,11 +1,14 @@
 #include "settings/catalogue_settings.h"
 #include "settings/playback_settings.h"
+#include "settings/service_settings.h"
 #include "settings/settings_store.h"
 #include "settings/view_settings.h"
 #include "settings/window_settings.h"
+#include "support/full_disk.h"
 #include "support/temp_data.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -14,7 +17,11 @@ struct Settings : ::testing::Test {
   TempData data;
   SettingsStore store{data.settingsPath()};
   ChannelFilter filter;
-  void write(const char* name, const QString& value) { store.writeString(kViewKeyPath, name, value); }
+  void write(const char* name, const QString& value) { ASSERT_TRUE(store.writeString(kViewGroup, name, value).ok()); }
+  QByteArray fileText() const {
+    QFile file(data.settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 };
 
 }  // namespace
@@ -32,13 +39,11 @@ TEST_F(Settings, NoKeyGivesTvAndClearsFavouritesAndCountry) {
 }
 
 TEST_F(Settings, IntegersAreStoredAsDecimalText) {
-  store.writeInteger(kViewKeyPath, "bitrate", 350);
-  store.writeInteger(kViewKeyPath, "country", -5);
-  EXPECT_EQ(store.readString(kViewKeyPath, "bitrate"), "350");
-  EXPECT_EQ(store.readString(kViewKeyPath, "country"), "-5");
-  QFile file(data.settingsPath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains("bitrate=350"));
+  ASSERT_TRUE(store.writeInteger(kViewGroup, "bitrate", 350).ok());
+  ASSERT_TRUE(store.writeInteger(kViewGroup, "country", -5).ok());
+  EXPECT_EQ(store.readString(kViewGroup, "bitrate"), "350");
+  EXPECT_EQ(store.readString(kViewGroup, "country"), "-5");
+  EXPECT_TRUE(fileText().contains("bitrate=350"));
 }
 
 TEST_F(Settings, OnlyValuesAboveZeroApply) {
@@ -75,43 +80,118 @@ TEST_F(Settings, NameIsReadOnlyWithItsFlagAndOtherCategoriesRestore) {
   EXPECT_EQ(filter.name, "News");
   EXPECT_EQ(filter.category, kGroupRadio);
 
-  store.remove(kViewKeyPath, "name");
+  store.remove(kViewGroup, "name");
   LoadSettings(filter, store);
   EXPECT_TRUE(filter.nameOn);
   EXPECT_TRUE(filter.name.isEmpty());  // on with the empty text
 }
 
 TEST_F(Settings, DeletingAbsentValuesIsSilentAndFlagsKeepTheirValues) {
-  EXPECT_NO_THROW(store.remove(kViewKeyPath, "genre_f"));
+  EXPECT_NO_THROW(store.remove(kViewGroup, "genre_f"));
   write("genre_f", "1");
   write("genre", "7");
-  store.remove(kViewKeyPath, "genre_f");
-  EXPECT_EQ(store.readString(kViewKeyPath, "genre_f"), "");
-  EXPECT_EQ(store.readInteger(kViewKeyPath, "genre"), 7);
+  store.remove(kViewGroup, "genre_f");
+  EXPECT_EQ(store.readString(kViewGroup, "genre_f"), "");
+  EXPECT_EQ(store.readInteger(kViewGroup, "genre"), 7);
 }
 
 TEST_F(Settings, CatalogueKeysDefaultToTheServiceTextsAndCanBeChanged) {
   EXPECT_EQ(StoredCatalogueKeys(store).key, "rovimuqe.bsk");
   EXPECT_EQ(StoredCatalogueKeys(store).iv, "qzkwfmtrvxnjbyhs");
-  store.writeString(kCatalogueKeyPath, "key", "other");
+  ASSERT_TRUE(store.writeString(kCatalogueGroup, "key", "other").ok());
   EXPECT_EQ(StoredCatalogueKeys(store).key, "other");
-  EXPECT_FALSE(store.keyExists(kViewKeyPath));  // not under the view settings
+  EXPECT_FALSE(store.groupExists(kViewGroup));  // not under the view settings
 }
 
 TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
   EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
   const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
-  StoreWindowGeometry(store, geometry);
+  ASSERT_TRUE(StoreWindowGeometry(store, geometry).ok());
   EXPECT_EQ(StoredWindowGeometry(store), geometry);
-  EXPECT_EQ(store.readString(kWindowKeyPath, "geometry"), "AdnQywAD");  // Base64 text in the INI file
-  EXPECT_FALSE(store.keyExists(kViewKeyPath));                          // not under the view settings
-  store.writeString(kWindowKeyPath, "geometry", "not base64!");
+  EXPECT_EQ(store.readString(kWindowGroup, "geometry"), "AdnQywAD");  // Base64 text in the INI file
+  EXPECT_FALSE(store.groupExists(kViewGroup));                        // not under the view settings
+  ASSERT_TRUE(store.writeString(kWindowGroup, "geometry", "not base64!").ok());
   EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
 }
 
-TEST_F(Settings, WriteToAnUnwritableStoreRaises) {
-  const SettingsStore broken(data.dataHome());  // a folder, not a file
-  EXPECT_THROW(broken.writeInteger(kViewKeyPath, "bitrate", 1), std::runtime_error);
+// A write that fails says so in the words the user is shown, and leaves the file as it was.
+TEST_F(Settings, FailedWritesReturnTheTextForTheUser) {
+  ASSERT_TRUE(store.writeInteger(kViewGroup, "genre", 7).ok());
+  const QByteArray before = fileText();
+
+  const SettingsStore folder(data.dataHome());  // a folder where the file belongs
+  ASSERT_TRUE(QDir().mkpath(data.dataHome()));
+  SaveResult written = folder.writeInteger(kViewGroup, "bitrate", 1);
+  EXPECT_FALSE(written.ok());
+  EXPECT_EQ(written.message(), "Failed to create key \\SOFTWARE\\Tellvane\\");
+  written = folder.writeString(kPlaybackGroup, "volume", "5");
+  EXPECT_EQ(written.message(), "Failed to create key \\Playback\\");
+
+  {
+    const FileSizeLimit fullDisk(before.size());
+    written = store.writeInteger(kViewGroup, "bitrate", 1);
+  }
+  EXPECT_FALSE(written.ok());
+  EXPECT_EQ(written.message(), "Failed to set data for 'bitrate'");
+  EXPECT_EQ(fileText(), before);
+
+  // A save of several values stops at the first failure.
+  {
+    const FileSizeLimit fullDisk(before.size());
+    written = ViewSettings(store).saveCountry(true, 12);
+  }
+  EXPECT_EQ(written.message(), "Failed to set data for 'country_f'");
+  EXPECT_EQ(fileText(), before);
+  EXPECT_TRUE(ViewSettings(store).saveCountry(true, 12).ok());
+}
+
+// Every group and value as the program writes it: the INI file's text, byte for byte.
+TEST_F(Settings, TheIniFileKeepsItsGroupsNamesAndDecimalText) {
+  const ViewSettings view(store);
+  ASSERT_TRUE(view.saveFavoritesCategory(true).ok());
+  ASSERT_TRUE(view.saveName(true, QStringLiteral("Nachrichten \u00fc")).ok());
+  ASSERT_TRUE(view.saveBitrate(true, -128).ok());
+  ChannelFilter flags;
+  flags.flagsOn = true;
+  flags.notworking = true;
+  ASSERT_TRUE(view.saveFlags(flags).ok());
+  ASSERT_TRUE(store.writeString(kCatalogueGroup, "key", "other").ok());
+  ASSERT_TRUE(store.writeString(kServiceGroup, "address", "http://svc.test:81").ok());
+  const PlaybackSettings playback(store);
+  ASSERT_TRUE(playback.saveVolume(35).ok());
+  ASSERT_TRUE(playback.saveMuted(false).ok());
+  ASSERT_TRUE(playback.saveLastChannel(-4711).ok());
+  ASSERT_TRUE(StoreWindowGeometry(store, QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)).ok());
+
+  EXPECT_EQ(fileText().toStdString(),
+            "[Catalogue]\n"
+            "key=other\n"
+            "\n"
+            "[Playback]\n"
+            "last_channel=-4711\n"
+            "muted=0\n"
+            "volume=35\n"
+            "\n"
+            "[SOFTWARE]\n"
+            "Tellvane\\bitrate=-128\n"
+            "Tellvane\\bitrate_f=1\n"
+            "Tellvane\\duplicate=0\n"
+            "Tellvane\\favorited=1\n"
+            "Tellvane\\flag_f=1\n"
+            "Tellvane\\name=Nachrichten \xc3\xbc\n"
+            "Tellvane\\name_f=1\n"
+            "Tellvane\\new=0\n"
+            "Tellvane\\notworking=1\n"
+            "Tellvane\\selected=0\n"
+            "Tellvane\\spam=0\n"
+            "Tellvane\\workfine=0\n"
+            "Tellvane\\wrong=0\n"
+            "\n"
+            "[Service]\n"
+            "address=http://svc.test:81\n"
+            "\n"
+            "[Window]\n"
+            "geometry=AdnQywAD\n");
 }
 
 TEST_F(Settings, CategoryChoiceIsStoredInSelectedAndRestored) {
@@ -123,8 +203,8 @@ TEST_F(Settings, CategoryChoiceIsStoredInSelectedAndRestored) {
   };
   for (const Case& c :
        {Case{kGroupRadio, "2", kGroupRadio}, Case{kGroupVideo, "3", kGroupVideo}, Case{kGroupTv, "", kGroupTv}}) {
-    ViewSettings(store).saveCategory(c.saved);
-    EXPECT_EQ(store.readString(kViewKeyPath, "selected"), c.stored);
+    ASSERT_TRUE(ViewSettings(store).saveCategory(c.saved).ok());
+    EXPECT_EQ(store.readString(kViewGroup, "selected"), c.stored);
     ChannelFilter loaded;
     loaded.category = kGroupFavorites;
     LoadSettings(loaded, store);
@@ -138,27 +218,25 @@ TEST_F(Settings, PlaybackValuesLiveInTheirOwnGroup) {
   EXPECT_FALSE(playback.muted());
   EXPECT_FALSE(playback.lastChannel().has_value());
 
-  playback.saveVolume(15);
-  playback.saveMuted(true);
-  playback.saveLastChannel(4711);
+  ASSERT_TRUE(playback.saveVolume(15).ok());
+  ASSERT_TRUE(playback.saveMuted(true).ok());
+  ASSERT_TRUE(playback.saveLastChannel(4711).ok());
   EXPECT_EQ(PlaybackSettings(SettingsStore(data.settingsPath())).volume(), 15);
   EXPECT_TRUE(playback.muted());
   EXPECT_EQ(playback.lastChannel(), 4711);
-  playback.saveVolume(0);
+  ASSERT_TRUE(playback.saveVolume(0).ok());
   EXPECT_EQ(playback.volume(), 0);  // silence is a volume, not a missing value
-  EXPECT_FALSE(store.keyExists(kViewKeyPath));
+  EXPECT_FALSE(store.groupExists(kViewGroup));
 
-  QFile file(data.settingsPath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray text = file.readAll();
+  const QByteArray text = fileText();
   EXPECT_TRUE(text.contains("[Playback]")) << text.constData();
   EXPECT_TRUE(text.contains("last_channel=4711")) << text.constData();
 
   // Values the program never writes read as absent.
   for (const char* bad : {"101", "-1", "loud", ""}) {
-    store.writeString(kPlaybackKeyPath, "volume", bad);
+    ASSERT_TRUE(store.writeString(kPlaybackGroup, "volume", bad).ok());
     EXPECT_FALSE(playback.volume().has_value()) << bad;
   }
-  store.writeString(kPlaybackKeyPath, "last_channel", "0");
+  ASSERT_TRUE(store.writeString(kPlaybackGroup, "last_channel", "0").ok());
   EXPECT_FALSE(playback.lastChannel().has_value());
 }

@@ -14,14 +14,14 @@ class WindowHooks : public MainWindowHooks {
  public:
   void sortByName() override { calls << "sort:" + QString::number(state->sort.descending); }
   void refreshChannelList() override { calls << "refresh"; }
-  int showDownloadDialog() override {
+  DownloadOutcome showDownloadDialog() override {
     calls << "download";
     if (onDownload) onDownload();
     return downloadResult;
   }
   const AppState* state = nullptr;
   QStringList calls;
-  int downloadResult = 2;
+  DownloadOutcome downloadResult = DownloadOutcome::NotCompleted;
   std::function<void()> onDownload;
 };
 
@@ -148,9 +148,9 @@ class DataSequencesTest : public QObject {
     sequences->loadData();
     QCOMPARE(prompts->texts, QStringList{"The channel list is too large for this computer: 2 channels."});
     QCOMPARE(prompts->icons.last(), PromptIcon::Error);
-    QVERIFY(!appState().catalogueOutdated);
-    QCOMPARE(catalogue().channels.size(), size_t(1));  // the user channel alone
-    QCOMPARE(catalogue().channels[0].id, 100001);
+    QVERIFY(!state.catalogueOutdated);
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(1));  // the user channel alone
+    QCOMPARE(state.model.catalogue.channels[0].id, 100001);
     sequences->activate();
     QVERIFY(prompts->questions.isEmpty());
     QVERIFY(hooks.calls == QStringList({"sort:0", "refresh"}));
@@ -166,8 +166,8 @@ class DataSequencesTest : public QObject {
     sequences->setCatalogueLoadLimits(CatalogueLoadLimits{});
     sequences->loadData();
     QCOMPARE(prompts->texts.size(), 2);
-    QCOMPARE(catalogue().channels.size(), size_t(3));
-    QVERIFY(appState().catalogueOutdated);  // and, 30 days old, is offered anew
+    QCOMPARE(state.model.catalogue.channels.size(), size_t(3));
+    QVERIFY(state.catalogueOutdated);  // and, 30 days old, is offered anew
   }
 
   void reloadRestoresStartUpFavouritesAndSortDirection() {
@@ -194,7 +194,7 @@ class DataSequencesTest : public QObject {
     data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
     sequences->loadData();
     prompts->answers = {true};
-    hooks.downloadResult = 1;
+    hooks.downloadResult = DownloadOutcome::Completed;
     hooks.onDownload = [this] {
       data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
     };

@@ -1,14 +1,11 @@
-// The application's error report: an exception that escapes an event handler shows its text
-// and ends only that handler; the program goes on.
+// The application's last guard: an exception that escapes an event handler all the same (the
+// program's own failures come back as values and never get here) is logged, its text shown,
+// and only that handler ends; the program goes on.
 
 #include "app/tellvane_application.h"
-#include "dialogs/find_dialog.h"
-#include "shell/main_window_fixture.h"
+#include "support/recording_prompts.h"
 
-#include <QAbstractButton>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
+#include <QtTest>
 #include <stdexcept>
 
 namespace {
@@ -34,9 +31,10 @@ class ErrorReportTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void anEscapingExceptionIsShownAndTheLoopGoesOn() {
+  void anEscapingExceptionIsLoggedShownAndTheLoopGoesOn() {
     RecordingPrompts prompts;
     Receiver receiver;
+    QTest::ignoreMessage(QtCriticalMsg, "Unexpected error escaped an event handler: the handler failed");
     QCoreApplication::postEvent(&receiver, new QEvent(Receiver::kCount));
     QCoreApplication::postEvent(&receiver, new QEvent(Receiver::kThrow));
     QCoreApplication::postEvent(&receiver, new QEvent(Receiver::kCount));
@@ -44,28 +42,6 @@ class ErrorReportTest : public QObject {
     QCOMPARE(prompts.texts, QStringList({"the handler failed"}));
     QCOMPARE(prompts.icons.value(0), PromptIcon::Error);
     QCOMPARE(receiver.counted, 2);
-  }
-
-  void aFailingSettingsWriteEndsOnlyItsHandler() {
-    MainWindowFixture f;
-    f.start();
-    // The settings file can no longer be written: a folder stands in its place.
-    QFile::remove(f.data.settingsPath());
-    QVERIFY(QDir().mkpath(f.data.settingsPath()));
-
-    QTest::mouseClick(f.control("FavoritesAdvGlowButton"), Qt::LeftButton);
-    QCOMPARE(f.prompts.texts, QStringList({"Failed to create key \\SOFTWARE\\Tellvane\\"}));
-    // Stopped before the category changed and before the refresh.
-    QCOMPARE(f.state().model.catalogue.filter.category, uint16_t(kGroupTv));
-    QCOMPARE(f.form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
-    QCOMPARE(f.rows(), 5);
-
-    // The window works on.
-    f.finder()->showFind();
-    f.finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
-    QTest::mouseClick(f.finder()->dialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
-    QCOMPARE(f.model()->nameAt(f.form->currentRow()), QStringLiteral("Delta News"));
-    QCOMPARE(f.prompts.texts.size(), 1);
   }
 };
 

@@ -65,7 +65,7 @@ class MainWindowPlaybackTest : public QObject {
     TempData data;
     RecordingPrompts prompts;
     ClearProgramEndRequest();
-    SettingsStore(data.settingsPath()).writeString(kServiceKeyPath, kServiceAddressValue, service.url(""));
+    QVERIFY(SettingsStore(data.settingsPath()).writeString(kServiceGroup, kServiceAddressValue, service.url("")).ok());
     data.writeCatalogue(
         QJsonObject{{"version", VersionStampDaysAgo(1)},
                     {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),

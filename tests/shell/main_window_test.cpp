@@ -570,6 +570,46 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->control<QComboBox>("CategoryComboBox")->currentText(), QStringLiteral("Radio"));
   }
 
+  // A settings file that cannot be written: each handler that saves the view shows the store's
+  // message through the prompts and stops before the filter changes; the window works on. This
+  // program runs under a plain QApplication, with no guard that would catch an exception.
+  void unwritableSettingsAreShownByTheHandlerThatSaves() {
+    f->start();
+    QFile::remove(f->data.settingsPath());
+    QVERIFY(QDir().mkpath(f->data.settingsPath()));  // a folder where the file belongs
+    const QString failure = QStringLiteral("Failed to create key \\SOFTWARE\\Tellvane\\");
+    const ChannelFilter& filter = f->state().model.catalogue.filter;
+
+    QTest::mouseClick(f->control("FavoritesAdvGlowButton"), Qt::LeftButton);
+    auto* category = f->control<QComboBox>("CategoryComboBox");
+    category->setFocus();
+    QTest::keyClick(category, Qt::Key_Down);  // Radio
+    auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
+    countries->setFocus();
+    QTest::keyClick(countries, Qt::Key_End);  // Chile
+
+    QCOMPARE(f->prompts.texts, QStringList({failure, failure, failure}));
+    QCOMPARE(f->prompts.icons, QList<PromptIcon>({PromptIcon::Error, PromptIcon::Error, PromptIcon::Error}));
+    QCOMPARE(filter.category, uint16_t(kGroupTv));
+    QCOMPARE(filter.favorited, uint16_t(0));
+    QVERIFY(!filter.countryOn);
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Tv"));
+    QCOMPARE(f->rows(), 5);
+
+    // The window works on, and saves again once the file can be written.
+    f->finder()->showFind();
+    f->finder()->dialog()->findChild<QLineEdit*>("FindText")->setText("Delta");
+    QTest::mouseClick(f->finder()->dialog()->findChild<QAbstractButton*>("FindNext"), Qt::LeftButton);
+    QCOMPARE(f->model()->nameAt(f->form->currentRow()), QStringLiteral("Delta News"));
+    f->finder()->dialog()->hide();
+    QVERIFY(QDir().rmdir(f->data.settingsPath()));
+    category->setFocus();
+    QTest::keyClick(category, Qt::Key_Down);  // Video
+    QCOMPARE(f->form->windowTitle(), QStringLiteral("Tellvane - 8.1 - Video"));
+    QCOMPARE(f->stored("selected"), QStringLiteral("3"));
+    QCOMPARE(f->prompts.texts.size(), 3);
+  }
+
   void nextAndPreviousWalkTheFilteredList() {
     f->start();
     auto* countries = f->control<QComboBox>("CountriesAdvComboBox");

@@ -96,8 +96,9 @@ class PlaybackFailureTest : public QObject {
 
     TempData data;
     ClearProgramEndRequest();
-    SettingsStore(data.settingsPath())
-        .writeString(kServiceKeyPath, kServiceAddressValue, QStringLiteral("http://127.0.0.1:%1").arg(servicePort));
+    QVERIFY(SettingsStore(data.settingsPath())
+                .writeString(kServiceGroup, kServiceAddressValue, QStringLiteral("http://127.0.0.1:%1").arg(servicePort))
+                .ok());
     const QString tone = QString::fromStdString(media.url("/tone.wav"));
     const QString closed = QStringLiteral("http://127.0.0.1:%1/gone.wav").arg(ClosedLoopbackPort());
     data.writeCatalogue(QJsonObject{
