@@ -15,7 +15,7 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
         options.mpvOptions.library.isEmpty() ? kDefaultPlayerLibrary : options.mpvOptions.library;
     // Only checked here; the engine itself is made when first needed.
     if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion)
-      options.engine = [mpv = options.mpvOptions]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(mpv); };
+      options.engine = libmpvEngine(options.mpvOptions);
     else
       refuseToRun();
   }

@@ -24,8 +24,8 @@ inline const QString kPlayerRequiredQuestion = QStringLiteral(
 
 struct ProgramOptions {
   QString settingsPath;  // "" for the user's settings file
-  // The engine behind the player; empty: libmpv with mpvOptions, whose installation is checked
-  // first.
+  // The engine behind the player; empty: libmpv with mpvOptions (player/mpv_player.h), whose
+  // installation is checked first.
   Player::EngineFactory engine;
   MpvPlayerOptions mpvOptions;
   // The session bus for the screen saver hold; none: no hold.

@@ -1,8 +1,8 @@
 #pragma once
 
 // The in-memory catalogue: records, codes and the lookups several subsystems share.
-// Functions take the model they work on, so tests build their own; the one
-// process-wide instance lives in app/.
+// Functions take the model they work on, so tests build their own; the program's one model
+// is made in app/ (Program) and handed to the parts that need it.
 
 #include "catalogue/channel_text.h"
 
@@ -151,7 +151,7 @@ void CompleteListOrder(Catalogue& info);
 // Removes channels[index]; the other channels keep their list order.
 void EraseChannel(Catalogue& info, size_t index);
 
-// The model plus its companion lists; one instance per process (app/), others in tests and tools.
+// The model plus its companion lists; the program's is made in app/, tests and tools make their own.
 struct CatalogueModel {
   Catalogue catalogue;
   std::vector<int32_t> visibleIndex;      // row -> position in info.channels

@@ -63,6 +63,10 @@ bool IsNetworkLayerPrefix(const char* prefix) {
 
 }  // namespace
 
+std::function<std::unique_ptr<MediaPlayer>()> libmpvEngine(const MpvPlayerOptions& options) {
+  return [options]() -> std::unique_ptr<MediaPlayer> { return MpvPlayer::create(options); };
+}
+
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   const MpvApi* api = LoadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
   if (!api) return nullptr;

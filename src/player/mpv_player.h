@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct MpvApi;
@@ -78,6 +79,10 @@ struct MpvPlayerOptions {
   bool video = true;
   VideoRenderer videoRenderer = VideoRenderer::Auto;
 };
+
+// The engine the program plays with, for Player: libmpv with these options, made when first
+// needed (nullptr when it will not start).
+std::function<std::unique_ptr<MediaPlayer>()> libmpvEngine(const MpvPlayerOptions& options);
 
 class MpvPlayer : public MediaPlayer {
   Q_OBJECT

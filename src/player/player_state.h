@@ -1,6 +1,6 @@
 #pragma once
 
-// What the player is doing, as one value. The controller owns the current state and announces
+// What the player is doing, as one value. The Player owns the current state and announces
 // every change with one signal; the status text, the Start button's meaning and caption, the
 // full-screen rule and the screen-saver hold are all read off this value (functions below and
 // the window's one receiver), never off a caption or a status text.

@@ -289,7 +289,7 @@ void MainWindow::connectHandlers() {
   // The menu's other items are the channel commands' work.
   connect(channelMenu_, &ChannelMenu::watchChosen, this, &MainWindow::playCurrent);
 
-  // Playback controls: the player's controller does the work; without a player they do nothing.
+  // Playback controls: the player does the work; without a player they do nothing.
   connect(startButton_, &QToolButton::clicked, this, [this] {
     if (player_) player_->startOrStop();
   });
