@@ -1,5 +1,5 @@
-// Writes the seed corpora of the two fuzz targets, built with the catalogue tool's own code:
-//   tellvane_fuzz_seeds OUTDIR   ->  OUTDIR/catalogue/*, OUTDIR/user_files/*
+// Writes the seed corpora of the fuzz targets, built with the catalogue tool's own code:
+//   tellvane_fuzz_seeds OUTDIR   ->  OUTDIR/catalogue/*, OUTDIR/user_files/*, OUTDIR/metafile/*
 // Catalogue seeds carry the mode byte of catalogue_fuzz.cpp in front.
 
 #include "catalogue/cipher.h"
@@ -148,6 +148,29 @@ void UserFileSeeds(const QString& folder) {
   for (const auto& [name, bytes] : seeds) Write(folder, name, bytes);
 }
 
+// Each metafile shape; the first byte picks the hints the target reads it with.
+void MetafileSeeds(const QString& folder) {
+  const QList<std::pair<QString, QByteArray>> seeds = {
+      {"asx", "<ASX Version=\"3.0\"><Title>T</Title><Entry><TITLE>E</TITLE><Abstract>A</Abstract>"
+              "<REF HREF=\"mms://a/x\"/><Ref href=\"http://b/x?a=1&b=2\"></ENTRY>"
+              "<EntryRef href=\"more.asx\"/></asx>"},
+      {"asx-comments-entities", "<?xml version=\"1.0\"?><!-- c --><asx><entry><title>a &amp; b &#233; &nbsp;</title>"
+                                "<ref href=http://u/></entry></asx>"},
+      {"asx-doctype", "<!DOCTYPE asx [<!ENTITY a \"x\">]><asx><entry><ref href=\"http://e/&a;\"/></entry></asx>"},
+      {"asx-cp1252", "<asx><entry><title>Caf\xE9</title><ref href=\"/live\"/></entry></asx>"},
+      {"asx-utf16le", Utf16("<asx><entry><ref href=\"http://u/\"/></entry></asx>", true)},
+      {"asf-reference", "[Reference]\r\nRef1=http://a/live?MSWMExt=.asf\r\nRef2=mms://b/live\r\n"},
+      {"xspf", "<playlist xmlns=\"http://xspf.org/ns/0/\"><title>L</title><trackList><track><title>1</title>"
+               "<location>http://a/1</location><location>rel/2</location></track></trackList></playlist>"},
+      {"ram", "# c\nrtsp://a/x.rm\nhttp://b/x\n--stop--\nhttp://c/\n"},
+      {"pls", "[playlist]\nFile1=http://m1/\nTitle1=One\nFile2=http://m2/\n"},
+      {"m3u", "#EXTM3U\n#EXTINF:-1,One\nhttp://a/1\n"},
+      {"html", "<!DOCTYPE html><html><body>x</body></html>"},
+  };
+  for (const auto& [name, bytes] : seeds)
+    for (char hint = 0; hint < 2; ++hint) Write(folder, name + QString::number(int(hint)), QByteArray(1, hint) + bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,9 +181,11 @@ int main(int argc, char** argv) {
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const QString catalogue = out.filePath(QStringLiteral("catalogue"));
   const QString userFiles = out.filePath(QStringLiteral("user_files"));
-  if (!QDir().mkpath(catalogue) || !QDir().mkpath(userFiles)) return 1;
+  const QString metafiles = out.filePath(QStringLiteral("metafile"));
+  if (!QDir().mkpath(catalogue) || !QDir().mkpath(userFiles) || !QDir().mkpath(metafiles)) return 1;
   CatalogueSeeds(catalogue);
   UserFileSeeds(userFiles);
+  MetafileSeeds(metafiles);
   std::printf("%d seed files in %s\n", g_written, argv[1]);
   return 0;
 }
