@@ -137,12 +137,14 @@ MpvPlayer::MpvPlayer(const MpvApi& api, mpv_handle* handle, const MpvPlayerOptio
     : MediaPlayer(nullptr),
       api_(api),
       handle_(handle),
+      resolver_(new MetafileResolver(std::min(options.networkTimeoutSeconds, 10) * 1000, this)),
       networkTimeoutSeconds_(options.networkTimeoutSeconds),
       reconnectDelaysMs_(options.reconnectDelaysMs) {
   reconnectTimer_.setSingleShot(true);
   connect(&reconnectTimer_, &QTimer::timeout, this, &MpvPlayer::reconnectNow);
   hookTimer_.setSingleShot(true);
   connect(&hookTimer_, &QTimer::timeout, this, &MpvPlayer::releasePreloadHook);
+  connect(resolver_, &MetafileResolver::resolved, this, &MpvPlayer::onResolved);
 }
 
 MpvPlayer::~MpvPlayer() {
@@ -209,9 +211,14 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (loadEntryId_ <= 0) endLoad(MPV_ERROR_GENERIC);  // cannot follow this load
       break;
     }
-    case MPV_EVENT_START_FILE:
+    case MPV_EVENT_START_FILE: {
       mpvEntryId_ = static_cast<const mpv_event_start_file*>(event.data)->playlist_entry_id;
+      if (!isOurs(mpvEntryId_)) break;
+      // Our entries were added in order, so their ids follow the first one's.
+      const int64_t index = mpvEntryId_ - loadEntryId_;
+      metafileTitle_ = index >= 0 && index < candidates_.size() ? candidates_[index].title : QString();
       break;
+    }
     case MPV_EVENT_FILE_LOADED:
       if (isOurs(mpvEntryId_) && stage_ == Stage::Opening) stage_ = Stage::Buffering;
       break;
@@ -358,12 +365,32 @@ void MpvPlayer::startLoad() {
   mode_ = Mode::Active;
 
   if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
-  const QByteArray address = url_.toUtf8();
-  const char* command[] = {"loadfile", address.constData(), "replace", nullptr};
-  if (const int result = api_.command_async(handle_, loadTag_, command); result < 0) {
-    endLoad(result);
-    QTimer::singleShot(0, this, &MpvPlayer::publishState);
+  if (candidates_.isEmpty()) candidates_ = {{url_, {}}};
+  metafileTitle_ = candidates_.front().title;
+  // One playlist of mirrors: mpv goes on with the next entry when one fails.
+  entriesLeft_ = int(candidates_.size());
+  for (qsizetype i = 0; i < candidates_.size(); ++i) {
+    const QByteArray address = candidates_[i].address.toUtf8();
+    const char* command[] = {"loadfile", address.constData(), i == 0 ? "replace" : "append", nullptr};
+    if (const int result = api_.command_async(handle_, i == 0 ? loadTag_ : 0, command); result < 0 && i == 0) {
+      endLoad(result);
+      QTimer::singleShot(0, this, &MpvPlayer::publishState);
+      return;
+    }
   }
+}
+
+void MpvPlayer::onResolved(const MetafileResolution& resolution) {
+  if (!resolving_ || mode_ != Mode::Active) return;
+  resolving_ = false;
+  if (!resolution.error.isEmpty()) {
+    failWithoutEngine(QStringLiteral("Cannot play \"%1\": %2").arg(url_, resolution.error));
+    return;
+  }
+  candidates_ = resolution.candidates;
+  startLoad();
+  publishState();
+  publishTitle();
 }
 
 void MpvPlayer::cancelLoad() {
@@ -489,11 +516,13 @@ void MpvPlayer::setStreamRecordFile(const QString& path) {
 void MpvPlayer::clearTitles() {
   icyTitle_.clear();
   tagTitle_.clear();
+  metafileTitle_.clear();
 }
 
 QString MpvPlayer::mediaTitle() const {
   if (mode_ != Mode::Active) return {};
-  return icyTitle_.isEmpty() ? tagTitle_ : icyTitle_;
+  if (!icyTitle_.isEmpty()) return icyTitle_;
+  return tagTitle_.isEmpty() ? metafileTitle_ : tagTitle_;
 }
 
 void MpvPlayer::publishTitle() {
@@ -551,7 +580,10 @@ PlayerState MpvPlayer::state() const {
 void MpvPlayer::setUrl(const QString& address) {
   endReconnecting();
   cancelLoad();
+  resolver_->cancel();
+  resolving_ = false;
   url_ = address;
+  candidates_.clear();
   mode_ = url_.isEmpty() ? Mode::Empty : Mode::Ready;
   paused_ = false;
   played_ = false;
@@ -582,6 +614,19 @@ void MpvPlayer::play() {
   played_ = false;
   durationKnown_ = false;
   sizeKnown_ = false;
+  if (MetafileResolver::fetches(url_)) {
+    // mpv gets the address once we know what it leads to.
+    mode_ = Mode::Active;
+    stage_ = Stage::Opening;
+    paused_ = false;
+    resolving_ = true;
+    clearTitles();
+    resolver_->resolve(url_);
+    publishState();
+    return;
+  }
+  candidates_.clear();
+  for (const QString& address : engineAddresses(url_)) candidates_.append({address, {}});
   startLoad();
   publishState();
 }
@@ -590,6 +635,8 @@ void MpvPlayer::stop() {
   // A failure stays reported until the next start; a stop of the user's is never undone.
   if (url_.isEmpty() || mode_ == Mode::Failed) return;
   endReconnecting();
+  resolver_->cancel();
+  resolving_ = false;
   cancelLoad();
   mode_ = Mode::Stopped;
   paused_ = false;
@@ -599,7 +646,7 @@ void MpvPlayer::stop() {
 
 void MpvPlayer::pause() {
   if (mode_ != Mode::Active || paused_) return;
-  if (reconnecting_) {
+  if (reconnecting_ || resolving_) {
     stop();  // nothing plays that could be held; resuming starts afresh
     return;
   }

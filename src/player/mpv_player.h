@@ -36,6 +36,13 @@
 // one that fails hands over to the next, and only the failure of the last one is an error (and
 // names that failure); the first entry that plays and ends ends the load.
 //
+// Metafiles: an http(s) address is fetched first (player/metafile_resolver.h). A stream, a PLS
+// or M3U, or a server that does not answer plain HTTP goes to mpv unchanged; a metafile (ASX,
+// ASF reference, XSPF, RAM) becomes mpv's playlist of its addresses, mirrors tried in order
+// like a PLS's, and the title it gives an entry is the mediaTitle until the stream sends its
+// own. A resource that is neither fails with the reader's reason. mms:// is tried as mmsh://,
+// mmst:// and http://. While the address is fetched the state is Opening.
+//
 // HTTPS certificates are checked against the system's authorities (tlsCaFile); a refused
 // certificate is named as such in the error.
 //
@@ -45,6 +52,7 @@
 // apart by mpv's playlist entry ids and ignored.
 
 #include "player/media_player.h"
+#include "player/metafile_resolver.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -144,6 +152,7 @@ class MpvPlayer : public MediaPlayer {
   void createVideo();
   bool softwareRendering() const;
   void releasePreloadHook();
+  void onResolved(const MetafileResolution& resolution);
 
   const MpvApi& api_;
   mpv_handle* handle_;
@@ -159,6 +168,10 @@ class MpvPlayer : public MediaPlayer {
   std::atomic<bool> drainQueued_{false};
 
   QString url_;
+  // What mpv is given for url_: the address itself or a metafile's entries, in order.
+  QList<StreamCandidate> candidates_;
+  MetafileResolver* resolver_;
+  bool resolving_ = false;
   Mode mode_ = Mode::Empty;
   Stage stage_ = Stage::Opening;
   bool paused_ = false;
@@ -208,6 +221,7 @@ class MpvPlayer : public MediaPlayer {
   // The stream's own titles: ICY metadata, and the title tag (HLS, files).
   QString icyTitle_;
   QString tagTitle_;
+  QString metafileTitle_;  // the metafile's title for the entry playing
   QString publishedTitle_;
 
   bool recording_ = false;
