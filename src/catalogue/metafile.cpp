@@ -56,7 +56,7 @@ QString cleanAddress(QStringView raw, const QString& base) {
   if (!address.contains(QLatin1String("://")) && !base.isEmpty()) {
     const QUrl baseUrl(base);
     if (!baseUrl.isValid() || baseUrl.isRelative()) return {};
-    address = baseUrl.resolved(QUrl(address)).toString();
+    address = baseUrl.resolved(QUrl(address)).toString(QUrl::FullyEncoded);
   }
   if (address.size() > kMaxPlaylistLineBytes || !IsNetworkStreamAddress(address)) return {};
   return address;

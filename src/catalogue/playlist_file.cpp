@@ -1,11 +1,13 @@
 #include "catalogue/playlist_file.h"
 
 #include "catalogue/explode.h"
+#include "catalogue/metafile.h"
 #include "catalogue/model.h"
 #include "catalogue/text_codec.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 #include <map>
 
 namespace {
@@ -168,6 +170,23 @@ PlaylistReadResult ReadPlaylistFile(const QString& path) {
   if (bytes.size() > kMaxPlaylistBytes)
     return {
         {}, 0, QStringLiteral("The playlist is too large (at most %1 MiB).").arg(kMaxPlaylistBytes / (1024 * 1024))};
+  // ASX, XSPF, ASF reference and RAM files through the metafile reader: each entry becomes one
+  // channel at its first address (a nested metafile's address plays as it is).
+  const MetafileReadResult meta = readMetafile(bytes, {QString(), QUrl::fromLocalFile(path).toString()});
+  if (meta.isMetafile() && meta.kind != MetafileKind::Pls && meta.kind != MetafileKind::M3u) {
+    PlaylistReadResult result;
+    result.skipped = meta.skipped;
+    for (const MetafileEntry& entry : meta.entries) {
+      const QByteArray url =
+          CleanUrl(entry.addresses.isEmpty() ? entry.nested.toUtf8() : entry.addresses.front().toUtf8());
+      if (url.isEmpty()) {
+        ++result.skipped;
+        continue;
+      }
+      result.entries.push_back(MakeEntry(entry.title.isEmpty() ? meta.title : entry.title, url, {}));
+    }
+    return result;
+  }
   return ParsePlaylist(bytes);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Playlist files in and out: .m3u/.m3u8 (with #EXTINF names and group titles) and .pls are read
+// Playlist files in and out: .m3u/.m3u8 (with #EXTINF names and group titles), .pls and, from
+// files, the metafiles (.asx, .xspf, .ram, ASF reference) are read
 // into entries that can become user channels; a channel list is written back as .m3u. Playlists
 // come from anywhere, so reading is bounded and never yields a field userdef.dat cannot hold.
 
@@ -28,7 +29,8 @@ inline constexpr int kMaxPlaylistLineBytes = 64 * 1024;
 
 // Reads a playlist's bytes; the format is taken from the content ("[playlist]" for .pls, else M3U).
 PlaylistReadResult ParsePlaylist(QByteArrayView bytes);
-// Reads the file, refusing one larger than kMaxPlaylistBytes.
+// Reads the file, refusing one larger than kMaxPlaylistBytes. ASX, XSPF, ASF reference and RAM
+// files are read too (catalogue/metafile.h): one entry each, at its first address.
 PlaylistReadResult ReadPlaylistFile(const QString& path);
 
 // An extended M3U in UTF-8: "#EXTM3U", then "#EXTINF:-1 group-title=...,name" and the address.

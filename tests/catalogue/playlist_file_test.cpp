@@ -113,3 +113,37 @@ TEST(Playlist, WrittenM3uReadsBackTheSameEntries) {
                  {"Plain", "mms://c.example/p", ""}},
                 0, "round trip");
 }
+
+TEST(Playlist, ImportsAsxAndXspfFiles) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    std::vector<Expected> expected;
+    int skipped;
+  } cases[] = {
+      {"radio.asx",
+       "<ASX version=\"3.0\"><Title>Station</Title><Entry><Title>Morning | show</Title>"
+       "<Ref href=\"mms://a.example/live?x=1&y=2\"/><Ref href=\"http://b.example/live\"/></Entry>"
+       "<Entry><Ref HREF=\"http://c.example/\"/></Entry><ENTRYREF href=\"http://d.example/more.asx\"/>"
+       "<Entry><ref href=\"local.wma\"/></Entry></ASX>",
+       {{"Morning show", "mms://a.example/live?x=1&y=2", ""},
+        {"Station", "http://c.example/", ""},
+        {"Station", "http://d.example/more.asx", ""}},
+       1},
+      {"list.xspf",
+       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><playlist version=\"1\" xmlns=\"http://xspf.org/ns/0/\">"
+       "<trackList><track><title>One</title><location>http://a.example/1</location></track>"
+       "<track><location>https://b.example/2</location></track></trackList></playlist>",
+       {{"One", "http://a.example/1", ""}, {"https://b.example/2", "https://b.example/2", ""}},
+       0},
+  };
+  for (const Case& c : cases) {
+    QFile file(dir.filePath(c.file));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.bytes);
+    file.close();
+    ExpectEntries(ReadPlaylistFile(file.fileName()), c.expected, c.skipped, c.file);
+  }
+}
