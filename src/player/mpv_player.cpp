@@ -367,11 +367,12 @@ void MpvPlayer::startLoad() {
   if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
   if (candidates_.isEmpty()) candidates_ = {{url_, {}}};
   metafileTitle_ = candidates_.front().title;
-  // One playlist of mirrors: mpv goes on with the next entry when one fails.
+  // One playlist of mirrors: mpv goes on with the next entry when one fails. "append-play": a
+  // first entry that fails before the others are added leaves mpv idle, and they start it again.
   entriesLeft_ = int(candidates_.size());
   for (qsizetype i = 0; i < candidates_.size(); ++i) {
     const QByteArray address = candidates_[i].address.toUtf8();
-    const char* command[] = {"loadfile", address.constData(), i == 0 ? "replace" : "append", nullptr};
+    const char* command[] = {"loadfile", address.constData(), i == 0 ? "replace" : "append-play", nullptr};
     if (const int result = api_.command_async(handle_, i == 0 ? loadTag_ : 0, command); result < 0 && i == 0) {
       endLoad(result);
       QTimer::singleShot(0, this, &MpvPlayer::publishState);
