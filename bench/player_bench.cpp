@@ -4,7 +4,8 @@
 // BM_Paired times the two back to back in every iteration (alternating which goes first);
 // the median per-pair ratio and the ratio of the totals are printed last. The two separate
 // blocks run one after the other and drift with the machine's load. BM_SelectWhilePlaying
-// times the selection of another row while a stream plays (no waiting on mpv).
+// times the selection of another row while a stream plays (no waiting on mpv). BM_MetafilePaired
+// times a start through an ASX metafile against the stream itself (target: at most 50 ms added).
 
 #include "../tests/player/loopback_media.h"
 #include "player/mpv_library.h"
@@ -34,6 +35,7 @@ using Clock = std::chrono::steady_clock;
 struct Fixture {
   LoopbackMediaServer server;
   std::string url;
+  std::string asxUrl;
   QTemporaryDir dir;
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<Player> player;
@@ -59,9 +61,9 @@ void WaitUntil(const std::function<bool()>& done) {
   }
 }
 
-double OurStartToPlaying() {
+double OurStartToPlaying(const std::string& url) {
   Fixture& f = *fixture;
-  f.player->load(QString::fromStdString(f.url));  // what selecting the row does
+  f.player->load(QString::fromStdString(url));  // what selecting the row does
   const auto start = Clock::now();
   f.player->startOrStop();
   while (!Engine().status().contains(QLatin1String("Playing")))
@@ -101,8 +103,34 @@ double BareLoadToRestart() {
   return seconds;
 }
 
+double OurStartToPlaying() { return OurStartToPlaying(fixture->url); }
+
 void BM_OurLayer_StartToPlaying(benchmark::State& state) {
   for (auto _ : state) state.SetIterationTime(OurStartToPlaying());
+}
+
+// The same stream reached through an ASX metafile (served as video/x-ms-asf) against the stream
+// itself, back to back in every iteration: what reading the metafile adds to a start.
+std::vector<double> metafileAddedMs;
+double metafileTotal = 0, directTotal = 0;
+
+void BM_MetafilePaired(benchmark::State& state) {
+  bool metafileFirst = true;
+  for (auto _ : state) {
+    double metafile, direct;
+    if (metafileFirst) {
+      metafile = OurStartToPlaying(fixture->asxUrl);
+      direct = OurStartToPlaying();
+    } else {
+      direct = OurStartToPlaying();
+      metafile = OurStartToPlaying(fixture->asxUrl);
+    }
+    metafileFirst = !metafileFirst;
+    metafileAddedMs.push_back((metafile - direct) * 1000);
+    metafileTotal += metafile;
+    directTotal += direct;
+    state.SetIterationTime(metafile + direct);
+  }
 }
 
 void BM_BareLibmpv_LoadfileToRestart(benchmark::State& state) {
@@ -152,6 +180,7 @@ BENCHMARK(BM_OurLayer_StartToPlaying)->UseManualTime()->Unit(benchmark::kMillise
 BENCHMARK(BM_BareLibmpv_LoadfileToRestart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_SelectWhilePlaying)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 BENCHMARK(BM_Paired)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_MetafilePaired)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
@@ -166,6 +195,10 @@ int main(int argc, char** argv) {
   fixture = &f;
   f.server.serve("/radio.wav", MakeWav(120), "audio/wav");
   f.url = f.server.url("/radio.wav");
+  f.server.serve("/radio.asx",
+                 "<ASX version=\"3.0\"><Entry><Title>Radio</Title><Ref href=\"" + f.url + "\"/></Entry></ASX>",
+                 "video/x-ms-asf");
+  f.asxUrl = f.server.url("/radio.asx");
   f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
@@ -203,6 +236,13 @@ int main(int argc, char** argv) {
         "\nStart to Playing, our layer / bare libmpv over %zu paired runs (target <= 1.2x):\n"
         "  median of the per-pair ratios %.3fx, ratio of the totals %.3fx\n",
         pairedRatios.size(), pairedRatios[pairedRatios.size() / 2], pairedOurs / pairedBare);
+  }
+  if (!metafileAddedMs.empty()) {
+    std::sort(metafileAddedMs.begin(), metafileAddedMs.end());
+    std::printf(
+        "\nStart to Playing through an ASX metafile / the stream directly over %zu paired runs (target: at most\n"
+        "50 ms added): median added %.1f ms, ratio of the totals %.3fx\n",
+        metafileAddedMs.size(), metafileAddedMs[metafileAddedMs.size() / 2], metafileTotal / directTotal);
   }
   std::printf("First selection, which loads libmpv and starts the engine: %.1f ms\n", firstSelection * 1000);
   f.player.reset();

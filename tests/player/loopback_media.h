@@ -68,6 +68,9 @@ class LoopbackMediaServer {
       }
       response.set_content(it->second.first, it->second.second.c_str());
     });
+    // As real servers do: without it every second request on a kept-alive connection waits
+    // about 40 ms for the delayed acknowledgement.
+    server_.set_tcp_nodelay(true);
     port_ = server_.bind_to_any_port("127.0.0.1");
     // The socket already listens after bind; connections queue until the loop accepts them.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
