@@ -19,6 +19,13 @@ std::string show(const MetafileReadResult& result) {
   return out;
 }
 
+// The text's UTF-16 code units, low byte first (a BOM in the text comes out as FF FE).
+QByteArray utf16LittleEndian(const QString& text) {
+  QByteArray bytes;
+  for (const QChar c : text) bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+  return bytes;
+}
+
 }  // namespace
 
 TEST(Metafile, ReadsEachShape) {
@@ -69,9 +76,7 @@ TEST(Metafile, ReadsEachShape) {
        "",
        {{QString::fromUtf8("Caf\xC3\xA9 radio"), {"mmsh://c.example/"}, {}}}},
       {"ASX in UTF-16 with a BOM",
-       QByteArray("\xFF\xFE<\0a\0s\0x\0>\0<\0r\0e\0f\0 "
-                  "\0h\0r\0e\0f\0=\0\"\0h\0t\0t\0p\0:\0/\0/\0u\0/\0\"\0/\0>\0<\0/\0a\0s\0x\0>\0",
-                  74),
+       utf16LittleEndian(QStringLiteral("\uFEFF<asx><ref href=\"http://u/\"/></asx>")),
        "video/x-ms-wvx",
        "",
        MetafileKind::Asx,
