@@ -5,8 +5,8 @@
 #include <vector>
 
 // Median of v (the mean of the middle two for an even count); 0 for none.
-double MedianOf(std::vector<double> v);
+double medianOf(std::vector<double> v);
 
 // VmHWM of a process in KiB (0: this one); -1 when it cannot be read. A child's own figure:
 // getrusage's ru_maxrss would also carry the parent's resident size from before the exec.
-long long PeakRssKiB(long long pid = 0);
+long long peakRssKiB(long long pid = 0);

@@ -62,7 +62,7 @@ std::atomic<long long> g_live{0};
 std::atomic<long long> g_peak{0};
 
 #if TELLVANE_BENCH_COUNT_HEAP
-void CountAdd(void* p) {
+void countAdd(void* p) {
   if (!p || !g_counting.load(std::memory_order_relaxed)) return;
   const long long now = g_live.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed) +
                         static_cast<long long>(malloc_usable_size(p));
@@ -70,7 +70,7 @@ void CountAdd(void* p) {
   while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
   }
 }
-void CountRemove(void* p) {
+void countRemove(void* p) {
   if (!p || !g_counting.load(std::memory_order_relaxed)) return;
   g_live.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
 }
@@ -99,16 +99,16 @@ void* __libc_memalign(size_t alignment, size_t size);
 
 void* malloc(size_t size) noexcept {
   void* p = __libc_malloc(size);
-  CountAdd(p);
+  countAdd(p);
   return p;
 }
 void free(void* p) noexcept {
-  CountRemove(p);
+  countRemove(p);
   __libc_free(p);
 }
 void* calloc(size_t n, size_t size) noexcept {
   void* p = __libc_calloc(n, size);
-  CountAdd(p);
+  countAdd(p);
   return p;
 }
 void* realloc(void* p, size_t size) noexcept {
@@ -117,13 +117,13 @@ void* realloc(void* p, size_t size) noexcept {
   void* q = __libc_realloc(p, size);
   if (counting && (q || size == 0)) {
     g_live.fetch_sub(before, std::memory_order_relaxed);
-    CountAdd(q);
+    countAdd(q);
   }
   return q;
 }
 void* memalign(size_t alignment, size_t size) noexcept {
   void* p = __libc_memalign(alignment, size);
-  CountAdd(p);
+  countAdd(p);
   return p;
 }
 void* aligned_alloc(size_t alignment, size_t size) noexcept { return memalign(alignment, size); }
@@ -145,21 +145,21 @@ struct Fixture {
   size_t channels = 0;
 };
 
-const Fixture& CatalogueOf(int channels) {
+const Fixture& catalogueOf(int channels) {
   static std::map<int, Fixture> cache;
   auto it = cache.find(channels);
   if (it != cache.end()) return it->second;
-  const auto source = CatalogueSourceFromJson(GenerateCatalogueSource(channels, 7), nullptr);
+  const auto source = catalogueSourceFromJson(generateCatalogueSource(channels, 7), nullptr);
   if (!source) std::abort();
   Fixture f;
   for (const CatalogueEntry& e : source->entries) f.plaintextBytes += e.text.size();
-  f.ciphertext = BuildCatalogueZip(*source);
+  f.ciphertext = buildCatalogueZip(*source);
   f.zipBytes = f.ciphertext.size();
-  EncryptCatalogue(f.ciphertext, CatalogueKeys{});
+  encryptCatalogue(f.ciphertext, CatalogueKeys{});
   CatalogueModel check;
-  ResetModel(check);
+  resetModel(check);
   QByteArray copy(f.ciphertext.constData(), f.ciphertext.size());
-  const CatalogueLoadResult result = LoadCatalogueData(check, copy, CatalogueKeys{});
+  const CatalogueLoadResult result = loadCatalogueData(check, copy, CatalogueKeys{});
   if (!result.archiveOpened || result.error || check.catalogue.channels.size() != size_t(channels)) {
     std::fprintf(stderr, "generated catalogue of %d channels does not load\n", channels);
     std::abort();
@@ -171,20 +171,20 @@ const Fixture& CatalogueOf(int channels) {
 constexpr const char* kEntries[] = {"version.dat", "countries.dat", "genres.dat", "tv.dat", "radio.dat", "video.dat"};
 
 // A private copy of the ciphertext: the load decrypts in place, so each run needs its own.
-QByteArray FreshCopy(const Fixture& f) { return QByteArray(f.ciphertext.constData(), f.ciphertext.size()); }
+QByteArray freshCopy(const Fixture& f) { return QByteArray(f.ciphertext.constData(), f.ciphertext.size()); }
 
 void BM_Load(benchmark::State& state) {
-  const Fixture& f = CatalogueOf(static_cast<int>(state.range(0)));
+  const Fixture& f = catalogueOf(static_cast<int>(state.range(0)));
   const CatalogueKeys keys;
   QByteArray data;
   CatalogueModel model;
   for (auto _ : state) {
     state.PauseTiming();
     model = CatalogueModel{};  // the previous model is freed outside the timing
-    ResetModel(model);
-    data = FreshCopy(f);
+    resetModel(model);
+    data = freshCopy(f);
     state.ResumeTiming();
-    CatalogueLoadResult result = LoadCatalogueData(model, data, keys);
+    CatalogueLoadResult result = loadCatalogueData(model, data, keys);
     benchmark::DoNotOptimize(result);
     benchmark::DoNotOptimize(model.catalogue.channels.data());
   }
@@ -194,9 +194,9 @@ void BM_Load(benchmark::State& state) {
 }
 
 // What any load has to do: decrypt the file and inflate all six entries. Kept out of line so a
-// profiler shows it beside LoadCatalogueData.
-[[gnu::noinline]] qint64 DecryptAndInflate(QByteArray& data, const CatalogueKeys& keys) {
-  DecryptCatalogue(data, keys);
+// profiler shows it beside loadCatalogueData.
+[[gnu::noinline]] qint64 decryptAndInflate(QByteArray& data, const CatalogueKeys& keys) {
+  decryptCatalogue(data, keys);
   MemoryZip zip(data);
   qint64 inflated = 0;
   for (const char* name : kEntries) {
@@ -209,22 +209,22 @@ void BM_Load(benchmark::State& state) {
 }
 
 void BM_Floor(benchmark::State& state) {
-  const Fixture& f = CatalogueOf(static_cast<int>(state.range(0)));
+  const Fixture& f = catalogueOf(static_cast<int>(state.range(0)));
   const CatalogueKeys keys;
   QByteArray data;
   qint64 inflated = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    data = FreshCopy(f);
+    data = freshCopy(f);
     state.ResumeTiming();
-    inflated = DecryptAndInflate(data, keys);
+    inflated = decryptAndInflate(data, keys);
   }
   if (inflated != f.plaintextBytes) state.SkipWithError("floor did not inflate every entry");
   state.counters["channels"] = static_cast<double>(f.channels);
   state.SetBytesProcessed(state.iterations() * f.plaintextBytes);
 }
 
-double ThreadCpuSeconds() {
+double threadCpuSeconds() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
@@ -233,21 +233,21 @@ double ThreadCpuSeconds() {
 // The load and its floor back to back in every iteration, so both meet the same machine load;
 // the ratio of their summed thread CPU times is the headline figure. Reports the load's time.
 void BM_LoadVsFloor(benchmark::State& state) {
-  const Fixture& f = CatalogueOf(static_cast<int>(state.range(0)));
+  const Fixture& f = catalogueOf(static_cast<int>(state.range(0)));
   const CatalogueKeys keys;
   double loadCpu = 0, floorCpu = 0;
   QByteArray forFloor, forLoad;
   CatalogueModel model;
   for (auto _ : state) {
     model = CatalogueModel{};
-    ResetModel(model);
-    forFloor = FreshCopy(f);
-    forLoad = FreshCopy(f);
-    const double t0 = ThreadCpuSeconds();
-    benchmark::DoNotOptimize(DecryptAndInflate(forFloor, keys));
-    const double t1 = ThreadCpuSeconds();
-    CatalogueLoadResult result = LoadCatalogueData(model, forLoad, keys);
-    const double t2 = ThreadCpuSeconds();
+    resetModel(model);
+    forFloor = freshCopy(f);
+    forLoad = freshCopy(f);
+    const double t0 = threadCpuSeconds();
+    benchmark::DoNotOptimize(decryptAndInflate(forFloor, keys));
+    const double t1 = threadCpuSeconds();
+    CatalogueLoadResult result = loadCatalogueData(model, forLoad, keys);
+    const double t2 = threadCpuSeconds();
     benchmark::DoNotOptimize(result);
     floorCpu += t1 - t0;
     loadCpu += t2 - t1;
@@ -260,20 +260,20 @@ void BM_LoadVsFloor(benchmark::State& state) {
 }
 
 // One load under heap accounting. peak: the most the load held at once beyond its input
-// buffer; model: what stays allocated afterwards. LoadCatalogue adds the file buffer
+// buffer; model: what stays allocated afterwards. loadCatalogueFile adds the file buffer
 // (zip_bytes) on top of peak.
 void BM_LoadMemory(benchmark::State& state) {
-  const Fixture& f = CatalogueOf(static_cast<int>(state.range(0)));
+  const Fixture& f = catalogueOf(static_cast<int>(state.range(0)));
   const CatalogueKeys keys;
   long long peak = 0, model = 0, mallinfoModel = 0;
   for (auto _ : state) {
     auto holder = std::make_unique<CatalogueModel>();
-    ResetModel(*holder);
-    QByteArray data = FreshCopy(f);
+    resetModel(*holder);
+    QByteArray data = freshCopy(f);
     const size_t inUseBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
     {
       HeapWindow window;
-      CatalogueLoadResult result = LoadCatalogueData(*holder, data, keys);
+      CatalogueLoadResult result = loadCatalogueData(*holder, data, keys);
       benchmark::DoNotOptimize(result);
       peak = window.peak();
       model = window.live();
@@ -322,8 +322,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const auto load = times_.find(std::string("BM_Load/") + size);
       const auto floor = times_.find(std::string("BM_Floor/") + size);
       if (load == times_.end() || floor == times_.end()) continue;
-      const double lc = MedianOf(load->second.cpu), fc = MedianOf(floor->second.cpu);
-      const double lr = MedianOf(load->second.real), fr = MedianOf(floor->second.real);
+      const double lc = medianOf(load->second.cpu), fc = medianOf(floor->second.cpu);
+      const double lr = medianOf(load->second.real), fr = medianOf(floor->second.real);
       std::printf("  %6s channels: cpu %.2f ms / %.2f ms = %.2fx   real %.2f ms / %.2f ms = %.2fx\n", size, lc, fc,
                   lc / fc, lr, fr, lr / fr);
     }
@@ -340,19 +340,19 @@ class RatioReporter : public benchmark::ConsoleReporter {
 // Fresh-process comparison. The child reads channels.dat from disk and either loads it or does
 // only the floor's work, then prints its wall time and its peak RSS.
 
-int RunChild(const char* mode, const char* path) {
+int runChild(const char* mode, const char* path) {
   const CatalogueKeys keys;
   QElapsedTimer timer;
   timer.start();
   qint64 check = 0;
   if (std::string(mode) == "load") {
     CatalogueModel model;
-    ResetModel(model);
-    const CatalogueLoadResult result = LoadCatalogue(model, QString::fromLocal8Bit(path), keys);
+    resetModel(model);
+    const CatalogueLoadResult result = loadCatalogueFile(model, QString::fromLocal8Bit(path), keys);
     if (result.error || !result.archiveOpened) return 3;
     check = static_cast<qint64>(model.catalogue.channels.size());
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    std::printf("%.3f %lld %lld\n", ms, PeakRssKiB(), check);
+    std::printf("%.3f %lld %lld\n", ms, peakRssKiB(), check);
     std::fflush(stdout);
     std::_Exit(0);  // the model's release is not part of the start
   }
@@ -360,9 +360,9 @@ int RunChild(const char* mode, const char* path) {
   if (!file.open(QIODevice::ReadOnly)) return 3;
   QByteArray data = file.readAll();
   file.close();
-  check = DecryptAndInflate(data, keys);
+  check = decryptAndInflate(data, keys);
   const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-  std::printf("%.3f %lld %lld\n", ms, PeakRssKiB(), check);
+  std::printf("%.3f %lld %lld\n", ms, peakRssKiB(), check);
   return 0;
 }
 
@@ -371,7 +371,7 @@ struct ChildRun {
   double rssMiB = 0;
 };
 
-std::optional<ChildRun> SpawnChild(const QString& self, const char* mode, const QString& path) {
+std::optional<ChildRun> spawnChild(const QString& self, const char* mode, const QString& path) {
   QProcess child;
   child.start(self, {QStringLiteral("--fresh-child"), QString::fromLatin1(mode), path});
   if (!child.waitForFinished(120000) || child.exitCode() != 0) return std::nullopt;
@@ -381,7 +381,7 @@ std::optional<ChildRun> SpawnChild(const QString& self, const char* mode, const 
 }
 
 // Floors and loads alternate, so both meet the same machine load; medians of five each.
-bool RunFreshProcessComparison(const QString& self) {
+bool runFreshProcessComparison(const QString& self) {
   QTemporaryDir dir;
   if (!dir.isValid()) return false;
   std::printf("\nfresh process: load / floor (median of 5 alternating child runs each)\n");
@@ -390,12 +390,12 @@ bool RunFreshProcessComparison(const QString& self) {
     {
       QFile out(path);
       if (!out.open(QIODevice::WriteOnly)) return false;
-      out.write(PackCatalogue(GenerateCatalogueEntries(channels, 7)));
+      out.write(packCatalogue(generateCatalogueEntries(channels, 7)));
     }
     std::vector<double> loadMs, floorMs, loadRss, floorRss;
     for (int run = 0; run < 5; ++run) {
-      const auto floor = SpawnChild(self, "floor", path);
-      const auto load = SpawnChild(self, "load", path);
+      const auto floor = spawnChild(self, "floor", path);
+      const auto load = spawnChild(self, "load", path);
       if (!floor || !load) {
         std::fprintf(stderr, "a child run failed at %d channels\n", channels);
         return false;
@@ -405,7 +405,7 @@ bool RunFreshProcessComparison(const QString& self) {
       loadMs.push_back(load->ms);
       loadRss.push_back(load->rssMiB);
     }
-    const double lm = MedianOf(loadMs), fm = MedianOf(floorMs), lr = MedianOf(loadRss), fr = MedianOf(floorRss);
+    const double lm = medianOf(loadMs), fm = medianOf(floorMs), lr = medianOf(loadRss), fr = medianOf(floorRss);
     std::printf(
         "  %7d channels: time %.0f ms / %.0f ms = %.2fx (target <= 2.0)   "
         "peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",
@@ -418,11 +418,11 @@ bool RunFreshProcessComparison(const QString& self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--fresh-child") return RunChild(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "--fresh-child") return runChild(argv[2], argv[3]);
   const bool freshOnly = argc >= 2 && std::string(argv[1]) == "--fresh";
   if (freshOnly) {
     QCoreApplication app(argc, argv);
-    return RunFreshProcessComparison(QCoreApplication::applicationFilePath()) ? 0 : 1;
+    return runFreshProcessComparison(QCoreApplication::applicationFilePath()) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   {
     QCoreApplication app(argc, argv);
-    if (!RunFreshProcessComparison(QCoreApplication::applicationFilePath())) return 1;
+    if (!runFreshProcessComparison(QCoreApplication::applicationFilePath())) return 1;
   }
   return 0;
 }

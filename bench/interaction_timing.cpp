@@ -7,7 +7,7 @@
 #include <ctime>
 #include <set>
 
-Stamp Now() {
+Stamp stampNow() {
   timespec cpu{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
   return {std::chrono::steady_clock::now(), double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) * 1e-6};
@@ -21,13 +21,13 @@ double Times::add(const Stamp& from, const Stamp& to) {
 
 namespace {
 
-const char* SizeName(int channels) { return channels == 1000000 ? "1M" : "212k"; }
+const char* sizeName(int channels) { return channels == 1000000 ? "1M" : "212k"; }
 
 }  // namespace
 
-void Report(benchmark::State& state, const Times& times) {
-  state.counters["median_ms"] = MedianOf(times.wall);
-  state.counters["median_cpu_ms"] = MedianOf(times.cpu);
+void report(benchmark::State& state, const Times& times) {
+  state.counters["median_ms"] = medianOf(times.wall);
+  state.counters["median_cpu_ms"] = medianOf(times.cpu);
 }
 
 void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -53,7 +53,7 @@ void BudgetReporter::Finalize() {
     const double budget = line.channels == 1000000 ? 100.0 : 50.0;
     const Median& x = m->second;
     const Median& base = b->second;
-    std::printf("%-50s %5s | %8.2f %7.2fx %8.2fx | %8.2f %7.2fx %8.2fx\n", line.label.c_str(), SizeName(line.channels),
+    std::printf("%-50s %5s | %8.2f %7.2fx %8.2fx | %8.2f %7.2fx %8.2fx\n", line.label.c_str(), sizeName(line.channels),
                 x.wall, x.wall / budget, x.wall / base.wall, x.cpu, x.cpu / budget, x.cpu / base.cpu);
   }
   for (const std::string& base : baselines) {

@@ -19,7 +19,7 @@ struct Stamp {
   double cpuMs;
 };
 
-Stamp Now();
+Stamp stampNow();
 
 struct Times {
   std::vector<double> wall;
@@ -30,7 +30,7 @@ struct Times {
 };
 
 // Sets the median wall and CPU milliseconds as the run's counters.
-void Report(benchmark::State& state, const Times& times);
+void report(benchmark::State& state, const Times& times);
 
 // One line of the budget table: a benchmark run, its channel count and its baseline's run name.
 struct BudgetLine {

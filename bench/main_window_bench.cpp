@@ -56,10 +56,10 @@ class NoPrompts : public Prompts {
   void openUrl(const QUrl&) override {}
 };
 
-QTableView* List() { return g_form->channelList().view; }
+QTableView* channelView() { return g_form->channelList().view; }
 
 template <typename T>
-T* Control(const char* name) {
+T* findControl(const char* name) {
   T* found = g_form->findChild<T*>(QString::fromLatin1(name));
   if (!found) found = g_form->findChild<FilterDialog*>()->findChild<T*>(QString::fromLatin1(name));
   if (!found) {
@@ -71,27 +71,27 @@ T* Control(const char* name) {
 
 // What the screen gets after an interaction: the posted work (layout, updates) done, then the
 // list painted.
-void Settle() {
+void settleWindow() {
   QCoreApplication::processEvents();
-  List()->viewport()->repaint();
-  List()->verticalScrollBar()->repaint();
+  channelView()->viewport()->repaint();
+  channelView()->verticalScrollBar()->repaint();
 }
 
 // The start-up of a program whose channels.dat holds `channels` generated channels: the window's
 // load sequence (the sort by name included). Waits for the text ranks made after the load, as a user reaching for the
 // header would.
-void Load(int channels) {
+void loadChannels(int channels) {
   QFile file(g_home->filePath(QStringLiteral("Tellvane/channels.dat")));
   if (g_loaded != channels) {
-    if (!file.open(QIODevice::WriteOnly) || file.write(PackCatalogue(GenerateCatalogueEntries(channels, 1))) < 0)
+    if (!file.open(QIODevice::WriteOnly) || file.write(packCatalogue(generateCatalogueEntries(channels, 1))) < 0)
       std::abort();
     file.close();
   }
   (*g_state).sort = SortState{};
   g_form->loadData();
-  Settle();           // the list is up
+  settleWindow();     // the list is up
   QTest::qWait(500);  // the ranks of the other text columns start a moment after it is painted
-  while (PrepareTextRanks((*g_state).model.catalogue, (*g_state).sort)) FinishTextRanks((*g_state).sort);
+  while (prepareTextRanks((*g_state).model.catalogue, (*g_state).sort)) finishTextRanks((*g_state).sort);
   g_loaded = channels;
   if ((*g_state).model.catalogue.channels.size() != size_t(channels)) {
     std::fprintf(stderr, "%zu channels loaded, %d expected\n", (*g_state).model.catalogue.channels.size(), channels);
@@ -99,23 +99,23 @@ void Load(int channels) {
   }
 }
 
-void EnsureLoaded(int channels) {
-  if (g_loaded != channels) Load(channels);
+void ensureLoaded(int channels) {
+  if (g_loaded != channels) loadChannels(channels);
 }
 
 // A left click on a column caption, as the user makes it.
-void ClickHeader(int column) {
-  QHeaderView* header = List()->horizontalHeader();
+void clickHeader(int column) {
+  QHeaderView* header = channelView()->horizontalHeader();
   const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-  Settle();
+  settleWindow();
 }
 
 template <typename Action>
-void Timed(Times& times, benchmark::State& state, Action action) {
-  const Stamp t0 = Now();
+void timed(Times& times, benchmark::State& state, Action action) {
+  const Stamp t0 = stampNow();
   action();
-  const Stamp t1 = Now();
+  const Stamp t1 = stampNow();
   state.SetIterationTime(times.add(t0, t1));
 }
 
@@ -124,178 +124,178 @@ void Timed(Times& times, benchmark::State& state, Action action) {
 void BM_FirstClick(benchmark::State& state, int channels, int column, bool otherFirst) {
   Times times;
   for (auto _ : state) {
-    Load(channels);
-    if (otherFirst) ClickHeader(column == 2 ? 3 : 2);
-    Timed(times, state, [column] { ClickHeader(column); });
+    loadChannels(channels);
+    if (otherFirst) clickHeader(column == 2 ? 3 : 2);
+    timed(times, state, [column] { clickHeader(column); });
   }
-  Report(state, times);
+  report(state, times);
 }
 
 // Repeated clicks: the previous column twice (untimed), then `column` once or twice, the last
 // one timed.
 void BM_RepeatClick(benchmark::State& state, int channels, int column, bool second) {
-  EnsureLoaded(channels);
+  ensureLoaded(channels);
   Times times;
   for (auto _ : state) {
     const int previous = (column + 4) % 5;
-    ClickHeader(previous);
-    ClickHeader(previous);
+    clickHeader(previous);
+    clickHeader(previous);
     (*g_state).sort.descending = false;  // as if the column's first click came next: A to Z, high to low
-    if (second) ClickHeader(column);
-    Timed(times, state, [column] { ClickHeader(column); });
+    if (second) clickHeader(column);
+    timed(times, state, [column] { clickHeader(column); });
   }
-  Report(state, times);
+  report(state, times);
 }
 
 // A choice in a drop-down by the keyboard, as a user steps through it.
-void StepCombo(QComboBox* combo, Qt::Key key) {
+void stepCombo(QComboBox* combo, Qt::Key key) {
   QTest::keyClick(combo, key);
-  Settle();
+  settleWindow();
 }
 
 void BM_Category(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  auto* category = Control<QComboBox>("CategoryComboBox");
+  ensureLoaded(channels);
+  auto* category = findControl<QComboBox>("CategoryComboBox");
   Times times;
   bool down = true;
   for (auto _ : state) {
-    Timed(times, state, [&] { StepCombo(category, down ? Qt::Key_Down : Qt::Key_Up); });
+    timed(times, state, [&] { stepCombo(category, down ? Qt::Key_Down : Qt::Key_Up); });
     down = !down;
   }
-  if (!down) StepCombo(category, Qt::Key_Up);
-  Report(state, times);
+  if (!down) stepCombo(category, Qt::Key_Up);
+  report(state, times);
 }
 
 void BM_Favorites(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  auto* favorites = Control<QAbstractButton>("FavoritesAdvGlowButton");
+  ensureLoaded(channels);
+  auto* favorites = findControl<QAbstractButton>("FavoritesAdvGlowButton");
   Times times;
   for (auto _ : state) {
-    Timed(times, state, [&] {
+    timed(times, state, [&] {
       QTest::mouseClick(favorites, Qt::LeftButton);
-      Settle();
+      settleWindow();
     });
   }
   if (favorites->isChecked()) {
     QTest::mouseClick(favorites, Qt::LeftButton);
-    Settle();
+    settleWindow();
   }
-  Report(state, times);
+  report(state, times);
 }
 
-void ClearFilter() {
-  QTest::mouseClick(Control<QLabel>("ClearFilterLabel"), Qt::LeftButton);
-  Settle();
+void clearFilter() {
+  QTest::mouseClick(findControl<QLabel>("ClearFilterLabel"), Qt::LeftButton);
+  settleWindow();
 }
 
 // A country picked (timed), then the filter cleared again (untimed).
 void BM_CountryPick(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  auto* countries = Control<QComboBox>("CountriesAdvComboBox");
+  ensureLoaded(channels);
+  auto* countries = findControl<QComboBox>("CountriesAdvComboBox");
   Times times;
   for (auto _ : state) {
-    Timed(times, state, [&] { StepCombo(countries, Qt::Key_Down); });
-    ClearFilter();
+    timed(times, state, [&] { stepCombo(countries, Qt::Key_Down); });
+    clearFilter();
   }
-  Report(state, times);
+  report(state, times);
 }
 
 // A country picked (untimed), then Clear Filter (timed).
 void BM_ClearFilter(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  auto* countries = Control<QComboBox>("CountriesAdvComboBox");
+  ensureLoaded(channels);
+  auto* countries = findControl<QComboBox>("CountriesAdvComboBox");
   Times times;
   for (auto _ : state) {
-    StepCombo(countries, Qt::Key_Down);
-    Timed(times, state, ClearFilter);
+    stepCombo(countries, Qt::Key_Down);
+    timed(times, state, clearFilter);
   }
-  Report(state, times);
+  report(state, times);
 }
 
 // The name filter set from the filter dialog with the text typed so far: "N", "Ne", "New",
 // "News", each one timed; Clear Filter after the word.
 void BM_NameFilter(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  auto* nameBox = Control<QCheckBox>("NameALCheckBox");
-  auto* nameEdit = Control<QLineEdit>("NameAdvEdit");
-  auto* set = Control<QAbstractButton>("SetAdvGlowButton");
+  ensureLoaded(channels);
+  auto* nameBox = findControl<QCheckBox>("NameALCheckBox");
+  auto* nameEdit = findControl<QLineEdit>("NameAdvEdit");
+  auto* set = findControl<QAbstractButton>("SetAdvGlowButton");
   Times times;
   const QString word = QStringLiteral("News");
   for (auto _ : state) {
     for (int typed = 1; typed <= word.size(); ++typed) {
       nameBox->setChecked(true);
       nameEdit->setText(word.left(typed));
-      Timed(times, state, [&] {
+      timed(times, state, [&] {
         set->click();
-        Settle();
+        settleWindow();
       });
     }
-    ClearFilter();
+    clearFilter();
   }
-  Report(state, times);
+  report(state, times);
 }
 
 void BM_CtrlEnd(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  List()->setFocus();
-  List()->selectRow(0);
+  ensureLoaded(channels);
+  channelView()->setFocus();
+  channelView()->selectRow(0);
   Times times;
   bool end = true;
   for (auto _ : state) {
-    Timed(times, state, [&] {
-      QTest::keyClick(List(), end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
-      Settle();
+    timed(times, state, [&] {
+      QTest::keyClick(channelView(), end ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+      settleWindow();
     });
     end = !end;
   }
-  Report(state, times);
+  report(state, times);
 }
 
 // Scrolling by a page and selecting rows far apart, as before the budget table existed.
 void BM_ScrollPage(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
-  QScrollBar* bar = List()->verticalScrollBar();
+  ensureLoaded(channels);
+  QScrollBar* bar = channelView()->verticalScrollBar();
   Times times;
   for (auto _ : state) {
-    Timed(times, state, [bar] {
+    timed(times, state, [bar] {
       const int next = bar->value() + bar->pageStep();
       bar->setValue(next > bar->maximum() ? 0 : next);
-      Settle();
+      settleWindow();
     });
   }
-  Report(state, times);
+  report(state, times);
 }
 
 void BM_SelectRow(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
+  ensureLoaded(channels);
   Times times;
   int row = 0;
   for (auto _ : state) {
-    Timed(times, state, [&row] {
-      List()->selectRow(row);
-      Settle();
+    timed(times, state, [&row] {
+      channelView()->selectRow(row);
+      settleWindow();
     });
     row = (row + 997) % g_form->channelList().model->rows();
   }
-  Report(state, times);
+  report(state, times);
 }
 
 void BM_RepaintOnly(benchmark::State& state, int channels) {
-  EnsureLoaded(channels);
+  ensureLoaded(channels);
   Times times;
-  for (auto _ : state) Timed(times, state, Settle);
-  Report(state, times);
+  for (auto _ : state) timed(times, state, settleWindow);
+  report(state, times);
 }
 
 const char* const kColumnNames[] = {"name", "genre", "rating", "bitrate", "comment"};
 
 // "ascending" or "descending": what a click on column gives with the toggle in this state.
-const char* Direction(int column, bool toggle) {
+const char* directionName(int column, bool toggle) {
   const bool text = column == 0 || column == 1 || column == 4;
   return (toggle == text) ? "descending" : "ascending";
 }
 
-std::vector<BudgetLine> RegisterAll() {
+std::vector<BudgetLine> registerAll() {
   std::vector<BudgetLine> lines;
   for (int channels : {212000, 1000000}) {
     const std::string size = channels == 1000000 ? "1M" : "212k";
@@ -316,13 +316,13 @@ std::vector<BudgetLine> RegisterAll() {
     for (int column = 0; column < 5; ++column)
       for (bool otherFirst : {false, true})
         add("FirstClick/" + size + "/" + kColumnNames[column] + (otherFirst ? "/after-other" : "/after-load"),
-            std::string("first click ") + kColumnNames[column] + ", " + Direction(column, !otherFirst), BM_FirstClick,
-            loads, column, otherFirst);
+            std::string("first click ") + kColumnNames[column] + ", " + directionName(column, !otherFirst),
+            BM_FirstClick, loads, column, otherFirst);
     for (int column = 0; column < 5; ++column)
       for (bool second : {false, true})
         add("RepeatClick/" + size + "/" + kColumnNames[column] + (second ? "/reverse" : "/first"),
-            std::string("repeated click ") + kColumnNames[column] + ", " + Direction(column, second), BM_RepeatClick, 3,
-            column, second);
+            std::string("repeated click ") + kColumnNames[column] + ", " + directionName(column, second),
+            BM_RepeatClick, 3, column, second);
     add("Category/" + size, "category switch (TV and Radio in turn)", BM_Category, 8);
     add("Favorites/" + size, "Favorites on and off in turn", BM_Favorites, 8);
     add("CountryPick/" + size, "country pick", BM_CountryPick, 5);
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
   form.show();
   QCoreApplication::processEvents();
 
-  BudgetReporter reporter(RegisterAll());
+  BudgetReporter reporter(registerAll());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -45,56 +45,56 @@ struct Fixture {
 
 Fixture* fixture = nullptr;
 
-void Fail(const char* what) {
+void exitWithError(const char* what) {
   std::fprintf(stderr, "player_bench: %s\n", what);
   std::exit(1);
 }
 
-MpvPlayer& Engine() { return *static_cast<MpvPlayer*>(fixture->player->engine()); }
+MpvPlayer& mpvEngine() { return *static_cast<MpvPlayer*>(fixture->player->engine()); }
 
-void WaitUntil(const std::function<bool()>& done) {
+void waitUntil(const std::function<bool()>& done) {
   const auto deadline = Clock::now() + std::chrono::seconds(10);
   while (!done()) {
     QCoreApplication::processEvents();
-    if (Clock::now() > deadline) Fail("timed out");
+    if (Clock::now() > deadline) exitWithError("timed out");
     QThread::usleep(200);
   }
 }
 
-double OurStartToPlaying(const std::string& url) {
+double ourStartToPlaying(const std::string& url) {
   Fixture& f = *fixture;
   f.player->load(QString::fromStdString(url));  // what selecting the row does
   const auto start = Clock::now();
   f.player->startOrStop();
-  while (!Engine().status().contains(QLatin1String("Playing")))
+  while (!mpvEngine().status().contains(QLatin1String("Playing")))
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   f.player->startOrStop();  // stop; wait until mpv is idle again (untimed)
-  WaitUntil([] { return Engine().engineProperty("idle-active") == QLatin1String("yes"); });
+  waitUntil([] { return mpvEngine().engineProperty("idle-active") == QLatin1String("yes"); });
   return seconds;
 }
 
-mpv_event_id WaitBareEvent(mpv_event_id wanted) {
+mpv_event_id waitBareEvent(mpv_event_id wanted) {
   for (;;) {
     const mpv_event* event = fixture->api->wait_event(fixture->bare, 10);
-    if (event->event_id == MPV_EVENT_NONE) Fail("bare libmpv timed out");
+    if (event->event_id == MPV_EVENT_NONE) exitWithError("bare libmpv timed out");
     if (event->event_id == wanted) return wanted;
     if (event->event_id == MPV_EVENT_END_FILE && wanted == MPV_EVENT_PLAYBACK_RESTART)
-      Fail("bare libmpv could not play the stream");
+      exitWithError("bare libmpv could not play the stream");
   }
 }
 
-double BareLoadToRestart() {
+double bareLoadToRestart() {
   Fixture& f = *fixture;
   const char* load[] = {"loadfile", f.url.c_str(), "replace", nullptr};
   const auto start = Clock::now();
   f.api->command_async(f.bare, 0, load);
-  WaitBareEvent(MPV_EVENT_PLAYBACK_RESTART);
+  waitBareEvent(MPV_EVENT_PLAYBACK_RESTART);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   const char* stop[] = {"stop", nullptr};
   f.api->command_async(f.bare, 0, stop);
-  WaitBareEvent(MPV_EVENT_END_FILE);
-  WaitUntil([&f] {
+  waitBareEvent(MPV_EVENT_END_FILE);
+  waitUntil([&f] {
     char* idle = f.api->get_property_string(f.bare, "idle-active");
     const bool yes = idle && std::string(idle) == "yes";
     f.api->free(idle);
@@ -103,10 +103,10 @@ double BareLoadToRestart() {
   return seconds;
 }
 
-double OurStartToPlaying() { return OurStartToPlaying(fixture->url); }
+double ourStartToPlaying() { return ourStartToPlaying(fixture->url); }
 
 void BM_OurLayer_StartToPlaying(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(OurStartToPlaying());
+  for (auto _ : state) state.SetIterationTime(ourStartToPlaying());
 }
 
 // The same stream reached through an ASX metafile (served as video/x-ms-asf) against the stream
@@ -119,11 +119,11 @@ void BM_MetafilePaired(benchmark::State& state) {
   for (auto _ : state) {
     double metafile, direct;
     if (metafileFirst) {
-      metafile = OurStartToPlaying(fixture->asxUrl);
-      direct = OurStartToPlaying();
+      metafile = ourStartToPlaying(fixture->asxUrl);
+      direct = ourStartToPlaying();
     } else {
-      direct = OurStartToPlaying();
-      metafile = OurStartToPlaying(fixture->asxUrl);
+      direct = ourStartToPlaying();
+      metafile = ourStartToPlaying(fixture->asxUrl);
     }
     metafileFirst = !metafileFirst;
     metafileAddedMs.push_back((metafile - direct) * 1000);
@@ -134,7 +134,7 @@ void BM_MetafilePaired(benchmark::State& state) {
 }
 
 void BM_BareLibmpv_LoadfileToRestart(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(BareLoadToRestart());
+  for (auto _ : state) state.SetIterationTime(bareLoadToRestart());
 }
 
 // Selecting another row while a stream plays: the call that loads the new address (and ends
@@ -145,12 +145,12 @@ void BM_SelectWhilePlaying(benchmark::State& state) {
   for (auto _ : state) {
     f.player->load(QString::fromStdString(f.url));
     f.player->startOrStop();
-    while (!Engine().status().contains(QLatin1String("Playing")))
+    while (!mpvEngine().status().contains(QLatin1String("Playing")))
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const auto start = Clock::now();
     f.player->load(other);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    WaitUntil([] { return Engine().engineProperty("idle-active") == QLatin1String("yes"); });
+    waitUntil([] { return mpvEngine().engineProperty("idle-active") == QLatin1String("yes"); });
   }
 }
 
@@ -162,11 +162,11 @@ void BM_Paired(benchmark::State& state) {
   for (auto _ : state) {
     double ours, bare;
     if (oursFirst) {
-      ours = OurStartToPlaying();
-      bare = BareLoadToRestart();
+      ours = ourStartToPlaying();
+      bare = bareLoadToRestart();
     } else {
-      bare = BareLoadToRestart();
-      ours = OurStartToPlaying();
+      bare = bareLoadToRestart();
+      ours = ourStartToPlaying();
     }
     oursFirst = !oursFirst;
     pairedRatios.push_back(ours / bare);
@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
 
   Fixture f;
   fixture = &f;
-  f.server.serve("/radio.wav", MakeWav(120), "audio/wav");
+  f.server.serve("/radio.wav", makeWav(120), "audio/wav");
   f.url = f.server.url("/radio.wav");
   f.server.serve("/radio.asx",
                  "<ASX version=\"3.0\"><Entry><Title>Radio</Title><Ref href=\"" + f.url + "\"/></Entry></ASX>",
@@ -202,17 +202,17 @@ int main(int argc, char** argv) {
   f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
-  if (PlayerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) Fail("no usable libmpv");
+  if (playerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) exitWithError("no usable libmpv");
   f.player = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
   // The engine is made by the first selection, before Start is pressed: a one-off cost of that
   // click, outside every Start-to-Playing time below.
   const auto selectStart = Clock::now();
   f.player->load(QString::fromStdString(f.url));
   const double firstSelection = std::chrono::duration<double>(Clock::now() - selectStart).count();
-  if (!f.player->engine()) Fail("the first selection made no engine");
+  if (!f.player->engine()) exitWithError("the first selection made no engine");
 
   // The bare handle gets the options that matter for a load, as ours has them.
-  f.api = LoadMpvApi(kDefaultPlayerLibrary);
+  f.api = loadMpvApi(kDefaultPlayerLibrary);
   f.bare = f.api->create();
   for (const auto& [name, value] : {std::pair{"vo", "null"},
                                     {"ao", "null"},
@@ -222,11 +222,11 @@ int main(int argc, char** argv) {
                                     {"network-timeout", "20"},
                                     {"load-scripts", "no"}})
     f.api->set_option_string(f.bare, name, value);
-  if (f.api->initialize(f.bare) < 0) Fail("bare libmpv did not start");
+  if (f.api->initialize(f.bare) < 0) exitWithError("bare libmpv did not start");
 
   for (int i = 0; i < 5; ++i) {  // warm both up: first loads initialise FFmpeg's demuxers
-    OurStartToPlaying();
-    BareLoadToRestart();
+    ourStartToPlaying();
+    bareLoadToRestart();
   }
   benchmark::RunSpecifiedBenchmarks();
 

@@ -309,7 +309,7 @@ class LoadGenerator {
   std::vector<double>* latencies_ = nullptr;
 };
 
-Load Summarise(size_t count, std::vector<double>& latencies, double seconds) {
+Load summarise(size_t count, std::vector<double>& latencies, double seconds) {
   std::sort(latencies.begin(), latencies.end());
   Load out;
   out.perSecond = double(count) / seconds;
@@ -319,11 +319,11 @@ Load Summarise(size_t count, std::vector<double>& latencies, double seconds) {
 }
 
 // kConnections keep-alive clients sending `path` for kRun; good replies per second and p99.
-Load HttpLoad(int port, const std::string& path, bool withRequestId = false) {
+Load httpLoad(int port, const std::string& path, bool withRequestId = false) {
   std::vector<double> latencies;
   LoadGenerator load(port, path, 0, kConnections, withRequestId);
   const size_t good = load.run(kRun, latencies);
-  return Summarise(good, latencies, std::chrono::duration<double>(kRun).count());
+  return summarise(good, latencies, std::chrono::duration<double>(kRun).count());
 }
 
 // One side of a comparison: a server, a path, the reply length a good reply has (0: any),
@@ -336,7 +336,7 @@ struct Side {
 };
 
 // CPU time used so far by this process (the client and the in-process service), seconds.
-double SelfCpuSeconds() {
+double selfCpuSeconds() {
   timespec t{};
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
@@ -344,7 +344,7 @@ double SelfCpuSeconds() {
 
 // CPU time used so far by the processes of a group (nginx's master and workers), seconds;
 // from the scheduler's nanosecond counts, as the tick counts are too coarse for short rounds.
-double GroupCpuSeconds(pid_t group) {
+double groupCpuSeconds(pid_t group) {
   if (group <= 0) return 0;
   double total = 0;
   QDir proc(QStringLiteral("/proc"));
@@ -373,7 +373,7 @@ struct Comparison {
 // Each side gets `total` measured in all, in `pairs` rounds: odd, so the median is one pair's
 // ratio; more pairs of shorter rounds follow the machine's other load more closely, fewer
 // longer ones suit long replies. `other`: a process group (nginx) whose CPU is counted too.
-Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
+Comparison compareSides(const Side& a, const Side& b, int pairs, std::chrono::milliseconds total, pid_t other = 0) {
   const auto round = total / pairs;
   // Two sides on one server take turns on the same connections: nginx gives each connection
   // to one of its workers, and two sets of connections would be split between them differently.
@@ -390,11 +390,11 @@ Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::millise
   auto measure = [&](LoadGenerator& load, const Side& side, Tally& tally) {
     if (!ownB) load.setRequest(side.path, side.expectBytes, side.withRequestId);
     // The /proc scan stays outside the CPU times measured.
-    const double other0 = GroupCpuSeconds(other);
-    const double self0 = SelfCpuSeconds();
+    const double other0 = groupCpuSeconds(other);
+    const double self0 = selfCpuSeconds();
     const size_t good = load.run(round, tally.latencies);
-    tally.self += SelfCpuSeconds() - self0;
-    tally.other += GroupCpuSeconds(other) - other0;
+    tally.self += selfCpuSeconds() - self0;
+    tally.other += groupCpuSeconds(other) - other0;
     const double seconds = std::chrono::duration<double>(round).count();
     tally.good += good;
     tally.replies += load.replies();
@@ -419,8 +419,8 @@ Comparison Compare(const Side& a, const Side& b, int pairs, std::chrono::millise
     if (rateB > 0) out.ratios.push_back(rateA / rateB);
   }
   std::sort(out.ratios.begin(), out.ratios.end());
-  out.a = Summarise(tallyA.good, tallyA.latencies, tallyA.seconds);
-  out.b = Summarise(tallyB.good, tallyB.latencies, tallyB.seconds);
+  out.a = summarise(tallyA.good, tallyA.latencies, tallyA.seconds);
+  out.b = summarise(tallyB.good, tallyB.latencies, tallyB.seconds);
   auto perReply = [](double seconds, size_t replies) { return replies ? seconds * 1e6 / double(replies) : 0; };
   out.selfUsA = perReply(tallyA.self, tallyA.replies);
   out.selfUsB = perReply(tallyB.self, tallyB.replies);
@@ -482,10 +482,10 @@ struct Setup {
     ::mkdir((dir + "/front").c_str(), 0755);
     options.framedDir = dir + "/framed";
     options.catalogueRedirect = "/_framed/";
-    service = std::make_unique<RunningService>(GenerateCatalogueSource(100000, 4), options);
+    service = std::make_unique<RunningService>(generateCatalogueSource(100000, 4), options);
     QFile file(service->cataloguePath());
     file.open(QIODevice::ReadOnly);
-    framed = FrameReply(kReplyCatalogue, file.readAll().toStdString());
+    framed = frameReply(kReplyCatalogue, file.readAll().toStdString());
     // nginx alone sends the very file the front sends for get.php (a second name for it), so
     // the two sides of the download ratio read the same bytes from the same pages.
     const auto redirect = service->get("/service/get.php?key=bench");
@@ -513,12 +513,12 @@ const std::string kNotice = "/service/rate.php?rating=4&id=10";
 // (a row with a unique request id) on both sides and the ratio is what the front costs.
 void BM_NoticesThroughFrontVsDirect(benchmark::State& state) {
   if (!gSetup->front) {
-    gResults["direct"] = HttpLoad(gSetup->service->port(), kNotice, true).perSecond;
+    gResults["direct"] = httpLoad(gSetup->service->port(), kNotice, true).perSecond;
     return state.SkipWithError(gSetup->whyNoFront.c_str());
   }
   for (auto _ : state) {
-    const Comparison c = Compare({gSetup->front->httpPort(), kNotice, 0, false},
-                                 {gSetup->service->port(), kNotice, 0, true}, 51, 2 * kRun, gSetup->front->pid());
+    const Comparison c = compareSides({gSetup->front->httpPort(), kNotice, 0, false},
+                                      {gSetup->service->port(), kNotice, 0, true}, 51, 2 * kRun, gSetup->front->pid());
     gResults["front"] = c.a.perSecond;
     gResults["direct"] = c.b.perSecond;
     gRatios["front/direct"] = c.ratios;
@@ -538,8 +538,8 @@ void BM_DownloadsThroughFrontVsNginxAlone(benchmark::State& state) {
   const size_t size = gSetup->framed.size();
   for (auto _ : state) {
     const Comparison c =
-        Compare({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
-                {gSetup->front->httpPort(), "/media/catalogue.bin", size}, 11, 2 * kRun, gSetup->front->pid());
+        compareSides({gSetup->front->httpPort(), "/service/get.php?key=bench", size},
+                     {gSetup->front->httpPort(), "/media/catalogue.bin", size}, 11, 2 * kRun, gSetup->front->pid());
     gRatios["download"] = c.ratios;
     state.counters["front_per_s"] = c.a.perSecond;
     state.counters["alone_per_s"] = c.b.perSecond;
@@ -552,7 +552,7 @@ void BM_DownloadsThroughFrontVsNginxAlone(benchmark::State& state) {
 }
 
 void BM_NoticeLatencyQuiet(benchmark::State& state) {
-  for (auto _ : state) gResults["p99_quiet"] = HttpLoad(gSetup->service->port(), kNotice).p99Ms;
+  for (auto _ : state) gResults["p99_quiet"] = httpLoad(gSetup->service->port(), kNotice).p99Ms;
   state.counters["p99_ms"] = gResults["p99_quiet"];
 }
 
@@ -572,7 +572,7 @@ void BM_NoticeLatencyWithSlowClients(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }
     });
-    gResults["p99_slow"] = HttpLoad(gSetup->service->port(), kNotice).p99Ms;
+    gResults["p99_slow"] = httpLoad(gSetup->service->port(), kNotice).p99Ms;
     stop = true;
     trickle.join();
   }
@@ -585,7 +585,7 @@ BENCHMARK(BM_DownloadsThroughFrontVsNginxAlone)->Iterations(1)->Unit(benchmark::
 BENCHMARK(BM_NoticeLatencyQuiet)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoticeLatencyWithSlowClients)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void Ratio(const char* text, const char* a, const char* b, double target, bool atMost) {
+void reportRatio(const char* text, const char* a, const char* b, double target, bool atMost) {
   if (!gResults.count(a) || !gResults.count(b) || gResults[b] == 0) {
     std::printf("%-62s not measured\n", text);
     return;
@@ -595,7 +595,7 @@ void Ratio(const char* text, const char* a, const char* b, double target, bool a
 }
 
 // A ratio taken per pair of rounds: the median, and the lowest and highest pair.
-void MedianRatio(const char* text, const char* name, double target) {
+void medianRatio(const char* text, const char* name, double target) {
   const auto found = gRatios.find(name);
   if (found == gRatios.end() || found->second.empty()) {
     std::printf("%-62s not measured\n", text);
@@ -614,10 +614,10 @@ int main(int argc, char** argv) {
   gSetup = &setup;
   benchmark::RunSpecifiedBenchmarks();
   std::printf("\nRatios measured in this run:\n");
-  Ratio("notices/s through the service (SQLite) / in-process store", "direct", "store", 0.25, false);
-  MedianRatio("notices/s through nginx / straight to the service", "front/direct", 0.8);
-  MedianRatio("catalogue downloads through nginx / nginx sending the file", "download", 0.9);
-  Ratio("p99 notice latency with 32 slow clients / without", "p99_slow", "p99_quiet", 2.0, true);
+  reportRatio("notices/s through the service (SQLite) / in-process store", "direct", "store", 0.25, false);
+  medianRatio("notices/s through nginx / straight to the service", "front/direct", 0.8);
+  medianRatio("catalogue downloads through nginx / nginx sending the file", "download", 0.9);
+  reportRatio("p99 notice latency with 32 slow clients / without", "p99_slow", "p99_quiet", 2.0, true);
   gSetup = nullptr;
   benchmark::Shutdown();
   return 0;

@@ -36,13 +36,13 @@ constexpr int kHeight = 540;
 std::string* streamUrl = nullptr;
 std::map<std::string, double> cpuShare;  // pass name -> share of one core
 
-void Fail(const char* what) {
+void exitWithError(const char* what) {
   std::fprintf(stderr, "video_cpu_bench: %s\n", what);
   std::exit(1);
 }
 
 // utime + stime of a process, in seconds.
-double ProcessCpuSeconds(qint64 pid) {
+double processCpuSeconds(qint64 pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return -1;
   const QByteArray text = stat.readAll();
@@ -53,25 +53,25 @@ double ProcessCpuSeconds(qint64 pid) {
 }
 
 // Runs the event loop (sleeping while there is nothing to do) for ms.
-void Spin(int ms) {
+void spin(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
 }
 
 // CPU share of pid over the sample window, the event loop running meanwhile.
-double SampleCpu(qint64 pid) {
-  Spin(kWarmUpMs);
-  const double before = ProcessCpuSeconds(pid);
+double sampleCpu(qint64 pid) {
+  spin(kWarmUpMs);
+  const double before = processCpuSeconds(pid);
   QElapsedTimer wall;
   wall.start();
-  Spin(kSampleMs);
-  const double after = ProcessCpuSeconds(pid);
-  if (before < 0 || after < 0) Fail("cannot read the process's CPU time");
+  spin(kSampleMs);
+  const double after = processCpuSeconds(pid);
+  if (before < 0 || after < 0) exitWithError("cannot read the process's CPU time");
   return (after - before) / (wall.elapsed() / 1000.0);
 }
 
-void RunOurs(benchmark::State& state, VideoRenderer renderer, const char* name) {
+void runOurs(benchmark::State& state, VideoRenderer renderer, const char* name) {
   for (auto _ : state) {
     QMainWindow window;
     auto* panel = new QFrame(&window);
@@ -82,13 +82,13 @@ void RunOurs(benchmark::State& state, VideoRenderer renderer, const char* name) 
     options.audioOutput = QStringLiteral("null");
     options.videoRenderer = renderer;
     std::unique_ptr<MpvPlayer> player = MpvPlayer::create(options);
-    if (!player) Fail("libmpv did not start");
+    if (!player) exitWithError("libmpv did not start");
     player->attachVideo(panel);
     player->setUrl(QString::fromStdString(*streamUrl));
     player->play();
-    const double share = SampleCpu(QCoreApplication::applicationPid());
-    if (player->status() != QLatin1String("Playing")) Fail("our player is not playing");
-    if (!player->videoWidget()) Fail("no video surface");
+    const double share = sampleCpu(QCoreApplication::applicationPid());
+    if (player->status() != QLatin1String("Playing")) exitWithError("our player is not playing");
+    if (!player->videoWidget()) exitWithError("no video surface");
     cpuShare[name] = share;
     state.counters["cpu_of_a_core"] = share;
     // A cheap pass that drops frames would not be cheap at all.
@@ -98,7 +98,7 @@ void RunOurs(benchmark::State& state, VideoRenderer renderer, const char* name) 
   }
 }
 
-void RunMpv(benchmark::State& state, const QStringList& extra, const char* name) {
+void runMpv(benchmark::State& state, const QStringList& extra, const char* name) {
   const QString mpv = QStandardPaths::findExecutable(QStringLiteral("mpv"));
   if (mpv.isEmpty()) {
     state.SkipWithError("the mpv program is not installed");
@@ -111,9 +111,9 @@ void RunMpv(benchmark::State& state, const QStringList& extra, const char* name)
                         QStringLiteral("--really-quiet")};
     args << extra << QString::fromStdString(*streamUrl);
     process.start(mpv, args);
-    if (!process.waitForStarted()) Fail("mpv did not start");
-    const double share = SampleCpu(process.processId());
-    if (process.state() != QProcess::Running) Fail("mpv ended before the sample was taken");
+    if (!process.waitForStarted()) exitWithError("mpv did not start");
+    const double share = sampleCpu(process.processId());
+    if (process.state() != QProcess::Running) exitWithError("mpv ended before the sample was taken");
     process.kill();
     process.waitForFinished();
     cpuShare[name] = share;
@@ -122,11 +122,11 @@ void RunMpv(benchmark::State& state, const QStringList& extra, const char* name)
   }
 }
 
-void BM_Ours_SoftwareRenderer(benchmark::State& s) { RunOurs(s, VideoRenderer::Software, "ours_sw"); }
-void BM_Ours_OpenGLRenderer(benchmark::State& s) { RunOurs(s, VideoRenderer::OpenGL, "ours_gl"); }
-void BM_Ours_Auto(benchmark::State& s) { RunOurs(s, VideoRenderer::Auto, "ours_auto"); }
-void BM_Mpv_DefaultOutput(benchmark::State& s) { RunMpv(s, {}, "mpv"); }
-void BM_Mpv_X11Output(benchmark::State& s) { RunMpv(s, {QStringLiteral("--vo=x11")}, "mpv_x11"); }
+void BM_Ours_SoftwareRenderer(benchmark::State& s) { runOurs(s, VideoRenderer::Software, "ours_sw"); }
+void BM_Ours_OpenGLRenderer(benchmark::State& s) { runOurs(s, VideoRenderer::OpenGL, "ours_gl"); }
+void BM_Ours_Auto(benchmark::State& s) { runOurs(s, VideoRenderer::Auto, "ours_auto"); }
+void BM_Mpv_DefaultOutput(benchmark::State& s) { runMpv(s, {}, "mpv"); }
+void BM_Mpv_X11Output(benchmark::State& s) { runMpv(s, {QStringLiteral("--vo=x11")}, "mpv_x11"); }
 
 // One iteration each: a pass is 22 s of playback. The "time" is the share of a core.
 BENCHMARK(BM_Ours_Auto)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -139,7 +139,7 @@ BENCHMARK(BM_Ours_OpenGLRenderer)->Iterations(1)->UseManualTime()->Unit(benchmar
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) Fail("needs an X server (run under xvfb-run)");
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) exitWithError("needs an X server (run under xvfb-run)");
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("720p.ts"));
   // 30 s of 1280x720 at 30 frames per second, H.264, in MPEG-TS (streams without an index).
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
        QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-f"),
        QStringLiteral("mpegts"), file});
   QFile media(file);
-  if (made != 0 || !media.open(QIODevice::ReadOnly)) Fail("ffmpeg could not make the 720p stream");
+  if (made != 0 || !media.open(QIODevice::ReadOnly)) exitWithError("ffmpeg could not make the 720p stream");
   LoopbackMediaServer server;
   server.serve("/720p.ts", media.readAll().toStdString(), "video/mp2t");
   std::string url = server.url("/720p.ts");

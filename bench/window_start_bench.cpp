@@ -45,7 +45,7 @@ constexpr int kTimeoutMs = 90000;
 constexpr int kLeastChangedPixels = 400;
 
 // CPU time the process has used, in ms (clock ticks of /proc/PID/stat).
-double CpuMs(qint64 pid) {
+double processCpuMs(qint64 pid) {
   QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!stat.open(QIODevice::ReadOnly)) return -1;
   const QByteArray line = stat.readAll();
@@ -57,7 +57,7 @@ double CpuMs(qint64 pid) {
 // Whether at least `least` pixels differ. The poll runs beside the program it watches, so it
 // skips equal rows with one memcmp and stops counting once it knows: its own CPU time would
 // otherwise slow the start it measures.
-bool PixelsChanged(const QImage& a, const QImage& b, int least) {
+bool pixelsChanged(const QImage& a, const QImage& b, int least) {
   if (a.size() != b.size() || a.format() != b.format()) return true;
   const size_t rowBytes = static_cast<size_t>(a.width()) * sizeof(QRgb);
   int changed = 0;
@@ -77,7 +77,7 @@ struct StartRun {
 };
 
 // Starts the program on catalogue (none: an empty one) and waits until the screen settles.
-std::optional<StartRun> StartProgram(const QString& program, const QString& catalogue) {
+std::optional<StartRun> startProgram(const QString& program, const QString& catalogue) {
   QTemporaryDir home;
   if (!home.isValid()) return std::nullopt;
   const QString data = home.filePath(QStringLiteral("data"));
@@ -110,11 +110,11 @@ std::optional<StartRun> StartProgram(const QString& program, const QString& cata
     QThread::msleep(kPollMs);
     const QImage now = screen->grabWindow(0).toImage();
     const qint64 at = clock.elapsed();
-    if (PixelsChanged(now, last, kLeastChangedPixels)) {
+    if (pixelsChanged(now, last, kLeastChangedPixels)) {
       lastChange = at;
       last = now;
     }
-    const double used = CpuMs(child.processId());
+    const double used = processCpuMs(child.processId());
     if (used > cpu + 20) {  // working (a tick or two of noise aside)
       cpu = used;
       idleSince = -1;
@@ -123,7 +123,7 @@ std::optional<StartRun> StartProgram(const QString& program, const QString& cata
     }
     if (lastChange >= 0 && at - lastChange >= kSettledMs && idleSince >= 0 && at - idleSince >= kSettledMs) break;
   }
-  StartRun run{static_cast<double>(lastChange), static_cast<double>(PeakRssKiB(child.processId())) / 1024.0};
+  StartRun run{static_cast<double>(lastChange), static_cast<double>(peakRssKiB(child.processId())) / 1024.0};
   child.terminate();
   if (!child.waitForFinished(20000)) child.kill();
   child.waitForFinished(5000);
@@ -136,7 +136,7 @@ struct FloorRun {
   double peakMiB = 0;
 };
 
-std::optional<FloorRun> RunFloor(const QString& catalogueBench, const QString& catalogue) {
+std::optional<FloorRun> runFloor(const QString& catalogueBench, const QString& catalogue) {
   QProcess child;
   child.start(catalogueBench, {QStringLiteral("--fresh-child"), QStringLiteral("floor"), catalogue});
   if (!child.waitForFinished(120000) || child.exitCode() != 0) return std::nullopt;
@@ -145,9 +145,9 @@ std::optional<FloorRun> RunFloor(const QString& catalogueBench, const QString& c
   return FloorRun{parts[0].toDouble(), parts[1].toDouble() / 1024.0};
 }
 
-bool WriteCatalogue(const QString& path, int channels) {
+bool writeCatalogueFile(const QString& path, int channels) {
   QFile out(path);
-  return out.open(QIODevice::WriteOnly) && out.write(PackCatalogue(GenerateCatalogueEntries(channels, 7))) > 0;
+  return out.open(QIODevice::WriteOnly) && out.write(packCatalogue(generateCatalogueEntries(channels, 7))) > 0;
 }
 
 }  // namespace
@@ -159,19 +159,19 @@ int main(int argc, char** argv) {
   const QString catalogueBench = here + QStringLiteral("/catalogue_bench");
   QTemporaryDir dir;
   const QString empty = dir.filePath(QStringLiteral("channels-0.dat"));
-  if (!dir.isValid() || !WriteCatalogue(empty, 0)) return 1;
+  if (!dir.isValid() || !writeCatalogueFile(empty, 0)) return 1;
 
   std::printf("start to usable list of the real window (median of %d; screen polled every %d ms)\n", kRuns, kPollMs);
   for (int channels : {212000, 1000000}) {
     const QString path = dir.filePath(QStringLiteral("channels-%1.dat").arg(channels));
-    if (!WriteCatalogue(path, channels)) return 1;
+    if (!writeCatalogueFile(path, channels)) return 1;
     // The empty start is taken beside each floor and start, not once ahead of them: the machine's
     // state (caches, other load) drifts over the minutes of a run and would fall on one side only.
     std::vector<double> emptyMs, startMs, startPeak, floorMs, floorPeak;
     for (int run = 0; run < kRuns; ++run) {
-      const auto none = StartProgram(program, empty);
-      const auto floor = RunFloor(catalogueBench, path);
-      const auto start = StartProgram(program, path);
+      const auto none = startProgram(program, empty);
+      const auto floor = runFloor(catalogueBench, path);
+      const auto start = startProgram(program, path);
       if (!none || !floor || !start) return std::fprintf(stderr, "a run failed at %d channels\n", channels), 1;
       emptyMs.push_back(none->usableMs);
       floorMs.push_back(floor->ms);
@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
       startMs.push_back(start->usableMs);
       startPeak.push_back(start->peakMiB);
     }
-    const double base = MedianOf(emptyMs), sm = MedianOf(startMs), fm = MedianOf(floorMs), sp = MedianOf(startPeak),
-                 fp = MedianOf(floorPeak);
+    const double base = medianOf(emptyMs), sm = medianOf(startMs), fm = medianOf(floorMs), sp = medianOf(startPeak),
+                 fp = medianOf(floorPeak);
     std::printf(
         "  %7d channels: start %.0f ms, above the empty start (%.0f ms) %.0f ms / floor %.0f ms = %.2fx "
         "(target <= 2.0); peak RSS %.0f MiB / %.0f MiB = %.2fx%s\n",

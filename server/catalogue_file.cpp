@@ -13,32 +13,32 @@
 
 namespace {
 
-bool TwelveDigits(std::string_view text) {
+bool twelveDigits(std::string_view text) {
   if (text.size() != 12) return false;
   for (char c : text)
     if (c < '0' || c > '9') return false;
   return true;
 }
 
-std::shared_ptr<const CatalogueSnapshot> ReadSnapshot(const std::string& path) {
+std::shared_ptr<const CatalogueSnapshot> readSnapshot(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   const QByteArray bytes = file.readAll();
   auto snapshot = std::make_shared<CatalogueSnapshot>();
-  snapshot->framed = FrameReply(kReplyCatalogue, std::string_view(bytes.constData(), size_t(bytes.size())));
+  snapshot->framed = frameReply(kReplyCatalogue, std::string_view(bytes.constData(), size_t(bytes.size())));
 
   // The program's own loader reads the stamp and the ids, so the service sees the file as the
   // program will.
   CatalogueModel model;
   QByteArray plain = bytes;
-  const CatalogueLoadResult result = LoadCatalogueData(model, plain, CatalogueKeys{});
+  const CatalogueLoadResult result = loadCatalogueData(model, plain, CatalogueKeys{});
   plain.fill('\0');
   if (!result.archiveOpened)
     snapshot->problem = "not a catalogue (cannot be decrypted and opened)";
   else if (result.error)
-    snapshot->problem = CatalogueErrorText(*result.error).toStdString();
+    snapshot->problem = catalogueErrorText(*result.error).toStdString();
   else if (result.kind == CatalogueLoadResult::Kind::TooLarge)
-    snapshot->problem = CatalogueTooLargeText(result.channels).toStdString();
+    snapshot->problem = catalogueTooLargeText(result.channels).toStdString();
   snapshot->stamp = model.catalogue.versionStamp.toStdString();
   snapshot->ids.reserve(model.catalogue.channels.size());
   for (const Channel& item : model.catalogue.channels) snapshot->ids.insert(item.id);
@@ -48,7 +48,7 @@ std::shared_ptr<const CatalogueSnapshot> ReadSnapshot(const std::string& path) {
 // Writes framed under a name made from its content, so every instance sharing the folder
 // names the same catalogue alike. Framed replies more than an hour old are removed: a front
 // that opened one keeps reading it, and no instance still names it.
-std::string PublishFramed(const std::string& dir, const std::string& framed, std::string* error) {
+std::string publishFramed(const std::string& dir, const std::string& framed, std::string* error) {
   uint64_t hash = 1469598103934665603ULL;  // FNV-1a
   for (unsigned char c : framed) hash = (hash ^ c) * 1099511628211ULL;
   char name[64];
@@ -57,7 +57,7 @@ std::string PublishFramed(const std::string& dir, const std::string& framed, std
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || size_t(info.st_size) != framed.size()) {
     QString writeError;
-    if (!WriteFileAtomically(QString::fromStdString(path), QByteArrayView(framed.data(), qsizetype(framed.size())),
+    if (!writeFileAtomically(QString::fromStdString(path), QByteArrayView(framed.data(), qsizetype(framed.size())),
                              &writeError)) {
       if (error) *error = writeError.toStdString();
       return {};
@@ -78,7 +78,7 @@ std::string PublishFramed(const std::string& dir, const std::string& framed, std
 
 }  // namespace
 
-std::string FrameReply(uint16_t code, std::string_view payload) {
+std::string frameReply(uint16_t code, std::string_view payload) {
   const uint64_t total = uint64_t(payload.size()) + 6;
   std::string reply;
   reply.reserve(size_t(total));
@@ -89,9 +89,9 @@ std::string FrameReply(uint16_t code, std::string_view payload) {
   return reply;
 }
 
-bool ClientIsUpToDate(std::string_view date, std::string_view stamp) {
+bool clientIsUpToDate(std::string_view date, std::string_view stamp) {
   // Fixed-width digit strings compare in time order.
-  return TwelveDigits(date) && TwelveDigits(stamp) && date >= stamp;
+  return twelveDigits(date) && twelveDigits(stamp) && date >= stamp;
 }
 
 CatalogueFile::CatalogueFile(std::string path, std::string framedDir)
@@ -118,11 +118,11 @@ std::shared_ptr<const CatalogueSnapshot> CatalogueFile::current() {
     std::lock_guard lock(mutex_);
     if (snapshot_ && identity_ == seen) return snapshot_;  // another caller read it meanwhile
   }
-  auto fresh = ReadSnapshot(path_);
+  auto fresh = readSnapshot(path_);
   if (fresh && !framedDir_.empty()) {
     auto named = std::make_shared<CatalogueSnapshot>(*fresh);
     std::string error;
-    named->framedName = PublishFramed(framedDir_, named->framed, &error);
+    named->framedName = publishFramed(framedDir_, named->framed, &error);
     if (named->framedName.empty()) named->problem += (named->problem.empty() ? "" : "; ") + error;
     fresh = std::move(named);
   }

@@ -15,7 +15,7 @@
 // little-endian.
 inline constexpr uint16_t kReplyCatalogue = 258;
 inline constexpr uint16_t kReplyMessage = 259;
-std::string FrameReply(uint16_t code, std::string_view payload);
+std::string frameReply(uint16_t code, std::string_view payload);
 
 struct CatalogueSnapshot {
   std::string framed;  // kReplyCatalogue reply carrying the file's bytes
@@ -55,4 +55,4 @@ class CatalogueFile {
 
 // Whether a client holding a catalogue stamped `date` already has the current one: both are
 // 12 decimal digits and date is not older than stamp. Anything else gets the catalogue.
-bool ClientIsUpToDate(std::string_view date, std::string_view stamp);
+bool clientIsUpToDate(std::string_view date, std::string_view stamp);

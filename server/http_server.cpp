@@ -30,14 +30,14 @@ constexpr auto kTick = std::chrono::milliseconds(100);
 constexpr auto kStopGrace = std::chrono::milliseconds(1000);
 constexpr size_t kReadChunk = 16 * 1024;
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
+bool equalsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
     if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 
-bool ContainsTokenNoCase(std::string_view list, std::string_view token) {
+bool containsTokenNoCase(std::string_view list, std::string_view token) {
   size_t start = 0;
   while (start <= list.size()) {
     size_t comma = list.find(',', start);
@@ -45,25 +45,25 @@ bool ContainsTokenNoCase(std::string_view list, std::string_view token) {
     std::string_view item = list.substr(start, comma - start);
     while (!item.empty() && (item.front() == ' ' || item.front() == '\t')) item.remove_prefix(1);
     while (!item.empty() && (item.back() == ' ' || item.back() == '\t')) item.remove_suffix(1);
-    if (EqualsNoCase(item, token)) return true;
+    if (equalsNoCase(item, token)) return true;
     start = comma + 1;
   }
   return false;
 }
 
-int HexValue(char c) {
+int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
-std::string DecodePath(std::string_view path) {
+std::string decodePath(std::string_view path) {
   std::string out;
   out.reserve(path.size());
   for (size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '%' && i + 2 < path.size() && HexValue(path[i + 1]) >= 0 && HexValue(path[i + 2]) >= 0) {
-      out += char(HexValue(path[i + 1]) * 16 + HexValue(path[i + 2]));
+    if (path[i] == '%' && i + 2 < path.size() && hexValue(path[i + 1]) >= 0 && hexValue(path[i + 2]) >= 0) {
+      out += char(hexValue(path[i + 1]) * 16 + hexValue(path[i + 2]));
       i += 2;
     } else {
       out += path[i];
@@ -72,7 +72,7 @@ std::string DecodePath(std::string_view path) {
   return out;
 }
 
-std::string AddressText(const sockaddr_storage& addr) {
+std::string addressText(const sockaddr_storage& addr) {
   char text[INET6_ADDRSTRLEN] = {};
   if (addr.ss_family == AF_INET)
     inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&addr)->sin_addr, text, sizeof text);
@@ -82,14 +82,14 @@ std::string AddressText(const sockaddr_storage& addr) {
 }
 
 // An address a front may name: digits, hex letters, dots and colons only.
-bool LooksLikeAddress(std::string_view text) {
+bool looksLikeAddress(std::string_view text) {
   if (text.empty() || text.size() > 45) return false;
   for (char c : text)
-    if (!(HexValue(c) >= 0 || c == '.' || c == ':')) return false;
+    if (!(hexValue(c) >= 0 || c == '.' || c == ':')) return false;
   return true;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
@@ -99,11 +99,11 @@ std::string_view Trim(std::string_view s) {
 
 const std::string* HttpRequest::header(std::string_view name) const {
   for (const auto& [key, value] : headers)
-    if (EqualsNoCase(key, name)) return &value;
+    if (equalsNoCase(key, name)) return &value;
   return nullptr;
 }
 
-std::string_view HttpReason(int status) {
+std::string_view httpReason(int status) {
   switch (status) {
     case 200: return "OK";
     case 206: return "Partial Content";
@@ -122,9 +122,9 @@ std::string_view HttpReason(int status) {
   return "Unknown";
 }
 
-RangeAnswer AnswerRange(std::string_view header, uint64_t size) {
-  header = Trim(header);
-  if (header.size() < 6 || !EqualsNoCase(header.substr(0, 6), "bytes=")) return {};
+RangeAnswer answerRange(std::string_view header, uint64_t size) {
+  header = trim(header);
+  if (header.size() < 6 || !equalsNoCase(header.substr(0, 6), "bytes=")) return {};
   std::string_view rangeList = header.substr(6);
   bool any = false;
   uint64_t first = 0, last = 0;
@@ -137,7 +137,7 @@ RangeAnswer AnswerRange(std::string_view header, uint64_t size) {
   };
   while (true) {
     const size_t comma = rangeList.find(',');
-    const std::string_view oneRange = Trim(rangeList.substr(0, comma));
+    const std::string_view oneRange = trim(rangeList.substr(0, comma));
     const size_t dash = oneRange.find('-');
     if (dash == std::string_view::npos) return {};
     const std::string_view a = oneRange.substr(0, dash), b = oneRange.substr(dash + 1);
@@ -504,7 +504,7 @@ void HttpServer::acceptAll(int listenFd, bool front) {
     auto c = std::make_unique<Connection>();
     c->id = nextId_++;
     c->fd = fd;
-    c->peer = front ? "unix" : AddressText(addr);
+    c->peer = front ? "unix" : addressText(addr);
     c->front = front || (!options_.trustedFront.empty() && c->peer == options_.trustedFront);
     c->deadline = Clock::now() + options_.headDeadline;
     size_t& fromPeer = perAddress_[c->peer];
@@ -593,7 +593,7 @@ void HttpServer::parseHeads(Connection& c) {
   // The raw target: the program sends some bytes unescaped (a second "?", "#", 8-bit text).
   request->target = std::string(line.substr(firstSpace + 1, lastSpace - firstSpace - 1));
   request->version = std::string(line.substr(lastSpace + 1));
-  request->path = DecodePath(std::string_view(request->target).substr(0, request->target.find('?')));
+  request->path = decodePath(std::string_view(request->target).substr(0, request->target.find('?')));
   if (request->version != "HTTP/1.1" && request->version != "HTTP/1.0")
     return refuse(c, 400, "unsupported protocol version", request);
 
@@ -608,7 +608,7 @@ void HttpServer::parseHeads(Connection& c) {
     if (colon == std::string_view::npos || colon == 0 || field[0] == ' ' || field[0] == '\t')
       return refuse(c, 400, "malformed header field", request);
     if (request->headers.size() >= options_.maxHeaderCount) return refuse(c, 431, "too many header fields", request);
-    request->headers.emplace_back(std::string(field.substr(0, colon)), std::string(Trim(field.substr(colon + 1))));
+    request->headers.emplace_back(std::string(field.substr(0, colon)), std::string(trim(field.substr(colon + 1))));
   }
   c.in.erase(0, bodyStart);
 
@@ -624,7 +624,7 @@ void HttpServer::parseHeads(Connection& c) {
   }
   if (c.front) {
     const std::string* real = request->header("X-Real-IP");
-    if (real && LooksLikeAddress(*real)) request->client = *real;
+    if (real && looksLikeAddress(*real)) request->client = *real;
   }
   dispatch(c, std::move(request));
 }
@@ -678,8 +678,8 @@ void HttpServer::deliver(Done& d) {
   Connection& c = *it->second;
   const HttpRequest& r = *d.request;
   const std::string* connection = r.header("Connection");
-  bool keepAlive = r.version == "HTTP/1.1" ? !(connection && ContainsTokenNoCase(*connection, "close"))
-                                           : (connection && ContainsTokenNoCase(*connection, "keep-alive"));
+  bool keepAlive = r.version == "HTTP/1.1" ? !(connection && containsTokenNoCase(*connection, "close"))
+                                           : (connection && containsTokenNoCase(*connection, "keep-alive"));
   keepAlive = keepAlive && c.requests < options_.maxRequestsPerConnection && !stopping_ && !c.closeAfter;
   startReply(c, std::move(d.request), std::move(d.response), d.handlerMs, keepAlive);
 }
@@ -693,7 +693,7 @@ void HttpServer::startReply(Connection& c, std::shared_ptr<HttpRequest> request,
   text += "HTTP/1.1 ";
   text += std::to_string(r.status);
   text += ' ';
-  text += HttpReason(r.status);
+  text += httpReason(r.status);
   text += "\r\nContent-Type: ";
   text += r.contentType;
   text += "\r\nContent-Length: ";

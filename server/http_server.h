@@ -197,6 +197,6 @@ struct RangeAnswer {
 // Syntax errors and other units give kWhole (the header is ignored). Ends past the body are
 // clamped; several ranges are answered with the one range that covers them all, so a reply
 // is never longer than the body.
-RangeAnswer AnswerRange(std::string_view header, uint64_t size);
+RangeAnswer answerRange(std::string_view header, uint64_t size);
 
-std::string_view HttpReason(int status);
+std::string_view httpReason(int status);

@@ -14,7 +14,7 @@
 
 namespace {
 
-int Fail(const QString& text) {
+int printError(const QString& text) {
   std::fprintf(stderr, "tellvane-service: %s\n", qPrintable(text));
   return 2;
 }
@@ -84,9 +84,10 @@ int main(int argc, char** argv) {
   options.ratePerSecond = number("rate", 1);
   options.rateBurst = number("burst", 1);
   options.maxConnectionsPerAddress = size_t(number("max-connections-per-address", 1));
-  if (!ok || options.port > 65535) return Fail(QStringLiteral("port, threads, rate and burst take positive numbers"));
+  if (!ok || options.port > 65535)
+    return printError(QStringLiteral("port, threads, rate and burst take positive numbers"));
   const QString data = parser.value("data");
-  if (!QDir().mkpath(data)) return Fail("cannot create " + data);
+  if (!QDir().mkpath(data)) return printError("cannot create " + data);
   options.dataDir = data.toStdString();
   options.cataloguePath = parser.value("catalogue").toStdString();
   options.mediaDir = parser.value("media").toStdString();
@@ -94,14 +95,14 @@ int main(int argc, char** argv) {
   options.trustedFront = parser.value("trust-front").toStdString();
   options.frontSocket = parser.value("front-socket").toStdString();
   if (parser.isSet("framed-dir")) {
-    if (!QDir().mkpath(parser.value("framed-dir"))) return Fail("cannot create " + parser.value("framed-dir"));
+    if (!QDir().mkpath(parser.value("framed-dir"))) return printError("cannot create " + parser.value("framed-dir"));
     options.framedDir = parser.value("framed-dir").toStdString();
     options.catalogueRedirect = parser.value("catalogue-redirect").toStdString();
   }
 
   ReferenceService service(options);
   std::string error;
-  if (!service.start(&error)) return Fail(QString::fromStdString(error));
+  if (!service.start(&error)) return printError(QString::fromStdString(error));
 
   int received = 0;
   sigwait(&stopSignals, &received);

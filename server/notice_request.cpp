@@ -5,19 +5,19 @@
 
 namespace {
 
-int HexValue(char c) {
+int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
 
-std::string PercentDecode(std::string_view text) {
+std::string percentDecode(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out += char(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+    if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+      out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
       i += 2;
     } else {
       out += text[i];
@@ -26,22 +26,22 @@ std::string PercentDecode(std::string_view text) {
   return out;
 }
 
-Refusal Bad(std::string reason) { return Refusal{400, std::move(reason)}; }
+Refusal badRequest(std::string reason) { return Refusal{400, std::move(reason)}; }
 
 // A channel id: the program writes ids in plain decimal; catalogue ids are positive.
-std::optional<int32_t> ChannelId(const QueryParams& params, std::string_view name, Refusal* refusal) {
-  const auto text = QueryValue(params, name);
+std::optional<int32_t> channelIdParam(const QueryParams& params, std::string_view name, Refusal* refusal) {
+  const auto text = queryValue(params, name);
   if (!text) {
-    *refusal = Bad("missing " + std::string(name));
+    *refusal = badRequest("missing " + std::string(name));
     return std::nullopt;
   }
-  const auto id = ParseDecimal(*text, 1, std::numeric_limits<int32_t>::max());
-  if (!id) *refusal = Bad(std::string(name) + " is not a channel id");
+  const auto id = parseDecimal(*text, 1, std::numeric_limits<int32_t>::max());
+  if (!id) *refusal = badRequest(std::string(name) + " is not a channel id");
   return id;
 }
 
 // Control characters would break the catalogue's one-record-per-line entries.
-bool HasControl(std::string_view text) {
+bool hasControl(std::string_view text) {
   for (unsigned char c : text)
     if (c < 0x20 || c == 0x7f) return true;
   return false;
@@ -49,7 +49,7 @@ bool HasControl(std::string_view text) {
 
 }  // namespace
 
-QueryParams ParseRawQuery(std::string_view target) {
+QueryParams parseRawQuery(std::string_view target) {
   QueryParams params;
   const size_t question = target.find('?');
   if (question == std::string_view::npos) return params;
@@ -61,21 +61,21 @@ QueryParams ParseRawQuery(std::string_view target) {
     const std::string_view pair = query.substr(0, amp);
     query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
     const size_t eq = pair.find('=');
-    std::string name = PercentDecode(pair.substr(0, eq));
+    std::string name = percentDecode(pair.substr(0, eq));
     if (name.empty()) continue;  // "new2.php?&group=..." starts with an empty pair
     params.emplace_back(std::move(name),
-                        eq == std::string_view::npos ? std::string() : PercentDecode(pair.substr(eq + 1)));
+                        eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1)));
   }
   return params;
 }
 
-std::optional<std::string> QueryValue(const QueryParams& params, std::string_view name) {
+std::optional<std::string> queryValue(const QueryParams& params, std::string_view name) {
   for (const auto& [key, value] : params)
     if (key == name) return value;
   return std::nullopt;
 }
 
-std::optional<int32_t> ParseDecimal(std::string_view text, int32_t minimum, int32_t maximum) {
+std::optional<int32_t> parseDecimal(std::string_view text, int32_t minimum, int32_t maximum) {
   if (text.empty() || text.size() > 10) return std::nullopt;
   for (char c : text)
     if (c < '0' || c > '9') return std::nullopt;
@@ -85,36 +85,36 @@ std::optional<int32_t> ParseDecimal(std::string_view text, int32_t minimum, int3
   return int32_t(value);
 }
 
-Checked<RatingNotice> CheckRatingRequest(const QueryParams& params) {
+Checked<RatingNotice> checkRatingRequest(const QueryParams& params) {
   Checked<RatingNotice> out;
-  const auto rating = QueryValue(params, "rating");
-  if (!rating) return {std::nullopt, Bad("missing rating")};
-  const auto stars = ParseDecimal(*rating, 1, 5);
-  if (!stars) return {std::nullopt, Bad("rating must be 1 to 5")};
-  const auto id = ChannelId(params, "id", &out.refusal);
+  const auto rating = queryValue(params, "rating");
+  if (!rating) return {std::nullopt, badRequest("missing rating")};
+  const auto stars = parseDecimal(*rating, 1, 5);
+  if (!stars) return {std::nullopt, badRequest("rating must be 1 to 5")};
+  const auto id = channelIdParam(params, "id", &out.refusal);
   if (id) out.notice = RatingNotice{*id, *stars};
   return out;
 }
 
-Checked<FlagNotice> CheckFlagRequest(const QueryParams& params) {
+Checked<FlagNotice> checkFlagRequest(const QueryParams& params) {
   Checked<FlagNotice> out;
-  const auto text = QueryValue(params, "flag");
-  if (!text) return {std::nullopt, Bad("missing flag")};
-  const auto word = FlagWordFromText(*text);
-  if (!word) return {std::nullopt, Bad("flag must be ok, bad, wrong, duplicate or spam")};
-  const auto id = ChannelId(params, "id", &out.refusal);
+  const auto text = queryValue(params, "flag");
+  if (!text) return {std::nullopt, badRequest("missing flag")};
+  const auto word = flagWordFromText(*text);
+  if (!word) return {std::nullopt, badRequest("flag must be ok, bad, wrong, duplicate or spam")};
+  const auto id = channelIdParam(params, "id", &out.refusal);
   if (id) out.notice = FlagNotice{*id, *word};
   return out;
 }
 
-Checked<BadChannelNotice> CheckBadChannelRequest(const QueryParams& params) {
+Checked<BadChannelNotice> checkBadChannelRequest(const QueryParams& params) {
   Checked<BadChannelNotice> out;
-  const auto id = ChannelId(params, "channel_id", &out.refusal);
+  const auto id = channelIdParam(params, "channel_id", &out.refusal);
   if (id) out.notice = BadChannelNotice{*id};
   return out;
 }
 
-Checked<SubmissionNotice> CheckSubmissionRequest(const QueryParams& params) {
+Checked<SubmissionNotice> checkSubmissionRequest(const QueryParams& params) {
   constexpr int32_t kIntMax = std::numeric_limits<int32_t>::max();
   SubmissionNotice n;
   struct NumberField {
@@ -127,10 +127,10 @@ Checked<SubmissionNotice> CheckSubmissionRequest(const QueryParams& params) {
                  {"country", &n.country, 0, kIntMax},
                  {"genre", &n.genre, 0, kIntMax}};
   for (const NumberField& f : numbers) {
-    const auto text = QueryValue(params, f.name);
-    if (!text) return {std::nullopt, Bad(std::string("missing ") + f.name)};
-    const auto value = ParseDecimal(*text, f.minimum, f.maximum);
-    if (!value) return {std::nullopt, Bad(std::string(f.name) + " out of range")};
+    const auto text = queryValue(params, f.name);
+    if (!text) return {std::nullopt, badRequest(std::string("missing ") + f.name)};
+    const auto value = parseDecimal(*text, f.minimum, f.maximum);
+    if (!value) return {std::nullopt, badRequest(std::string(f.name) + " out of range")};
     *f.target = *value;
   }
   struct TextField {
@@ -143,12 +143,12 @@ Checked<SubmissionNotice> CheckSubmissionRequest(const QueryParams& params) {
                {"homepage", &n.homepage, 0, kMaxSubmittedHomepage, true},
                {"comment", &n.comment, 0, kMaxSubmittedComment, false}};
   for (const TextField& f : texts) {
-    auto text = QueryValue(params, f.name);
-    if (!text) return {std::nullopt, Bad(std::string("missing ") + f.name)};
+    auto text = queryValue(params, f.name);
+    if (!text) return {std::nullopt, badRequest(std::string("missing ") + f.name)};
     if (text->size() < f.minimum || text->size() > f.maximum)
-      return {std::nullopt, Bad(std::string(f.name) + " has a wrong length")};
-    if (HasControl(*text) || (f.noBar && text->find('|') != std::string::npos))
-      return {std::nullopt, Bad(std::string(f.name) + " holds characters a catalogue cannot carry")};
+      return {std::nullopt, badRequest(std::string(f.name) + " has a wrong length")};
+    if (hasControl(*text) || (f.noBar && text->find('|') != std::string::npos))
+      return {std::nullopt, badRequest(std::string(f.name) + " holds characters a catalogue cannot carry")};
     *f.target = std::move(*text);
   }
   return {std::move(n), {}};

@@ -15,9 +15,9 @@
 using QueryParams = std::vector<std::pair<std::string, std::string>>;
 
 // The query of a request target ("/path?a=1&b=2"); empty names are dropped.
-QueryParams ParseRawQuery(std::string_view target);
+QueryParams parseRawQuery(std::string_view target);
 // The first value given for name.
-std::optional<std::string> QueryValue(const QueryParams& params, std::string_view name);
+std::optional<std::string> queryValue(const QueryParams& params, std::string_view name);
 
 // Text limits of a submission, in bytes.
 inline constexpr size_t kMaxSubmittedName = 255;
@@ -37,10 +37,10 @@ struct Checked {
   Refusal refusal;  // meaningful when notice is empty
 };
 
-Checked<RatingNotice> CheckRatingRequest(const QueryParams& params);
-Checked<FlagNotice> CheckFlagRequest(const QueryParams& params);
-Checked<BadChannelNotice> CheckBadChannelRequest(const QueryParams& params);
-Checked<SubmissionNotice> CheckSubmissionRequest(const QueryParams& params);
+Checked<RatingNotice> checkRatingRequest(const QueryParams& params);
+Checked<FlagNotice> checkFlagRequest(const QueryParams& params);
+Checked<BadChannelNotice> checkBadChannelRequest(const QueryParams& params);
+Checked<SubmissionNotice> checkSubmissionRequest(const QueryParams& params);
 
 // A decimal number of 1 to 10 digits, no sign, within [minimum, maximum].
-std::optional<int32_t> ParseDecimal(std::string_view text, int32_t minimum, int32_t maximum);
+std::optional<int32_t> parseDecimal(std::string_view text, int32_t minimum, int32_t maximum);

@@ -3,7 +3,7 @@
 #include "postgres_notice_store.h"
 #include "sqlite_notice_store.h"
 
-std::optional<FlagWord> FlagWordFromText(std::string_view text) {
+std::optional<FlagWord> flagWordFromText(std::string_view text) {
   for (size_t i = 0; i < kFlagWords.size(); ++i)
     if (kFlagWords[i] == text) return FlagWord(i);
   return std::nullopt;

@@ -17,7 +17,7 @@
 // (workfine, notworking, wrong, duplicate, spam).
 enum class FlagWord { kOk = 0, kBad, kWrong, kDuplicate, kSpam };
 inline constexpr std::array<std::string_view, 5> kFlagWords = {"ok", "bad", "wrong", "duplicate", "spam"};
-std::optional<FlagWord> FlagWordFromText(std::string_view text);
+std::optional<FlagWord> flagWordFromText(std::string_view text);
 
 struct RatingNotice {
   int32_t channelId = 0;

@@ -67,7 +67,7 @@ struct Params {
   void null() { values.emplace_back(), formats.push_back(0), nulls.push_back(true); }
 };
 
-PGresult* Exec(pg_conn* c, const char* sql, const Params& p) {
+PGresult* execParams(pg_conn* c, const char* sql, const Params& p) {
   std::vector<const char*> values;
   std::vector<int> lengths;
   for (size_t i = 0; i < p.values.size(); ++i) {
@@ -77,12 +77,14 @@ PGresult* Exec(pg_conn* c, const char* sql, const Params& p) {
   return PQexecParams(c, sql, int(values.size()), nullptr, values.data(), lengths.data(), p.formats.data(), 0);
 }
 
-std::string Text(const PGresult* r, int row, int column) {
+std::string textValue(const PGresult* r, int row, int column) {
   return std::string(PQgetvalue(r, row, column), size_t(PQgetlength(r, row, column)));
 }
-int64_t Number(const PGresult* r, int row, int column) { return std::strtoll(PQgetvalue(r, row, column), nullptr, 10); }
+int64_t numberValue(const PGresult* r, int row, int column) {
+  return std::strtoll(PQgetvalue(r, row, column), nullptr, 10);
+}
 
-std::string Bytes(const PGresult* r, int row, int column) {
+std::string byteaValue(const PGresult* r, int row, int column) {
   size_t length = 0;
   unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r, row, column)), &length);
   std::string out(reinterpret_cast<const char*>(raw), raw ? length : 0);
@@ -90,7 +92,7 @@ std::string Bytes(const PGresult* r, int row, int column) {
   return out;
 }
 
-std::string ErrorOf(pg_conn* c, const PGresult* r) {
+std::string errorOf(pg_conn* c, const PGresult* r) {
   std::string text = r ? PQresultErrorMessage(r) : "";
   if (text.empty()) text = PQerrorMessage(c);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
@@ -113,14 +115,14 @@ std::unique_ptr<NoticeStore> PostgresNoticeStore::Open(const std::string& connin
   if (mode == Mode::kReadWrite) {
     Result r{PQexec(c, (std::string("BEGIN;") + kSchema + "COMMIT;").c_str())};
     if (!r.ok()) {
-      if (error) *error = ErrorOf(c, r.handle);
+      if (error) *error = errorOf(c, r.handle);
       Result rollback{PQexec(c, "ROLLBACK")};
       ok = false;
     }
   } else {
     Result r{PQexec(c, "SELECT 1 FROM ratings, flags, bad_reports, submissions LIMIT 0")};
     if (!r.ok()) {
-      if (error) *error = ErrorOf(c, r.handle);
+      if (error) *error = errorOf(c, r.handle);
       ok = false;
     }
   }
@@ -141,7 +143,7 @@ pg_conn* PostgresNoticeStore::borrow(std::string* error) const {
   lock.unlock();
   pg_conn* c = PQconnectdb(conninfo_.c_str());
   if (PQstatus(c) != CONNECTION_OK) {
-    if (error) *error = ErrorOf(c, nullptr);
+    if (error) *error = errorOf(c, nullptr);
     PQfinish(c);
     lock.lock();
     --open_;
@@ -196,7 +198,7 @@ NoticeStore::Outcome PostgresNoticeStore::record(const Notice& notice, int64_t r
   for (int attempt = 0; attempt < 2; ++attempt) {
     pg_conn* c = borrow(nullptr);
     if (!c) continue;
-    Result r{Exec(c, sql, p)};
+    Result r{execParams(c, sql, p)};
     const bool broken = PQstatus(c) != CONNECTION_OK;
     const bool ok = r.ok();
     const Outcome outcome =
@@ -213,17 +215,17 @@ NoticeStore::Outcome PostgresNoticeStore::record(const Notice& notice, int64_t r
 namespace {
 // Runs one read on a borrowed connection; the reader fills the answer from the result.
 template <typename T>
-std::optional<T> Read(const std::function<pg_conn*(std::string*)>& borrow,
-                      const std::function<void(pg_conn*)>& giveBack, const char* sql, const Params& p,
-                      std::string* error, const std::function<T(const PGresult*)>& reader) {
+std::optional<T> runRead(const std::function<pg_conn*(std::string*)>& borrow,
+                         const std::function<void(pg_conn*)>& giveBack, const char* sql, const Params& p,
+                         std::string* error, const std::function<T(const PGresult*)>& reader) {
   pg_conn* c = borrow(error);
   if (!c) return std::nullopt;
-  Result r{Exec(c, sql, p)};
+  Result r{execParams(c, sql, p)};
   std::optional<T> out;
   if (r.ok())
     out = reader(r.handle);
   else if (error)
-    *error = ErrorOf(c, r.handle);
+    *error = errorOf(c, r.handle);
   giveBack(c);
   return out;
 }
@@ -235,7 +237,7 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> PostgresNoticeStore::total
   Params p;
   p.text(std::to_string(upTo));
   // One statement, so the three tables are seen at the same moment.
-  return Read<Totals>(
+  return runRead<Totals>(
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT 0, channel_id, NULL, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= $1 GROUP BY channel_id "
       "UNION ALL SELECT 1, channel_id, flag, 0, COUNT(*) FROM flags WHERE received_at <= $1 GROUP BY channel_id, flag "
@@ -244,15 +246,16 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> PostgresNoticeStore::total
       [](const PGresult* r) {
         Totals result;
         for (int row = 0; row < PQntuples(r); ++row) {
-          const int64_t kind = Number(r, row, 0);
-          ChannelNoticeTotals& t = result[int32_t(Number(r, row, 1))];
+          const int64_t kind = numberValue(r, row, 0);
+          ChannelNoticeTotals& t = result[int32_t(numberValue(r, row, 1))];
           if (kind == 0) {
-            t.ratingSum += Number(r, row, 3);
-            t.ratingCount += Number(r, row, 4);
+            t.ratingSum += numberValue(r, row, 3);
+            t.ratingCount += numberValue(r, row, 4);
           } else if (kind == 1) {
-            if (const auto word = FlagWordFromText(Text(r, row, 2))) t.counters[size_t(*word)] += Number(r, row, 4);
+            if (const auto word = flagWordFromText(textValue(r, row, 2)))
+              t.counters[size_t(*word)] += numberValue(r, row, 4);
           } else {
-            t.counters[size_t(FlagWord::kBad)] += Number(r, row, 4);
+            t.counters[size_t(FlagWord::kBad)] += numberValue(r, row, 4);
           }
         }
         return result;
@@ -261,7 +264,7 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> PostgresNoticeStore::total
 
 std::optional<std::vector<StoredSubmission>> PostgresNoticeStore::submissions(std::string* error) const {
   using Rows = std::vector<StoredSubmission>;
-  return Read<Rows>(
+  return runRead<Rows>(
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT id, received_at, group_id, name, url, bitrate, type_id, homepage, country_id, genre_id, comment "
       "FROM submissions ORDER BY id",
@@ -271,18 +274,18 @@ std::optional<std::vector<StoredSubmission>> PostgresNoticeStore::submissions(st
         rows.reserve(size_t(PQntuples(r)));
         for (int i = 0; i < PQntuples(r); ++i) {
           StoredSubmission row;
-          row.id = Number(r, i, 0);
-          row.receivedAt = Number(r, i, 1);
+          row.id = numberValue(r, i, 0);
+          row.receivedAt = numberValue(r, i, 1);
           SubmissionNotice& n = row.notice;
-          n.group = int32_t(Number(r, i, 2));
-          n.name = Bytes(r, i, 3);
-          n.url = Bytes(r, i, 4);
-          n.bitrate = int32_t(Number(r, i, 5));
-          n.type = int32_t(Number(r, i, 6));
-          n.homepage = Bytes(r, i, 7);
-          n.country = int32_t(Number(r, i, 8));
-          n.genre = int32_t(Number(r, i, 9));
-          n.comment = Bytes(r, i, 10);
+          n.group = int32_t(numberValue(r, i, 2));
+          n.name = byteaValue(r, i, 3);
+          n.url = byteaValue(r, i, 4);
+          n.bitrate = int32_t(numberValue(r, i, 5));
+          n.type = int32_t(numberValue(r, i, 6));
+          n.homepage = byteaValue(r, i, 7);
+          n.country = int32_t(numberValue(r, i, 8));
+          n.genre = int32_t(numberValue(r, i, 9));
+          n.comment = byteaValue(r, i, 10);
           rows.push_back(std::move(row));
         }
         return rows;
@@ -291,21 +294,21 @@ std::optional<std::vector<StoredSubmission>> PostgresNoticeStore::submissions(st
 
 std::optional<std::array<int64_t, 4>> PostgresNoticeStore::rowCounts(std::string* error) const {
   using Counts = std::array<int64_t, 4>;
-  return Read<Counts>(
+  return runRead<Counts>(
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT (SELECT COUNT(*) FROM ratings), (SELECT COUNT(*) FROM flags), (SELECT COUNT(*) FROM bad_reports), "
       "(SELECT COUNT(*) FROM submissions)",
       Params{}, error,
       [](const PGresult* r) {
         Counts counts{};
-        for (int i = 0; i < 4 && PQntuples(r) == 1; ++i) counts[size_t(i)] = Number(r, 0, i);
+        for (int i = 0; i < 4 && PQntuples(r) == 1; ++i) counts[size_t(i)] = numberValue(r, 0, i);
         return counts;
       });
 }
 
 std::optional<std::map<std::string, int64_t>> PostgresNoticeStore::requestIdCounts(std::string* error) const {
   using Counts = std::map<std::string, int64_t>;
-  return Read<Counts>(
+  return runRead<Counts>(
       [this](std::string* e) { return borrow(e); }, [this](pg_conn* c) { giveBack(c); },
       "SELECT request_id, COUNT(*) FROM (SELECT request_id FROM ratings UNION ALL SELECT request_id FROM flags "
       "UNION ALL SELECT request_id FROM bad_reports UNION ALL SELECT request_id FROM submissions) AS ids "
@@ -313,7 +316,7 @@ std::optional<std::map<std::string, int64_t>> PostgresNoticeStore::requestIdCoun
       Params{}, error,
       [](const PGresult* r) {
         Counts counts;
-        for (int i = 0; i < PQntuples(r); ++i) counts[Text(r, i, 0)] = Number(r, i, 1);
+        for (int i = 0; i < PQntuples(r); ++i) counts[textValue(r, i, 0)] = numberValue(r, i, 1);
         return counts;
       });
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // Printable ASCII as it is, everything else as \xHH, so a request cannot forge log lines.
-std::string Printable(std::string_view text, size_t limit = 200) {
+std::string printable(std::string_view text, size_t limit = 200) {
   std::string out;
   for (unsigned char c : text.substr(0, limit)) {
     if (c >= 0x20 && c < 0x7f && c != '\\') {
@@ -31,7 +31,7 @@ std::string Printable(std::string_view text, size_t limit = 200) {
   return out;
 }
 
-std::string UtcNow() {
+std::string utcNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const int millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
@@ -43,19 +43,19 @@ std::string UtcNow() {
   return buf;
 }
 
-void SendFramed(HttpResponse& res, uint16_t code, std::string_view payload) {
-  res.setContent(FrameReply(code, payload), "application/octet-stream");
+void sendFramed(HttpResponse& res, uint16_t code, std::string_view payload) {
+  res.setContent(frameReply(code, payload), "application/octet-stream");
   res.headers.emplace_back("Cache-Control", "no-store");
 }
 
-void Refuse(HttpResponse& res, const Refusal& refusal) {
+void sendRefusal(HttpResponse& res, const Refusal& refusal) {
   res.status = refusal.status;
   res.setContent(refusal.reason + "\n", "text/plain");
   res.note = "refused: " + refusal.reason;
 }
 
 // A request id a client or the front may send so that a retried notice is recorded once.
-bool AcceptableRequestId(std::string_view id) {
+bool acceptableRequestId(std::string_view id) {
   if (id.empty() || id.size() > 64) return false;
   for (char c : id)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -64,7 +64,7 @@ bool AcceptableRequestId(std::string_view id) {
   return true;
 }
 
-bool AcceptableKey(std::string_view key) {
+bool acceptableKey(std::string_view key) {
   if (key.size() > 256) return false;
   for (unsigned char c : key)
     if (c < 0x20 || c == 0x7f) return false;
@@ -109,10 +109,10 @@ bool ReferenceService::start(std::string* error) {
   boundPort_ = server_->port();
 
   const auto snapshot = catalogue_->current();
-  log_->write(UtcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) +
+  log_->write(utcNow() + " listening on http://" + options_.address + ":" + std::to_string(boundPort_) +
               (options_.frontSocket.empty() ? "" : " and unix:" + options_.frontSocket) + " catalogue " +
               options_.cataloguePath + " notices " + store_->describe() +
-              (snapshot ? " stamp " + Printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) +
+              (snapshot ? " stamp " + printable(snapshot->stamp) + ", " + std::to_string(snapshot->ids.size()) +
                               " channels" + (snapshot->problem.empty() ? "" : " (" + snapshot->problem + ")")
                         : std::string(" (missing)")));
   return true;
@@ -130,9 +130,9 @@ void ReferenceService::logRequest(const HttpRequest& req, const HttpResponse& re
   char timing[32];
   std::snprintf(timing, sizeof timing, "%.1f ms", handlerMs);
   // The path only: the query carries the access key and user text.
-  log_->hold(UtcNow() + " " + Printable(req.client) + " " + Printable(req.method.empty() ? "-" : req.method) + " " +
-             Printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " +
-             std::to_string(res.bodySize()) + " B " + timing + (res.note.empty() ? "" : " " + Printable(res.note)));
+  log_->hold(utcNow() + " " + printable(req.client) + " " + printable(req.method.empty() ? "-" : req.method) + " " +
+             printable(req.path.empty() ? "-" : req.path) + " " + std::to_string(res.status) + " " +
+             std::to_string(res.bodySize()) + " B " + timing + (res.note.empty() ? "" : " " + printable(res.note)));
 }
 
 void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {
@@ -161,47 +161,47 @@ void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {
   if (path == "/service/get.php") return serveCatalogue(req, res);
   if (path == "/") return serveFrontPage(res);
   if (media) return serveMedia(req, res, std::string_view(path).substr(7));
-  const QueryParams params = ParseRawQuery(req.target);
+  const QueryParams params = parseRawQuery(req.target);
   if (path == "/service/rate.php") {
-    const auto checked = CheckRatingRequest(params);
+    const auto checked = checkRatingRequest(params);
     return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
                         "rating");
   }
   if (path == "/service/flag.php") {
-    const auto checked = CheckFlagRequest(params);
+    const auto checked = checkFlagRequest(params);
     return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
                         "flag");
   }
   if (path == "/service/bad.php") {
-    const auto checked = CheckBadChannelRequest(params);
+    const auto checked = checkBadChannelRequest(params);
     return recordNotice(req, res, checked, checked.notice ? std::optional(checked.notice->channelId) : std::nullopt,
                         "report");
   }
-  recordNotice(req, res, CheckSubmissionRequest(params), std::nullopt, "submission");
+  recordNotice(req, res, checkSubmissionRequest(params), std::nullopt, "submission");
 }
 
 void ReferenceService::serveCatalogue(const HttpRequest& req, HttpResponse& res) {
-  const QueryParams params = ParseRawQuery(req.target);
-  const auto key = QueryValue(params, "key");
+  const QueryParams params = parseRawQuery(req.target);
+  const auto key = queryValue(params, "key");
   if (!key || key->empty()) {
-    SendFramed(res, kReplyMessage, kMissingKeyText);
+    sendFramed(res, kReplyMessage, kMissingKeyText);
     res.note = "259 missing key";
     return;
   }
-  if (!AcceptableKey(*key)) {
-    SendFramed(res, kReplyMessage, kBadKeyText);
+  if (!acceptableKey(*key)) {
+    sendFramed(res, kReplyMessage, kBadKeyText);
     res.note = "259 key refused";
     return;
   }
   const auto snapshot = catalogue_->current();
   if (!snapshot) {
-    SendFramed(res, kReplyMessage, kNoCatalogueText);
+    sendFramed(res, kReplyMessage, kNoCatalogueText);
     res.note = "259 no catalogue";
     return;
   }
-  const auto date = QueryValue(params, "date");
-  if (date && ClientIsUpToDate(*date, snapshot->stamp)) {
-    SendFramed(res, kReplyMessage, kUpToDateText);
+  const auto date = queryValue(params, "date");
+  if (date && clientIsUpToDate(*date, snapshot->stamp)) {
+    sendFramed(res, kReplyMessage, kUpToDateText);
     res.note = "259 up to date";
     return;
   }
@@ -230,7 +230,7 @@ void ReferenceService::serveMedia(const HttpRequest& req, HttpResponse& res, std
   const uint64_t size = file.bytes->size();
   res.headers.emplace_back("Accept-Ranges", "bytes");
   const std::string* range = req.header("Range");
-  const RangeAnswer answer = range ? AnswerRange(*range, size) : RangeAnswer{};
+  const RangeAnswer answer = range ? answerRange(*range, size) : RangeAnswer{};
   if (answer.kind == RangeAnswer::kUnsatisfiable) {
     res.status = 416;
     res.headers.emplace_back("Content-Range", "bytes */" + std::to_string(size));
@@ -274,16 +274,16 @@ void ReferenceService::serveFrontPage(HttpResponse& res) {
 template <typename Checked>
 void ReferenceService::recordNotice(const HttpRequest& req, HttpResponse& res, const Checked& checked,
                                     std::optional<int32_t> channelId, const char* what) {
-  if (!checked.notice) return Refuse(res, checked.refusal);
+  if (!checked.notice) return sendRefusal(res, checked.refusal);
   std::string requestId;
   if (const std::string* id = req.header("X-Request-Id")) {
-    if (!AcceptableRequestId(*id)) return Refuse(res, Refusal{400, "bad request id"});
+    if (!acceptableRequestId(*id)) return sendRefusal(res, Refusal{400, "bad request id"});
     requestId = *id;
   }
   if (channelId) {
     const auto snapshot = catalogue_->current();
     if (!snapshot || !snapshot->ids.count(*channelId))
-      return Refuse(res, Refusal{404, "no channel " + std::to_string(*channelId)});
+      return sendRefusal(res, Refusal{404, "no channel " + std::to_string(*channelId)});
   }
   const auto outcome = store_->record(*checked.notice, int64_t(std::time(nullptr)), requestId);
   if (outcome == NoticeStore::Outcome::kFailed) {

@@ -42,7 +42,7 @@ CREATE TABLE IF NOT EXISTS submissions (
 // Rows from before have none (NULL, which the index lets repeat).
 constexpr const char* kRequestIdColumns[] = {"ratings", "flags", "bad_reports", "submissions"};
 
-std::string LastError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string lastError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
 // Finalizes a statement on every path out of a read.
 struct Statement {
@@ -50,18 +50,18 @@ struct Statement {
   ~Statement() { sqlite3_finalize(handle); }
 };
 
-bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** out, std::string* error) {
+bool prepare(sqlite3* db, const char* sql, sqlite3_stmt** out, std::string* error) {
   if (sqlite3_prepare_v2(db, sql, -1, out, nullptr) == SQLITE_OK) return true;
-  if (error) *error = LastError(db);
+  if (error) *error = lastError(db);
   return false;
 }
 
-void BindBlob(sqlite3_stmt* s, int index, const std::string& bytes) {
+void bindBlob(sqlite3_stmt* s, int index, const std::string& bytes) {
   // Bytes kept exactly as received, whatever their code page.
   sqlite3_bind_blob(s, index, bytes.data(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
-std::string ColumnBlob(sqlite3_stmt* s, int column) {
+std::string columnBlob(sqlite3_stmt* s, int column) {
   const void* data = sqlite3_column_blob(s, column);
   const int size = sqlite3_column_bytes(s, column);
   return data ? std::string(static_cast<const char*>(data), size_t(size)) : std::string();
@@ -81,7 +81,7 @@ std::unique_ptr<NoticeStore> SqliteNoticeStore::Open(const std::string& path, Mo
   const int flags = (mode == Mode::kReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
                     SQLITE_OPEN_FULLMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-    if (error) *error = path + ": " + LastError(db);
+    if (error) *error = path + ": " + lastError(db);
     sqlite3_close(db);
     return nullptr;
   }
@@ -105,7 +105,7 @@ std::unique_ptr<NoticeStore> SqliteNoticeStore::Open(const std::string& path, Mo
 
 bool SqliteNoticeStore::upgrade(std::string* error) {
   Statement version;
-  if (!Prepare(db_, "PRAGMA user_version", &version.handle, error)) return false;
+  if (!prepare(db_, "PRAGMA user_version", &version.handle, error)) return false;
   const int current = sqlite3_step(version.handle) == SQLITE_ROW ? sqlite3_column_int(version.handle, 0) : 0;
   if (current >= 2) return true;
   std::string script = "BEGIN IMMEDIATE;";
@@ -114,7 +114,7 @@ bool SqliteNoticeStore::upgrade(std::string* error) {
     Statement probe;
     const std::string probeSql =
         std::string("SELECT 1 FROM pragma_table_info('") + table + "') WHERE name = 'request_id'";
-    if (!Prepare(db_, probeSql.c_str(), &probe.handle, error)) return false;
+    if (!prepare(db_, probeSql.c_str(), &probe.handle, error)) return false;
     if (sqlite3_step(probe.handle) != SQLITE_ROW)
       script += std::string("ALTER TABLE ") + table + " ADD COLUMN request_id TEXT;";
     script += std::string("CREATE UNIQUE INDEX IF NOT EXISTS ") + table + "_request_id ON " + table + " (request_id);";
@@ -141,7 +141,7 @@ bool SqliteNoticeStore::prepareInserts(std::string* error) {
       "comment, received_at, request_id) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
       "ON CONFLICT DO NOTHING"};
   for (size_t i = 0; i < 4; ++i)
-    if (!Prepare(db_, sql[i], &inserts_[i], error)) return false;
+    if (!prepare(db_, sql[i], &inserts_[i], error)) return false;
   return true;
 }
 
@@ -173,14 +173,14 @@ NoticeStore::Outcome SqliteNoticeStore::record(const Notice& notice, int64_t rec
   } else {
     const auto& n = std::get<SubmissionNotice>(notice);
     sqlite3_bind_int(s, 1, n.group);
-    BindBlob(s, 2, n.name);
-    BindBlob(s, 3, n.url);
+    bindBlob(s, 2, n.name);
+    bindBlob(s, 3, n.url);
     sqlite3_bind_int(s, 4, n.bitrate);
     sqlite3_bind_int(s, 5, n.type);
-    BindBlob(s, 6, n.homepage);
+    bindBlob(s, 6, n.homepage);
     sqlite3_bind_int(s, 7, n.country);
     sqlite3_bind_int(s, 8, n.genre);
-    BindBlob(s, 9, n.comment);
+    bindBlob(s, 9, n.comment);
     sqlite3_bind_int64(s, 10, receivedAt);
     bindId(11);
   }
@@ -195,7 +195,7 @@ NoticeStore::Outcome SqliteNoticeStore::record(const Notice& notice, int64_t rec
 std::optional<std::map<std::string, int64_t>> SqliteNoticeStore::requestIdCounts(std::string* error) const {
   std::lock_guard lock(mutex_);
   Statement s;
-  if (!Prepare(db_,
+  if (!prepare(db_,
                "SELECT request_id, COUNT(*) FROM (SELECT request_id FROM ratings UNION ALL SELECT request_id FROM "
                "flags UNION ALL SELECT request_id FROM bad_reports UNION ALL SELECT request_id FROM submissions) "
                "WHERE request_id IS NOT NULL GROUP BY request_id",
@@ -204,9 +204,9 @@ std::optional<std::map<std::string, int64_t>> SqliteNoticeStore::requestIdCounts
   std::map<std::string, int64_t> counts;
   int rc;
   while ((rc = sqlite3_step(s.handle)) == SQLITE_ROW)
-    counts[ColumnBlob(s.handle, 0)] = sqlite3_column_int64(s.handle, 1);
+    counts[columnBlob(s.handle, 0)] = sqlite3_column_int64(s.handle, 1);
   if (rc != SQLITE_DONE) {
-    if (error) *error = LastError(db_);
+    if (error) *error = lastError(db_);
     return std::nullopt;
   }
   return counts;
@@ -220,7 +220,7 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(
   std::map<int32_t, ChannelNoticeTotals> result;
   // One read transaction, so the three tables are seen at the same moment.
   if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    if (error) *error = LastError(db_);
+    if (error) *error = lastError(db_);
     return std::nullopt;
   }
   struct EndRead {
@@ -229,16 +229,16 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(
   } endRead{db_};
 
   Statement ratings, flags, bad;
-  if (!Prepare(db_, "SELECT channel_id, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= ?1 GROUP BY channel_id",
+  if (!prepare(db_, "SELECT channel_id, SUM(rating), COUNT(*) FROM ratings WHERE received_at <= ?1 GROUP BY channel_id",
                &ratings.handle, error) ||
-      !Prepare(db_, "SELECT channel_id, flag, COUNT(*) FROM flags WHERE received_at <= ?1 GROUP BY channel_id, flag",
+      !prepare(db_, "SELECT channel_id, flag, COUNT(*) FROM flags WHERE received_at <= ?1 GROUP BY channel_id, flag",
                &flags.handle, error) ||
-      !Prepare(db_, "SELECT channel_id, COUNT(*) FROM bad_reports WHERE received_at <= ?1 GROUP BY channel_id",
+      !prepare(db_, "SELECT channel_id, COUNT(*) FROM bad_reports WHERE received_at <= ?1 GROUP BY channel_id",
                &bad.handle, error))
     return std::nullopt;
 
   auto fail = [&]() -> std::optional<std::map<int32_t, ChannelNoticeTotals>> {
-    if (error) *error = LastError(db_);
+    if (error) *error = lastError(db_);
     return std::nullopt;
   };
   int rc;
@@ -252,7 +252,7 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(
   sqlite3_bind_int64(flags.handle, 1, upTo);
   while ((rc = sqlite3_step(flags.handle)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(flags.handle, 1));
-    const auto word = FlagWordFromText(text ? text : "");
+    const auto word = flagWordFromText(text ? text : "");
     if (!word) continue;  // the table's CHECK admits only the five words
     result[sqlite3_column_int(flags.handle, 0)].counters[size_t(*word)] += sqlite3_column_int64(flags.handle, 2);
   }
@@ -267,7 +267,7 @@ std::optional<std::map<int32_t, ChannelNoticeTotals>> SqliteNoticeStore::totals(
 std::optional<std::vector<StoredSubmission>> SqliteNoticeStore::submissions(std::string* error) const {
   std::lock_guard lock(mutex_);
   Statement s;
-  if (!Prepare(db_,
+  if (!prepare(db_,
                "SELECT id, received_at, group_id, name, url, bitrate, type_id, homepage, country_id, genre_id, comment "
                "FROM submissions ORDER BY id",
                &s.handle, error))
@@ -280,18 +280,18 @@ std::optional<std::vector<StoredSubmission>> SqliteNoticeStore::submissions(std:
     row.receivedAt = sqlite3_column_int64(s.handle, 1);
     SubmissionNotice& n = row.notice;
     n.group = sqlite3_column_int(s.handle, 2);
-    n.name = ColumnBlob(s.handle, 3);
-    n.url = ColumnBlob(s.handle, 4);
+    n.name = columnBlob(s.handle, 3);
+    n.url = columnBlob(s.handle, 4);
     n.bitrate = sqlite3_column_int(s.handle, 5);
     n.type = sqlite3_column_int(s.handle, 6);
-    n.homepage = ColumnBlob(s.handle, 7);
+    n.homepage = columnBlob(s.handle, 7);
     n.country = sqlite3_column_int(s.handle, 8);
     n.genre = sqlite3_column_int(s.handle, 9);
-    n.comment = ColumnBlob(s.handle, 10);
+    n.comment = columnBlob(s.handle, 10);
     result.push_back(std::move(row));
   }
   if (rc != SQLITE_DONE) {
-    if (error) *error = LastError(db_);
+    if (error) *error = lastError(db_);
     return std::nullopt;
   }
   return result;
@@ -300,13 +300,13 @@ std::optional<std::vector<StoredSubmission>> SqliteNoticeStore::submissions(std:
 std::optional<std::array<int64_t, 4>> SqliteNoticeStore::rowCounts(std::string* error) const {
   std::lock_guard lock(mutex_);
   Statement s;
-  if (!Prepare(db_,
+  if (!prepare(db_,
                "SELECT (SELECT COUNT(*) FROM ratings), (SELECT COUNT(*) FROM flags), "
                "(SELECT COUNT(*) FROM bad_reports), (SELECT COUNT(*) FROM submissions)",
                &s.handle, error))
     return std::nullopt;
   if (sqlite3_step(s.handle) != SQLITE_ROW) {
-    if (error) *error = LastError(db_);
+    if (error) *error = lastError(db_);
     return std::nullopt;
   }
   std::array<int64_t, 4> counts{};

@@ -16,23 +16,23 @@
 
 namespace {
 
-int Fail(const QString& text) {
+int printError(const QString& text) {
   std::fprintf(stderr, "tellvane-catalog: %s\n", qPrintable(text));
   return 2;
 }
 
-void Print(const QString& text) {
+void print(const QString& text) {
   const QByteArray bytes = text.toUtf8();
   std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
 // The loader reads these fields as 32-bit integers; a larger number would spoil the line.
-qint64 Capped(qint64 value) { return std::min<qint64>(value, std::numeric_limits<int32_t>::max()); }
+qint64 capped(qint64 value) { return std::min<qint64>(value, std::numeric_limits<int32_t>::max()); }
 
 constexpr const char* kCounterFields[5] = {"workfine", "notworking", "wrong", "duplicate", "spam"};
 constexpr const char* kChannelLists[3] = {"tv", "radio", "video"};
 
-std::unique_ptr<NoticeStore> OpenStoreForReading(const QString& path, QString* error) {
+std::unique_ptr<NoticeStore> openStoreForReading(const QString& path, QString* error) {
   // Read-only opening would create nothing, but a mistyped path should say so plainly.
   if (!NoticeStore::IsPostgresLocation(path.toStdString()) && !QFileInfo(path).isFile()) {
     *error = QStringLiteral("no notice database at %1").arg(path);
@@ -44,21 +44,21 @@ std::unique_ptr<NoticeStore> OpenStoreForReading(const QString& path, QString* e
   return store;
 }
 
-bool ParseOrFail(QCommandLineParser& parser, const QStringList& args, int* rc) {
+bool parseOrFail(QCommandLineParser& parser, const QStringList& args, int* rc) {
   parser.addHelpOption();
   if (!parser.parse(args)) {
-    *rc = Fail(parser.errorText());
+    *rc = printError(parser.errorText());
     return false;
   }
   if (parser.isSet("help")) {
-    Print(parser.helpText());
+    print(parser.helpText());
     *rc = 0;
     return false;
   }
   return true;
 }
 
-QString GroupName(int32_t group) {
+QString groupName(int32_t group) {
   switch (group) {
     case 1: return QStringLiteral("TV");
     case 2: return QStringLiteral("Radio");
@@ -67,23 +67,23 @@ QString GroupName(int32_t group) {
   return QString::number(group);
 }
 
-QString UtcText(int64_t seconds) {
+QString utcText(int64_t seconds) {
   return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'"));
 }
 
 }  // namespace
 
-QString PublishedStamp(const QString& cataloguePath) {
+QString publishedStamp(const QString& cataloguePath) {
   QFile file(cataloguePath);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QByteArray bytes = file.readAll();
   CatalogueModel model;
-  LoadCatalogueData(model, bytes, CatalogueKeys{});
+  loadCatalogueData(model, bytes, CatalogueKeys{});
   bytes.fill('\0');
   return model.catalogue.versionStamp;
 }
 
-QString NextStamp(const QDateTime& now, const QString& published) {
+QString nextStamp(const QDateTime& now, const QString& published) {
   const QString format = QStringLiteral("yyyyMMddHHmm");
   const QString stamp = now.toString(format);
   const QDateTime last = QDateTime::fromString(published, format);
@@ -92,10 +92,10 @@ QString NextStamp(const QDateTime& now, const QString& published) {
   return last.addSecs(60).toString(format);
 }
 
-FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
+FoldedSource foldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
                          const QDateTime& now, const QString& published) {
   FoldedSource out{source, 0, 0};
-  out.source[QStringLiteral("version")] = NextStamp(now, published);
+  out.source[QStringLiteral("version")] = nextStamp(now, published);
   QSet<int32_t> applied;
   for (const char* listName : kChannelLists) {
     if (!source.contains(QLatin1String(listName))) continue;  // an absent entry stays absent
@@ -109,10 +109,10 @@ FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, Chan
       applied.insert(id);
       const ChannelNoticeTotals& t = found->second;
       channel[QStringLiteral("rating")] = channel[QStringLiteral("rating")].toDouble() + double(t.ratingSum);
-      channel[QStringLiteral("rated")] = Capped(channel[QStringLiteral("rated")].toInteger() + t.ratingCount);
+      channel[QStringLiteral("rated")] = capped(channel[QStringLiteral("rated")].toInteger() + t.ratingCount);
       for (size_t k = 0; k < 5; ++k) {
         const QString field = QLatin1String(kCounterFields[k]);
-        channel[field] = Capped(channel[field].toInteger() + t.counters[k]);
+        channel[field] = capped(channel[field].toInteger() + t.counters[k]);
       }
       list[i] = channel;
       ++out.channelsChanged;
@@ -124,7 +124,7 @@ FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, Chan
   return out;
 }
 
-int RunCatalogBuild(const QStringList& args) {
+int runCatalogBuild(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Builds the next channels.dat from a JSON source and the notices the service recorded."));
@@ -136,67 +136,68 @@ int RunCatalogBuild(const QStringList& args) {
                     "location"});
   parser.addOption({{"o", "output"}, "The channels.dat to write (replaced in one step).", "file"});
   int rc = 0;
-  if (!ParseOrFail(parser, args, &rc)) return rc;
+  if (!parseOrFail(parser, args, &rc)) return rc;
   if (parser.positionalArguments().size() != 1 || !parser.isSet("output"))
-    return Fail(QStringLiteral("usage: build SOURCE.json [--notices notices.sqlite] -o channels.dat"));
+    return printError(QStringLiteral("usage: build SOURCE.json [--notices notices.sqlite] -o channels.dat"));
 
   const QString sourcePath = parser.positionalArguments().first();
-  if (QFileInfo(sourcePath).isDir()) return Fail(QStringLiteral("build takes the JSON form of a source, not a folder"));
+  if (QFileInfo(sourcePath).isDir())
+    return printError(QStringLiteral("build takes the JSON form of a source, not a folder"));
   QFile file(sourcePath);
-  if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("cannot read %1").arg(sourcePath));
+  if (!file.open(QIODevice::ReadOnly)) return printError(QStringLiteral("cannot read %1").arg(sourcePath));
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
   if (!doc.isObject())
-    return Fail(QStringLiteral("%1: not a JSON object (%2)").arg(sourcePath, parseError.errorString()));
+    return printError(QStringLiteral("%1: not a JSON object (%2)").arg(sourcePath, parseError.errorString()));
 
   // Taken once, so the stamp and the notices folded in agree on when the build happened.
   const QDateTime now = QDateTime::currentDateTime();
   std::map<int32_t, ChannelNoticeTotals> totals;
   if (parser.isSet("notices")) {
     QString error;
-    const auto store = OpenStoreForReading(parser.value("notices"), &error);
-    if (!store) return Fail(error);
+    const auto store = openStoreForReading(parser.value("notices"), &error);
+    if (!store) return printError(error);
     std::string message;
     auto read = store->totals(now.toSecsSinceEpoch(), &message);
-    if (!read) return Fail(QString::fromStdString(message));
+    if (!read) return printError(QString::fromStdString(message));
     totals = std::move(*read);
   }
   // A stamp already published (two builds in one minute) is advanced, so clients holding the
   // older catalogue see the new one as newer.
-  const FoldedSource folded = FoldNotices(doc.object(), totals, now, PublishedStamp(parser.value("output")));
+  const FoldedSource folded = foldNotices(doc.object(), totals, now, publishedStamp(parser.value("output")));
 
   QString error;
-  const auto source = CatalogueSourceFromJson(folded.source, &error);
-  if (!source) return Fail(error);
-  const QByteArray bytes = PackCatalogue(*source);
-  if (bytes.isEmpty()) return Fail(QStringLiteral("cannot pack the catalogue"));
+  const auto source = catalogueSourceFromJson(folded.source, &error);
+  if (!source) return printError(error);
+  const QByteArray bytes = packCatalogue(*source);
+  if (bytes.isEmpty()) return printError(QStringLiteral("cannot pack the catalogue"));
   // The service notices a new file by its identity, so it is swapped in whole.
   QString writeError;
-  if (!WriteFileAtomically(parser.value("output"), bytes, &writeError)) return Fail(writeError);
+  if (!writeFileAtomically(parser.value("output"), bytes, &writeError)) return printError(writeError);
   std::fprintf(stderr, "tellvane-catalog: %s stamped %s; notices changed %d channels (%d ids not in the source)\n",
                qPrintable(parser.value("output")), qPrintable(folded.source["version"].toString()),
                folded.channelsChanged, folded.unknownIds);
   return 0;
 }
 
-int RunCatalogSubmissions(const QStringList& args) {
+int runCatalogSubmissions(const QStringList& args) {
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Lists the channels users submitted to the service."));
   parser.addOption({"notices", "The service's notice store (notices.sqlite or a PostgreSQL location).", "location"});
   parser.addOption({"json", "Print them in the JSON source form (ids left 0 for the maintainer to assign)."});
   int rc = 0;
-  if (!ParseOrFail(parser, args, &rc)) return rc;
+  if (!parseOrFail(parser, args, &rc)) return rc;
   if (!parser.isSet("notices") || !parser.positionalArguments().isEmpty())
-    return Fail(QStringLiteral("usage: submissions --notices notices.sqlite [--json]"));
+    return printError(QStringLiteral("usage: submissions --notices notices.sqlite [--json]"));
   QString error;
-  const auto store = OpenStoreForReading(parser.value("notices"), &error);
-  if (!store) return Fail(error);
+  const auto store = openStoreForReading(parser.value("notices"), &error);
+  if (!store) return printError(error);
   std::string message;
   const auto rows = store->submissions(&message);
-  if (!rows) return Fail(QString::fromStdString(message));
+  if (!rows) return printError(QString::fromStdString(message));
 
   auto text = [](const std::string& bytes) {
-    return DecodeText(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return decodeText(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
   };
   if (parser.isSet("json")) {
     // Each list is filled in place and put into the object once: copying a list out and back
@@ -222,25 +223,25 @@ int RunCatalogSubmissions(const QStringList& args) {
                                              {"duplicate", 0},
                                              {"spam", 0},
                                              {"submission", qint64(row.id)},
-                                             {"received", UtcText(row.receivedAt)}});
+                                             {"received", utcText(row.receivedAt)}});
     }
     QJsonObject lists;
     for (int i = 0; i < 3; ++i)
       if (!arrays[i].isEmpty()) lists[QLatin1String(kChannelLists[i])] = arrays[i];
-    Print(QString::fromUtf8(QJsonDocument(lists).toJson(QJsonDocument::Indented)));
+    print(QString::fromUtf8(QJsonDocument(lists).toJson(QJsonDocument::Indented)));
     return 0;
   }
   for (const StoredSubmission& row : *rows) {
     const SubmissionNotice& n = row.notice;
-    Print(QStringLiteral("#%1  %2  %3  %4\n  url: %5\n  bitrate %6, type %7, country %8, genre %9\n")
+    print(QStringLiteral("#%1  %2  %3  %4\n  url: %5\n  bitrate %6, type %7, country %8, genre %9\n")
               .arg(row.id)
-              .arg(UtcText(row.receivedAt), GroupName(n.group), text(n.name), text(n.url))
+              .arg(utcText(row.receivedAt), groupName(n.group), text(n.name), text(n.url))
               .arg(n.bitrate)
               .arg(n.type)
               .arg(n.country)
               .arg(n.genre));
-    Print(QStringLiteral("  homepage: %1\n  comment: %2\n").arg(text(n.homepage), text(n.comment)));
+    print(QStringLiteral("  homepage: %1\n  comment: %2\n").arg(text(n.homepage), text(n.comment)));
   }
-  Print(QStringLiteral("%1 submission(s)\n").arg(rows->size()));
+  print(QStringLiteral("%1 submission(s)\n").arg(rows->size()));
   return 0;
 }

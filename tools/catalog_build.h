@@ -20,13 +20,13 @@ struct FoldedSource {
   int channelsChanged = 0;
   int unknownIds = 0;  // channels with notices that the source does not hold
 };
-FoldedSource FoldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
+FoldedSource foldNotices(const QJsonObject& source, const std::map<int32_t, ChannelNoticeTotals>& totals,
                          const QDateTime& now, const QString& published = {});
 // The stamp of the catalogue at path (empty when there is none), and the stamp a new build
 // made at `now` takes after it.
-QString PublishedStamp(const QString& cataloguePath);
-QString NextStamp(const QDateTime& now, const QString& published);
+QString publishedStamp(const QString& cataloguePath);
+QString nextStamp(const QDateTime& now, const QString& published);
 
 // Command-line entry points; args start with the program name, as QCoreApplication gives them.
-int RunCatalogBuild(const QStringList& args);
-int RunCatalogSubmissions(const QStringList& args);
+int runCatalogBuild(const QStringList& args);
+int runCatalogSubmissions(const QStringList& args);

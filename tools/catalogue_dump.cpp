@@ -8,27 +8,27 @@
 
 namespace {
 
-QJsonArray NamedListJson(const QList<CatalogueName>& list) {
+QJsonArray namedListJson(const QList<CatalogueName>& list) {
   QJsonArray out;
-  for (const CatalogueName& entry : list) out.append(QJsonObject{{"id", entry.id}, {"name", DecodeText(entry.name)}});
+  for (const CatalogueName& entry : list) out.append(QJsonObject{{"id", entry.id}, {"name", decodeText(entry.name)}});
   return out;
 }
 
-QJsonObject ChannelJson(const Channel& c, const ChannelVotes& v) {
+QJsonObject channelJson(const Channel& c, const ChannelVotes& v) {
   return QJsonObject{
       {"id", c.id},
       {"favorited", c.favorited},
       {"group_id", c.category},
       {"sent", c.sent},
-      {"name", DecodeText(c.name)},
-      {"url", DecodeText(c.url)},
+      {"name", decodeText(c.name)},
+      {"url", decodeText(c.url)},
       {"bitrate", c.bitrate},
       {"type_id", c.playerType},
-      {"homepage", DecodeText(c.homepage)},
+      {"homepage", decodeText(c.homepage)},
       {"country_id", c.countryId},
       {"genre_id", c.genreId},
-      {"genre", DecodeText(c.genre)},
-      {"comment", DecodeText(c.comment)},
+      {"genre", decodeText(c.genre)},
+      {"comment", decodeText(c.comment)},
       {"rating", v.rating},
       {"rated", v.rated},
       {"rt", c.meanRating},
@@ -44,39 +44,40 @@ QJsonObject ChannelJson(const Channel& c, const ChannelVotes& v) {
 
 }  // namespace
 
-QJsonObject ModelToJson(const CatalogueModel& model) {
-  const Catalogue& info = model.catalogue;
+QJsonObject modelToJson(const CatalogueModel& model) {
+  const Catalogue& catalogue = model.catalogue;
   QJsonArray channels;
-  for (size_t i = 0; i < info.channels.size(); ++i)
-    channels.append(ChannelJson(info.channels[i], i < info.votes.size() ? info.votes[i] : ChannelVotes{}));
+  for (size_t i = 0; i < catalogue.channels.size(); ++i)
+    channels.append(
+        channelJson(catalogue.channels[i], i < catalogue.votes.size() ? catalogue.votes[i] : ChannelVotes{}));
   return QJsonObject{
-      {"stVersion", DecodeText(info.versionStamp)},
-      {"dtVersion", FromSerialDate(info.versionDate).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
-      {"countries", NamedListJson(info.countries)},
-      {"genres", NamedListJson(info.genres)},
-      {"ud_max", info.highestUserId},
+      {"stVersion", decodeText(catalogue.versionStamp)},
+      {"dtVersion", fromSerialDate(catalogue.versionDate).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))},
+      {"countries", namedListJson(catalogue.countries)},
+      {"genres", namedListJson(catalogue.genres)},
+      {"ud_max", catalogue.highestUserId},
       {"channels", channels},
   };
 }
 
-QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok) {
+QJsonObject dumpCatalogue(const DumpOptions& options, bool* ok) {
   CatalogueModel model;
-  ResetModel(model);
+  resetModel(model);
   model.catalogue.keepVotes = true;
   QJsonValue error = QJsonValue::Null;
-  if (!options.favoritesPath.isEmpty() && !LoadFavoritesFile(model, options.favoritesPath)) error = kRestartMessage;
+  if (!options.favoritesPath.isEmpty() && !loadFavoritesFile(model, options.favoritesPath)) error = kRestartMessage;
   if (error.isNull() && !options.userdefPath.isEmpty()) {
     QString message;
-    if (LoadUserChannelsFile(model, options.userdefPath, &message)) error = message;
+    if (loadUserChannelsFile(model, options.userdefPath, &message)) error = message;
   }
   bool opened = false;
   if (error.isNull()) {
-    const CatalogueLoadResult result = LoadCatalogue(model, options.cataloguePath, options.keys);
+    const CatalogueLoadResult result = loadCatalogueFile(model, options.cataloguePath, options.keys);
     opened = result.archiveOpened;
-    if (result.error) error = CatalogueErrorText(*result.error);
-    if (result.kind == CatalogueLoadResult::Kind::TooLarge) error = CatalogueTooLargeText(result.channels);
+    if (result.error) error = catalogueErrorText(*result.error);
+    if (result.kind == CatalogueLoadResult::Kind::TooLarge) error = catalogueTooLargeText(result.channels);
   }
-  QJsonObject json = ModelToJson(model);
+  QJsonObject json = modelToJson(model);
   json.insert(QStringLiteral("error"), error);
   if (ok) *ok = error.isNull() && opened;
   return json;

@@ -15,8 +15,8 @@ struct DumpOptions {
   CatalogueKeys keys;
 };
 
-// Runs ResetModel, favourites, user channels and LoadCatalogue; returns the JSON document
+// Runs resetModel, favourites, user channels and loadCatalogueFile; returns the JSON document
 // (versionStamp, versionDate, countries, genres, highestUserId, channels, error). ok is false when a
 // load step failed.
-QJsonObject DumpCatalogue(const DumpOptions& options, bool* ok);
-QJsonObject ModelToJson(const CatalogueModel& model);
+QJsonObject dumpCatalogue(const DumpOptions& options, bool* ok);
+QJsonObject modelToJson(const CatalogueModel& model);

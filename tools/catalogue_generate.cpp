@@ -48,7 +48,7 @@ struct GeneratedChannel {
 };
 
 template <typename OnChannel>
-void GenerateChannels(int channels, uint32_t seed, OnChannel onChannel) {
+void generateChannels(int channels, uint32_t seed, OnChannel onChannel) {
   std::mt19937 rng(seed);
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   auto chance = [&rng](double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; };
@@ -83,16 +83,16 @@ void GenerateChannels(int channels, uint32_t seed, OnChannel onChannel) {
   }
 }
 
-QString VersionNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm")); }
+QString versionNow() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm")); }
 
 }  // namespace
 
-QJsonObject GenerateCatalogueSource(int channels, uint32_t seed) {
+QJsonObject generateCatalogueSource(int channels, uint32_t seed) {
   QJsonArray countries, genres;
   for (int i = 0; i < kCountries.size(); ++i) countries.append(QJsonObject{{"id", i + 1}, {"name", kCountries[i]}});
   for (int i = 0; i < kGenres.size(); ++i) genres.append(QJsonObject{{"id", i + 1}, {"name", kGenres[i]}});
   QJsonArray groups[3];
-  GenerateChannels(channels, seed, [&groups](const GeneratedChannel& c) {
+  generateChannels(channels, seed, [&groups](const GeneratedChannel& c) {
     groups[c.group].append(QJsonObject{
         {"id", c.id},
         {"name", c.name},
@@ -113,21 +113,21 @@ QJsonObject GenerateCatalogueSource(int channels, uint32_t seed) {
     });
   });
   return QJsonObject{
-      {"version", VersionNow()}, {"countries", countries}, {"genres", genres},
+      {"version", versionNow()}, {"countries", countries}, {"genres", genres},
       {"tv", groups[0]},         {"radio", groups[1]},     {"video", groups[2]},
   };
 }
 
-CatalogueSource GenerateCatalogueEntries(int channels, uint32_t seed) {
+CatalogueSource generateCatalogueEntries(int channels, uint32_t seed) {
   auto namedList = [](const QStringList& names) {
     QByteArray text;
     for (int i = 0; i < names.size(); ++i) text += QByteArray::number(i + 1) + '|' + names[i].toUtf8() + "\r\n";
     return text;
   };
   QByteArray groups[3];
-  GenerateChannels(channels, seed, [&groups](const GeneratedChannel& c) {
+  generateChannels(channels, seed, [&groups](const GeneratedChannel& c) {
     QByteArray& t = groups[c.group];
-    // The line CatalogueSourceFromJson writes for the same channel.
+    // The line catalogueSourceFromJson writes for the same channel.
     t += QByteArray::number(c.id) + '|' + c.name.toUtf8().toBase64() + '|' + c.url.toUtf8() + '|' +
          QByteArray::number(c.bitrate) + '|' + QByteArray::number(c.typeId) + '|' + c.homepage.toUtf8() + '|' +
          QByteArray::number(c.countryId) + '|' + QByteArray::number(c.genreId) + '|' + c.comment.toUtf8().toBase64() +
@@ -137,7 +137,7 @@ CatalogueSource GenerateCatalogueEntries(int channels, uint32_t seed) {
          "\r\n";
   });
   CatalogueSource source;
-  source.entries = {{QStringLiteral("version.dat"), VersionNow().toUtf8() + "\r\n"},
+  source.entries = {{QStringLiteral("version.dat"), versionNow().toUtf8() + "\r\n"},
                     {QStringLiteral("countries.dat"), namedList(kCountries)},
                     {QStringLiteral("genres.dat"), namedList(kGenres)},
                     {QStringLiteral("tv.dat"), groups[0]},

@@ -10,7 +10,7 @@
 // A realistic source in the JSON form of catalogue_source.h: mixed-case names, some non-ASCII,
 // all three categories, varied ratings and flag counters. Same seed, same channels; the
 // version stamp is the current time, so the catalogue is never outdated.
-QJsonObject GenerateCatalogueSource(int channels, uint32_t seed = 1);
-// The same channels as GenerateCatalogueSource, straight to entry texts: no JSON between, so a
+QJsonObject generateCatalogueSource(int channels, uint32_t seed = 1);
+// The same channels as generateCatalogueSource, straight to entry texts: no JSON between, so a
 // catalogue of a million channels is made in seconds.
-CatalogueSource GenerateCatalogueEntries(int channels, uint32_t seed = 1);
+CatalogueSource generateCatalogueEntries(int channels, uint32_t seed = 1);

@@ -17,50 +17,50 @@ namespace {
 constexpr const char* kEntryOrder[] = {"version.dat", "countries.dat", "genres.dat",
                                        "tv.dat",      "radio.dat",     "video.dat"};
 
-QByteArray Number(double value) { return QByteArray::number(value, 'g', QLocale::FloatingPointShortest); }
-QByteArray Int(const QJsonValue& value) { return QByteArray::number(value.toInteger()); }
+QByteArray numberText(double value) { return QByteArray::number(value, 'g', QLocale::FloatingPointShortest); }
+QByteArray intText(const QJsonValue& value) { return QByteArray::number(value.toInteger()); }
 
-QByteArray NamedListText(const QJsonArray& list) {
+QByteArray namedListText(const QJsonArray& list) {
   QByteArray text;
   for (const QJsonValue& v : list) {
     const QJsonObject o = v.toObject();
-    text += Int(o["id"]) + '|' + o["name"].toString().toUtf8() + "\r\n";
+    text += intText(o["id"]) + '|' + o["name"].toString().toUtf8() + "\r\n";
   }
   return text;
 }
 
-QByteArray ChannelLine(const QJsonObject& c) {
-  QList<QByteArray> f = {Int(c["id"]),
+QByteArray channelLineOf(const QJsonObject& c) {
+  QList<QByteArray> f = {intText(c["id"]),
                          c["name"].toString().toUtf8().toBase64(),
                          c["url"].toString().toUtf8(),
-                         Int(c["bitrate"]),
-                         Int(c["type_id"]),
+                         intText(c["bitrate"]),
+                         intText(c["type_id"]),
                          c["homepage"].toString().toUtf8(),
-                         Int(c["country_id"]),
-                         Int(c["genre_id"]),
+                         intText(c["country_id"]),
+                         intText(c["genre_id"]),
                          c["comment"].toString().toUtf8().toBase64(),
-                         Number(c["rating"].toDouble()),
-                         Int(c["rated"]),
-                         Int(c["workfine"]),
-                         Int(c["notworking"]),
-                         Int(c["wrong"]),
-                         Int(c["duplicate"]),
-                         Int(c["spam"])};
+                         numberText(c["rating"].toDouble()),
+                         intText(c["rated"]),
+                         intText(c["workfine"]),
+                         intText(c["notworking"]),
+                         intText(c["wrong"]),
+                         intText(c["duplicate"]),
+                         intText(c["spam"])};
   return f.join('|');
 }
 
-QByteArray ChannelListText(const QJsonArray& list) {
+QByteArray channelListText(const QJsonArray& list) {
   QByteArray text;
-  for (const QJsonValue& v : list) text += ChannelLine(v.toObject()) + "\r\n";
+  for (const QJsonValue& v : list) text += channelLineOf(v.toObject()) + "\r\n";
   return text;
 }
 
 // Folder form: fields 1 (name) and 8 (comment) of each channel line are plain text.
-QByteArray EncodeChannelFolderText(const QByteArray& plain) {
+QByteArray encodeChannelFolderText(const QByteArray& plain) {
   QByteArray text;
-  for (QByteArrayView line : SplitLines(plain)) {
+  for (QByteArrayView line : splitLines(plain)) {
     QList<QByteArray> fields;
-    for (QByteArrayView f : ExplodeBytes("|", line)) fields.append(f.toByteArray());
+    for (QByteArrayView f : explodeBytes("|", line)) fields.append(f.toByteArray());
     if (fields.size() > 1) fields[1] = fields[1].toBase64();
     if (fields.size() > 8) fields[8] = fields[8].toBase64();
     text += fields.join('|') + "\r\n";
@@ -74,8 +74,8 @@ struct WriteStream {
   quint64 pos = 0;
 };
 
-voidpf ZCALLBACK OpenW(voidpf opaque, const void*, int) { return opaque; }
-uLong ZCALLBACK ReadW(voidpf, voidpf s, void* buf, uLong size) {
+voidpf ZCALLBACK openW(voidpf opaque, const void*, int) { return opaque; }
+uLong ZCALLBACK readW(voidpf, voidpf s, void* buf, uLong size) {
   auto* w = static_cast<WriteStream*>(s);
   const quint64 avail = w->pos < quint64(w->data.size()) ? quint64(w->data.size()) - w->pos : 0;
   const quint64 n = std::min<quint64>(size, avail);
@@ -83,7 +83,7 @@ uLong ZCALLBACK ReadW(voidpf, voidpf s, void* buf, uLong size) {
   w->pos += n;
   return uLong(n);
 }
-uLong ZCALLBACK WriteW(voidpf, voidpf s, const void* buf, uLong size) {
+uLong ZCALLBACK writeW(voidpf, voidpf s, const void* buf, uLong size) {
   auto* w = static_cast<WriteStream*>(s);
   const quint64 end = w->pos + size;
   if (end > quint64(w->data.size())) w->data.resize(qsizetype(end));
@@ -91,8 +91,8 @@ uLong ZCALLBACK WriteW(voidpf, voidpf s, const void* buf, uLong size) {
   w->pos = end;
   return size;
 }
-ZPOS64_T ZCALLBACK TellW(voidpf, voidpf s) { return static_cast<WriteStream*>(s)->pos; }
-long ZCALLBACK SeekW(voidpf, voidpf s, ZPOS64_T offset, int origin) {
+ZPOS64_T ZCALLBACK tellW(voidpf, voidpf s) { return static_cast<WriteStream*>(s)->pos; }
+long ZCALLBACK seekW(voidpf, voidpf s, ZPOS64_T offset, int origin) {
   auto* w = static_cast<WriteStream*>(s);
   const quint64 base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
                        : origin == ZLIB_FILEFUNC_SEEK_CUR ? w->pos
@@ -100,12 +100,12 @@ long ZCALLBACK SeekW(voidpf, voidpf s, ZPOS64_T offset, int origin) {
   w->pos = base + offset;
   return 0;
 }
-int ZCALLBACK CloseW(voidpf, voidpf) { return 0; }
-int ZCALLBACK ErrorW(voidpf, voidpf) { return 0; }
+int ZCALLBACK closeW(voidpf, voidpf) { return 0; }
+int ZCALLBACK errorW(voidpf, voidpf) { return 0; }
 
 }  // namespace
 
-std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, QString* error) {
+std::optional<CatalogueSource> catalogueSourceFromJson(const QJsonObject& json, QString* error) {
   CatalogueSource source;
   const QJsonObject raw = json["raw"].toObject();
   const QJsonObject rawBase64 = json["raw_base64"].toObject();
@@ -127,13 +127,13 @@ std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, 
         if (error) *error = QStringLiteral("\"%1\" must be an array").arg(key);
         return std::nullopt;
       }
-      text = NamedListText(json[key].toArray());
+      text = namedListText(json[key].toArray());
     } else {
       if (!json[key].isArray()) {
         if (error) *error = QStringLiteral("\"%1\" must be an array").arg(key);
         return std::nullopt;
       }
-      text = ChannelListText(json[key].toArray());
+      text = channelListText(json[key].toArray());
     }
     source.entries.append({names[name].toString(name), text});
   }
@@ -157,7 +157,7 @@ std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, 
   return source;
 }
 
-std::optional<CatalogueSource> CatalogueSourceFromFolder(const QString& folder, QString* error) {
+std::optional<CatalogueSource> catalogueSourceFromFolder(const QString& folder, QString* error) {
   CatalogueSource source;
   const QDir dir(folder);
   for (const char* entry : kEntryOrder) {
@@ -171,14 +171,14 @@ std::optional<CatalogueSource> CatalogueSourceFromFolder(const QString& folder, 
     QByteArray text = file.readAll();
     const bool channels =
         name == QLatin1String("tv.dat") || name == QLatin1String("radio.dat") || name == QLatin1String("video.dat");
-    source.entries.append({name, channels ? EncodeChannelFolderText(text) : text});
+    source.entries.append({name, channels ? encodeChannelFolderText(text) : text});
   }
   return source;
 }
 
-std::optional<CatalogueSource> ReadCatalogueSource(const QString& path, QString* error) {
+std::optional<CatalogueSource> readCatalogueSource(const QString& path, QString* error) {
   const QFileInfo info(path);
-  if (info.isDir()) return CatalogueSourceFromFolder(path, error);
+  if (info.isDir()) return catalogueSourceFromFolder(path, error);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("cannot read %1").arg(path);
@@ -190,19 +190,19 @@ std::optional<CatalogueSource> ReadCatalogueSource(const QString& path, QString*
     if (error) *error = QStringLiteral("%1: not a JSON object (%2)").arg(path, parseError.errorString());
     return std::nullopt;
   }
-  return CatalogueSourceFromJson(doc.object(), error);
+  return catalogueSourceFromJson(doc.object(), error);
 }
 
-QByteArray BuildCatalogueZip(const CatalogueSource& source) {
+QByteArray buildCatalogueZip(const CatalogueSource& source) {
   WriteStream stream;
   zlib_filefunc64_def funcs{};
-  funcs.zopen64_file = OpenW;
-  funcs.zread_file = ReadW;
-  funcs.zwrite_file = WriteW;
-  funcs.ztell64_file = TellW;
-  funcs.zseek64_file = SeekW;
-  funcs.zclose_file = CloseW;
-  funcs.zerror_file = ErrorW;
+  funcs.zopen64_file = openW;
+  funcs.zread_file = readW;
+  funcs.zwrite_file = writeW;
+  funcs.ztell64_file = tellW;
+  funcs.zseek64_file = seekW;
+  funcs.zclose_file = closeW;
+  funcs.zerror_file = errorW;
   funcs.opaque = &stream;
   zipFile zf = zipOpen2_64("memory", APPEND_STATUS_CREATE, nullptr, &funcs);
   if (!zf) return {};
@@ -239,9 +239,9 @@ QByteArray BuildCatalogueZip(const CatalogueSource& source) {
   return ok ? stream.data : QByteArray();
 }
 
-QByteArray PackCatalogue(const CatalogueSource& source, const CatalogueKeys& keys) {
-  QByteArray data = BuildCatalogueZip(source);
+QByteArray packCatalogue(const CatalogueSource& source, const CatalogueKeys& keys) {
+  QByteArray data = buildCatalogueZip(source);
   if (data.isEmpty()) return {};
-  EncryptCatalogue(data, keys);
+  encryptCatalogue(data, keys);
   return data;
 }

@@ -41,12 +41,12 @@ struct CatalogueSource {
 };
 
 // Returns std::nullopt and sets error when the source cannot be read.
-std::optional<CatalogueSource> ReadCatalogueSource(const QString& path, QString* error);
-std::optional<CatalogueSource> CatalogueSourceFromJson(const QJsonObject& json, QString* error);
+std::optional<CatalogueSource> readCatalogueSource(const QString& path, QString* error);
+std::optional<CatalogueSource> catalogueSourceFromJson(const QJsonObject& json, QString* error);
 // Folder form: channel entries carry plain names and comments, which are Base64-encoded here.
-std::optional<CatalogueSource> CatalogueSourceFromFolder(const QString& folder, QString* error);
+std::optional<CatalogueSource> catalogueSourceFromFolder(const QString& folder, QString* error);
 
 // The ZIP archive (deflate) of the entries, built in memory with minizip's zip API.
-QByteArray BuildCatalogueZip(const CatalogueSource& source);
-// BuildCatalogueZip, then encrypted with the catalogue cipher: the bytes of channels.dat.
-QByteArray PackCatalogue(const CatalogueSource& source, const CatalogueKeys& keys = {});
+QByteArray buildCatalogueZip(const CatalogueSource& source);
+// buildCatalogueZip, then encrypted with the catalogue cipher: the bytes of channels.dat.
+QByteArray packCatalogue(const CatalogueSource& source, const CatalogueKeys& keys = {});

@@ -1,3 +1,3 @@
 #include "app/startup.h"
 
-int main(int argc, char** argv) { return RunTellvane(argc, argv); }
+int main(int argc, char** argv) { return runTellvane(argc, argv); }

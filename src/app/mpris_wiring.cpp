@@ -36,7 +36,7 @@ MprisPlayback MainWindowMpris::playback() const {
   if (!player_) return MprisPlayback::Stopped;
   const PlayerState& state = player_->state();
   if (state.kind == PlayerState::Kind::Paused) return MprisPlayback::Paused;
-  return PlaybackUnderWay(state) ? MprisPlayback::Playing : MprisPlayback::Stopped;
+  return playbackUnderWay(state) ? MprisPlayback::Playing : MprisPlayback::Stopped;
 }
 
 QString MainWindowMpris::channelName() const { return window_.channelList().model->nameAt(window_.currentRow()); }
@@ -59,11 +59,11 @@ QString MainWindowMpris::artUrl() const {
   return icon.isEmpty() ? QString() : QUrl::fromLocalFile(icon).toString();
 }
 
-double MainWindowMpris::volume() const { return volumeSlider_ ? VolumeShareAt(volumeSlider_->value()) : 0.0; }
+double MainWindowMpris::volume() const { return volumeSlider_ ? volumeShareAt(volumeSlider_->value()) : 0.0; }
 
 void MainWindowMpris::setVolume(double level) {
   // Through the slider, so the window, the player and the service stay in step.
-  window_.setVolumePosition(VolumePositionOfShare(level));
+  window_.setVolumePosition(volumePositionOfShare(level));
 }
 
 bool MainWindowMpris::canPlay() const {
@@ -71,11 +71,11 @@ bool MainWindowMpris::canPlay() const {
 }
 
 bool MainWindowMpris::canGoNext() const {
-  return NeighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Next) >= 0;
+  return neighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Next) >= 0;
 }
 
 bool MainWindowMpris::canGoPrevious() const {
-  return NeighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Previous) >= 0;
+  return neighbourRow(window_.channelList().model->rows(), window_.currentRow(), RowStep::Previous) >= 0;
 }
 
 void MainWindowMpris::play() {

@@ -14,7 +14,7 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
     const QString library =
         options.mpvOptions.library.isEmpty() ? kDefaultPlayerLibrary : options.mpvOptions.library;
     // Only checked here; the engine itself is made when first needed.
-    if (PlayerApiVersion(library) >= kMinimumPlayerApiVersion)
+    if (playerApiVersion(library) >= kMinimumPlayerApiVersion)
       options.engine = libmpvEngine(options.mpvOptions);
     else
       refuseToRun();
@@ -34,17 +34,15 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   if (options.bus) {
     inhibitor_ = std::make_unique<ScreenSaverInhibitor>(*options.bus);
     // Held while pictures play, whichever window has the focus (full screen included).
-    QObject::connect(player_.get(), &Player::stateChanged, inhibitor_.get(),
-                     [inhibitor = inhibitor_.get()](const PlayerState& state) {
-                       inhibitor->setHeld(HoldsScreenSaver(state));
-                     });
+    QObject::connect(
+        player_.get(), &Player::stateChanged, inhibitor_.get(),
+        [inhibitor = inhibitor_.get()](const PlayerState& state) { inhibitor->setHeld(holdsScreenSaver(state)); });
   }
 }
 
 Program::~Program() = default;
 
 void Program::refuseToRun() {
-  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion))
-    prompts().openUrl(QUrl(PlayerDownloadPage(settings_)));
-  RequestProgramEnd();
+  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion)) prompts().openUrl(QUrl(playerDownloadPage(settings_)));
+  requestProgramEnd();
 }

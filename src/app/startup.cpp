@@ -24,31 +24,31 @@
 
 namespace {
 
-QString DataFolderPath() {
+QString dataFolderPath() {
   AppState probe;
   probe.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return DataFolder(probe);
+  return dataFolderOf(probe);
 }
 
 }  // namespace
 
-int RunTellvane(int& argc, char** argv) {
+int runTellvane(int& argc, char** argv) {
   // Large blocks (the catalogue's buffers, the sort's keys) go straight to and from the system.
   // Left to itself the allocator raises this bound after the first large block is freed, and
   // then keeps the memory of every later load and sort resident after it is freed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // Answered before any window, display connection or file.
-  if (const auto code = AnswerInformationOptions(argc, argv)) return *code;
+  if (const auto code = answerInformationOptions(argc, argv)) return *code;
   // Before the first thread: the engine check runs in a child from here on.
-  StartPlayerCheck();
+  startPlayerCheck();
   TellvaneApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tellvane::kProductName));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tellvane::kProductName));
-  if (const auto code = RefuseUnknownOptions(app)) return *code;
+  if (const auto code = refuseUnknownOptions(app)) return *code;
 
   // A second copy on the same data folder shows the running window and ends before it reads
   // or writes anything.
-  const QString dataFolder = DataFolderPath();
+  const QString dataFolder = dataFolderPath();
   SingleInstance instance(dataFolder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
   switch (instance.claim()) {
     case SingleInstance::Claim::RaisedOther:
@@ -61,23 +61,23 @@ int RunTellvane(int& argc, char** argv) {
     case SingleInstance::Claim::Owner:
     case SingleInstance::Claim::Unguarded: break;
   }
-  ApplyDesktopIdentity();
+  applyDesktopIdentity();
   // libmpv refuses a non-C numeric locale, and every number text uses "." anyway.
   std::setlocale(LC_NUMERIC, "C");
 
   // The catalogue is read, decrypted and inflated while the window is built.
-  CatalogueReadAhead catalogueAhead(CataloguePathIn(dataFolder), StoredCatalogueKeys(SettingsStore()));
+  CatalogueReadAhead catalogueAhead(cataloguePathIn(dataFolder), storedCatalogueKeys(SettingsStore()));
   Program program;  // the engine check, the player and the main window
   MainWindow& mainWindow = program.window();
   mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
-  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { RaiseWindow(mainWindow); });
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { raiseWindow(mainWindow); });
   {
     SplashGuard splash;
     mainWindow.createDialogs();
     mainWindow.loadData();
   }
   // An end requested during start-up (damaged user file, no media engine) ends the loop at once.
-  if (ProgramEndRequested()) return 0;
+  if (programEndRequested()) return 0;
   MainWindowMpris mpris(mainWindow, program.player());
   mainWindow.show();
   // From here on a termination signal closes the window and saves, as the user's close does.

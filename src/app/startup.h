@@ -2,4 +2,4 @@
 
 // The start-up sequence: main window, "Please wait ..." window, dialogs, the data load,
 // then the event loop.
-int RunTellvane(int& argc, char** argv);
+int runTellvane(int& argc, char** argv);

@@ -7,9 +7,9 @@
 
 namespace {
 
-void ReportUnexpected(const QString& text) {
+void reportUnexpected(const QString& text) {
   qCritical().noquote() << "Unexpected error escaped an event handler:" << text;
-  ReportUncaughtError(text);
+  reportUncaughtError(text);
 }
 
 }  // namespace
@@ -20,9 +20,9 @@ bool TellvaneApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    ReportUnexpected(QString::fromUtf8(e.what()));
+    reportUnexpected(QString::fromUtf8(e.what()));
   } catch (...) {
-    ReportUnexpected(QStringLiteral("Unknown error"));
+    reportUnexpected(QStringLiteral("Unknown error"));
   }
   return false;
 }

@@ -8,12 +8,12 @@ namespace {
 bool g_endRequested = false;
 }
 
-QString DataFolder(const AppState& state) { return state.dataHome + QStringLiteral("/Tellvane"); }
+QString dataFolderOf(const AppState& state) { return state.dataHome + QStringLiteral("/Tellvane"); }
 
-void RequestProgramEnd() {
+void requestProgramEnd() {
   g_endRequested = true;
   if (auto* app = QCoreApplication::instance()) QTimer::singleShot(0, app, [] { QCoreApplication::quit(); });
 }
 
-bool ProgramEndRequested() { return g_endRequested; }
-void ClearProgramEndRequest() { g_endRequested = false; }
+bool programEndRequested() { return g_endRequested; }
+void clearProgramEndRequest() { g_endRequested = false; }

@@ -18,11 +18,11 @@ struct AppState {
 
 
 // The folder holding channels.dat, favorites.dat and userdef.dat.
-QString DataFolder(const AppState& state);
+QString dataFolderOf(const AppState& state);
 
 // Asks the program to end: honoured as soon as the event loop runs (a zero-timer quit),
 // so a request made during start-up lets start-up finish and then ends the loop at once.
-void RequestProgramEnd();
-bool ProgramEndRequested();
+void requestProgramEnd();
+bool programEndRequested();
 // Tests clear the request between cases.
-void ClearProgramEndRequest();
+void clearProgramEndRequest();

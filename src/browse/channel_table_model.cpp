@@ -68,15 +68,15 @@ int ChannelTableModel::columnCount(const QModelIndex& parent) const { return par
 
 QString ChannelTableModel::cellText(const Channel& c, int column) const {
   switch (column) {
-    case kChannel: return DecodeText(c.name);
+    case kChannel: return decodeText(c.name);
     case kGenre: {
       // The genre list is the one source of the genre's name; an unknown id shows nothing.
-      const int at = GenreIndexById(catalogue_.catalogue, c.genreId);
-      return at == kNoIndex ? QString() : DecodeText(catalogue_.catalogue.genres[at].name);
+      const int at = genreIndexById(catalogue_.catalogue, c.genreId);
+      return at == kNoIndex ? QString() : decodeText(catalogue_.catalogue.genres[at].name);
     }
     case kRating: return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
     case kBitrate: return QString::number(c.bitrate);
-    case kComments: return DecodeText(c.comment);
+    case kComments: return decodeText(c.comment);
     default: return QString();
   }
 }
@@ -108,12 +108,12 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
 
 QString ChannelTableModel::nameAt(int row) const {
   const Channel* c = channel(row);
-  return c ? DecodeText(c->name) : QString();
+  return c ? decodeText(c->name) : QString();
 }
 
 QString ChannelTableModel::homepageAt(int row) const {
   const Channel* c = channel(row);
-  return c ? DecodeText(c->homepage) : QString();
+  return c ? decodeText(c->homepage) : QString();
 }
 
 bool ChannelTableModel::isFavoriteAt(int row) const {

@@ -11,13 +11,13 @@
 
 namespace {
 
-bool IsAscii(QByteArrayView bytes) {
+bool isAscii(QByteArrayView bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
-bool IsAscii(QStringView text) {
+bool isAscii(QStringView text) {
   for (QChar c : text)
     if (c.unicode() >= 0x80) return false;
   return true;
@@ -31,14 +31,14 @@ bool IsAscii(QStringView text) {
 // other characters can only occur in a name that has non-ASCII bytes; those names are decoded.
 class NameMatcher {
  public:
-  explicit NameMatcher(const QString& needle) : needle_(needle), ascii_(IsAscii(QStringView(needle))) {
+  explicit NameMatcher(const QString& needle) : needle_(needle), ascii_(isAscii(QStringView(needle))) {
     if (ascii_) asciiNeedle_ = needle.toLatin1();
   }
 
   bool matches(const QByteArray& name) const {
     if (needle_.isEmpty()) return false;  // an empty text occurs nowhere
     if (ascii_) return ContainsBytes(name.constData(), name.size());
-    if (IsAscii(QByteArrayView(name))) return false;
+    if (isAscii(QByteArrayView(name))) return false;
     return DecodedContains(name);
   }
 
@@ -59,14 +59,14 @@ class NameMatcher {
     return false;
   }
 
-  // Decodes as DecodeText does, but into a reused buffer: no allocation per name.
+  // Decodes as decodeText does, but into a reused buffer: no allocation per name.
   bool DecodedContains(const QByteArray& name) const {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const auto room = static_cast<size_t>(utf8.requiredSpace(name.size()));
     if (scratch_.size() < room) scratch_.resize(room);
     QChar* const first = scratch_.data();
     const QChar* const last = utf8.appendToBuffer(first, name);
-    if (utf8.hasError()) return DecodeText(name).contains(needle_, Qt::CaseSensitive);
+    if (utf8.hasError()) return decodeText(name).contains(needle_, Qt::CaseSensitive);
     return QStringView(first, last).contains(needle_, Qt::CaseSensitive);
   }
 
@@ -77,7 +77,7 @@ class NameMatcher {
 };
 
 // The filter with its tests resolved once per rebuild; the same tests as spelled out in
-// PassesFilter's contract, in an order that leaves the name (the only test that reads memory
+// passesFilter's contract, in an order that leaves the name (the only test that reads memory
 // outside the record) for last.
 class PreparedFilter {
  public:
@@ -143,14 +143,14 @@ class PreparedFilter {
 
 }  // namespace
 
-bool PassesFilter(const ChannelFilter& filter, const Channel& channel) {
+bool passesFilter(const ChannelFilter& filter, const Channel& channel) {
   return PreparedFilter(filter).passes(channel);
 }
 
 namespace {
 
 // Writes to out, in memory order, the index of every channel that passes; returns how many.
-int PassingInMemoryOrder(const std::vector<Channel>& channels, const PreparedFilter& filter, int32_t* out) {
+int passingInMemoryOrder(const std::vector<Channel>& channels, const PreparedFilter& filter, int32_t* out) {
   int count = 0;
   const int n = static_cast<int>(channels.size());
   if (!filter.nameTest()) {
@@ -192,27 +192,27 @@ int PassingInMemoryOrder(const std::vector<Channel>& channels, const PreparedFil
 
 }  // namespace
 
-int BuildVisibleIndex(CatalogueModel& model) {
-  Catalogue& info = model.catalogue;
-  const std::vector<Channel>& channels = info.channels;
+int buildVisibleIndex(CatalogueModel& model) {
+  Catalogue& catalogue = model.catalogue;
+  const std::vector<Channel>& channels = catalogue.channels;
   model.visibleIndex.resize(channels.size());
   int32_t* const out = model.visibleIndex.data();
   // The records are read in memory order (a walk in list order would jump about them), then
   // the list order picks the ones that passed.
-  const int passed = PassingInMemoryOrder(channels, PreparedFilter(info.filter), out);
-  if (info.order.empty() || passed == 0) return passed;
-  CompleteListOrder(info);
+  const int passed = passingInMemoryOrder(channels, PreparedFilter(catalogue.filter), out);
+  if (catalogue.order.empty() || passed == 0) return passed;
+  completeListOrder(catalogue);
   thread_local std::vector<uint8_t> passes;  // kept from call to call: no fresh pages
   passes.assign(channels.size(), 0);
   for (int i = 0; i < passed; ++i) passes[static_cast<size_t>(out[i])] = 1;
   int count = 0;
-  for (const int32_t at : info.order) {
+  for (const int32_t at : catalogue.order) {
     out[count] = at;
     count += passes[static_cast<size_t>(at)];
   }
   return count;
 }
 
-bool AnyFilterOn(const ChannelFilter& filter) {
+bool anyFilterOn(const ChannelFilter& filter) {
   return filter.nameOn || filter.countryOn || filter.genreOn || filter.bitrateOn || filter.flagsOn;
 }

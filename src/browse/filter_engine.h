@@ -5,12 +5,12 @@
 #include "catalogue/model.h"
 
 // The filter predicate; reads only the filter and the channel.
-bool PassesFilter(const ChannelFilter& filter, const Channel& channel);
+bool passesFilter(const ChannelFilter& filter, const Channel& channel);
 
 // Sizes model.visibleIndex to the channel count and stores, in list order (Catalogue::order),
 // the index in channels of every channel that passes; returns how many passed (the list's row
 // count).
-int BuildVisibleIndex(CatalogueModel& model);
+int buildVisibleIndex(CatalogueModel& model);
 
 // True when any of the five on-flags is on (the "Clear Filter" link shows).
-bool AnyFilterOn(const ChannelFilter& filter);
+bool anyFilterOn(const ChannelFilter& filter);

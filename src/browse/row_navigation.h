@@ -5,7 +5,7 @@
 enum class RowStep { Previous = -1, Next = 1 };
 
 // The row one step from currentRow in a visible list of rowCount rows (the count
-// BuildVisibleIndex returned), or -1 when there is none: the list is empty, or the step would
+// buildVisibleIndex returned), or -1 when there is none: the list is empty, or the step would
 // leave it (the list does not wrap around). With no current row (-1), Next gives the first row
 // and Previous the last.
-int NeighbourRow(int rowCount, int currentRow, RowStep step);
+int neighbourRow(int rowCount, int currentRow, RowStep step);

@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-bool RowTextMatches(QStringView rowText, QStringView text, bool matchCase) {
+bool rowTextMatches(QStringView rowText, QStringView text, bool matchCase) {
   if (matchCase) return rowText.contains(text, Qt::CaseSensitive);
-  return AsciiUpper(rowText).contains(AsciiUpper(text), Qt::CaseSensitive);
+  return asciiUpper(rowText).contains(asciiUpper(text), Qt::CaseSensitive);
 }
 
-int FindChannelRow(const CatalogueModel& model, int rowCount, int start, QStringView text, bool matchCase,
+int findChannelRow(const CatalogueModel& model, int rowCount, int start, QStringView text, bool matchCase,
                    bool downOption) {
   // Never read past the rows the index holds, whatever count the caller passes.
   const int rows = std::min<int>(rowCount, static_cast<int>(model.visibleIndex.size()));
-  const QString wanted = matchCase ? text.toString() : AsciiUpper(text);
+  const QString wanted = matchCase ? text.toString() : asciiUpper(text);
   auto matches = [&](int row) {
     const int position = model.visibleIndex[static_cast<size_t>(row)];
     if (position < 0 || position >= static_cast<int>(model.catalogue.channels.size())) return false;
-    const QString name = DecodeText(model.catalogue.channels[static_cast<size_t>(position)].name);
-    return matchCase ? name.contains(wanted, Qt::CaseSensitive) : AsciiUpper(name).contains(wanted, Qt::CaseSensitive);
+    const QString name = decodeText(model.catalogue.channels[static_cast<size_t>(position)].name);
+    return matchCase ? name.contains(wanted, Qt::CaseSensitive) : asciiUpper(name).contains(wanted, Qt::CaseSensitive);
   };
   start = std::max(start, 0);
   if (!downOption) {

@@ -11,13 +11,13 @@
 namespace {
 
 // The file a write to path lands in: symbolic links followed, as an editor would.
-QString FinalPath(const QString& path) {
+QString finalPath(const QString& path) {
   QFileInfo info(path);
   for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
   return info.isSymLink() ? path : info.filePath();
 }
 
-bool WriteAll(int fd, const char* data, qsizetype size) {
+bool writeAll(int fd, const char* data, qsizetype size) {
   while (size > 0) {
     const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
     if (n < 0) {
@@ -35,7 +35,7 @@ bool WriteAll(int fd, const char* data, qsizetype size) {
 }
 
 // A new file beside target that nobody else has; 0666 less the umask, as the kernel applies it.
-int CreateTemporary(const QByteArray& target, QByteArray* temp) {
+int createTemporary(const QByteArray& target, QByteArray* temp) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     *temp = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     const int fd = ::open(temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -46,7 +46,7 @@ int CreateTemporary(const QByteArray& target, QByteArray* temp) {
 
 // Makes the rename itself durable; the file is already in place, so a failure here is not one
 // the caller could act on.
-void SyncFolderOf(const QByteArray& file) {
+void syncFolderOf(const QByteArray& file) {
   const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(file)).absolutePath());
   const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -56,17 +56,17 @@ void SyncFolderOf(const QByteArray& file) {
 
 }  // namespace
 
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* errorText) {
-  const QByteArray target = QFile::encodeName(FinalPath(path));
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* errorText) {
+  const QByteArray target = QFile::encodeName(finalPath(path));
   QByteArray temp;
   int error = 0;
-  const int fd = CreateTemporary(target, &temp);
+  const int fd = createTemporary(target, &temp);
   if (fd < 0) {
     error = errno;
   } else {
     struct stat old {};
     const bool keepMode = ::stat(target.constData(), &old) == 0;
-    if ((keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) || !WriteAll(fd, bytes.data(), bytes.size()) ||
+    if ((keepMode && ::fchmod(fd, old.st_mode & 07777) != 0) || !writeAll(fd, bytes.data(), bytes.size()) ||
         ::fsync(fd) != 0)
       error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
@@ -77,6 +77,6 @@ bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* err
     if (errorText) *errorText = QStringLiteral("Cannot write %1: %2").arg(path, qt_error_string(error));
     return false;
   }
-  SyncFolderOf(target);
+  syncFolderOf(target);
   return true;
 }

@@ -13,4 +13,4 @@
 // file keeps its permissions, a new one gets 0666 less the umask. The folder must exist.
 // On failure returns false and, when errorText is given, sets it to
 // "Cannot write <path>: <the system's reason>".
-bool WriteFileAtomically(const QString& path, QByteArrayView bytes, QString* errorText = nullptr);
+bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* errorText = nullptr);

@@ -31,13 +31,13 @@ constexpr qsizetype kNameCostBytes = qsizetype(sizeof(CatalogueName)) + kMaxName
 
 // A damaged entry reads like a text that ends where the damage was found: the complete lines
 // before it count, and the line the damage falls in is the damaged line.
-QByteArray CompleteLines(QByteArray text) {
+QByteArray completeLines(QByteArray text) {
   const qsizetype lastEnd = std::max(text.lastIndexOf('\n'), text.lastIndexOf('\r'));
   text.truncate(lastEnd + 1);
   return text;
 }
 
-int LineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lines + 1, INT_MAX)); }
+int lineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lines + 1, INT_MAX)); }
 
 // The archive's six entries are read in their order within the memory bounds, in two halves: the
 // first (ArchiveRead) needs no model and may run on any thread ahead of it, the second
@@ -49,7 +49,7 @@ int LineAfter(qsizetype lines) { return static_cast<int>(std::min<qsizetype>(lin
 // entry is inflated and before any record is made, so a catalogue too large for it is found
 // before the model is touched.
 
-bool Fail(CatalogueArchive& archive, const char* entry, int line) {
+bool markDamaged(CatalogueArchive& archive, const char* entry, int line) {
   archive.result.kind = CatalogueLoadResult::Kind::Damaged;
   archive.result.error = EntryError{QString::fromLatin1(entry), line};
   return false;
@@ -60,7 +60,7 @@ bool Fail(CatalogueArchive& archive, const char* entry, int line) {
 struct TooLargeForMemory {};
 
 // The bounds of a load of a file of fileBytes.
-void StartAccount(CatalogueArchive& archive, qsizetype fileBytes, const CatalogueLoadLimits& limits) {
+void startAccount(CatalogueArchive& archive, qsizetype fileBytes, const CatalogueLoadLimits& limits) {
   const qsizetype file = std::max<qsizetype>(fileBytes, 0);
   // Past these the products below could overflow, and no computer holds such a load anyway.
   constexpr qsizetype kMostFileBytes = std::numeric_limits<qsizetype>::max() / (4 * kCatalogueLoadPerFileByte);
@@ -70,21 +70,21 @@ void StartAccount(CatalogueArchive& archive, qsizetype fileBytes, const Catalogu
   archive.memoryBeyondLoad = std::min(limits.memoryBytes, kMostFileBytes) - archive.loadLeft;
 }
 
-void SetTooLarge(CatalogueArchive& archive, qsizetype channels) {
+void setTooLarge(CatalogueArchive& archive, qsizetype channels) {
   archive.result.kind = CatalogueLoadResult::Kind::TooLarge;
   archive.result.error.reset();
   archive.result.channels = channels;
 }
 
 // What an entry may inflate to while the text and load accounts have these left.
-quint64 EntryBound(qsizetype textLeft, qsizetype loadLeft) {
+quint64 entryBoundFor(qsizetype textLeft, qsizetype loadLeft) {
   return static_cast<quint64>(std::max<qsizetype>(std::min(textLeft, loadLeft), 0));
 }
 
-size_t RecordsFor(qsizetype bytes) { return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel); }
+size_t recordsFor(qsizetype bytes) { return static_cast<size_t>(std::max<qsizetype>(bytes, 0)) / sizeof(Channel); }
 
 // What the records of this many channel lines take.
-qsizetype RecordBytes(size_t lines, bool keepVotes) {
+qsizetype recordBytes(size_t lines, bool keepVotes) {
   return static_cast<qsizetype>(lines * (sizeof(Channel) + (keepVotes ? sizeof(ChannelVotes) : 0)));
 }
 
@@ -110,7 +110,7 @@ class ArchiveRead {
   }
 
  private:
-  quint64 entryBound() const { return EntryBound(a_.textLeft, a_.loadLeft); }
+  quint64 entryBound() const { return entryBoundFor(a_.textLeft, a_.loadLeft); }
 
   // An entry that is within the bounds but not within the memory share ends the load.
   void checkMemory(MemoryZip& zip) const {
@@ -144,16 +144,16 @@ class ArchiveRead {
         }
       } else {
         for (std::optional<EntryRead>& text : a_.channelTexts)
-          if (text) channels += CountChannelLines(text->text);
+          if (text) channels += countChannelLines(text->text);
       }
     } catch (const std::bad_alloc&) {
       // Not even the count could be made: reported as before there was a memory share.
       for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
-      Fail(a_, a_.current ? a_.current : "version.dat", 1);
+      markDamaged(a_, a_.current ? a_.current : "version.dat", 1);
       return;
     }
     for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
-    SetTooLarge(a_, channels);
+    setTooLarge(a_, channels);
   }
 
   // An entry read against what the account has left, and taken onto it.
@@ -187,7 +187,7 @@ class ArchiveRead {
     for (int i = 0; i < 3; ++i) {
       present[i] = zip.locate(kChannelEntries[i].name);
       if (!present[i]) continue;
-      bound[i] = EntryBound(textLeft, loadLeft);
+      bound[i] = entryBoundFor(textLeft, loadLeft);
       const quint64 size = zip.declaredSize().value_or(0);
       const auto taken = static_cast<qsizetype>(size <= bound[i] ? size : 0);
       // One beyond the memory share ends the load when its turn comes: nothing is read ahead.
@@ -235,16 +235,16 @@ class ArchiveRead {
     if (!entry) return true;
     (genres ? a_.genresRead : a_.countriesRead) = true;
     const qsizetype textBytes = entry->text.capacity();
-    const QByteArray text = entry->damaged ? CompleteLines(std::move(entry->text)) : std::move(entry->text);
+    const QByteArray text = entry->damaged ? completeLines(std::move(entry->text)) : std::move(entry->text);
     const qsizetype boundNames = std::max<qsizetype>(a_.loadLeft, 0) / kNameCostBytes;
     const qsizetype memoryNames = std::max<qsizetype>(a_.memoryLeft(), 0) / kNameCostBytes;
     const qsizetype maxNames = std::min(boundNames, memoryNames);
-    const auto line = ParseNamedListEntry(text, list, maxNames);
+    const auto line = parseNamedListEntry(text, list, maxNames);
     a_.loadLeft -= list.size() * kNameCostBytes;
     a_.loadLeft += textBytes;  // the text goes with this function
     if (line && list.size() == maxNames && memoryNames < boundNames) throw TooLargeForMemory{};
-    if (line) return Fail(a_, name, *line);
-    if (entry->damaged) return Fail(a_, name, LineAfter(list.size()));
+    if (line) return markDamaged(a_, name, *line);
+    if (entry->damaged) return markDamaged(a_, name, lineAfter(list.size()));
     return true;
   }
 
@@ -254,13 +254,13 @@ class ArchiveRead {
       a_.result.archiveOpened = zip.isOpen();
       if (const std::optional<EntryRead> version = read(zip, "version.dat")) {
         a_.loadLeft += version->text.capacity();  // freed at the end of this block
-        Catalogue info;
-        const bool valid = !version->damaged && ParseVersionEntry(version->text, info);
+        Catalogue catalogue;
+        const bool valid = !version->damaged && parseVersionEntry(version->text, catalogue);
         // The stamp is taken even from a stamp that is no date, the date only from a valid one.
-        if (!version->damaged) a_.versionStamp = info.versionStamp;
-        if (valid) a_.versionDate = info.versionDate;
+        if (!version->damaged) a_.versionStamp = catalogue.versionStamp;
+        if (valid) a_.versionDate = catalogue.versionDate;
         if (!valid) {
-          Fail(a_, "version.dat", 1);
+          markDamaged(a_, "version.dat", 1);
           return;
         }
       }
@@ -278,8 +278,8 @@ class ArchiveRead {
     for (int i = 0; i < 3; ++i) {
       std::optional<EntryRead>& entry = a_.channelTexts[i];
       if (!entry) continue;
-      if (entry->damaged) entry->text = CompleteLines(std::move(entry->text));
-      a_.channelLines[i] = CountChannelLines(entry->text);
+      if (entry->damaged) entry->text = completeLines(std::move(entry->text));
+      a_.channelLines[i] = countChannelLines(entry->text);
     }
     a_.complete = true;
   }
@@ -294,29 +294,29 @@ class ChannelParse {
   ChannelParse(CatalogueModel& model, CatalogueArchive& archive) : model_(model), a_(archive) {}
 
   CatalogueLoadResult run() {
-    Catalogue& info = model_.catalogue;
+    Catalogue& catalogue = model_.catalogue;
     size_t lines = 0;
     for (int i = 0; i < 3; ++i) lines += a_.channelTexts[i] ? static_cast<size_t>(a_.channelLines[i]) : 0;
     // Records for all the lines the texts hold, beside the texts, must fit the memory share; else
     // the model is left as it was.
-    if (a_.complete && RecordBytes(lines, info.keepVotes) > a_.memoryLeft()) {
+    if (a_.complete && recordBytes(lines, catalogue.keepVotes) > a_.memoryLeft()) {
       for (std::optional<EntryRead>& text : a_.channelTexts) text.reset();
-      SetTooLarge(a_, static_cast<qsizetype>(lines));
+      setTooLarge(a_, static_cast<qsizetype>(lines));
       return a_.result;
     }
     // What the model had, kept to go back to should memory run out (shallow copies).
-    const QByteArray stampBefore = info.versionStamp;
-    const SerialDate dateBefore = info.versionDate;
-    const QList<CatalogueName> countriesBefore = info.countries, genresBefore = info.genres;
-    const size_t first = info.channels.size();
+    const QByteArray stampBefore = catalogue.versionStamp;
+    const SerialDate dateBefore = catalogue.versionDate;
+    const QList<CatalogueName> countriesBefore = catalogue.countries, genresBefore = catalogue.genres;
+    const size_t first = catalogue.channels.size();
     // What the first half read replaces what the model had; what it did not find stays.
-    if (a_.versionStamp) info.versionStamp = std::move(*a_.versionStamp);
-    if (a_.versionDate) info.versionDate = *a_.versionDate;
-    if (a_.countriesRead) info.countries = std::move(a_.countries);
+    if (a_.versionStamp) catalogue.versionStamp = std::move(*a_.versionStamp);
+    if (a_.versionDate) catalogue.versionDate = *a_.versionDate;
+    if (a_.countriesRead) catalogue.countries = std::move(a_.countries);
     if (a_.genresRead) {
-      info.genres = std::move(a_.genres);
+      catalogue.genres = std::move(a_.genres);
       // The channels already in the array (the user's) take their genre's text from this list.
-      for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
+      for (Channel& item : catalogue.channels) item.genre = nameById(item.genreId, catalogue.genres);
     }
     if (a_.complete) {
       try {
@@ -325,14 +325,14 @@ class ChannelParse {
         // The computer could not give what the share allows: too large for it after all, and
         // the model goes back to what it was.
         if (!a_.result.error) {
-          info.channels.resize(first);
-          if (info.keepVotes) info.votes.resize(std::min(info.votes.size(), first));
-          info.versionStamp = stampBefore;
-          info.versionDate = dateBefore;
-          info.countries = countriesBefore;
-          info.genres = genresBefore;
-          for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
-          SetTooLarge(a_, static_cast<qsizetype>(lines));
+          catalogue.channels.resize(first);
+          if (catalogue.keepVotes) catalogue.votes.resize(std::min(catalogue.votes.size(), first));
+          catalogue.versionStamp = stampBefore;
+          catalogue.versionDate = dateBefore;
+          catalogue.countries = countriesBefore;
+          catalogue.genres = genresBefore;
+          for (Channel& item : catalogue.channels) item.genre = nameById(item.genreId, catalogue.genres);
+          setTooLarge(a_, static_cast<qsizetype>(lines));
         }
       }
     }
@@ -341,7 +341,7 @@ class ChannelParse {
 
  private:
   void parse() {
-    Catalogue& info = model_.catalogue;
+    Catalogue& catalogue = model_.catalogue;
     std::optional<EntryRead>(&channelTexts)[3] = a_.channelTexts;
     size_t lines = 0;
     qsizetype channelTextBytes = 0;
@@ -353,18 +353,18 @@ class ChannelParse {
     // The array is reserved once (address space only; a record's pages are touched when it is
     // built) for as many records as the account could ever pay for: all it has left plus what
     // the channel texts give back as they shrink.
-    const size_t first = info.channels.size();
-    const size_t mostChannels = first + RecordsFor(a_.loadLeft + channelTextBytes);
+    const size_t first = catalogue.channels.size();
+    const size_t mostChannels = first + recordsFor(a_.loadLeft + channelTextBytes);
     a_.current = kChannelEntries[0].name;
-    const size_t capacityBefore = info.channels.capacity();
-    info.channels.reserve(std::min(first + lines, mostChannels));
-    if (info.channels.capacity() != capacityBefore)
-      PreferHugePages(info.channels.data(), info.channels.capacity() * sizeof(Channel));
+    const size_t capacityBefore = catalogue.channels.capacity();
+    catalogue.channels.reserve(std::min(first + lines, mostChannels));
+    if (catalogue.channels.capacity() != capacityBefore)
+      preferHugePages(catalogue.channels.data(), catalogue.channels.capacity() * sizeof(Channel));
     // Parsed side by side when no entry can reach the load bound (so each gets room for all its
     // lines, as one after the other would give it) and the later two are worth a thread.
     qsizetype laterBytes = 0;
     for (int i = 1; i < 3; ++i) laterBytes += channelTexts[i] ? channelTexts[i]->text.size() : 0;
-    if (laterBytes >= qsizetype(kApartFromBytes) && lines <= RecordsFor(a_.loadLeft)) {
+    if (laterBytes >= qsizetype(kApartFromBytes) && lines <= recordsFor(a_.loadLeft)) {
       parseApart();
       return;
     }
@@ -372,12 +372,12 @@ class ChannelParse {
       std::optional<EntryRead>& entry = channelTexts[i];
       if (!entry) continue;
       a_.current = kChannelEntries[i].name;
-      const size_t before = info.channels.size();
+      const size_t before = catalogue.channels.size();
       const qsizetype textBytes = entry->text.capacity();
       // Each text becomes the storage of its channels' texts, shrunk to what they need.
-      const auto line = ParseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
-                                                 before + RecordsFor(a_.loadLeft), a_.channelLines[i]);
-      if (!settle(i, entry, textBytes, {info.channels.size() - before, line})) return;
+      const auto line = parseChannelEntryInPlace(std::move(entry->text), kChannelEntries[i].group, model_,
+                                                 before + recordsFor(a_.loadLeft), a_.channelLines[i]);
+      if (!settle(i, entry, textBytes, {catalogue.channels.size() - before, line})) return;
     }
   }
 
@@ -389,8 +389,8 @@ class ChannelParse {
   void parseApart() {
     std::optional<EntryRead>(&texts)[3] = a_.channelTexts;
     const qsizetype(&lines)[3] = a_.channelLines;
-    Catalogue& info = model_.catalogue;
-    std::vector<Channel>& channels = info.channels;
+    Catalogue& catalogue = model_.catalogue;
+    std::vector<Channel>& channels = catalogue.channels;
     const size_t first = channels.size();
     size_t start[3] = {};
     size_t end = first;
@@ -399,7 +399,7 @@ class ChannelParse {
       if (texts[i]) end += static_cast<size_t>(lines[i]);
     }
     channels.resize(end);
-    if (info.keepVotes) info.votes.resize(end);
+    if (catalogue.keepVotes) catalogue.votes.resize(end);
     ParsedChannels parsed[3];
     qsizetype textBytes[3] = {};
     std::exception_ptr failure[3];
@@ -407,8 +407,9 @@ class ChannelParse {
       if (!texts[i]) return;
       textBytes[i] = texts[i]->text.capacity();
       try {
-        parsed[i] = ParseChannelsInto(texts[i]->text, kChannelEntries[i].group, model_, channels.data() + start[i],
-                                      static_cast<size_t>(lines[i]), info.keepVotes ? info.votes.data() + start[i] : nullptr);
+        parsed[i] = parseChannelsInto(texts[i]->text, kChannelEntries[i].group, model_, channels.data() + start[i],
+                                      static_cast<size_t>(lines[i]),
+                                      catalogue.keepVotes ? catalogue.votes.data() + start[i] : nullptr);
       } catch (...) {
         failure[i] = std::current_exception();
       }
@@ -432,7 +433,7 @@ class ChannelParse {
     size_t kept = first;
     auto keepOnly = [&] {
       channels.resize(kept);
-      if (info.keepVotes) info.votes.resize(kept);
+      if (catalogue.keepVotes) catalogue.votes.resize(kept);
     };
     for (int i = 0; i < 3; ++i) {
       if (!texts[i]) continue;
@@ -444,7 +445,7 @@ class ChannelParse {
       const size_t built = parsed[i].built;
       if (kept != start[i]) {
         std::move(channels.begin() + start[i], channels.begin() + start[i] + built, channels.begin() + kept);
-        if (info.keepVotes) std::copy_n(info.votes.begin() + start[i], built, info.votes.begin() + kept);
+        if (catalogue.keepVotes) std::copy_n(catalogue.votes.begin() + start[i], built, catalogue.votes.begin() + kept);
       }
       kept += built;
       if (!settle(i, texts[i], textBytes[i], parsed[i])) break;
@@ -460,8 +461,8 @@ class ChannelParse {
     a_.loadLeft += textBytes - (parsed.built > 0 ? entry->text.capacity() : 0);
     const bool damaged = entry->damaged;
     entry.reset();  // the channels hold the text now
-    if (parsed.error) return Fail(a_, name, *parsed.error);
-    if (damaged) return Fail(a_, name, LineAfter(static_cast<qsizetype>(parsed.built)));
+    if (parsed.error) return markDamaged(a_, name, *parsed.error);
+    if (damaged) return markDamaged(a_, name, lineAfter(static_cast<qsizetype>(parsed.built)));
     return true;
   }
 
@@ -470,12 +471,12 @@ class ChannelParse {
 };
 
 // The file read whole, or nothing when it cannot be read: it decrypts to no archive.
-QByteArray ReadCatalogueFile(QFile& file) {
+QByteArray readCatalogueFile(QFile& file) {
   QByteArray data;
   try {
     if (file.isOpen()) {
       data = QByteArray(static_cast<qsizetype>(file.size()), Qt::Uninitialized);
-      PreferHugePages(data.data(), size_t(data.size()));
+      preferHugePages(data.data(), size_t(data.size()));
       if (file.read(data.data(), data.size()) != data.size()) data = QByteArray();
     }
   } catch (const std::bad_alloc&) {
@@ -486,7 +487,7 @@ QByteArray ReadCatalogueFile(QFile& file) {
 
 }  // namespace
 
-qsizetype CatalogueMemoryShare() {
+qsizetype catalogueMemoryShare() {
   static const qsizetype share = [] {
     const long pages = sysconf(_SC_PHYS_PAGES), pageBytes = sysconf(_SC_PAGE_SIZE);
     // Where the figure cannot be had, the base allowance is what is surely there.
@@ -496,51 +497,51 @@ qsizetype CatalogueMemoryShare() {
   return share;
 }
 
-CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys,
+CatalogueArchive readCatalogueArchive(const QString& path, const CatalogueKeys& keys,
                                       const CatalogueLoadLimits& limits) {
   CatalogueArchive archive;
   QFile file(path);
   file.open(QIODevice::ReadOnly);
   // A file larger than the memory share cannot be held, let alone loaded: it is not read at all.
   if (file.isOpen() && file.size() > limits.memoryBytes) {
-    SetTooLarge(archive, -1);
+    setTooLarge(archive, -1);
     return archive;
   }
-  QByteArray data = ReadCatalogueFile(file);
+  QByteArray data = readCatalogueFile(file);
   file.close();
-  DecryptCatalogue(data, keys);
+  decryptCatalogue(data, keys);
   // The archive is not needed once its entries are read: the plaintext does not outlive the
   // read, and the model is built without the file's buffer beside it.
-  StartAccount(archive, data.size(), limits);
+  startAccount(archive, data.size(), limits);
   ArchiveRead(data, true, archive).run();
   return archive;
 }
 
-CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive) {
+CatalogueLoadResult loadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive) {
   return ChannelParse(model, archive).run();
 }
 
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys,
+CatalogueLoadResult loadCatalogueData(CatalogueModel& model, QByteArray& data, const CatalogueKeys& keys,
                                       const CatalogueLoadLimits& limits) {
-  DecryptCatalogue(data, keys);
+  decryptCatalogue(data, keys);
   CatalogueArchive archive;
-  StartAccount(archive, data.size(), limits);
+  startAccount(archive, data.size(), limits);
   ArchiveRead(data, false, archive).run();
-  return LoadCatalogueArchive(model, std::move(archive));
+  return loadCatalogueArchive(model, std::move(archive));
 }
 
-CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys,
-                                  const CatalogueLoadLimits& limits) {
-  return LoadCatalogueArchive(model, ReadCatalogueArchive(path, keys, limits));
+CatalogueLoadResult loadCatalogueFile(CatalogueModel& model, const QString& path, const CatalogueKeys& keys,
+                                      const CatalogueLoadLimits& limits) {
+  return loadCatalogueArchive(model, readCatalogueArchive(path, keys, limits));
 }
 
-QString CatalogueErrorText(const EntryError& error) {
+QString catalogueErrorText(const EntryError& error) {
   return QStringLiteral("The channel list is damaged (%1, line %2). Please download a new one.")
       .arg(error.entry)
       .arg(error.line);
 }
 
-QString CatalogueTooLargeText(qsizetype channels) {
+QString catalogueTooLargeText(qsizetype channels) {
   if (channels < 0) return QStringLiteral("The channel list is too large for this computer.");
   return QStringLiteral("The channel list is too large for this computer: %1 channels.").arg(channels);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// LoadCatalogue: reads channels.dat whole, decrypts it in memory, opens the plaintext as a ZIP
+// loadCatalogueFile: reads channels.dat whole, decrypts it in memory, opens the plaintext as a ZIP
 // archive and parses its six entries into the model. A damaged entry (it asks for more than the
 // bounds below allow, or fails to inflate) is reported like a malformed line, and so is a line
 // the bounds leave no room for. A valid catalogue that needs more than the load's share of this
@@ -32,13 +32,13 @@ inline constexpr qsizetype kCatalogueTextPerFileByte = 16;
 inline constexpr qsizetype kCatalogueLoadPerFileByte = 32;
 
 // Half of this computer's physical memory: what a load may hold at once unless told otherwise.
-qsizetype CatalogueMemoryShare();
+qsizetype catalogueMemoryShare();
 
 // What one load may use of this computer. A catalogue within the bounds above that needs more
 // than memoryBytes at once (a file larger than that, an entry text, or the texts and the records
 // for all their lines together) is too large for this computer: the load stops before taking it.
 struct CatalogueLoadLimits {
-  qsizetype memoryBytes = CatalogueMemoryShare();
+  qsizetype memoryBytes = catalogueMemoryShare();
 };
 
 struct CatalogueLoadResult {
@@ -53,13 +53,13 @@ struct CatalogueLoadResult {
   qsizetype channels = -1;          // TooLarge: the channel lines it holds; -1 when the file itself is too large
 };
 
-CatalogueLoadResult LoadCatalogue(CatalogueModel& model, const QString& path, const CatalogueKeys& keys,
-                                  const CatalogueLoadLimits& limits = {});
+CatalogueLoadResult loadCatalogueFile(CatalogueModel& model, const QString& path, const CatalogueKeys& keys,
+                                      const CatalogueLoadLimits& limits = {});
 // The same over ciphertext already in memory (the buffer is decrypted in place).
-CatalogueLoadResult LoadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys,
+CatalogueLoadResult loadCatalogueData(CatalogueModel& model, QByteArray& ciphertext, const CatalogueKeys& keys,
                                       const CatalogueLoadLimits& limits = {});
 
-// LoadCatalogue in two halves. The first needs no model and may run on any thread: the file
+// loadCatalogueFile in two halves. The first needs no model and may run on any thread: the file
 // read and decrypted, the version, countries and genres parsed, the channel entries inflated and
 // their lines counted (the file's buffer is gone by then). The second checks that the records for
 // those lines fit the memory share beside the texts, then parses the channels into the model,
@@ -77,7 +77,7 @@ struct CatalogueArchive {
   bool genresRead = false;
   bool complete = false;    // every entry was read: the channel texts are to be parsed
   std::optional<EntryRead> channelTexts[3];  // tv.dat, radio.dat, video.dat
-  qsizetype channelLines[3] = {};             // CountChannelLines of each
+  qsizetype channelLines[3] = {};            // countChannelLines of each
   // What the load may still take within the bounds (text and load) and within its memory share
   // (loadLeft + memoryBeyondLoad, which follows loadLeft), carried to the second half, and the
   // entry at hand.
@@ -87,11 +87,11 @@ struct CatalogueArchive {
   qsizetype memoryLeft() const { return loadLeft + memoryBeyondLoad; }
   const char* current = nullptr;
 };
-CatalogueArchive ReadCatalogueArchive(const QString& path, const CatalogueKeys& keys,
+CatalogueArchive readCatalogueArchive(const QString& path, const CatalogueKeys& keys,
                                       const CatalogueLoadLimits& limits = {});
-CatalogueLoadResult LoadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive);
+CatalogueLoadResult loadCatalogueArchive(CatalogueModel& model, CatalogueArchive&& archive);
 
 // The message shown for a malformed catalogue.
-QString CatalogueErrorText(const EntryError& error);
+QString catalogueErrorText(const EntryError& error);
 // The message shown for a catalogue too large for this computer (channels as in the result).
-QString CatalogueTooLargeText(qsizetype channels);
+QString catalogueTooLargeText(qsizetype channels);

@@ -13,7 +13,7 @@ CatalogueReadAhead::CatalogueReadAhead(QString path, CatalogueKeys keys, Catalog
     thread_ = std::thread([this] {
       try {
         identity_ = IdentityOf(path_);
-        archive_ = ReadCatalogueArchive(path_, keys_, limits_);
+        archive_ = readCatalogueArchive(path_, keys_, limits_);
         // A file replaced while it was read may have given parts of two files.
         unchanged_ = IdentityOf(path_) == identity_;
       } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The model-free first half of the catalogue's load (ReadCatalogueArchive) started on a thread of
+// The model-free first half of the catalogue's load (readCatalogueArchive) started on a thread of
 // its own, so that channels.dat is read, decrypted and inflated while the window is being built.
 
 #include "catalogue/catalogue_loader.h"

@@ -24,13 +24,13 @@ uint32_t gNextNew = 1;
 }  // namespace
 
 // A slot for one share of a block, with its first count; throws std::bad_alloc when all are in use.
-uint32_t Make(QArrayData* block, uintptr_t start, uint32_t texts) {
+uint32_t makeSlot(QArrayData* block, uintptr_t start, uint32_t texts) {
   uint32_t slot = 0;
   {
     std::lock_guard lock(gMutex);
     if (gFreeHead != 0) {
       slot = gFreeHead;
-      gFreeHead = At(slot).longSize;
+      gFreeHead = slotAt(slot).longSize;
     } else {
       if (gNextNew == kSlotLimit) throw std::bad_alloc();
       std::atomic<Slot*>& chunk = gChunks[gNextNew >> kChunkBits];
@@ -38,7 +38,7 @@ uint32_t Make(QArrayData* block, uintptr_t start, uint32_t texts) {
       slot = gNextNew++;
     }
   }
-  Slot& at = At(slot);
+  Slot& at = slotAt(slot);
   at.longSize = 0;
   at.block = block;
   at.start = start;
@@ -47,8 +47,8 @@ uint32_t Make(QArrayData* block, uintptr_t start, uint32_t texts) {
   return slot;
 }
 
-void Free(uint32_t slot) noexcept {
-  Slot& at = At(slot);
+void freeSlot(uint32_t slot) noexcept {
+  Slot& at = slotAt(slot);
   if (QArrayData* block = std::exchange(at.block, nullptr)) {
     // Adopted by a DataPointer, whose destructor drops the reference and frees the block with
     // the last one, exactly as a QByteArray's would.
@@ -65,7 +65,7 @@ namespace {
 
 namespace text_slots = channel_text_slots;
 
-uintptr_t Address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t addressOf(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 // Offsets below 16 MiB fit a text's offset field; a buffer is cut into spans of that size, one
 // slot each.
@@ -92,15 +92,15 @@ ChannelText::ChannelText(const QByteArray& bytes) {
     return;
   }
   const uint32_t size = uint32_t(bytes.size());
-  const uint32_t slot = text_slots::Make(block, Address(bytes.constData()) - Address(block), 1);
-  text_slots::At(slot).longSize = size;
+  const uint32_t slot = text_slots::makeSlot(block, addressOf(bytes.constData()) - addressOf(block), 1);
+  text_slots::slotAt(slot).longSize = size;
   bits_ = pack(slot, 0, size);
 }
 
 QByteArray ChannelText::toByteArray() const {
   const uint32_t s = slot();
   if (!s) return isNull() ? QByteArray() : QByteArray("", 0);
-  auto* block = static_cast<QTypedArrayData<char>*>(text_slots::At(s).block);
+  auto* block = static_cast<QTypedArrayData<char>*>(text_slots::slotAt(s).block);
   block->ref();
   return QByteArray(QByteArray::DataPointer(block, const_cast<char*>(data()), size()));
 }
@@ -109,7 +109,7 @@ ChannelTextRun::ChannelTextRun(qsizetype bufferSize) {
   const size_t spans = bufferSize > 0 ? (size_t(bufferSize - 1) >> kSpanBits) + 1 : 0;
   parts_.reserve(spans);
   for (size_t k = 0; k < spans; ++k)
-    parts_.push_back({text_slots::Make(nullptr, 0, kHeld), 0, uint64_t(k) << kSpanBits});
+    parts_.push_back({text_slots::makeSlot(nullptr, 0, kHeld), 0, uint64_t(k) << kSpanBits});
 }
 
 ChannelTextRun::~ChannelTextRun() {
@@ -126,8 +126,8 @@ ChannelText ChannelTextRun::textAt(uint32_t offset, uint32_t size) {
     return text;
   }
   parts_.reserve(parts_.size() + 1);
-  const uint32_t slot = text_slots::Make(nullptr, 0, kHeld);
-  text_slots::At(slot).longSize = size;
+  const uint32_t slot = text_slots::makeSlot(nullptr, 0, kHeld);
+  text_slots::slotAt(slot).longSize = size;
   parts_.push_back({slot, 1, offset});
   text.bits_ = ChannelText::pack(slot, 0, size);
   return text;
@@ -137,7 +137,7 @@ void ChannelTextRun::bind(QByteArray& buffer) {
   if (parts_.empty()) return;
   if (!buffer.data_ptr().d_ptr()) buffer = QByteArray(buffer.constData(), buffer.size());  // bytes of its own
   QArrayData* block = buffer.data_ptr().d_ptr();
-  const uintptr_t bufferStart = block ? Address(buffer.constData()) - Address(block) : 0;
+  const uintptr_t bufferStart = block ? addressOf(buffer.constData()) - addressOf(block) : 0;
   for (const Part& part : parts_) settle(part, block, bufferStart);
   parts_.clear();
 }
@@ -145,11 +145,11 @@ void ChannelTextRun::bind(QByteArray& buffer) {
 // Trades the run's hold on a slot for the texts made in it: frees the slot when none is left,
 // else gives it its block.
 void ChannelTextRun::settle(const Part& part, QArrayData* block, uintptr_t bufferStart) noexcept {
-  text_slots::Slot& at = text_slots::At(part.slot);
+  text_slots::Slot& at = text_slots::slotAt(part.slot);
   // Wraps as the count would: the texts dropped before now were already taken off it.
   const uint32_t texts = at.texts.load(std::memory_order_relaxed) + part.texts - kHeld;
   if (texts == 0) {
-    text_slots::Free(part.slot);
+    text_slots::freeSlot(part.slot);
     return;
   }
   if (block) {

@@ -30,13 +30,13 @@ inline constexpr uint32_t kSlotLimit = 1u << 24;
 // Slots are made a chunk at a time and never move, so a text reads its slot without a lock.
 extern std::atomic<Slot*> gChunks[kSlotLimit >> kChunkBits];
 
-inline Slot& At(uint32_t slot) noexcept {
+inline Slot& slotAt(uint32_t slot) noexcept {
   return gChunks[slot >> kChunkBits].load(std::memory_order_relaxed)[slot & ((1u << kChunkBits) - 1)];
 }
 
 // Called by the text that dropped the slot's last count: drops the block reference and hands the
 // slot out again.
-void Free(uint32_t slot) noexcept;
+void freeSlot(uint32_t slot) noexcept;
 
 }  // namespace channel_text_slots
 
@@ -48,7 +48,7 @@ class ChannelText {
   ChannelText(const QByteArray& bytes);                             // NOLINT(google-explicit-constructor)
   ChannelText(const char* text) : ChannelText(QByteArray(text)) {}  // NOLINT(google-explicit-constructor)
   ChannelText(const ChannelText& other) noexcept : bits_(other.bits_) {
-    if (const uint32_t s = slot()) channel_text_slots::At(s).texts.fetch_add(1, std::memory_order_relaxed);
+    if (const uint32_t s = slot()) channel_text_slots::slotAt(s).texts.fetch_add(1, std::memory_order_relaxed);
   }
   ChannelText(ChannelText&& other) noexcept : bits_(std::exchange(other.bits_, 0)) {}
   ChannelText& operator=(const ChannelText& other) noexcept {
@@ -71,7 +71,7 @@ class ChannelText {
 
   const char* data() const noexcept {
     if (const uint32_t s = slot()) {
-      const channel_text_slots::Slot& at = channel_text_slots::At(s);
+      const channel_text_slots::Slot& at = channel_text_slots::slotAt(s);
       return reinterpret_cast<const char*>(at.block) + at.start + offset();
     }
     return bits_ == kEmpty ? "" : nullptr;
@@ -79,7 +79,7 @@ class ChannelText {
   const char* constData() const noexcept { return data(); }
   qsizetype size() const noexcept {
     const uint32_t n = uint32_t(bits_ & kSizeMask);
-    return n == kLongSize ? qsizetype(channel_text_slots::At(slot()).longSize) : qsizetype(n);
+    return n == kLongSize ? qsizetype(channel_text_slots::slotAt(slot()).longSize) : qsizetype(n);
   }
   bool isEmpty() const noexcept { return (bits_ & kSizeMask) == 0; }
   bool isNull() const noexcept { return bits_ == 0; }
@@ -87,7 +87,7 @@ class ChannelText {
   // where they are while any share of it lives.
   const void* blockId() const noexcept {
     const uint32_t s = slot();
-    return s ? channel_text_slots::At(s).block : nullptr;
+    return s ? channel_text_slots::slotAt(s).block : nullptr;
   }
   const char* begin() const noexcept { return data(); }
   const char* end() const noexcept { return data() + size(); }
@@ -115,7 +115,8 @@ class ChannelText {
   uint64_t offset() const noexcept { return (bits_ >> kOffsetShift) & kOffsetMask; }
   void release() noexcept {
     if (const uint32_t s = slot())
-      if (channel_text_slots::At(s).texts.fetch_sub(1, std::memory_order_acq_rel) == 1) channel_text_slots::Free(s);
+      if (channel_text_slots::slotAt(s).texts.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        channel_text_slots::freeSlot(s);
   }
 
   uint64_t bits_ = 0;

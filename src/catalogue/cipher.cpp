@@ -24,8 +24,8 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
 class KeyMaterial {
  public:
   explicit KeyMaterial(const CatalogueKeys& keys) {
-    QByteArray buffer = EncodeText(PadToBlock(keys.key, 32));
-    QByteArray iv = EncodeText(PadToBlock(keys.iv, kBlock));
+    QByteArray buffer = encodeText(padToBlock(keys.key, 32));
+    QByteArray iv = encodeText(padToBlock(keys.iv, kBlock));
     std::memcpy(key_.data(), buffer.constData(), key_.size());
     std::memcpy(iv_.data(), iv.constData(), iv_.size());
     OPENSSL_cleanse(buffer.data(), buffer.size());
@@ -45,7 +45,7 @@ class KeyMaterial {
   Block iv_{};
 };
 
-CipherCtx NewContext(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv, bool encrypt) {
+CipherCtx newContext(const EVP_CIPHER* cipher, const unsigned char* key, const unsigned char* iv, bool encrypt) {
   CipherCtx ctx(EVP_CIPHER_CTX_new());
   if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key, iv, encrypt ? 1 : 0) != 1 ||
       EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)
@@ -53,7 +53,7 @@ CipherCtx NewContext(const EVP_CIPHER* cipher, const unsigned char* key, const u
   return ctx;
 }
 
-void RunCipher(EVP_CIPHER_CTX* ctx, unsigned char* data, int length) {
+void runCipher(EVP_CIPHER_CTX* ctx, unsigned char* data, int length) {
   int written = 0;
   // OpenSSL allows the output to be exactly the input (in place).
   if (length > 0 && EVP_CipherUpdate(ctx, data, &written, data, length) != 1)
@@ -61,15 +61,15 @@ void RunCipher(EVP_CIPHER_CTX* ctx, unsigned char* data, int length) {
 }
 
 // The short tail: XOR with the encryption of the chaining value.
-void ApplyTail(const KeyMaterial& km, const Block& chaining, unsigned char* tail, int length) {
+void applyTail(const KeyMaterial& km, const Block& chaining, unsigned char* tail, int length) {
   Block stream = chaining;
-  CipherCtx ecb = NewContext(EVP_aes_128_ecb(), km.aesKey(), nullptr, true);
-  RunCipher(ecb.get(), stream.data(), kBlock);
+  CipherCtx ecb = newContext(EVP_aes_128_ecb(), km.aesKey(), nullptr, true);
+  runCipher(ecb.get(), stream.data(), kBlock);
   for (int i = 0; i < length; ++i) tail[i] ^= stream[i];
   OPENSSL_cleanse(stream.data(), stream.size());
 }
 
-void Transform(QByteArray& data, const CatalogueKeys& keys, bool encrypt) {
+void cryptBlocks(QByteArray& data, const CatalogueKeys& keys, bool encrypt) {
   const KeyMaterial km(keys);
   auto* bytes = reinterpret_cast<unsigned char*>(data.data());
   const int fullLength = static_cast<int>(data.size() / kBlock * kBlock);
@@ -80,16 +80,16 @@ void Transform(QByteArray& data, const CatalogueKeys& keys, bool encrypt) {
   if (!encrypt && fullLength > 0) std::memcpy(chaining.data(), bytes + fullLength - kBlock, kBlock);
 
   if (fullLength > 0) {
-    CipherCtx cbc = NewContext(EVP_aes_128_cbc(), km.aesKey(), km.iv().data(), encrypt);
-    RunCipher(cbc.get(), bytes, fullLength);
+    CipherCtx cbc = newContext(EVP_aes_128_cbc(), km.aesKey(), km.iv().data(), encrypt);
+    runCipher(cbc.get(), bytes, fullLength);
   }
   if (encrypt && fullLength > 0) std::memcpy(chaining.data(), bytes + fullLength - kBlock, kBlock);
-  if (tailLength > 0) ApplyTail(km, chaining, bytes + fullLength, tailLength);
+  if (tailLength > 0) applyTail(km, chaining, bytes + fullLength, tailLength);
 }
 
 }  // namespace
 
-QString PadToBlock(QStringView text, int blockLength) {
+QString padToBlock(QStringView text, int blockLength) {
   QString padded = text.toString();
   const qsizetype len = padded.size();
   const qsizetype target = len == 0 ? blockLength : (len + blockLength - 1) / blockLength * blockLength;
@@ -97,5 +97,5 @@ QString PadToBlock(QStringView text, int blockLength) {
   return padded;
 }
 
-void DecryptCatalogue(QByteArray& data, const CatalogueKeys& keys) { Transform(data, keys, false); }
-void EncryptCatalogue(QByteArray& data, const CatalogueKeys& keys) { Transform(data, keys, true); }
+void decryptCatalogue(QByteArray& data, const CatalogueKeys& keys) { cryptBlocks(data, keys, false); }
+void encryptCatalogue(QByteArray& data, const CatalogueKeys& keys) { cryptBlocks(data, keys, true); }

@@ -15,7 +15,7 @@ struct CatalogueKeys {
 };
 
 // Extends text with U+0000 up to the next multiple of blockLength; empty text becomes one block.
-QString PadToBlock(QStringView text, int blockLength);
+QString padToBlock(QStringView text, int blockLength);
 
-void DecryptCatalogue(QByteArray& data, const CatalogueKeys& keys);
-void EncryptCatalogue(QByteArray& data, const CatalogueKeys& keys);
+void decryptCatalogue(QByteArray& data, const CatalogueKeys& keys);
+void encryptCatalogue(QByteArray& data, const CatalogueKeys& keys);

@@ -18,7 +18,7 @@
 #include <emmintrin.h>
 #endif
 
-std::optional<int32_t> ParseInt32(QByteArrayView text) {
+std::optional<int32_t> parseInt32(QByteArrayView text) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   // Up to nine digits cannot overflow: the fields of a catalogue line take this path.
@@ -46,7 +46,7 @@ std::optional<int32_t> ParseInt32(QByteArrayView text) {
   return value;
 }
 
-std::optional<double> ParseDouble(QByteArrayView text) {
+std::optional<double> parseDouble(QByteArrayView text) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   const bool plus = begin != end && *begin == '+';
@@ -62,10 +62,10 @@ namespace {
 
 // The first twelve characters of the decoded text. A long text is not decoded whole: its code
 // page is decided over all of it, then only its start is decoded.
-QString VersionStamp(QByteArrayView text) {
+QString versionStampOf(QByteArrayView text) {
   constexpr qsizetype kWhole = 4096;
-  if (text.size() <= kWhole) return DecodeText(text).left(12);
-  if (!text.isValidUtf8()) return DecodeText(text.first(12)).left(12);  // 1252: a byte a character
+  if (text.size() <= kWhole) return decodeText(text).left(12);
+  if (!text.isValidUtf8()) return decodeText(text.first(12)).left(12);  // 1252: a byte a character
   // Twelve UTF-16 units come from at most 48 bytes; cut on a character start.
   qsizetype cut = 48;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
@@ -74,19 +74,19 @@ QString VersionStamp(QByteArrayView text) {
 
 }  // namespace
 
-bool ParseVersionEntry(QByteArrayView text, Catalogue& info) {
-  const QString stamp = VersionStamp(text);
-  info.versionStamp = CutBounded(EncodeText(stamp), kMaxVersionBytes);
-  auto part = [&stamp](int from, int count) { return ParseInt32(stamp.mid(from, count).toLatin1()); };
+bool parseVersionEntry(QByteArrayView text, Catalogue& catalogue) {
+  const QString stamp = versionStampOf(text);
+  catalogue.versionStamp = cutBounded(encodeText(stamp), kMaxVersionBytes);
+  auto part = [&stamp](int from, int count) { return parseInt32(stamp.mid(from, count).toLatin1()); };
   const auto year = part(0, 4), month = part(4, 2), day = part(6, 2), hour = part(8, 2), minute = part(10, 2);
   if (!year || !month || !day || !hour || !minute) return false;
   const QDate date(*year, *month, *day);
   if (*year < 1 || !date.isValid() || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59) return false;
-  info.versionDate = ToSerialDate(QDateTime(date, QTime(*hour, *minute)));
+  catalogue.versionDate = toSerialDate(QDateTime(date, QTime(*hour, *minute)));
   return true;
 }
 
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out, qsizetype maxNames) {
+std::optional<int> parseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out, qsizetype maxNames) {
   out.clear();
   // Each line is checked before the next is looked at, and the list grows with the lines that
   // passed: a text of line ends fails at once, whatever its length.
@@ -95,24 +95,24 @@ std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>
   QByteArrayView line;
   for (qsizetype k = 0; lines.next(line); ++k) {
     if (out.size() >= maxNames) return static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
-    ExplodeBytesInto(fields, "|", line);
-    const auto id = fields.size() >= 2 ? ParseInt32(fields[0]) : std::nullopt;
+    explodeBytesInto(fields, "|", line);
+    const auto id = fields.size() >= 2 ? parseInt32(fields[0]) : std::nullopt;
     if (!id) return static_cast<int>(std::min<qsizetype>(k + 1, INT_MAX));
-    out.append(CatalogueName{*id, CutBounded(fields[1].toByteArray(), kMaxNameBytes)});
+    out.append(CatalogueName{*id, cutBounded(fields[1].toByteArray(), kMaxNameBytes)});
   }
   return std::nullopt;
 }
 
-std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info, qsizetype maxNames) {
-  const auto error = ParseNamedListEntry(text, info.genres, maxNames);
-  for (Channel& item : info.channels) item.genre = NameById(item.genreId, info.genres);
+std::optional<int> parseGenresEntry(QByteArrayView text, Catalogue& catalogue, qsizetype maxNames) {
+  const auto error = parseNamedListEntry(text, catalogue.genres, maxNames);
+  for (Channel& item : catalogue.channels) item.genre = nameById(item.genreId, catalogue.genres);
   return error;
 }
 
 namespace {
 
 // Genre text by id: a table for the small ids a catalogue uses, a hash for any others.
-// First entry wins, as with NameById.
+// First entry wins, as with nameById.
 class GenreNames {
  public:
   explicit GenreNames(const QList<CatalogueName>& genres) {
@@ -141,7 +141,7 @@ class GenreNames {
 };
 
 // First "|", CR or LF in [p, end), or end.
-const char* FindStop(const char* p, const char* end) {
+const char* findStop(const char* p, const char* end) {
 #if defined(__SSE2__)
   const __m128i bar = _mm_set1_epi8('|'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
   for (; end - p >= 16; p += 16) {
@@ -156,10 +156,10 @@ const char* FindStop(const char* p, const char* end) {
   return end;
 }
 
-inline bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+inline bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Walks the lines of an entry and the fields of each in one pass, by the rules of SplitLines
-// and ExplodeBytes: a field exists when text is left before the line end, or a separator ends
+// Walks the lines of an entry and the fields of each in one pass, by the rules of splitLines
+// and explodeBytes: a field exists when text is left before the line end, or a separator ends
 // it, so a separator at the very end of a line adds none.
 class FieldCursor {
  public:
@@ -167,13 +167,13 @@ class FieldCursor {
 
   bool next(QByteArrayView& field) {
     if (!fieldAhead()) return false;
-    const char* const stop = FindStop(p_, end_);
+    const char* const stop = findStop(p_, end_);
     field = QByteArrayView(p_, stop - p_);
     step(stop);
     return true;
   }
 
-  // ParseInt32 on the next field, scanning it once.
+  // parseInt32 on the next field, scanning it once.
   bool nextInt(int32_t& value) {
     if (!fieldAhead()) return false;
     const char* p = p_;
@@ -187,7 +187,7 @@ class FieldCursor {
       magnitude = magnitude * 10 + digit;
       if (magnitude > 0x80000000ull) return false;  // outside 32 bits whatever follows
     }
-    if (p == digits || (p < end_ && *p != '|' && !IsLineEnd(*p))) return false;
+    if (p == digits || (p < end_ && *p != '|' && !isLineEnd(*p))) return false;
     if (magnitude > (negative ? 0x80000000ull : 0x7FFFFFFFull)) return false;
     value = negative ? static_cast<int32_t>(-static_cast<int64_t>(magnitude)) : static_cast<int32_t>(magnitude);
     step(p);
@@ -198,13 +198,13 @@ class FieldCursor {
 
   // Skips what is left of the line (fields past the ones needed) and its line end.
   void nextLine() {
-    while (!lineEnded_) step(FindStop(p_, end_));
+    while (!lineEnded_) step(findStop(p_, end_));
     if (p_ < end_) p_ += (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n') ? 2 : 1;
     lineEnded_ = false;
   }
 
  private:
-  bool fieldAhead() const { return !lineEnded_ && p_ < end_ && !IsLineEnd(*p_); }
+  bool fieldAhead() const { return !lineEnded_ && p_ < end_ && !isLineEnd(*p_); }
   // Moves past a field that ends at stop: a separator, a line end or the end of the text.
   void step(const char* stop) {
     if (stop < end_ && *stop == '|') {
@@ -220,9 +220,9 @@ class FieldCursor {
   bool lineEnded_ = false;
 };
 
-// ParseDouble with a fast path for the plain "[-]digits[.digits]" form of up to 15 digits:
+// parseDouble with a fast path for the plain "[-]digits[.digits]" form of up to 15 digits:
 // such a mantissa and its power of ten are exact doubles, so one division rounds correctly.
-std::optional<double> ParseRating(QByteArrayView text) {
+std::optional<double> parseRating(QByteArrayView text) {
   static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* p = text.data();
@@ -245,7 +245,7 @@ std::optional<double> ParseRating(QByteArrayView text) {
     }
   }
   if (p != end || digits == 0 || digits > 15 || (point && fraction == 0) || (point && digits == fraction))
-    return ParseDouble(text);
+    return parseDouble(text);
   const double value = static_cast<double>(mantissa) / kPowers[fraction];
   return negative ? -value : value;
 }
@@ -253,7 +253,7 @@ std::optional<double> ParseRating(QByteArrayView text) {
 // Where the kept texts of an entry go: compacted to the front of the entry's own buffer, behind
 // the line being read (a kept field is never longer than its source and the separator after
 // it), each followed by a NUL. The channels get their texts as they are written; they become
-// readable when FinishTexts has shrunk the buffer and bound the run to it.
+// readable when finishTexts has shrunk the buffer and bound the run to it.
 class TextStore {
  public:
   TextStore(char* base, ChannelTextRun& run) : base_(base), write_(base), run_(run) {}
@@ -264,11 +264,11 @@ class TextStore {
     return take(field.size());
   }
 
-  // Base64 decoded in place; an empty result is a null text, as DecodeBase64Text gives.
+  // Base64 decoded in place; an empty result is a null text, as decodeBase64Text gives.
   ChannelText keepDecoded(QByteArrayView field, int maxBytes) {
-    const qsizetype decoded = DecodeBase64Into(field, write_);
+    const qsizetype decoded = decodeBase64Into(field, write_);
     if (decoded == 0) return {};
-    return take(CutBoundedLength(QByteArrayView(write_, decoded), maxBytes));
+    return take(cutBoundedLength(QByteArrayView(write_, decoded), maxBytes));
   }
 
   qsizetype used() const { return write_ - base_; }
@@ -287,7 +287,7 @@ class TextStore {
   ChannelTextRun& run_;
 };
 
-bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
+bool parseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::vector<int32_t>& sortedFavorites,
                       TextStore& store, Channel& item, ChannelVotes& votes) {
   QByteArrayView name, url, homepage, comment, rating;
   // Fields after the sixteenth are ignored.
@@ -296,7 +296,7 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::v
       !f.next(rating) || !f.nextInt(votes.rated) || !f.nextInt(votes.workfine) || !f.nextInt(votes.notworking) ||
       !f.nextInt(votes.wrong) || !f.nextInt(votes.duplicate) || !f.nextInt(votes.spam))
     return false;
-  const auto ratingValue = ParseRating(rating);
+  const auto ratingValue = parseRating(rating);
   if (!ratingValue) return false;
   votes.rating = *ratingValue;
   // In field order: each kept text lands before the field that follows it.
@@ -305,18 +305,18 @@ bool ParseChannelLine(FieldCursor& f, const GenreNames& genreNames, const std::v
   item.homepage = store.keepVerbatim(homepage);
   item.comment = store.keepDecoded(comment, INT_MAX);
   item.sent = 0;
-  // IsFavorite over a sorted copy: a long favourites list must not make the load quadratic.
+  // isFavorite over a sorted copy: a long favourites list must not make the load quadratic.
   item.favorited = std::binary_search(sortedFavorites.begin(), sortedFavorites.end(), item.id) ? 1 : 0;
   item.genre = genreNames(item.genreId);
-  item.meanRating = MeanRating(votes.rating, votes.rated);
+  item.meanRating = meanRatingOf(votes.rating, votes.rated);
   item.status =
-      static_cast<uint8_t>(ComputeStatus(votes.workfine, votes.notworking, votes.wrong, votes.duplicate, votes.spam));
+      static_cast<uint8_t>(computeStatus(votes.workfine, votes.notworking, votes.wrong, votes.duplicate, votes.spam));
   item.userDefined = 0;
   return true;
 }
 
 // Shrinks the entry buffer to the kept texts and makes the channels' texts shares of it.
-void FinishTexts(QByteArray& text, const TextStore& store, ChannelTextRun& run) {
+void finishTexts(QByteArray& text, const TextStore& store, ChannelTextRun& run) {
   text.truncate(store.used());
   text.squeeze();  // a realloc that returns the unused tail to the system (and may move the block)
   run.bind(text);
@@ -324,7 +324,7 @@ void FinishTexts(QByteArray& text, const TextStore& store, ChannelTextRun& run) 
 
 }  // namespace
 
-qsizetype CountChannelLines(QByteArrayView text) {
+qsizetype countChannelLines(QByteArrayView text) {
   LineReader lines(text);
   QByteArrayView line;
   qsizetype count = 0;
@@ -358,11 +358,11 @@ qsizetype ChannelLineCounter::finish() {
   return count_;
 }
 
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {
-  return ParseChannelEntryInPlace(QByteArray(text.data(), text.size()), groupId, model);
+std::optional<int> parseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model) {
+  return parseChannelEntryInPlace(QByteArray(text.data(), text.size()), groupId, model);
 }
 
-ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
+ParsedChannels parseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
                                  size_t room, ChannelVotes* votes) {
   const GenreNames genreNames(model.catalogue.genres);
   std::vector<int32_t> sortedFavorites = model.favoriteIds;
@@ -391,7 +391,7 @@ ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const Catalo
     bool lineParsed = false;
     ChannelVotes lineVotes;
     try {
-      lineParsed = ParseChannelLine(cursor, genreNames, sortedFavorites, store, item, lineVotes);
+      lineParsed = parseChannelLine(cursor, genreNames, sortedFavorites, store, item, lineVotes);
     } catch (const std::bad_alloc&) {
       // Memory ran out on this line (cutting a long name): it counts as a damaged line, and the
       // views of the lines before must still become shares below.
@@ -406,25 +406,25 @@ ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const Catalo
     ++parsed.built;
     cursor.nextLine();
   }
-  FinishTexts(text, store, run);
+  finishTexts(text, store, run);
   return parsed;
 }
 
-std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
+std::optional<int> parseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
                                             size_t maxChannels, qsizetype lines) {
-  Catalogue& info = model.catalogue;
-  std::vector<Channel>& channels = info.channels;
+  Catalogue& catalogue = model.catalogue;
+  std::vector<Channel>& channels = catalogue.channels;
   const size_t first = channels.size();
   // Records for the lines that can be channel lines, never beyond maxChannels; reserved exactly
   // (a no-op when the loader reserved for all three entries), as resize alone may double.
-  if (lines < 0) lines = CountChannelLines(text);
+  if (lines < 0) lines = countChannelLines(text);
   const size_t room = std::min(static_cast<size_t>(lines), maxChannels > first ? maxChannels - first : 0);
   channels.reserve(first + room);
   channels.resize(first + room);
-  if (info.keepVotes) info.votes.resize(first + room);
-  const ParsedChannels parsed = ParseChannelsInto(text, groupId, model, channels.data() + first, room,
-                                                  info.keepVotes ? info.votes.data() + first : nullptr);
+  if (catalogue.keepVotes) catalogue.votes.resize(first + room);
+  const ParsedChannels parsed = parseChannelsInto(text, groupId, model, channels.data() + first, room,
+                                                  catalogue.keepVotes ? catalogue.votes.data() + first : nullptr);
   channels.resize(first + parsed.built);
-  if (info.keepVotes) info.votes.resize(first + parsed.built);
+  if (catalogue.keepVotes) catalogue.votes.resize(first + parsed.built);
   return parsed.error;
 }

@@ -16,24 +16,24 @@ struct EntryError {
 };
 
 // Strict decimal 32-bit integer: optional sign, then digits.
-std::optional<int32_t> ParseInt32(QByteArrayView text);
+std::optional<int32_t> parseInt32(QByteArrayView text);
 // Decimal with "." as separator, whatever the user's locale.
-std::optional<double> ParseDouble(QByteArrayView text);
+std::optional<double> parseDouble(QByteArrayView text);
 
-bool ParseVersionEntry(QByteArrayView text, Catalogue& info);
+bool parseVersionEntry(QByteArrayView text, Catalogue& catalogue);
 // maxNames: a line past that many is reported as malformed (the load's memory bound).
-std::optional<int> ParseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out,
+std::optional<int> parseNamedListEntry(QByteArrayView text, QList<CatalogueName>& out,
                                        qsizetype maxNames = std::numeric_limits<qsizetype>::max());
 // Also refreshes the genre text of the channels already in the array.
-std::optional<int> ParseGenresEntry(QByteArrayView text, Catalogue& info,
+std::optional<int> parseGenresEntry(QByteArrayView text, Catalogue& catalogue,
                                     qsizetype maxNames = std::numeric_limits<qsizetype>::max());
 
 // Fewest bytes a channel line can have: twelve one-digit numbers and fifteen separators.
 inline constexpr qsizetype kMinChannelLineBytes = 27;
 // The lines that can be channel lines, counted up to the first that is too short to be one:
 // what the channel array is sized from, so a text of line ends sizes nothing.
-qsizetype CountChannelLines(QByteArrayView text);
-// CountChannelLines over a text handed over in pieces (an entry inflated a piece at a time and
+qsizetype countChannelLines(QByteArrayView text);
+// countChannelLines over a text handed over in pieces (an entry inflated a piece at a time and
 // never held whole): the same count whatever the pieces.
 class ChannelLineCounter {
  public:
@@ -51,21 +51,21 @@ class ChannelLineCounter {
 
 // The channels' name, url, homepage and comment become shares of text's buffer (rewritten in
 // place and shrunk to what they need): no allocation per channel. Past maxChannels channels in
-// the array, the next line is reported as malformed. lines: CountChannelLines(text) when the
+// the array, the next line is reported as malformed. lines: countChannelLines(text) when the
 // caller has it (a pass over the text saved), else negative.
-std::optional<int> ParseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
+std::optional<int> parseChannelEntryInPlace(QByteArray&& text, int32_t groupId, CatalogueModel& model,
                                             size_t maxChannels = std::numeric_limits<size_t>::max(),
                                             qsizetype lines = -1);
-// What ParseChannelsInto filled, and the line that stopped it.
+// What parseChannelsInto filled, and the line that stopped it.
 struct ParsedChannels {
   size_t built = 0;
   std::optional<int> error;
 };
-// ParseChannelEntryInPlace's parse into records made beforehand: fills out[0, built) in line
+// parseChannelEntryInPlace's parse into records made beforehand: fills out[0, built) in line
 // order, leaves the rest of the room default records, and reports the line after room when the
 // text goes on. votes, when given, gets the votes of out[k] at votes[k]. It only reads the model
 // (genres, favourites), so entries can be parsed side by side into parts of one array.
-ParsedChannels ParseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
+ParsedChannels parseChannelsInto(QByteArray& text, int32_t groupId, const CatalogueModel& model, Channel* out,
                                  size_t room, ChannelVotes* votes);
 // The same over a copy of text.
-std::optional<int> ParseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);
+std::optional<int> parseChannelEntry(QByteArrayView text, int32_t groupId, CatalogueModel& model);

@@ -12,7 +12,7 @@
 namespace {
 
 template <typename Element, typename View>
-Element MakeElement(View v) {
+Element makeElement(View v) {
   if constexpr (std::is_same_v<Element, QString>)
     return v.toString();
   else
@@ -20,18 +20,18 @@ Element MakeElement(View v) {
 }
 
 // Length of text up to its first NUL (a NUL ends the text).
-qsizetype LengthToNul(QByteArrayView text) {
+qsizetype lengthToNul(QByteArrayView text) {
   if (text.isEmpty()) return 0;
   const void* nul = std::memchr(text.data(), 0, static_cast<size_t>(text.size()));
   return nul ? static_cast<const char*>(nul) - text.data() : text.size();
 }
 
 template <typename View, typename Element, typename Container>
-Container ExplodeImpl(View separator, View text, int limit) {
+Container explodeImpl(View separator, View text, int limit) {
   Container result;
   if (text.isEmpty() || limit < 0) return result;
   if (separator.isEmpty()) {
-    result.append(MakeElement<Element>(text));
+    result.append(makeElement<Element>(text));
     return result;
   }
   // A NUL ends the text.
@@ -41,7 +41,7 @@ Container ExplodeImpl(View separator, View text, int limit) {
   while (pos < end) {
     qsizetype next = text.first(end).indexOf(separator, pos);
     if (next < 0 || (limit > 0 && result.size() == limit - 1)) next = end;
-    result.append(MakeElement<Element>(text.sliced(pos, next - pos)));
+    result.append(makeElement<Element>(text.sliced(pos, next - pos)));
     pos = next + std::min(separator.size(), end - next);
   }
   return result;
@@ -49,7 +49,7 @@ Container ExplodeImpl(View separator, View text, int limit) {
 
 // Calls onLine(start, length) for every line of text (already cut at its NUL).
 template <typename OnLine>
-void ForEachLine(QByteArrayView text, OnLine onLine) {
+void forEachLine(QByteArrayView text, OnLine onLine) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   auto find = [end](const char* from, char c) {
@@ -72,7 +72,7 @@ void ForEachLine(QByteArrayView text, OnLine onLine) {
 }
 
 // High bit set in exactly those bytes of x that are zero (no borrow between bytes).
-inline uint64_t ZeroBytes(uint64_t x) {
+inline uint64_t zeroBytes(uint64_t x) {
   constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
@@ -80,15 +80,15 @@ inline uint64_t ZeroBytes(uint64_t x) {
 // Appends the position of every sep in [begin, first NUL or end) to stops; returns where the
 // text ends. Eight bytes per step: catalogue fields are short, so a library call per field
 // costs more than the scan itself.
-const char* FindSeparators(const char* begin, const char* end, char sep, QVarLengthArray<const char*, 32>& stops) {
+const char* findSeparators(const char* begin, const char* end, char sep, QVarLengthArray<const char*, 32>& stops) {
   const char* p = begin;
   if constexpr (std::endian::native == std::endian::little) {
     const uint64_t pattern = 0x0101010101010101ULL * static_cast<unsigned char>(sep);
     for (; end - p >= 8; p += 8) {
       uint64_t word;
       std::memcpy(&word, p, 8);
-      uint64_t hits = ZeroBytes(word ^ pattern);
-      const uint64_t nul = ZeroBytes(word);
+      uint64_t hits = zeroBytes(word ^ pattern);
+      const uint64_t nul = zeroBytes(word);
       int stopAt = 64;
       if (nul) {
         stopAt = std::countr_zero(nul) & ~7;  // first NUL: the text ends there
@@ -120,20 +120,20 @@ constexpr std::array<signed char, 256> kBase64Values = [] {
   return table;
 }();
 
-int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+int base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
 
 // Bytes one complete group yields: 1 with "=" third, 2 with "=" fourth, else 3.
-int GroupBytes(const int group[4]) { return group[2] == 64 ? 1 : group[3] == 64 ? 2 : 3; }
+int groupBytes(const int group[4]) { return group[2] == 64 ? 1 : group[3] == 64 ? 2 : 3; }
 
 }  // namespace
 
-QStringList Explode(QStringView separator, QStringView text, int limit) {
-  return ExplodeImpl<QStringView, QString, QStringList>(separator, text, limit);
+QStringList explode(QStringView separator, QStringView text, int limit) {
+  return explodeImpl<QStringView, QString, QStringList>(separator, text, limit);
 }
 
-void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, QByteArrayView text, int limit) {
+void explodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, QByteArrayView text, int limit) {
   if (separator.size() != 1 || limit != 0) {
-    fields = ExplodeBytes(separator, text, limit);
+    fields = explodeBytes(separator, text, limit);
     return;
   }
   // The one-byte separator and no limit: what every line format uses. The ends are found first
@@ -142,7 +142,7 @@ void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, Q
   if (text.isEmpty()) return;
   const char* const begin = text.data();
   QVarLengthArray<const char*, 32> stops;
-  const char* const end = FindSeparators(begin, begin + text.size(), separator.front(), stops);
+  const char* const end = findSeparators(begin, begin + text.size(), separator.front(), stops);
   // A separator at the very end adds no element.
   const char* const lastStart = stops.isEmpty() ? begin : stops.back() + 1;
   fields.resize(stops.size() + (lastStart < end ? 1 : 0));
@@ -155,17 +155,17 @@ void ExplodeBytesInto(QList<QByteArrayView>& fields, QByteArrayView separator, Q
   if (lastStart < end) *out = QByteArrayView(lastStart, end - lastStart);
 }
 
-QList<QByteArrayView> ExplodeBytes(QByteArrayView separator, QByteArrayView text, int limit) {
+QList<QByteArrayView> explodeBytes(QByteArrayView separator, QByteArrayView text, int limit) {
   if (separator.size() == 1 && limit == 0) {
     QList<QByteArrayView> fields;
-    ExplodeBytesInto(fields, separator, text, limit);
+    explodeBytesInto(fields, separator, text, limit);
     return fields;
   }
-  return ExplodeImpl<QByteArrayView, QByteArrayView, QList<QByteArrayView>>(separator, text, limit);
+  return explodeImpl<QByteArrayView, QByteArrayView, QList<QByteArrayView>>(separator, text, limit);
 }
 
-QList<QByteArrayView> SplitLines(QByteArrayView text) {
-  text = text.first(LengthToNul(text));
+QList<QByteArrayView> splitLines(QByteArrayView text) {
+  text = text.first(lengthToNul(text));
   // Reserve from the LF count: exact for CR LF and LF texts; lone-CR texts grow as needed.
   qsizetype lf = 0;
   for (const char *p = text.data(), *end = p + text.size(); p < end; ++p) {
@@ -175,12 +175,12 @@ QList<QByteArrayView> SplitLines(QByteArrayView text) {
   }
   QList<QByteArrayView> lines;
   lines.reserve(lf + 1);
-  ForEachLine(text, [&lines, text](qsizetype start, qsizetype length) { lines.append(text.sliced(start, length)); });
+  forEachLine(text, [&lines, text](qsizetype start, qsizetype length) { lines.append(text.sliced(start, length)); });
   return lines;
 }
 
-qsizetype CountLines(QByteArrayView text) {
-  text = text.first(LengthToNul(text));
+qsizetype countLines(QByteArrayView text) {
+  text = text.first(lengthToNul(text));
   const auto* const s = reinterpret_cast<const unsigned char*>(text.data());
   const qsizetype n = text.size();
   if (n == 0) return 0;
@@ -202,7 +202,7 @@ qsizetype CountLines(QByteArrayView text) {
   return count;
 }
 
-LineReader::LineReader(QByteArrayView text) : p_(text.data()), end_(text.data() + LengthToNul(text)) {}
+LineReader::LineReader(QByteArrayView text) : p_(text.data()), end_(text.data() + lengthToNul(text)) {}
 
 bool LineReader::next(QByteArrayView& line) {
   if (p_ >= end_) return false;
@@ -219,12 +219,12 @@ bool LineReader::next(QByteArrayView& line) {
   return true;
 }
 
-QByteArray DecodeBase64Text(QByteArrayView text) {
+QByteArray decodeBase64Text(QByteArrayView text) {
   // At most 3 bytes per 4 characters; allocated once, and not at all for an empty field.
   const qsizetype bound = text.size() / 4 * 3;
   if (bound == 0) return {};
   QByteArray out(bound, Qt::Uninitialized);
-  const qsizetype n = DecodeBase64Into(text, out.data());
+  const qsizetype n = decodeBase64Into(text, out.data());
   if (n == 0) return {};
   out.truncate(n);
   // Skipped characters can leave spare room; do not keep much of it in the model.
@@ -232,7 +232,7 @@ QByteArray DecodeBase64Text(QByteArrayView text) {
   return out;
 }
 
-qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
+qsizetype decodeBase64Into(QByteArrayView text, char* const first) {
   char* dst = first;
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -242,7 +242,7 @@ qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
     // Whole groups of four data characters, the common case, go in one step.
     if (count == 0) {
       while (end - p >= 4) {
-        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]), d = Base64Value(p[3]);
+        const int a = base64Value(p[0]), b = base64Value(p[1]), c = base64Value(p[2]), d = base64Value(p[3]);
         if ((a | b | c | d) & ~63) break;  // a skipped character or "="
         const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
         dst[0] = char(bits >> 16);
@@ -254,7 +254,7 @@ qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
       if (p == end) break;
       // The usual end: a last group padded with "=" or "==".
       if (end - p == 4 && p[3] == '=') {
-        const int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]);
+        const int a = base64Value(p[0]), b = base64Value(p[1]), c = base64Value(p[2]);
         if (((a | b) & ~63) == 0 && (c == 64 || (c & ~63) == 0)) {
           const uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c & 63) << 6);
           *dst++ = char(bits >> 16);
@@ -263,7 +263,7 @@ qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
         }
       }
     }
-    const int v = Base64Value(*p++);
+    const int v = base64Value(*p++);
     if (v < 0) continue;
     group[count++] = v;
     if (count < 4) continue;
@@ -271,7 +271,7 @@ qsizetype DecodeBase64Into(QByteArrayView text, char* const first) {
     // A padding sign in a data place counts as zero bits.
     const uint32_t bits = (uint32_t(group[0] & 63) << 18) | (uint32_t(group[1] & 63) << 12) |
                           (uint32_t(group[2] & 63) << 6) | uint32_t(group[3] & 63);
-    const int n = GroupBytes(group);
+    const int n = groupBytes(group);
     *dst++ = char(bits >> 16);
     if (n > 1) *dst++ = char((bits >> 8) & 0xFF);
     if (n > 2) *dst++ = char(bits & 0xFF);

@@ -14,9 +14,9 @@ namespace {
 
 using Stream = MemoryZip::Stream;
 
-voidpf ZCALLBACK OpenStream(voidpf opaque, const void* /*filename*/, int /*mode*/) { return opaque; }
+voidpf ZCALLBACK openStream(voidpf opaque, const void* /*filename*/, int /*mode*/) { return opaque; }
 
-uLong ZCALLBACK ReadStream(voidpf /*opaque*/, voidpf s, void* buf, uLong size) {
+uLong ZCALLBACK readStream(voidpf /*opaque*/, voidpf s, void* buf, uLong size) {
   auto* stream = static_cast<Stream*>(s);
   const quint64 total = static_cast<quint64>(stream->data.size());
   if (stream->pos >= total) return 0;
@@ -26,11 +26,11 @@ uLong ZCALLBACK ReadStream(voidpf /*opaque*/, voidpf s, void* buf, uLong size) {
   return static_cast<uLong>(n);
 }
 
-uLong ZCALLBACK WriteStream(voidpf, voidpf, const void*, uLong) { return 0; }
+uLong ZCALLBACK writeStream(voidpf, voidpf, const void*, uLong) { return 0; }
 
-ZPOS64_T ZCALLBACK TellStream(voidpf /*opaque*/, voidpf s) { return static_cast<Stream*>(s)->pos; }
+ZPOS64_T ZCALLBACK tellStream(voidpf /*opaque*/, voidpf s) { return static_cast<Stream*>(s)->pos; }
 
-long ZCALLBACK SeekStream(voidpf /*opaque*/, voidpf s, ZPOS64_T offset, int origin) {
+long ZCALLBACK seekStream(voidpf /*opaque*/, voidpf s, ZPOS64_T offset, int origin) {
   auto* stream = static_cast<Stream*>(s);
   const quint64 total = static_cast<quint64>(stream->data.size());
   quint64 base = 0;
@@ -46,12 +46,12 @@ long ZCALLBACK SeekStream(voidpf /*opaque*/, voidpf s, ZPOS64_T offset, int orig
   return 0;
 }
 
-int ZCALLBACK CloseStream(voidpf, voidpf) { return 0; }
-int ZCALLBACK ErrorStream(voidpf, voidpf) { return 0; }
+int ZCALLBACK closeStream(voidpf, voidpf) { return 0; }
+int ZCALLBACK errorStream(voidpf, voidpf) { return 0; }
 
 }  // namespace
 
-void PreferHugePages(void* data, size_t size) {
+void preferHugePages(void* data, size_t size) {
 #if defined(MADV_HUGEPAGE)
   constexpr uintptr_t kHuge = 2 * 1024 * 1024;
   const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
@@ -66,13 +66,13 @@ void PreferHugePages(void* data, size_t size) {
 
 MemoryZip::MemoryZip(QByteArrayView data) : stream_{data, 0} {
   zlib_filefunc64_def funcs{};
-  funcs.zopen64_file = OpenStream;
-  funcs.zread_file = ReadStream;
-  funcs.zwrite_file = WriteStream;
-  funcs.ztell64_file = TellStream;
-  funcs.zseek64_file = SeekStream;
-  funcs.zclose_file = CloseStream;
-  funcs.zerror_file = ErrorStream;
+  funcs.zopen64_file = openStream;
+  funcs.zread_file = readStream;
+  funcs.zwrite_file = writeStream;
+  funcs.ztell64_file = tellStream;
+  funcs.zseek64_file = seekStream;
+  funcs.zclose_file = closeStream;
+  funcs.zerror_file = errorStream;
   funcs.opaque = &stream_;
   handle_ = unzOpen2_64("memory", &funcs);
 }
@@ -105,7 +105,7 @@ EntryRead MemoryZip::readEntry(quint64 maxBytes) {
   if (size > maxBytes || size > quint64(std::numeric_limits<qsizetype>::max() / 2)) return read;
   if (unzOpenCurrentFile(uf) != UNZ_OK) return read;
   read.text = QByteArray(static_cast<qsizetype>(size), Qt::Uninitialized);
-  PreferHugePages(read.text.data(), size);
+  preferHugePages(read.text.data(), size);
   // In steps, so a fault mid-way leaves the text before it (and where it was found).
   constexpr quint64 kStep = 256 * 1024;
   quint64 done = 0;

@@ -12,7 +12,7 @@
 // Asks the kernel to back a large fresh buffer with huge pages: the load writes each of its big
 // buffers once, front to back, and a 4 KiB page fault for every page was a third of its time.
 // Only a hint (nothing happens where transparent huge pages are off).
-void PreferHugePages(void* data, size_t size);
+void preferHugePages(void* data, size_t size);
 
 // What reading one entry gave.
 struct EntryRead {

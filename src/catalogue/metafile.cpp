@@ -58,7 +58,7 @@ QString cleanAddress(QStringView raw, const QString& base) {
     if (!baseUrl.isValid() || baseUrl.isRelative()) return {};
     address = baseUrl.resolved(QUrl(address)).toString(QUrl::FullyEncoded);
   }
-  if (address.size() > kMaxPlaylistLineBytes || !IsNetworkStreamAddress(address)) return {};
+  if (address.size() > kMaxPlaylistLineBytes || !isNetworkStreamAddress(address)) return {};
   return address;
 }
 
@@ -400,7 +400,7 @@ void readAsfReference(const QList<QByteArrayView>& lines, const QString& base, M
     if (equals <= 3 || !line.first(3).toByteArray().toLower().startsWith("ref")) continue;
     bool ok = false;
     const int number = line.sliced(3, equals - 3).trimmed().toByteArray().toInt(&ok);
-    if (ok && number >= 0) refs[number] = DecodeText(line.sliced(equals + 1));
+    if (ok && number >= 0) refs[number] = decodeText(line.sliced(equals + 1));
   }
   // All Ref lines are mirrors of one stream. An http address here is MMS over HTTP: the server
   // may answer it as plain HTTP, so it is tried as it is and then as mmsh.
@@ -426,13 +426,13 @@ void readRam(const QList<QByteArrayView>& lines, const QString& base, MetafileRe
     if (line.isEmpty() || line.startsWith("#")) continue;
     if (line == "--stop--") break;
     MetafileEntry entry;
-    addAddress(result, entry, DecodeText(line), base);
+    addAddress(result, entry, decodeText(line), base);
     addEntry(result, std::move(entry));
   }
 }
 
 void readPlaylist(QByteArrayView bytes, MetafileReadResult& result) {
-  const PlaylistReadResult playlist = ParsePlaylist(bytes);
+  const PlaylistReadResult playlist = parsePlaylist(bytes);
   result.skipped += playlist.skipped;
   for (const PlaylistEntry& item : playlist.entries) {
     MetafileEntry entry;
@@ -476,7 +476,7 @@ MetafileReadResult readMetafile(QByteArrayView bytes, const MetafileHints& hints
     bytes = utf8;
   } else {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-    text = DecodeText(bytes);
+    text = decodeText(bytes);
   }
 
   const QString type = lowerType(hints.contentType);
@@ -502,7 +502,7 @@ MetafileReadResult readMetafile(QByteArrayView bytes, const MetafileHints& hints
                              .arg(root.isEmpty() ? QStringLiteral("?") : root.left(40)));
     }
   } else {
-    const QList<QByteArrayView> lines = SplitLines(bytes);
+    const QList<QByteArrayView> lines = splitLines(bytes);
     QByteArrayView first;
     for (QByteArrayView line : lines) {
       first = line.trimmed();

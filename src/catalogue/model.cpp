@@ -5,30 +5,30 @@
 #include <QDate>
 #include <QTime>
 
-void ResetModel(CatalogueModel& model) {
-  Catalogue& info = model.catalogue;
-  info.versionStamp.clear();
-  info.versionDate = 0.0;
-  info.filter.category = kGroupTv;
-  info.filter.favorited = 0;
-  info.filter.nameOn = false;
-  info.filter.countryOn = false;
-  info.filter.genreOn = false;
-  info.filter.bitrateOn = false;
-  info.filter.flagsOn = false;
-  info.highestUserId = kUserIdFloor;
-  info.countries.clear();
-  info.genres.clear();
-  info.channels.clear();
-  info.order.clear();
-  info.votes.clear();
+void resetModel(CatalogueModel& model) {
+  Catalogue& catalogue = model.catalogue;
+  catalogue.versionStamp.clear();
+  catalogue.versionDate = 0.0;
+  catalogue.filter.category = kGroupTv;
+  catalogue.filter.favorited = 0;
+  catalogue.filter.nameOn = false;
+  catalogue.filter.countryOn = false;
+  catalogue.filter.genreOn = false;
+  catalogue.filter.bitrateOn = false;
+  catalogue.filter.flagsOn = false;
+  catalogue.highestUserId = kUserIdFloor;
+  catalogue.countries.clear();
+  catalogue.genres.clear();
+  catalogue.channels.clear();
+  catalogue.order.clear();
+  catalogue.votes.clear();
   model.ratedPositions.clear();
   model.flaggedPositions.clear();
   // filter.name, countryId, genreId, bitrate, the status choices, favoriteIds and
   // visibleIndex keep their values: the settings load applies the stored ones afterwards.
 }
 
-int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp) {
+int32_t computeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp) {
   if (wf == 0 && nw == 0 && wr == 0 && du == 0 && sp == 0) return kStatusNew;
   if (sp > wf && sp > nw && sp > wr && sp > du) return kStatusSpam;
   if (du > wf && du > nw && du > wr && du >= sp) return kStatusDuplicate;
@@ -37,36 +37,37 @@ int32_t ComputeStatus(int32_t wf, int32_t nw, int32_t wr, int32_t du, int32_t sp
   return kStatusWorkFine;
 }
 
-void CompleteListOrder(Catalogue& info) {
-  const size_t count = info.channels.size();
-  if (info.order.size() > count) info.order.clear();
-  for (size_t i = info.order.size(); i < count; ++i) info.order.push_back(static_cast<int32_t>(i));
+void completeListOrder(Catalogue& catalogue) {
+  const size_t count = catalogue.channels.size();
+  if (catalogue.order.size() > count) catalogue.order.clear();
+  for (size_t i = catalogue.order.size(); i < count; ++i) catalogue.order.push_back(static_cast<int32_t>(i));
 }
 
-void EraseChannel(Catalogue& info, size_t index) {
-  if (index >= info.channels.size()) return;
-  CompleteListOrder(info);
-  info.channels.erase(info.channels.begin() + static_cast<std::ptrdiff_t>(index));
-  if (index < info.votes.size()) info.votes.erase(info.votes.begin() + static_cast<std::ptrdiff_t>(index));
+void eraseChannel(Catalogue& catalogue, size_t index) {
+  if (index >= catalogue.channels.size()) return;
+  completeListOrder(catalogue);
+  catalogue.channels.erase(catalogue.channels.begin() + static_cast<std::ptrdiff_t>(index));
+  if (index < catalogue.votes.size())
+    catalogue.votes.erase(catalogue.votes.begin() + static_cast<std::ptrdiff_t>(index));
   const auto gone = static_cast<int32_t>(index);
   size_t kept = 0;
-  for (const int32_t at : info.order)
-    if (at != gone) info.order[kept++] = at > gone ? at - 1 : at;
-  info.order.resize(kept);
+  for (const int32_t at : catalogue.order)
+    if (at != gone) catalogue.order[kept++] = at > gone ? at - 1 : at;
+  catalogue.order.resize(kept);
 }
 
-int ChannelIndexById(const Catalogue& info, int32_t id) {
-  const int found = FirstInListOrder(info, [id](const Channel& c) { return c.id == id; });
+int channelIndexById(const Catalogue& catalogue, int32_t id) {
+  const int found = firstInListOrder(catalogue, [id](const Channel& c) { return c.id == id; });
   return found < 0 ? 0 : found;
 }
 
-int32_t IsFavorite(const CatalogueModel& model, int32_t id) {
+int32_t isFavorite(const CatalogueModel& model, int32_t id) {
   for (int32_t fav : model.favoriteIds)
     if (fav == id) return 1;
   return 0;
 }
 
-QByteArray NameById(int32_t id, const QList<CatalogueName>& list) {
+QByteArray nameById(int32_t id, const QList<CatalogueName>& list) {
   for (const CatalogueName& entry : list)
     if (entry.id == id) return entry.name;
   return {};
@@ -74,15 +75,15 @@ QByteArray NameById(int32_t id, const QList<CatalogueName>& list) {
 
 namespace {
 
-int IndexById(const QList<CatalogueName>& list, int32_t id) {
+int indexById(const QList<CatalogueName>& list, int32_t id) {
   for (qsizetype i = 0; i < list.size(); ++i)
     if (list[i].id == id) return static_cast<int>(i);
   return kNoIndex;
 }
 
-int32_t IdByName(const QList<CatalogueName>& list, QStringView text) {
+int32_t idByName(const QList<CatalogueName>& list, QStringView text) {
   for (const CatalogueName& entry : list)
-    if (DecodeText(entry.name) == text) return entry.id;
+    if (decodeText(entry.name) == text) return entry.id;
   return 0;
 }
 
@@ -91,19 +92,19 @@ const QDate kEpoch(1899, 12, 30);
 
 }  // namespace
 
-int GenreIndexById(const Catalogue& info, int32_t id) { return IndexById(info.genres, id); }
-int CountryIndexById(const Catalogue& info, int32_t id) { return IndexById(info.countries, id); }
-int32_t GenreIdByName(const Catalogue& info, QStringView text) { return IdByName(info.genres, text); }
-int32_t CountryIdByName(const Catalogue& info, QStringView text) { return IdByName(info.countries, text); }
+int genreIndexById(const Catalogue& catalogue, int32_t id) { return indexById(catalogue.genres, id); }
+int countryIndexById(const Catalogue& catalogue, int32_t id) { return indexById(catalogue.countries, id); }
+int32_t genreIdByName(const Catalogue& catalogue, QStringView text) { return idByName(catalogue.genres, text); }
+int32_t countryIdByName(const Catalogue& catalogue, QStringView text) { return idByName(catalogue.countries, text); }
 
-SerialDate ToSerialDate(const QDateTime& local) {
+SerialDate toSerialDate(const QDateTime& local) {
   const double days = static_cast<double>(kEpoch.daysTo(local.date()));
   const double fraction = local.time().msecsSinceStartOfDay() / 86400000.0;
   // Dates before the epoch keep the time of day as a positive fraction of a negative day count.
   return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime FromSerialDate(SerialDate value) {
+QDateTime fromSerialDate(SerialDate value) {
   const qint64 wholeDays = static_cast<qint64>(value);  // toward zero
   double fraction = value - static_cast<double>(wholeDays);
   if (fraction < 0) fraction = -fraction;

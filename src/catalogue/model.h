@@ -44,7 +44,7 @@ struct CatalogueName {
 };
 
 // rating / rated when rated > 0, else 0.0.
-inline double MeanRating(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
+inline double meanRatingOf(double rating, int32_t rated) { return rated > 0 ? rating / rated : 0.0; }
 
 // The fields the filter reads sit together at the front, so a pass over 100,000 channels
 // touches as few cache lines as possible. A million records are the largest part of a load, so
@@ -67,7 +67,7 @@ struct Channel {
   ChannelText homepage;
   ChannelText genre;  // at most 255 bytes; shares the genre list's name
   ChannelText comment;
-  double meanRating = 0.0;  // MeanRating of the catalogue's votes
+  double meanRating = 0.0;  // meanRatingOf the catalogue's votes
 };
 
 // The votes the catalogue gives a channel: its ratings summed and counted, and the flags of each
@@ -126,30 +126,30 @@ struct Catalogue {
 
 // Calls visit(index in channels) for every channel, in list order.
 template <typename Visit>
-void ForEachInListOrder(const Catalogue& info, Visit visit) {
-  const size_t count = info.channels.size();
-  const size_t ordered = info.order.size() <= count ? info.order.size() : 0;
-  for (size_t k = 0; k < ordered; ++k) visit(static_cast<size_t>(info.order[k]));
+void forEachInListOrder(const Catalogue& catalogue, Visit visit) {
+  const size_t count = catalogue.channels.size();
+  const size_t ordered = catalogue.order.size() <= count ? catalogue.order.size() : 0;
+  for (size_t k = 0; k < ordered; ++k) visit(static_cast<size_t>(catalogue.order[k]));
   for (size_t i = ordered; i < count; ++i) visit(i);
 }
 
 // Index in channels of the first channel in list order that matches; -1 when none does.
 template <typename Matches>
-int FirstInListOrder(const Catalogue& info, Matches matches) {
-  const size_t count = info.channels.size();
-  const size_t ordered = info.order.size() <= count ? info.order.size() : 0;
+int firstInListOrder(const Catalogue& catalogue, Matches matches) {
+  const size_t count = catalogue.channels.size();
+  const size_t ordered = catalogue.order.size() <= count ? catalogue.order.size() : 0;
   for (size_t k = 0; k < ordered; ++k)
-    if (matches(info.channels[static_cast<size_t>(info.order[k])])) return info.order[k];
+    if (matches(catalogue.channels[static_cast<size_t>(catalogue.order[k])])) return catalogue.order[k];
   for (size_t i = ordered; i < count; ++i)
-    if (matches(info.channels[i])) return static_cast<int>(i);
+    if (matches(catalogue.channels[i])) return static_cast<int>(i);
   return -1;
 }
 
-// Gives info.order one entry per channel (the rule above made explicit).
-void CompleteListOrder(Catalogue& info);
+// Gives catalogue.order one entry per channel (the rule above made explicit).
+void completeListOrder(Catalogue& catalogue);
 
 // Removes channels[index]; the other channels keep their list order.
-void EraseChannel(Catalogue& info, size_t index);
+void eraseChannel(Catalogue& catalogue, size_t index);
 
 // The model plus its companion lists; the program's is made in app/, tests and tools make their own.
 struct CatalogueModel {
@@ -161,29 +161,29 @@ struct CatalogueModel {
   std::vector<int32_t> flaggedPositions;  // positions flagged since the last reset
 };
 
-void ResetModel(CatalogueModel& model);
+void resetModel(CatalogueModel& model);
 
-int32_t ComputeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32_t duplicate, int32_t spam);
+int32_t computeStatus(int32_t workfine, int32_t notworking, int32_t wrong, int32_t duplicate, int32_t spam);
 
 // Index in channels of the first channel in list order with this id; 0 when there is none
 // (callers pass present ids).
-int ChannelIndexById(const Catalogue& info, int32_t id);
+int channelIndexById(const Catalogue& catalogue, int32_t id);
 
-int32_t IsFavorite(const CatalogueModel& model, int32_t id);
+int32_t isFavorite(const CatalogueModel& model, int32_t id);
 
 // Name of the first entry with this id; empty when none.
-QByteArray NameById(int32_t id, const QList<CatalogueName>& list);
+QByteArray nameById(int32_t id, const QList<CatalogueName>& list);
 
-// Position in info.genres / info.countries of the first entry with this id; -1 when none,
+// Position in catalogue.genres / catalogue.countries of the first entry with this id; -1 when none,
 // so callers can tell there is none and never read outside the list.
 inline constexpr int kNoIndex = -1;
-int GenreIndexById(const Catalogue& info, int32_t id);
-int CountryIndexById(const Catalogue& info, int32_t id);
+int genreIndexById(const Catalogue& catalogue, int32_t id);
+int countryIndexById(const Catalogue& catalogue, int32_t id);
 
 // Id of the first entry whose decoded name equals text exactly; 0 when none.
-int32_t GenreIdByName(const Catalogue& info, QStringView text);
-int32_t CountryIdByName(const Catalogue& info, QStringView text);
+int32_t genreIdByName(const Catalogue& catalogue, QStringView text);
+int32_t countryIdByName(const Catalogue& catalogue, QStringView text);
 
 // Days-since-1899 conversions used by versionDate and the age check.
-SerialDate ToSerialDate(const QDateTime& local);
-QDateTime FromSerialDate(SerialDate value);
+SerialDate toSerialDate(const QDateTime& local);
+QDateTime fromSerialDate(SerialDate value);

@@ -16,17 +16,17 @@ const QString kNotAPlaylist = QStringLiteral("This file is not a playlist.");
 
 // Names go into userdef.dat, whose fields are "|"-separated lines: no separators, no control
 // characters, at most the bounded length.
-QString CleanName(const QString& raw) {
+QString cleanName(const QString& raw) {
   QString name = raw;
   for (QChar& c : name)
     if (c == QLatin1Char('|') || c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char(' ');
   name = name.simplified();
-  const QByteArray bytes = CutBounded(name.toUtf8(), kMaxNameBytes);
+  const QByteArray bytes = cutBounded(name.toUtf8(), kMaxNameBytes);
   return QString::fromUtf8(bytes);
 }
 
 // The address when it is an absolute network address that a user channel can hold; else empty.
-QByteArray CleanUrl(QByteArrayView line) {
+QByteArray cleanUrl(QByteArrayView line) {
   const QByteArray url = line.trimmed().toByteArray();
   static const QRegularExpression absolute(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://\\S+$"));
   if (url.isEmpty() || url.size() > kMaxPlaylistLineBytes || url.contains('|')) return {};
@@ -38,15 +38,15 @@ QByteArray CleanUrl(QByteArrayView line) {
   return url;
 }
 
-PlaylistEntry MakeEntry(const QString& name, const QByteArray& url, const QString& group) {
-  QString cleaned = CleanName(name);
-  if (cleaned.isEmpty()) cleaned = CleanName(QString::fromLatin1(url));
-  return {cleaned, url, CleanName(group)};
+PlaylistEntry makeEntry(const QString& name, const QByteArray& url, const QString& group) {
+  QString cleaned = cleanName(name);
+  if (cleaned.isEmpty()) cleaned = cleanName(QString::fromLatin1(url));
+  return {cleaned, url, cleanName(group)};
 }
 
 // "#EXTINF:-1 tvg-id="x" group-title="News, Sport",Channel name": the title follows the first
 // comma outside quotes.
-void ParseExtinf(const QString& line, QString& name, QString& group) {
+void parseExtinf(const QString& line, QString& name, QString& group) {
   bool quoted = false;
   int comma = -1;
   for (int i = 0; i < line.size(); ++i) {
@@ -63,7 +63,7 @@ void ParseExtinf(const QString& line, QString& name, QString& group) {
   if (match.hasMatch()) group = match.captured(1);
 }
 
-PlaylistReadResult ParseM3u(const QList<QByteArrayView>& lines) {
+PlaylistReadResult parseM3u(const QList<QByteArrayView>& lines) {
   PlaylistReadResult result;
   QString pendingName, pendingGroup, extgrp;
   for (QByteArrayView raw : lines) {
@@ -76,20 +76,20 @@ PlaylistReadResult ParseM3u(const QList<QByteArrayView>& lines) {
     const QByteArrayView line = raw.trimmed();
     if (line.isEmpty()) continue;
     if (line.startsWith("#")) {
-      const QString text = DecodeText(line);
+      const QString text = decodeText(line);
       if (text.startsWith(QLatin1String("#EXTINF:"), Qt::CaseInsensitive)) {
         pendingGroup.clear();
-        ParseExtinf(text, pendingName, pendingGroup);
+        parseExtinf(text, pendingName, pendingGroup);
       } else if (text.startsWith(QLatin1String("#EXTGRP:"), Qt::CaseInsensitive)) {
         extgrp = text.mid(8).trimmed();
       }
       continue;
     }
-    const QByteArray url = CleanUrl(line);
+    const QByteArray url = cleanUrl(line);
     if (url.isEmpty()) {
       ++result.skipped;
     } else {
-      result.entries.push_back(MakeEntry(pendingName, url, pendingGroup.isEmpty() ? extgrp : pendingGroup));
+      result.entries.push_back(makeEntry(pendingName, url, pendingGroup.isEmpty() ? extgrp : pendingGroup));
     }
     pendingName.clear();
     pendingGroup.clear();
@@ -97,7 +97,7 @@ PlaylistReadResult ParseM3u(const QList<QByteArrayView>& lines) {
   return result;
 }
 
-PlaylistReadResult ParsePls(const QList<QByteArrayView>& lines) {
+PlaylistReadResult parsePls(const QList<QByteArrayView>& lines) {
   struct Numbered {
     QByteArray url;
     QString title;
@@ -120,10 +120,10 @@ PlaylistReadResult ParsePls(const QList<QByteArrayView>& lines) {
     Numbered& entry = numbered[number];
     if (isFile) {
       entry.hasFile = true;
-      entry.url = raw.size() > kMaxPlaylistLineBytes ? QByteArray() : CleanUrl(value);
+      entry.url = raw.size() > kMaxPlaylistLineBytes ? QByteArray() : cleanUrl(value);
       entry.unusable = entry.url.isEmpty();
     } else if (raw.size() <= kMaxPlaylistLineBytes) {
-      entry.title = DecodeText(value.trimmed());
+      entry.title = decodeText(value.trimmed());
     }
   }
   PlaylistReadResult result;
@@ -133,27 +133,27 @@ PlaylistReadResult ParsePls(const QList<QByteArrayView>& lines) {
       ++result.skipped;
       continue;
     }
-    result.entries.push_back(MakeEntry(entry.title, entry.url, {}));
+    result.entries.push_back(makeEntry(entry.title, entry.url, {}));
   }
   return result;
 }
 
 }  // namespace
 
-PlaylistReadResult ParsePlaylist(QByteArrayView bytes) {
+PlaylistReadResult parsePlaylist(QByteArrayView bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
   if (bytes.contains('\0')) return {{}, 0, kNotAPlaylist};
-  const QList<QByteArrayView> lines = SplitLines(bytes);
+  const QList<QByteArrayView> lines = splitLines(bytes);
   for (QByteArrayView line : lines) {
     const QByteArrayView trimmed = line.trimmed();
     if (trimmed.isEmpty()) continue;
-    if (trimmed.compare("[playlist]", Qt::CaseInsensitive) == 0) return ParsePls(lines);
+    if (trimmed.compare("[playlist]", Qt::CaseInsensitive) == 0) return parsePls(lines);
     break;
   }
-  return ParseM3u(lines);
+  return parseM3u(lines);
 }
 
-PlaylistReadResult ReadPlaylistFile(const QString& path) {
+PlaylistReadResult readPlaylistFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return {{}, 0, QStringLiteral("The playlist could not be read: %1").arg(file.errorString())};
@@ -178,19 +178,19 @@ PlaylistReadResult ReadPlaylistFile(const QString& path) {
     result.skipped = meta.skipped;
     for (const MetafileEntry& entry : meta.entries) {
       const QByteArray url =
-          CleanUrl(entry.addresses.isEmpty() ? entry.nested.toUtf8() : entry.addresses.front().toUtf8());
+          cleanUrl(entry.addresses.isEmpty() ? entry.nested.toUtf8() : entry.addresses.front().toUtf8());
       if (url.isEmpty()) {
         ++result.skipped;
         continue;
       }
-      result.entries.push_back(MakeEntry(entry.title.isEmpty() ? meta.title : entry.title, url, {}));
+      result.entries.push_back(makeEntry(entry.title.isEmpty() ? meta.title : entry.title, url, {}));
     }
     return result;
   }
-  return ParsePlaylist(bytes);
+  return parsePlaylist(bytes);
 }
 
-QByteArray WriteM3u(const std::vector<PlaylistEntry>& entries) {
+QByteArray writeM3u(const std::vector<PlaylistEntry>& entries) {
   QByteArray out = "#EXTM3U\n";
   for (const PlaylistEntry& entry : entries) {
     out += "#EXTINF:-1";

@@ -28,10 +28,10 @@ inline constexpr qint64 kMaxPlaylistBytes = 8 * 1024 * 1024;
 inline constexpr int kMaxPlaylistLineBytes = 64 * 1024;
 
 // Reads a playlist's bytes; the format is taken from the content ("[playlist]" for .pls, else M3U).
-PlaylistReadResult ParsePlaylist(QByteArrayView bytes);
+PlaylistReadResult parsePlaylist(QByteArrayView bytes);
 // Reads the file, refusing one larger than kMaxPlaylistBytes. ASX, XSPF, ASF reference and RAM
 // files are read too (catalogue/metafile.h): one entry each, at its first address.
-PlaylistReadResult ReadPlaylistFile(const QString& path);
+PlaylistReadResult readPlaylistFile(const QString& path);
 
 // An extended M3U in UTF-8: "#EXTM3U", then "#EXTINF:-1 group-title=...,name" and the address.
-QByteArray WriteM3u(const std::vector<PlaylistEntry>& entries);
+QByteArray writeM3u(const std::vector<PlaylistEntry>& entries);

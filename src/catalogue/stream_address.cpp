@@ -1,6 +1,6 @@
 #include "catalogue/stream_address.h"
 
-const QStringList& PlayableSchemes() {
+const QStringList& playableSchemes() {
   static const QStringList schemes = {
       QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
       QStringLiteral("mmst"),  QStringLiteral("rtsp"),  QStringLiteral("rtsps"), QStringLiteral("rtmp"),
@@ -9,9 +9,9 @@ const QStringList& PlayableSchemes() {
   return schemes;
 }
 
-bool IsNetworkStreamAddress(const QString& address) {
+bool isNetworkStreamAddress(const QString& address) {
   const int colon = address.indexOf(QLatin1Char(':'));
   if (colon <= 0) return false;
   if (!address.mid(colon + 1).startsWith(QLatin1String("//"))) return false;
-  return PlayableSchemes().contains(address.left(colon), Qt::CaseInsensitive);
+  return playableSchemes().contains(address.left(colon), Qt::CaseInsensitive);
 }

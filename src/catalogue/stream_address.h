@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // http, https, mms, mmsh, mmst, rtsp, rtsps, rtmp, rtmps, rtp, srt, udp.
-const QStringList& PlayableSchemes();
+const QStringList& playableSchemes();
 
-// True for "scheme://..." with a scheme of PlayableSchemes() (case-insensitive).
-bool IsNetworkStreamAddress(const QString& address);
+// True for "scheme://..." with a scheme of playableSchemes() (case-insensitive).
+bool isNetworkStreamAddress(const QString& address);

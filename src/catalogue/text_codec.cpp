@@ -11,13 +11,13 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-bool IsAscii(QByteArrayView bytes) {
+bool isAscii(QByteArrayView bytes) {
   for (char c : bytes)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
-QString DecodeCp1252(QByteArrayView bytes) {
+QString decodeCp1252(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
   QChar* dst = out.data();
   for (char c : bytes) {
@@ -29,22 +29,22 @@ QString DecodeCp1252(QByteArrayView bytes) {
 
 }  // namespace
 
-QString DecodeText(QByteArrayView bytes) {
-  if (IsAscii(bytes)) return QString::fromLatin1(bytes);
+QString decodeText(QByteArrayView bytes) {
+  if (isAscii(bytes)) return QString::fromLatin1(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(bytes);
   if (!utf8.hasError()) return text;
-  return DecodeCp1252(bytes);
+  return decodeCp1252(bytes);
 }
 
-QByteArray EncodeText(QStringView text) { return text.toUtf8(); }
+QByteArray encodeText(QStringView text) { return text.toUtf8(); }
 
-QByteArray CutBounded(QByteArray bytes, int maxBytes) {
-  bytes.truncate(CutBoundedLength(bytes, maxBytes));
+QByteArray cutBounded(QByteArray bytes, int maxBytes) {
+  bytes.truncate(cutBoundedLength(bytes, maxBytes));
   return bytes;
 }
 
-qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes) {
+qsizetype cutBoundedLength(QByteArrayView bytes, int maxBytes) {
   if (bytes.size() <= maxBytes) return bytes.size();
   qsizetype cut = maxBytes;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -56,7 +56,7 @@ qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes) {
   return cut;
 }
 
-QString AsciiUpper(QStringView text) {
+QString asciiUpper(QStringView text) {
   QString result = text.toString();
   for (QChar& c : result) {
     const char16_t u = c.unicode();

@@ -8,15 +8,15 @@
 #include <QString>
 #include <QStringView>
 
-QString DecodeText(QByteArrayView bytes);
-QByteArray EncodeText(QStringView text);
+QString decodeText(QByteArrayView bytes);
+QByteArray encodeText(QStringView text);
 
 // Cuts to at most maxBytes, never inside a UTF-8 character of valid UTF-8 text.
-QByteArray CutBounded(QByteArray bytes, int maxBytes);
+QByteArray cutBounded(QByteArray bytes, int maxBytes);
 
 // The program's one case folding: a to z become A to Z, every other character stays as it is
 // (names, addresses and player texts compare this way whatever the user's locale).
-QString AsciiUpper(QStringView text);
+QString asciiUpper(QStringView text);
 
-// The length CutBounded would keep.
-qsizetype CutBoundedLength(QByteArrayView bytes, int maxBytes);
+// The length cutBounded would keep.
+qsizetype cutBoundedLength(QByteArrayView bytes, int maxBytes);

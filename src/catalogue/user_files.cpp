@@ -18,18 +18,18 @@
 
 namespace {
 
-QString PathOf(const QString& dataDir, const char* name) { return QDir(dataDir).filePath(QString::fromLatin1(name)); }
+QString pathOf(const QString& dataDir, const char* name) { return QDir(dataDir).filePath(QString::fromLatin1(name)); }
 
-bool WriteLines(const QString& dataDir, const char* name, const QByteArray& content, QString* errorText) {
+bool writeLines(const QString& dataDir, const char* name, const QByteArray& content, QString* errorText) {
   if (!QDir().mkpath(dataDir)) {
     if (errorText) *errorText = QStringLiteral("Cannot create folder %1").arg(dataDir);
     return false;
   }
-  return WriteFileAtomically(PathOf(dataDir, name), content, errorText);
+  return writeFileAtomically(pathOf(dataDir, name), content, errorText);
 }
 
 // Reads the whole file; on failure returns the system's error code (EISDIR for a folder).
-std::optional<QByteArray> ReadWhole(const QString& path, int* errorCode) {
+std::optional<QByteArray> readWhole(const QString& path, int* errorCode) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   int error = 0;
   QByteArray data;
@@ -56,7 +56,7 @@ std::optional<QByteArray> ReadWhole(const QString& path, int* errorCode) {
 }
 
 // The first free name of "<path>.damaged", "<path>.damaged.2", ... beside the file.
-QString DamagedName(const QString& path) {
+QString damagedName(const QString& path) {
   QString name = path + QStringLiteral(".damaged");
   for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
     name = path + QStringLiteral(".damaged.%1").arg(n);
@@ -67,10 +67,10 @@ constexpr int kUserFields = 11;
 
 }  // namespace
 
-QString CataloguePathIn(const QString& dataFolder) { return PathOf(dataFolder, kCatalogueFileName); }
+QString cataloguePathIn(const QString& dataFolder) { return pathOf(dataFolder, kCatalogueFileName); }
 
-std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode) {
-  std::optional<QByteArray> read = ReadWhole(path, errorCode);
+std::optional<QByteArray> readUserFile(const QString& path, int* errorCode) {
+  std::optional<QByteArray> read = readWhole(path, errorCode);
   if (!read) return std::nullopt;
   QByteArray data = std::move(*read);
   if (data.startsWith("\xEF\xBB\xBF")) return data.mid(3);
@@ -78,31 +78,31 @@ std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode) {
   if (le || be) {
     QStringDecoder decoder(le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
     const QString text = decoder.decode(QByteArrayView(data).sliced(2));
-    return EncodeText(text);
+    return encodeText(text);
   }
   return data;
 }
 
-bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo) {
-  const QString path = PathOf(dataDir, kFavoritesFileName);
-  if (LoadFavoritesFile(model, path)) return true;
+bool loadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo) {
+  const QString path = pathOf(dataDir, kFavoritesFileName);
+  if (loadFavoritesFile(model, path)) return true;
   // Kept for the user to look at or repair; the next start runs without favourites.
-  const QString aside = DamagedName(path);
+  const QString aside = damagedName(path);
   if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0 && movedTo)
     *movedTo = aside;
   return false;
 }
 
-bool LoadFavoritesFile(CatalogueModel& model, const QString& path) {
+bool loadFavoritesFile(CatalogueModel& model, const QString& path) {
   model.favoriteIds.clear();
   if (!QFile::exists(path)) return true;
-  const std::optional<QByteArray> data = ReadUserFile(path);
+  const std::optional<QByteArray> data = readUserFile(path);
   bool ok = data.has_value();
   if (ok) {
-    const QList<QByteArrayView> lines = SplitLines(*data);
+    const QList<QByteArrayView> lines = splitLines(*data);
     model.favoriteIds.resize(static_cast<size_t>(lines.size()));
     for (qsizetype k = 0; ok && k < lines.size(); ++k) {
-      const auto id = ParseInt32(lines[k]);
+      const auto id = parseInt32(lines[k]);
       ok = id.has_value();
       if (ok) model.favoriteIds[static_cast<size_t>(k)] = *id;
     }
@@ -111,12 +111,12 @@ bool LoadFavoritesFile(CatalogueModel& model, const QString& path) {
   return ok;
 }
 
-bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item) {
-  const QList<QByteArrayView> f = ExplodeBytes("|", line);
+bool parseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item) {
+  const QList<QByteArrayView> f = explodeBytes("|", line);
   if (f.size() < kUserFields - 1) return false;
   int32_t ints[kUserFields] = {};
   for (int i : {0, 1, 2, 5, 6, 8, 9}) {
-    const auto v = ParseInt32(f[i]);
+    const auto v = parseInt32(f[i]);
     if (!v) return false;
     ints[i] = *v;
   }
@@ -124,8 +124,8 @@ bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Chan
   item.id = ints[0];
   item.category = ints[1];
   item.sent = ints[2];
-  item.favorited = IsFavorite(model, item.id);
-  item.name = CutBounded(f[3].toByteArray(), kMaxNameBytes);
+  item.favorited = isFavorite(model, item.id);
+  item.name = cutBounded(f[3].toByteArray(), kMaxNameBytes);
   item.url = f[4].toByteArray();
   item.bitrate = ints[5];
   item.playerType = ints[6];
@@ -133,16 +133,16 @@ bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Chan
   item.countryId = ints[8];
   item.genreId = ints[9];
   if (f.size() > kUserFields - 1) item.comment = f[10].toByteArray();
-  item.genre = NameById(item.genreId, model.catalogue.genres);
+  item.genre = nameById(item.genreId, model.catalogue.genres);
   item.userDefined = 1;
   return true;
 }
 
-std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message) {
-  return LoadUserChannelsFile(model, PathOf(dataDir, kUserDefFileName), message);
+std::optional<int> loadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message) {
+  return loadUserChannelsFile(model, pathOf(dataDir, kUserDefFileName), message);
 }
 
-std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message) {
+std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message) {
   model.storedUserIds.clear();
   if (!QFile::exists(path)) return std::nullopt;
   model.catalogue.order.clear();
@@ -153,16 +153,16 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
     return code;
   };
   int readError = 0;
-  const std::optional<QByteArray> data = ReadUserFile(path, &readError);
+  const std::optional<QByteArray> data = readUserFile(path, &readError);
   if (!data) return fail(readError, qt_error_string(readError));
-  const QList<QByteArrayView> lines = SplitLines(*data);
+  const QList<QByteArrayView> lines = splitLines(*data);
   std::vector<Channel>& channels = model.catalogue.channels;
   channels.assign(static_cast<size_t>(lines.size()), Channel{});
   model.catalogue.votes.clear();
   for (qsizetype k = 0; k < lines.size(); ++k) {
     Channel& item = channels[static_cast<size_t>(k)];
     // The file was read, so no system error stands behind a bad line: its code is 0.
-    if (!ParseUserChannelLine(lines[k], model, item))
+    if (!parseUserChannelLine(lines[k], model, item))
       return fail(0, QStringLiteral("line %1 is not a valid user channel").arg(k + 1));
     if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
@@ -170,7 +170,7 @@ std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& pa
   return std::nullopt;
 }
 
-bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
+bool writeFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
   // Favourites read at start-up whose channel is not loaded now (no catalogue, a damaged one, or
   // an update without them) are not the user's to lose: they follow, in the order they were read.
@@ -179,17 +179,17 @@ bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString*
   // Only the favourites are looked up: a set of every id would be tens of MB at a million.
   std::unordered_set<int32_t> unsettled(model.favoriteIds.begin(), model.favoriteIds.end());
   for (int32_t id : model.storedUserIds) unsettled.erase(id);
-  ForEachInListOrder(model.catalogue, [&](size_t i) {
+  forEachInListOrder(model.catalogue, [&](size_t i) {
     const Channel& item = model.catalogue.channels[i];
     if (!unsettled.empty()) unsettled.erase(item.id);
     if (item.favorited == 1) content += QByteArray::number(item.id) + "\r\n";
   });
   for (int32_t id : model.favoriteIds)
     if (unsettled.contains(id)) content += QByteArray::number(id) + "\r\n";
-  return WriteLines(dataDir, kFavoritesFileName, content, errorText);
+  return writeLines(dataDir, kFavoritesFileName, content, errorText);
 }
 
-QByteArray UserChannelLine(const Channel& item) {
+QByteArray userChannelLine(const Channel& item) {
   QByteArray line;
   line.reserve(item.name.size() + item.url.size() + item.homepage.size() + item.comment.size() + 64);
   const char sep = '|';
@@ -200,11 +200,11 @@ QByteArray UserChannelLine(const Channel& item) {
   return line;
 }
 
-bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
+bool writeUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
-  ForEachInListOrder(model.catalogue, [&](size_t i) {
+  forEachInListOrder(model.catalogue, [&](size_t i) {
     const Channel& item = model.catalogue.channels[i];
-    if (item.userDefined == 1) content += UserChannelLine(item) + "\r\n";
+    if (item.userDefined == 1) content += userChannelLine(item) + "\r\n";
   });
-  return WriteLines(dataDir, kUserDefFileName, content, errorText);
+  return writeLines(dataDir, kUserDefFileName, content, errorText);
 }

@@ -13,7 +13,7 @@ inline constexpr char kFavoritesFileName[] = "favorites.dat";
 inline constexpr char kUserDefFileName[] = "userdef.dat";
 
 // Where channels.dat lies in a data folder.
-QString CataloguePathIn(const QString& dataFolder);
+QString cataloguePathIn(const QString& dataFolder);
 
 // Messages shown when a user file cannot be read.
 inline const QString kRestartMessage = QStringLiteral("Please, restart application");
@@ -22,28 +22,28 @@ inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef
 // Fills favoriteIds from dataDir's favorites.dat. An unreadable or malformed file is moved aside
 // to "favorites.dat.damaged" (".damaged.2", ... when taken; movedTo gets the name) and false
 // returned.
-bool LoadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo = nullptr);
+bool loadFavorites(CatalogueModel& model, const QString& dataDir, QString* movedTo = nullptr);
 // The same for any file, which is never changed (the tools read users' files with it).
-bool LoadFavoritesFile(CatalogueModel& model, const QString& path);
+bool loadFavoritesFile(CatalogueModel& model, const QString& path);
 
 // Sets info.channels to the user channels, storedUserIds to their ids and raises highestUserId. On failure returns the
 // system error code (0 for a malformed line), leaves the model's channels empty and sets message to "Error reading
 // userdef.dat <code>: <reason in words>".
-std::optional<int> LoadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message = nullptr);
-std::optional<int> LoadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message = nullptr);
+std::optional<int> loadUserChannels(CatalogueModel& model, const QString& dataDir, QString* message = nullptr);
+std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& path, QString* message = nullptr);
 
 // Write the files from the channel array, creating dataDir when missing. On failure
 // the old file stays whole and errorText says why. favorites.dat holds the favourites of the
 // channels in memory, in the array's order, then the ids read at start-up whose channel is not
 // in memory and that are not the id of a user channel read from userdef.dat (deleted since), in
 // the order they were read.
-bool SaveFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText);
-bool SaveUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
+bool writeFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText);
+bool writeUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
 
 // One userdef.dat line (without its line end) and its reverse, shared with the tools.
-QByteArray UserChannelLine(const Channel& item);
-bool ParseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item);
+QByteArray userChannelLine(const Channel& item);
+bool parseUserChannelLine(QByteArrayView line, const CatalogueModel& model, Channel& item);
 
 // Reads a whole user file, honouring a UTF-8 or UTF-16 byte-order mark; 8-bit result. On failure
 // errorCode gets the system's error code.
-std::optional<QByteArray> ReadUserFile(const QString& path, int* errorCode = nullptr);
+std::optional<QByteArray> readUserFile(const QString& path, int* errorCode = nullptr);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kProgram[] = "tellvane";
 
-void Describe(QCommandLineParser& parser) {
+void describeProgram(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QStringLiteral("Browse a catalogue of internet TV, radio and video channels and play them."));
   parser.addHelpOption();
@@ -21,11 +21,11 @@ void Describe(QCommandLineParser& parser) {
 
 }  // namespace
 
-std::optional<int> AnswerInformationOptions(int& argc, char** argv) {
+std::optional<int> answerInformationOptions(int& argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser probe;
-  Describe(probe);
+  describeProgram(probe);
   // The toolkit's own options are unknown here and are left for later; only these matter.
   probe.parse(arguments);
   const bool asked = probe.isSet(QStringLiteral("version")) || probe.isSet(QStringLiteral("help")) ||
@@ -36,14 +36,14 @@ std::optional<int> AnswerInformationOptions(int& argc, char** argv) {
   QCoreApplication::setApplicationName(QLatin1String(kProgram));
   QCoreApplication::setApplicationVersion(QLatin1String(tellvane::kProductVersion));
   QCommandLineParser parser;
-  Describe(parser);
+  describeProgram(parser);
   parser.process(core);  // prints the help or the version and ends the process with 0
   return 0;
 }
 
-std::optional<int> RefuseUnknownOptions(const QCoreApplication& app) {
+std::optional<int> refuseUnknownOptions(const QCoreApplication& app) {
   QCommandLineParser parser;
-  Describe(parser);
+  describeProgram(parser);
   if (parser.parse(app.arguments())) return std::nullopt;
   std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, qPrintable(parser.errorText()),
                kProgram);

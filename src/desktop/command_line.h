@@ -10,8 +10,8 @@ class QCoreApplication;
 
 // Answers --help, --help-all and --version (-h, -v) on standard output and ends the process;
 // returns when none of them was given.
-std::optional<int> AnswerInformationOptions(int& argc, char** argv);
+std::optional<int> answerInformationOptions(int& argc, char** argv);
 
 // The exit code when the remaining arguments hold an option the program does not know (the
 // reason goes to standard error); nothing when the program may start.
-std::optional<int> RefuseUnknownOptions(const QCoreApplication& app);
+std::optional<int> refuseUnknownOptions(const QCoreApplication& app);

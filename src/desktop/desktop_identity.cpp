@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
-void ApplyDesktopIdentity() {
+void applyDesktopIdentity() {
   QGuiApplication::setDesktopFileName(QLatin1String(kDesktopFileName));
   // The bitmaps too, for a desktop without Qt's SVG icon engine.
   QIcon icon(QStringLiteral(":/icons/net.tellvane.Tellvane.svg"));

@@ -7,4 +7,4 @@ inline constexpr char kDesktopFileName[] = "net.tellvane.Tellvane";
 
 // Sets the application-wide window icon and the desktop file name; call after the application
 // object exists.
-void ApplyDesktopIdentity();
+void applyDesktopIdentity();

@@ -24,7 +24,7 @@ QString MprisPlayerAdaptor::playbackStatus() const {
 }
 
 QVariantMap MprisPlayerAdaptor::metadata() const {
-  return MprisMetadata({target_.channelKey(), target_.channelName(), target_.nowPlaying(), target_.artUrl()});
+  return mprisMetadata({target_.channelKey(), target_.channelName(), target_.nowPlaying(), target_.artUrl()});
 }
 
 void MprisPlayerAdaptor::setVolume(double level) {

@@ -6,7 +6,7 @@ namespace {
 
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
-QString TrackPath(const QString& key) {
+QString trackPath(const QString& key) {
   // An object path element holds only [A-Za-z0-9_].
   QString element;
   for (QChar c : key) element += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' ? c : QChar(u'_');
@@ -15,7 +15,7 @@ QString TrackPath(const QString& key) {
 
 }  // namespace
 
-StreamTitleParts SplitStreamTitle(const QString& streamTitle) {
+StreamTitleParts splitStreamTitle(const QString& streamTitle) {
   const QString text = streamTitle.trimmed();
   const qsizetype at = text.indexOf(QLatin1String(" - "));
   if (at > 0) {
@@ -26,12 +26,12 @@ StreamTitleParts SplitStreamTitle(const QString& streamTitle) {
   return {QString(), text};
 }
 
-QVariantMap MprisMetadata(const MprisTrack& track) {
+QVariantMap mprisMetadata(const MprisTrack& track) {
   QVariantMap map;
   map.insert(QStringLiteral("mpris:trackid"),
-             QVariant::fromValue(QDBusObjectPath(track.channelKey.isEmpty() ? kNoTrack : TrackPath(track.channelKey))));
+             QVariant::fromValue(QDBusObjectPath(track.channelKey.isEmpty() ? kNoTrack : trackPath(track.channelKey))));
   if (track.channelKey.isEmpty()) return map;
-  const StreamTitleParts parts = SplitStreamTitle(track.nowPlaying);
+  const StreamTitleParts parts = splitStreamTitle(track.nowPlaying);
   map.insert(QStringLiteral("xesam:title"), parts.title.isEmpty() ? track.channelName : parts.title);
   if (!parts.artist.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{parts.artist});
   map.insert(QStringLiteral("xesam:album"), track.channelName);

@@ -13,7 +13,7 @@ struct StreamTitleParts {
 
 // Internet radio sends "Artist - Song" as one text; split at the first " - " when both sides
 // hold text, else the whole text is the title.
-StreamTitleParts SplitStreamTitle(const QString& streamTitle);
+StreamTitleParts splitStreamTitle(const QString& streamTitle);
 
 struct MprisTrack {
   QString channelKey;  // "" when no channel is chosen
@@ -24,4 +24,4 @@ struct MprisTrack {
 
 // mpris:trackid (always), xesam:title (the song, else the channel name), xesam:artist (when the
 // title names one), xesam:album (the channel name), mpris:artUrl (when there is an icon).
-QVariantMap MprisMetadata(const MprisTrack& track);
+QVariantMap mprisMetadata(const MprisTrack& track);

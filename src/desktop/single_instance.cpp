@@ -15,7 +15,7 @@ Q_LOGGING_CATEGORY(lcSingleInstance, "tellvane.instance", QtWarningMsg)
 namespace {
 
 // The same folder reached through a symbolic link or with a trailing "/" is the same folder.
-QString CanonicalFolder(const QString& folder) {
+QString canonicalFolder(const QString& folder) {
   const QFileInfo info(folder);
   if (info.exists()) return info.canonicalFilePath();
   // Not made yet (a first run): canonical parent plus the name.
@@ -24,9 +24,9 @@ QString CanonicalFolder(const QString& folder) {
   return QDir::cleanPath(base + QLatin1Char('/') + info.fileName());
 }
 
-QString BasePath(const QString& dataFolder, const QString& runtimeFolder) {
+QString basePath(const QString& dataFolder, const QString& runtimeFolder) {
   const QByteArray hash =
-      QCryptographicHash::hash(CanonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+      QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
   return QDir(runtimeFolder).filePath(QStringLiteral("tellvane-") + QString::fromLatin1(hash));
 }
 
@@ -38,7 +38,7 @@ constexpr int kOwnerStartWaitMs = 3000;
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& dataFolder, const QString& runtimeFolder, QObject* parent)
-    : QObject(parent), base_(BasePath(dataFolder, runtimeFolder)), lock_(base_ + QStringLiteral(".lock")) {
+    : QObject(parent), base_(basePath(dataFolder, runtimeFolder)), lock_(base_ + QStringLiteral(".lock")) {
   // Only a dead owner makes the lock stale, never its age: the owner may run for weeks.
   lock_.setStaleLockTime(0);
   server_.setSocketOptions(QLocalServer::UserAccessOption);
@@ -107,7 +107,7 @@ void SingleInstance::answer(QLocalSocket* socket) {
   }
 }
 
-void RaiseWindow(QWidget& window) {
+void raiseWindow(QWidget& window) {
   if (!window.isVisible()) return;
   if (window.isMinimized()) window.showNormal();
   window.raise();

@@ -56,4 +56,4 @@ class SingleInstance : public QObject {
 };
 
 // Brings a shown window to the front (restoring it when minimised); a hidden one stays hidden.
-void RaiseWindow(QWidget& window);
+void raiseWindow(QWidget& window);

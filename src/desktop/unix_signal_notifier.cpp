@@ -15,7 +15,7 @@ namespace {
 // [0] is read by the event loop, [1] written by the handler.
 int g_pipe[2] = {-1, -1};
 
-void WriteSignalNumber(int signalNumber) {
+void writeSignalNumber(int signalNumber) {
   const int savedErrno = errno;
   const unsigned char byte = static_cast<unsigned char>(signalNumber);
   // A full pipe means a number is already waiting; dropping this one loses nothing.
@@ -36,7 +36,7 @@ UnixSignalNotifier::UnixSignalNotifier(const QList<int>& signalNumbers, QObject*
   connect(notifier_, &QSocketNotifier::activated, this, &UnixSignalNotifier::drain);
 
   struct sigaction action {};
-  action.sa_handler = WriteSignalNumber;
+  action.sa_handler = writeSignalNumber;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signalNumber : signalNumbers) {

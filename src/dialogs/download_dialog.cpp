@@ -21,11 +21,11 @@
 namespace {
 
 // The data folder; before the first load has set dataHome, the place loadData will use.
-QString CatalogueFolder(const AppState& state) {
-  if (!state.dataHome.isEmpty()) return DataFolder(state);
+QString catalogueFolder(const AppState& state) {
+  if (!state.dataHome.isEmpty()) return dataFolderOf(state);
   AppState fresh;
   fresh.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  return DataFolder(fresh);
+  return dataFolderOf(fresh);
 }
 
 }  // namespace
@@ -125,8 +125,8 @@ void DownloadDialog::runDownload() {
   showCloseButton(false);
   QCoreApplication::processEvents();
 
-  const QUrl url = ServiceUrl(ServiceAddress(settings_), DownloadQuery(ServiceAccessKey(settings_).toUtf8(),
-                                                                       state_.model.catalogue.versionStamp));
+  const QUrl url = serviceUrl(serviceAddress(settings_),
+                              downloadQuery(serviceAccessKey(settings_).toUtf8(), state_.model.catalogue.versionStamp));
   HttpGetResult result;
   {
     HttpGet client;
@@ -153,9 +153,9 @@ void DownloadDialog::transferStarted(std::optional<int64_t> expected) {
 
 void DownloadDialog::transferAdvanced(int64_t received) {
   // Without an announced size neither the bar nor the text can say anything.
-  if (const std::optional<int> percent = ProgressPercent(received, expected_)) {
+  if (const std::optional<int> percent = progressPercent(received, expected_)) {
     progressBar_->setValue(*percent);
-    setStatus(ProgressStatusText(received, expected_));
+    setStatus(progressStatusText(received, expected_));
     progressBar_->repaint();
   }
   if (cancel_ && client_) client_->abort();
@@ -168,19 +168,19 @@ void DownloadDialog::handleReply(const HttpGetResult& result) {
     setStatus(result.error);
     return;
   }
-  const DownloadReply reply = ParseDownloadReply(result.body);
+  const DownloadReply reply = parseDownloadReply(result.body);
   if (reply.kind == DownloadReplyKind::Catalogue)
     setStatus(storeCatalogue(reply.payload));
   else
-    setStatus(StatusTextFor(reply));
+    setStatus(statusTextFor(reply));
 }
 
 QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
-  const QString folder = CatalogueFolder(state_);
-  const QString path = CataloguePathIn(folder);
+  const QString folder = catalogueFolder(state_);
+  const QString path = cataloguePathIn(folder);
   if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);
   // A failed write leaves the old catalogue in place.
   QString error;
-  if (!WriteFileAtomically(path, bytes, &error)) return error;
+  if (!writeFileAtomically(path, bytes, &error)) return error;
   return kStatusComplete;
 }

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <charconv>
 
-std::optional<int32_t> ParseIntegerText(QStringView text) {
+std::optional<int32_t> parseIntegerText(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
   bool negative = false;
@@ -27,13 +27,13 @@ std::optional<int32_t> ParseIntegerText(QStringView text) {
   return value;
 }
 
-QString InvalidIntegerMessage(const QString& text) {
+QString invalidIntegerMessage(const QString& text) {
   return QStringLiteral("''%1'' is not a valid integer value").arg(text);
 }
 
 namespace {
 
-QCheckBox* MakeCheckBox(const char* name, const QString& caption, QWidget* parent, QRect place) {
+QCheckBox* makeCheckBox(const char* name, const QString& caption, QWidget* parent, QRect place) {
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setAccessibleName(caption);
@@ -41,7 +41,7 @@ QCheckBox* MakeCheckBox(const char* name, const QString& caption, QWidget* paren
   return box;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color, bool disabledToo) {
+void setTextColor(QWidget* widget, const QColor& color, bool disabledToo) {
   QPalette palette = widget->palette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     if (group == QPalette::Disabled && !disabledToo) continue;
@@ -52,7 +52,7 @@ void SetTextColor(QWidget* widget, const QColor& color, bool disabledToo) {
 }
 
 // Position of the first entry of list whose id equals id; -1 (no selection) when none has it.
-int PositionOfId(const QList<CatalogueName>& list, int32_t id, int entries) {
+int positionOfId(const QList<CatalogueName>& list, int32_t id, int entries) {
   for (int i = 0; i < list.size() && i < entries; ++i)
     if (list[i].id == id) return i;
   return -1;
@@ -74,30 +74,30 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
   QFont formFont = font();
   formFont.setPixelSize(11);
   setFont(formFont);
-  SetTextColor(this, darkBlue(), false);
+  setTextColor(this, darkBlue(), false);
 
-  nameBox_ = MakeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
+  nameBox_ = makeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setObjectName(QStringLiteral("NameAdvEdit"));
   nameEdit_->setAccessibleName(QStringLiteral("Name"));
   nameEdit_->setMaxLength(255);
   nameEdit_->setGeometry(34, 31, 250, 22);
 
-  countryBox_ = MakeCheckBox("CountryCheckBox", QStringLiteral("Country"), this, {16, 60, 268, 19});
+  countryBox_ = makeCheckBox("CountryCheckBox", QStringLiteral("Country"), this, {16, 60, 268, 19});
   countriesCombo_ = new QComboBox(this);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
   countriesCombo_->setAccessibleName(QStringLiteral("Country"));
   countriesCombo_->addItem(QStringLiteral("All Countries"));
   countriesCombo_->setGeometry(34, 81, 250, 22);
 
-  genreBox_ = MakeCheckBox("GenreCheckBox", QStringLiteral("Genre"), this, {16, 110, 268, 19});
+  genreBox_ = makeCheckBox("GenreCheckBox", QStringLiteral("Genre"), this, {16, 110, 268, 19});
   genresCombo_ = new QComboBox(this);
   genresCombo_->setObjectName(QStringLiteral("GenresAdvComboBox"));
   genresCombo_->setAccessibleName(QStringLiteral("Genre"));
   genresCombo_->addItem(QStringLiteral("All Genres"));
   genresCombo_->setGeometry(34, 131, 250, 22);
 
-  bitrateBox_ = MakeCheckBox("BitrateCheckBox", QStringLiteral("Bitrate (at least)"), this, {16, 160, 268, 19});
+  bitrateBox_ = makeCheckBox("BitrateCheckBox", QStringLiteral("Bitrate (at least)"), this, {16, 160, 268, 19});
   bitrateEdit_ = new QLineEdit(this);
   bitrateEdit_->setObjectName(QStringLiteral("BitrateAdvEdit"));
   bitrateEdit_->setAccessibleName(QStringLiteral("Bitrate"));
@@ -105,13 +105,13 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
   bitrateEdit_->setGeometry(34, 181, 250, 22);
 
   flagsBox_ =
-      MakeCheckBox("FilterCheckBox", QStringLiteral("Filter away channels flaged as:"), this, {16, 210, 268, 19});
-  fineBox_ = MakeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
-  newBox_ = MakeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
-  duplicateBox_ = MakeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
-  notWorkingBox_ = MakeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
-  wrongInfoBox_ = MakeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
-  spamBox_ = MakeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
+      makeCheckBox("FilterCheckBox", QStringLiteral("Filter away channels flaged as:"), this, {16, 210, 268, 19});
+  fineBox_ = makeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
+  newBox_ = makeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
+  duplicateBox_ = makeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
+  notWorkingBox_ = makeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
+  wrongInfoBox_ = makeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
+  spamBox_ = makeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
 
   setButton_ = new QPushButton(QStringLiteral("Set Filter"), this);
   setButton_->setObjectName(QStringLiteral("SetAdvGlowButton"));
@@ -125,7 +125,7 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
     field->setEnabled(false);
   for (QCheckBox* box : statusBoxes()) {
     box->setEnabled(false);
-    SetTextColor(box, silver(), true);
+    setTextColor(box, silver(), true);
   }
 
   connect(nameBox_, &QCheckBox::clicked, this, &FilterDialog::nameBoxClicked);
@@ -146,7 +146,7 @@ void FilterDialog::applyFieldRule(QCheckBox* box, QWidget* field) {
   if (box->isChecked()) {
     field->setEnabled(true);
     field->setFocus();
-    SetTextColor(field, enabledFieldColor(), false);
+    setTextColor(field, enabledFieldColor(), false);
   } else {
     field->setEnabled(false);
   }
@@ -161,7 +161,7 @@ void FilterDialog::flagsBoxClicked() {
   const bool on = flagsBox_->isChecked();
   for (QCheckBox* box : statusBoxes()) {
     box->setEnabled(on);
-    SetTextColor(box, on ? darkBlue() : silver(), true);
+    setTextColor(box, on ? darkBlue() : silver(), true);
   }
   if (on) fineBox_->setFocus();
 }
@@ -176,9 +176,9 @@ void FilterDialog::activate() {
   nameBox_->setChecked(f.nameOn);
   nameEdit_->setText(f.name);
   countryBox_->setChecked(f.countryOn);
-  countriesCombo_->setCurrentIndex(PositionOfId(catalogue_.catalogue.countries, f.countryId, countriesCombo_->count()));
+  countriesCombo_->setCurrentIndex(positionOfId(catalogue_.catalogue.countries, f.countryId, countriesCombo_->count()));
   genreBox_->setChecked(f.genreOn);
-  genresCombo_->setCurrentIndex(PositionOfId(catalogue_.catalogue.genres, f.genreId, genresCombo_->count()));
+  genresCombo_->setCurrentIndex(positionOfId(catalogue_.catalogue.genres, f.genreId, genresCombo_->count()));
   bitrateBox_->setChecked(f.bitrateOn);
   bitrateEdit_->setText(QString::number(f.bitrate));
   flagsBox_->setChecked(f.flagsOn);
@@ -229,8 +229,8 @@ SaveResult FilterDialog::applyFilters() {
   if (bitrateBox_->isChecked()) {
     // Converted before anything of this group changes, so a refused text leaves the bitrate
     // filter in memory and in the store exactly as it was.
-    const std::optional<int32_t> bitrate = ParseIntegerText(bitrateEdit_->text());
-    if (!bitrate) return SaveResult::failed(InvalidIntegerMessage(bitrateEdit_->text()));
+    const std::optional<int32_t> bitrate = parseIntegerText(bitrateEdit_->text());
+    if (!bitrate) return SaveResult::failed(invalidIntegerMessage(bitrateEdit_->text()));
     f.bitrateOn = true;
     f.bitrate = *bitrate;
   } else {

@@ -18,9 +18,9 @@ class QPushButton;
 
 // The bitrate field's number: optional leading blanks, an optional sign, decimal digits, within
 // the signed 32-bit range. std::nullopt for anything else.
-std::optional<int32_t> ParseIntegerText(QStringView text);
+std::optional<int32_t> parseIntegerText(QStringView text);
 // The error for text that is not such a number.
-QString InvalidIntegerMessage(const QString& text);
+QString invalidIntegerMessage(const QString& text);
 
 class FilterDialog : public QDialog {
   Q_OBJECT
@@ -38,7 +38,7 @@ class FilterDialog : public QDialog {
   void bitrateBoxClicked();
   void flagsBoxClicked();
   // Applies and stores the groups in order, rebuilds the list and closes. A bitrate text that is
-  // not a number (InvalidIntegerMessage) or a settings write that fails ends it there: the groups
+  // not a number (invalidIntegerMessage) or a settings write that fails ends it there: the groups
   // before it stay applied and stored, the list is not rebuilt, the dialog stays open, and the
   // failure comes back for the caller to show (the Set button shows it through prompts()).
   SaveResult applyFilters();

@@ -4,11 +4,11 @@
 #include "settings/service_settings.h"
 #include "ui/prompts.h"
 
-DownloadOutcome RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
+DownloadOutcome runUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
                                  const std::function<void()>& reload) {
   const DownloadOutcome result = form.run();
   if (result != DownloadOutcome::Completed) return result;
   if (reload) reload();
-  if (prompts().ask(PromptIcon::Question, kUpdatedQuestion)) prompts().openUrl(ProductPageUrl(settings));
+  if (prompts().ask(PromptIcon::Question, kUpdatedQuestion)) prompts().openUrl(productPageUrl(settings));
   return result;
 }

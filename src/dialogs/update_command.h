@@ -16,5 +16,5 @@ inline const QString kUpdatedQuestion =
 // Shows the dialog modally. When it completed, runs reload (the main window passes
 // reloadData(ReloadVariant::Command)), then asks kUpdatedQuestion and opens the product page
 // on Yes. Returns how the dialog ended.
-DownloadOutcome RunUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
+DownloadOutcome runUpdateCommand(DownloadDialog& form, const SettingsStore& settings,
                                  const std::function<void()>& reload);

@@ -1,14 +1,14 @@
 #include "editor/channel_actions.h"
 
-QString AddFavoriteQuestion(const QString& channelName) {
+QString addFavoriteQuestion(const QString& channelName) {
   return QStringLiteral("Would you like to add ") + channelName + QStringLiteral(" to your favorites?");
 }
 
-QString RemoveFavoriteQuestion(const QString& channelName) {
+QString removeFavoriteQuestion(const QString& channelName) {
   return QStringLiteral("Would you like to remove ") + channelName + QStringLiteral(" from your favorites?");
 }
 
-QString CatalogueChannelUpdateText(const QString& supportEmail) {
+QString catalogueChannelUpdateText(const QString& supportEmail) {
   return QStringLiteral(
              "You can only delete or modify the user-defined channels, but you can send us updates, "
              "corrections by email ") +

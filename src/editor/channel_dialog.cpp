@@ -23,7 +23,7 @@ namespace {
 
 const QString kNoChoice = QStringLiteral("-----");
 
-QLineEdit* MakeEdit(const char* name, const QString& accessible, QWidget* parent) {
+QLineEdit* makeEdit(const char* name, const QString& accessible, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setAccessibleName(accessible);
@@ -31,7 +31,7 @@ QLineEdit* MakeEdit(const char* name, const QString& accessible, QWidget* parent
   return edit;
 }
 
-QComboBox* MakeList(const char* name, const QString& accessible, const QStringList& items, QWidget* parent) {
+QComboBox* makeList(const char* name, const QString& accessible, const QStringList& items, QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setAccessibleName(accessible);
@@ -40,7 +40,7 @@ QComboBox* MakeList(const char* name, const QString& accessible, const QStringLi
 }
 
 // The first item whose text equals text; 0 (nothing chosen) when none does.
-int ItemOrNoChoice(const QComboBox* list, const QString& text) {
+int itemOrNoChoice(const QComboBox* list, const QString& text) {
   if (text.isEmpty()) return 0;
   for (int i = 0; i < list->count(); ++i)
     if (list->itemText(i) == text) return i;
@@ -49,9 +49,9 @@ int ItemOrNoChoice(const QComboBox* list, const QString& text) {
 
 }  // namespace
 
-bool IsTestableStreamAddress(const QString& address) {
+bool isTestableStreamAddress(const QString& address) {
   const QUrl url(address, QUrl::StrictMode);
-  return url.isValid() && PlayableSchemes().contains(url.scheme(), Qt::CaseInsensitive) && !url.host().isEmpty();
+  return url.isValid() && playableSchemes().contains(url.scheme(), Qt::CaseInsensitive) && !url.host().isEmpty();
 }
 
 ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent)
@@ -61,23 +61,23 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  categoryCombo_ = MakeList(
+  categoryCombo_ = makeList(
       "CategoryAdvComboBox", QStringLiteral("Category"),
       {QStringLiteral(" -----"), QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")}, this);
-  nameEdit_ = MakeEdit("NameAdvEdit", QStringLiteral("Name"), this);
-  urlEdit_ = MakeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
+  nameEdit_ = makeEdit("NameAdvEdit", QStringLiteral("Name"), this);
+  urlEdit_ = makeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
   testLabel_ = new LinkLabel(QStringLiteral("TestFilterLabel"), QStringLiteral("Test Channel"), this);
   QFont linkFont = testLabel_->font();
   linkFont.setUnderline(true);
   testLabel_->setFont(linkFont);
-  bitrateEdit_ = MakeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
+  bitrateEdit_ = makeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
   typeCombo_ =
-      MakeList("TypeAdvComboBox", QStringLiteral("Type"),
+      makeList("TypeAdvComboBox", QStringLiteral("Type"),
                {QStringLiteral(" -----"), QStringLiteral("Media Player"), QStringLiteral("Real Player")}, this);
-  homepageEdit_ = MakeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
-  countriesCombo_ = MakeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
-  genresCombo_ = MakeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
-  commentEdit_ = MakeEdit("CommentAdvEdit", QStringLiteral("Comment"), this);
+  homepageEdit_ = makeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
+  countriesCombo_ = makeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
+  genresCombo_ = makeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
+  commentEdit_ = makeEdit("CommentAdvEdit", QStringLiteral("Comment"), this);
   confirmBox_ = new QCheckBox(QStringLiteral("I can confirm that channel is working!"), this);
   confirmBox_->setObjectName(QStringLiteral("ConfirmCheckBox"));
   confirmBox_->setAccessibleName(confirmBox_->text());
@@ -140,7 +140,7 @@ void ChannelDialog::activate() {
   if (countriesCombo_->count() > 0) countriesCombo_->setItemText(0, kNoChoice);
   if (genresCombo_->count() > 0) genresCombo_->setItemText(0, kNoChoice);
 
-  const int position = addingNew ? -1 : UserChannelIndexById(catalogue_.catalogue, editedId);
+  const int position = addingNew ? -1 : userChannelIndexById(catalogue_.catalogue, editedId);
   if (position < 0) {
     for (QComboBox* list : {countriesCombo_, genresCombo_, typeCombo_, categoryCombo_}) list->setCurrentIndex(0);
     for (QLineEdit* edit : {nameEdit_, urlEdit_, bitrateEdit_, homepageEdit_, commentEdit_}) edit->clear();
@@ -154,19 +154,19 @@ void ChannelDialog::activate() {
 }
 
 void ChannelDialog::fillFrom(const Channel& channel) {
-  const Catalogue& info = catalogue_.catalogue;
+  const Catalogue& catalogue = catalogue_.catalogue;
   categoryCombo_->setCurrentIndex(channel.category < categoryCombo_->count() ? channel.category : -1);
   typeCombo_->setCurrentIndex(channel.playerType < typeCombo_->count() ? channel.playerType : -1);
   // A country or genre the lists do not name shows "-----", so the user has to choose one.
   countriesCombo_->setCurrentIndex(
-      ItemOrNoChoice(countriesCombo_, DecodeText(NameById(channel.countryId, info.countries)).trimmed()));
+      itemOrNoChoice(countriesCombo_, decodeText(nameById(channel.countryId, catalogue.countries)).trimmed()));
   genresCombo_->setCurrentIndex(
-      ItemOrNoChoice(genresCombo_, DecodeText(NameById(channel.genreId, info.genres)).trimmed()));
-  nameEdit_->setText(DecodeText(channel.name));
-  urlEdit_->setText(DecodeText(channel.url));
+      itemOrNoChoice(genresCombo_, decodeText(nameById(channel.genreId, catalogue.genres)).trimmed()));
+  nameEdit_->setText(decodeText(channel.name));
+  urlEdit_->setText(decodeText(channel.url));
   bitrateEdit_->setText(QString::number(channel.bitrate));
-  homepageEdit_->setText(DecodeText(channel.homepage));
-  commentEdit_->setText(DecodeText(channel.comment));
+  homepageEdit_->setText(decodeText(channel.homepage));
+  commentEdit_->setText(decodeText(channel.comment));
 }
 
 void ChannelDialog::confirmToggled() { addButton_->setEnabled(confirmBox_->isChecked()); }
@@ -175,9 +175,9 @@ void ChannelDialog::testStream() {
   const QString address = urlEdit_->text().trimmed();
   if (address.isEmpty()) return;
   // The desktop would also run local files and launcher addresses: only stream addresses go.
-  if (!IsTestableStreamAddress(address)) {
+  if (!isTestableStreamAddress(address)) {
     prompts().tell(PromptIcon::Information, QStringLiteral("Only network stream addresses (%1) can be tested.")
-                                                .arg(PlayableSchemes().join(QStringLiteral(", "))));
+                                                .arg(playableSchemes().join(QStringLiteral(", "))));
     return;
   }
   prompts().openUrl(QUrl(address, QUrl::StrictMode));
@@ -235,34 +235,35 @@ UserChannelInput ChannelDialog::input() const {
 }
 
 void ChannelDialog::addChannel() {
-  Catalogue& info = catalogue_.catalogue;
+  Catalogue& catalogue = catalogue_.catalogue;
   const UserChannelInput typed = input();
   Channel fields;
-  if (const std::optional<QString> refusal = PrepareUserChannel(info, typed, fields)) {
+  if (const std::optional<QString> refusal = prepareUserChannel(catalogue, typed, fields)) {
     prompts().tell(PromptIcon::Error, *refusal);
     return;
   }
 
   if (editedId == 0) {
-    const int duplicate = FindDuplicateUrl(info, typed.url.trimmed());
+    const int duplicate = findDuplicateUrl(catalogue, typed.url.trimmed());
     if (duplicate >= 0) {
       prompts().tell(PromptIcon::Error,
-                     kDuplicatePrefix + DecodeText(info.channels[static_cast<size_t>(duplicate)].name));
+                     kDuplicatePrefix + decodeText(catalogue.channels[static_cast<size_t>(duplicate)].name));
       return;
     }
-    AppendUserChannel(info, fields);
-    // SortChannels inverts the direction itself: inverting it first repeats the last sort
+    appendUserChannel(catalogue, fields);
+    // sortChannels inverts the direction itself: inverting it first repeats the last sort
     // (same column, same direction) over the enlarged array.
     sort_.descending = !sort_.descending;
-    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, static_cast<uint32_t>(sort_.column), sort_);
+    sortChannels(catalogue, static_cast<int32_t>(catalogue.channels.size()) - 1, static_cast<uint32_t>(sort_.column),
+                 sort_);
   } else {
-    const int position = UserChannelIndexById(info, editedId);
+    const int position = userChannelIndexById(catalogue, editedId);
     if (position < 0) {
       // Only a user-defined channel is ever opened for correction; a missing one changes nothing.
       reject();
       return;
     }
-    OverwriteUserChannel(info.channels[static_cast<size_t>(position)], fields);
+    overwriteUserChannel(catalogue.channels[static_cast<size_t>(position)], fields);
   }
 
   hooks_.refreshChannelList();

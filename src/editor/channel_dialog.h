@@ -75,4 +75,4 @@ class ChannelDialog : public QDialog {
 
 // Addresses "Test Channel" hands to the desktop: network stream schemes with a host only, so that
 // a typed local path or launcher address is never opened.
-bool IsTestableStreamAddress(const QString& address);
+bool isTestableStreamAddress(const QString& address);

@@ -17,15 +17,15 @@ struct PlaylistImportResult {
   QString summary;     // what the user is told
 };
 
-// Appends the entries to info as user channels of category (kGroupTv, kGroupRadio or
+// Appends the entries to catalogue as user channels of category (kGroupTv, kGroupRadio or
 // kGroupVideo). Addresses are compared as the channel dialog compares them: ASCII letters
 // without case, surrounding blanks ignored. A group title that names a catalogue genre sets the
 // genre; any other group title is kept as the comment. unusable: entries the playlist reader
 // dropped already, counted in the summary.
-PlaylistImportResult ImportPlaylistEntries(Catalogue& info, const std::vector<PlaylistEntry>& entries, int category,
-                                           int unusable = 0);
+PlaylistImportResult importPlaylistEntries(Catalogue& catalogue, const std::vector<PlaylistEntry>& entries,
+                                           int category, int unusable = 0);
 
-// The channels at these positions of info.channels as playlist entries (group title: genre).
-std::vector<PlaylistEntry> PlaylistEntriesOf(const Catalogue& info, const std::vector<int32_t>& positions);
+// The channels at these positions of catalogue.channels as playlist entries (group title: genre).
+std::vector<PlaylistEntry> playlistEntriesOf(const Catalogue& catalogue, const std::vector<int32_t>& positions);
 // Positions of the favourite channels of every category, in catalogue order.
-std::vector<int32_t> FavoritePositions(const Catalogue& info);
+std::vector<int32_t> favoritePositions(const Catalogue& catalogue);

@@ -6,15 +6,15 @@
 
 namespace {
 
-bool HoldsFieldBreak(QStringView text) { return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r'); }
+bool holdsFieldBreak(QStringView text) { return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r'); }
 
 }  // namespace
 
-QString ForbiddenCharacterMessage(const QString& fieldLabel) {
+QString forbiddenCharacterMessage(const QString& fieldLabel) {
   return QStringLiteral("The %1 must not contain \"|\" or a line break.").arg(fieldLabel);
 }
 
-std::optional<int32_t> ParseBitrateText(QStringView text) {
+std::optional<int32_t> parseBitrateText(QStringView text) {
   const QStringView trimmed = text.trimmed();
   if (trimmed.isEmpty()) return 0;
   QByteArray digits;
@@ -30,7 +30,7 @@ std::optional<int32_t> ParseBitrateText(QStringView text) {
   return value;
 }
 
-std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChannelInput& input, Channel& fields) {
+std::optional<QString> prepareUserChannel(const Catalogue& catalogue, const UserChannelInput& input, Channel& fields) {
   const QString name = input.name.trimmed();
   const QString url = input.url.trimmed();
   const QString homepage = input.homepage.trimmed();
@@ -46,43 +46,43 @@ std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChann
   const std::pair<const char*, const QString*> texts[] = {
       {"Name", &name}, {"URL", &url}, {"Homepage", &homepage}, {"Comment", &comment}};
   for (const auto& [label, text] : texts)
-    if (HoldsFieldBreak(*text)) return ForbiddenCharacterMessage(QLatin1String(label));
+    if (holdsFieldBreak(*text)) return forbiddenCharacterMessage(QLatin1String(label));
 
-  const std::optional<int32_t> bitrate = ParseBitrateText(input.bitrate);
+  const std::optional<int32_t> bitrate = parseBitrateText(input.bitrate);
   if (!bitrate) return kBitrateRangeMessage;
 
   fields = Channel{};
   fields.category = input.category;
-  fields.name = CutBounded(EncodeText(name), kMaxNameBytes);
-  fields.url = EncodeText(url);
+  fields.name = cutBounded(encodeText(name), kMaxNameBytes);
+  fields.url = encodeText(url);
   fields.bitrate = *bitrate;
   // Only the one player type is ever stored for the user's channels.
   fields.playerType = kTypeMediaPlayer;
-  fields.homepage = EncodeText(homepage);
-  fields.countryId = CountryIdByName(info, input.countryText);
-  fields.genreId = GenreIdByName(info, input.genreText);
-  fields.genre = NameById(fields.genreId, info.genres);
-  fields.comment = EncodeText(comment);
+  fields.homepage = encodeText(homepage);
+  fields.countryId = countryIdByName(catalogue, input.countryText);
+  fields.genreId = genreIdByName(catalogue, input.genreText);
+  fields.genre = nameById(fields.genreId, catalogue.genres);
+  fields.comment = encodeText(comment);
   fields.userDefined = 1;
   return std::nullopt;
 }
 
-int FindDuplicateUrl(const Catalogue& info, QStringView url) {
-  const QString wanted = AsciiUpper(url);
-  return FirstInListOrder(info, [&wanted](const Channel& c) { return AsciiUpper(DecodeText(c.url)) == wanted; });
+int findDuplicateUrl(const Catalogue& catalogue, QStringView url) {
+  const QString wanted = asciiUpper(url);
+  return firstInListOrder(catalogue, [&wanted](const Channel& c) { return asciiUpper(decodeText(c.url)) == wanted; });
 }
 
-int AppendUserChannel(Catalogue& info, const Channel& fields) {
+int appendUserChannel(Catalogue& catalogue, const Channel& fields) {
   Channel channel;
-  OverwriteUserChannel(channel, fields);
+  overwriteUserChannel(channel, fields);
   channel.userDefined = 1;
-  info.highestUserId += 1;
-  channel.id = info.highestUserId;
-  info.channels.push_back(std::move(channel));
-  return static_cast<int>(info.channels.size()) - 1;
+  catalogue.highestUserId += 1;
+  channel.id = catalogue.highestUserId;
+  catalogue.channels.push_back(std::move(channel));
+  return static_cast<int>(catalogue.channels.size()) - 1;
 }
 
-void OverwriteUserChannel(Channel& channel, const Channel& fields) {
+void overwriteUserChannel(Channel& channel, const Channel& fields) {
   channel.category = fields.category;
   channel.name = fields.name;
   channel.url = fields.url;
@@ -95,14 +95,14 @@ void OverwriteUserChannel(Channel& channel, const Channel& fields) {
   channel.comment = fields.comment;
 }
 
-int UserChannelIndexById(const Catalogue& info, int32_t id) {
-  return FirstInListOrder(info, [id](const Channel& c) { return c.id == id && c.userDefined == 1; });
+int userChannelIndexById(const Catalogue& catalogue, int32_t id) {
+  return firstInListOrder(catalogue, [id](const Channel& c) { return c.id == id && c.userDefined == 1; });
 }
 
-bool RemoveUserChannelAt(CatalogueModel& model, int position) {
+bool removeUserChannelAt(CatalogueModel& model, int position) {
   std::vector<Channel>& channels = model.catalogue.channels;
   if (position < 0 || static_cast<size_t>(position) >= channels.size()) return false;
   if (channels[static_cast<size_t>(position)].userDefined != 1) return false;
-  EraseChannel(model.catalogue, static_cast<size_t>(position));
+  eraseChannel(model.catalogue, static_cast<size_t>(position));
   return true;
 }

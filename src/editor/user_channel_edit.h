@@ -36,34 +36,34 @@ inline const QString kDuplicatePrefix = QStringLiteral("A duplicate value was de
 inline const QString kBitrateRangeMessage =
     QStringLiteral("The Bitrate must be a whole number from 0 to 2147483647, or empty.");
 // userdef.dat has no escaping: these two would shift its fields and make it unreadable.
-QString ForbiddenCharacterMessage(const QString& fieldLabel);
+QString forbiddenCharacterMessage(const QString& fieldLabel);
 
 // Empty (after trimming): 0. Decimal digits within the 32-bit range: their value. Otherwise none.
-std::optional<int32_t> ParseBitrateText(QStringView text);
+std::optional<int32_t> parseBitrateText(QStringView text);
 
 // Checks the input in the order the user is told about it (category, name, URL, type, country,
 // genre, then the characters userdef.dat cannot hold, then the bitrate) and builds the channel's
 // stored fields: texts trimmed and encoded, the name bounded, playerType 1 whatever type was chosen,
 // country and genre ids from the chosen names, the genre text from the genre list. Returns the
 // first refusal's message, or nothing when fields is ready to store.
-std::optional<QString> PrepareUserChannel(const Catalogue& info, const UserChannelInput& input, Channel& fields);
+std::optional<QString> prepareUserChannel(const Catalogue& catalogue, const UserChannelInput& input, Channel& fields);
 
 // Position of the first channel whose url equals url (already trimmed) when the ASCII letters are
 // compared without case; -1 when there is none.
-int FindDuplicateUrl(const Catalogue& info, QStringView url);
+int findDuplicateUrl(const Catalogue& catalogue, QStringView url);
 
 // Appends a user channel with the next id (highestUserId + 1, which becomes the new highestUserId) and the
 // prepared fields; returns its position. Favourite mark, sent mark and community fields are 0.
-int AppendUserChannel(Catalogue& info, const Channel& fields);
+int appendUserChannel(Catalogue& catalogue, const Channel& fields);
 
 // Overwrites the editable fields of a stored channel; its id, sent and favourite marks,
 // user-defined mark and community fields stay.
-void OverwriteUserChannel(Channel& channel, const Channel& fields);
+void overwriteUserChannel(Channel& channel, const Channel& fields);
 
 // Position of the first user-defined channel with this id; -1 when there is none.
-int UserChannelIndexById(const Catalogue& info, int32_t id);
+int userChannelIndexById(const Catalogue& catalogue, int32_t id);
 
 // Deletes the channel at this position when it is user-defined; true when it did. The channels
 // after it keep their order; highestUserId, favoriteIds, ratedPositions and flaggedPositions stay as
 // they are.
-bool RemoveUserChannelAt(CatalogueModel& model, int position);
+bool removeUserChannelAt(CatalogueModel& model, int position);

@@ -36,7 +36,7 @@ class MediaPlayer : public QObject {
   // Present when an address is loaded.
   virtual bool hasCurrentMedia() const = 0;
   virtual PlayerState state() const = 0;
-  QString status() const { return PlayerStatusText(state()); }
+  QString status() const { return playerStatusText(state()); }
 
   // The video fills the screen; Esc or a double-click on it leaves. Without a video surface
   // (audio-only platforms) nothing happens.

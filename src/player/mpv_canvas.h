@@ -20,7 +20,7 @@ class MpvCanvas {
 
 // From mpv's render thread: queue one repaint of widget on the GUI thread; queued holds it to
 // one in flight.
-inline void QueueRepaint(QWidget* widget, std::atomic<bool>& queued) {
+inline void queueRepaint(QWidget* widget, std::atomic<bool>& queued) {
   if (queued.exchange(true)) return;
   QMetaObject::invokeMethod(
       widget,

@@ -8,12 +8,12 @@
 
 namespace {
 
-void* GetProcAddress(void*, const char* name) {
+void* glProcAddress(void*, const char* name) {
   QOpenGLContext* context = QOpenGLContext::currentContext();
   return context ? reinterpret_cast<void*>(context->getProcAddress(QByteArray(name))) : nullptr;
 }
 
-void ClearToBlack() {
+void clearToBlack() {
   QOpenGLContext::currentContext()->functions()->glClearColor(0, 0, 0, 1);
   QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -61,7 +61,7 @@ void MpvGlCanvas::initializeGL() {
   });
 
   mpv_opengl_init_params glInit{};
-  glInit.get_proc_address = &GetProcAddress;
+  glInit.get_proc_address = &glProcAddress;
   char apiType[] = MPV_RENDER_API_TYPE_OPENGL;
   mpv_render_param params[] = {
       {MPV_RENDER_PARAM_API_TYPE, apiType},
@@ -85,7 +85,7 @@ void MpvGlCanvas::freeRenderer() {
 
 void MpvGlCanvas::onRenderUpdate(void* self) {
   auto* canvas = static_cast<MpvGlCanvas*>(self);
-  QueueRepaint(canvas, canvas->updateQueued_);
+  queueRepaint(canvas, canvas->updateQueued_);
 }
 
 void MpvGlCanvas::setPictureCleared(bool cleared) {
@@ -95,7 +95,7 @@ void MpvGlCanvas::setPictureCleared(bool cleared) {
 
 void MpvGlCanvas::paintGL() {
   if (!renderContext_) {
-    ClearToBlack();
+    clearToBlack();
     return;
   }
   const qreal ratio = devicePixelRatioF();
@@ -108,5 +108,5 @@ void MpvGlCanvas::paintGL() {
       {MPV_RENDER_PARAM_INVALID, nullptr},
   };
   api_.render_context_render(renderContext_, params);
-  if (cleared_) ClearToBlack();
+  if (cleared_) clearToBlack();
 }

@@ -47,9 +47,9 @@ inline constexpr unsigned long kMaximumMpvClientMajor = 2;
 // Loads the library and resolves every entry point above; nullptr when the library is missing,
 // lacks one of them, or its client API is outside the range we can drive. A library once
 // loaded stays loaded for the life of the process (mpv's threads may outlive a handle briefly).
-const MpvApi* LoadMpvApi(const QString& libraryName);
+const MpvApi* loadMpvApi(const QString& libraryName);
 
-// The same check as LoadMpvApi without keeping the library: its client API version, or 0 where
-// LoadMpvApi would give nullptr. The library (and the ~170 it pulls in) is unloaded again
-// unless LoadMpvApi holds it already, so the check costs no memory until a player needs mpv.
-unsigned long ProbeMpvClientApi(const QString& libraryName);
+// The same check as loadMpvApi without keeping the library: its client API version, or 0 where
+// loadMpvApi would give nullptr. The library (and the ~170 it pulls in) is unloaded again
+// unless loadMpvApi holds it already, so the check costs no memory until a player needs mpv.
+unsigned long probeMpvClientApi(const QString& libraryName);

@@ -40,7 +40,7 @@ const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.c
 const QString kConnectionClosed = QStringLiteral("connection closed");
 const QString kTimedOut = QStringLiteral("timed out");
 
-bool PlatformShowsVideo() {
+bool platformShowsVideo() {
   if (!qGuiApp) return false;
   // A visible QOpenGLWidget crashes Qt 6.4 on these two.
   const QString platform = QGuiApplication::platformName();
@@ -48,16 +48,16 @@ bool PlatformShowsVideo() {
 }
 
 // No GPU render node, or Mesa told to render in software: OpenGL would be emulated on the CPU.
-bool HardwareOpenGLMissing() {
+bool hardwareOpenGLMissing() {
   if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0) return true;
   return QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
 }
 
-QString LogText(const char* text) { return QString::fromUtf8(text).trimmed(); }
+QString logText(const char* text) { return QString::fromUtf8(text).trimmed(); }
 
 // FFmpeg's protocol layer says what went wrong on the wire ("HTTP error 404 Not Found",
 // "Connection refused"), often only as a warning before mpv's own "Failed to open".
-bool IsNetworkLayerPrefix(const char* prefix) {
+bool isNetworkLayerPrefix(const char* prefix) {
   return std::strcmp(prefix, "ffmpeg") == 0 || std::strncmp(prefix, "ffmpeg/", 7) == 0;
 }
 
@@ -68,7 +68,7 @@ std::function<std::unique_ptr<MediaPlayer>()> libmpvEngine(const MpvPlayerOption
 }
 
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
-  const MpvApi* api = LoadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
+  const MpvApi* api = loadMpvApi(options.library.isEmpty() ? kDefaultPlayerLibrary : options.library);
   if (!api) return nullptr;
 
   // mpv_create refuses any numeric locale but "C"; the program uses "." everywhere anyway.
@@ -78,7 +78,7 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   mpv_handle* handle = api->create();
   if (!handle) return nullptr;
 
-  const bool withVideo = options.video && PlatformShowsVideo();
+  const bool withVideo = options.video && platformShowsVideo();
   auto set = [&](const char* name, const QString& value) {
     // Options a given mpv build does not know are not worth failing over.
     api->set_option_string(handle, name, value.toUtf8().constData());
@@ -273,11 +273,11 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
     }
     case MPV_EVENT_LOG_MESSAGE: {
       const auto* message = static_cast<const mpv_event_log_message*>(event.data);
-      const QString text = LogText(message->text);
+      const QString text = logText(message->text);
       // mpv's advice about its own command-line options means nothing to our users.
       if (message->log_level <= MPV_LOG_LEVEL_ERROR && !text.isEmpty() && !text.startsWith(QLatin1String("Use the --")))
         lastErrorLine_ = text;
-      if (IsNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = LogText(message->text);
+      if (isNetworkLayerPrefix(message->prefix)) lastNetworkLine_ = logText(message->text);
       // mpv's recorder reports a file it cannot open or write, and its demuxer then gives up.
       if (recording_ && message->log_level <= MPV_LOG_LEVEL_ERROR &&
           (std::strcmp(message->prefix, "recorder") == 0 || text.startsWith(QLatin1String("Disabling recording"))) &&
@@ -333,7 +333,7 @@ bool MpvPlayer::softwareRendering() const {
     case VideoRenderer::Auto: break;
   }
   // The cheap answer first: without a GPU the OpenGL stack is never loaded.
-  return HardwareOpenGLMissing() || MpvGlCanvas::openGLIsSoftware();
+  return hardwareOpenGLMissing() || MpvGlCanvas::openGLIsSoftware();
 }
 
 void MpvPlayer::createVideo() {
@@ -606,9 +606,9 @@ void MpvPlayer::play() {
     }
     return;
   }
-  if (!IsNetworkStreamAddress(url_)) {
+  if (!isNetworkStreamAddress(url_)) {
     failWithoutEngine(QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
-                          .arg(url_, PlayableSchemes().join(QStringLiteral(", "))));
+                          .arg(url_, playableSchemes().join(QStringLiteral(", "))));
     return;
   }
   endReconnecting();

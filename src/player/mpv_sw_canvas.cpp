@@ -35,7 +35,7 @@ MpvSwCanvas::~MpvSwCanvas() {
 
 void MpvSwCanvas::onRenderUpdate(void* self) {
   auto* canvas = static_cast<MpvSwCanvas*>(self);
-  QueueRepaint(canvas, canvas->updateQueued_);
+  queueRepaint(canvas, canvas->updateQueued_);
 }
 
 void MpvSwCanvas::setPictureCleared(bool cleared) {

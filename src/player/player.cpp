@@ -62,7 +62,7 @@ void Player::stopOrPause() {
 
 void Player::startOrStop() {
   if (!engine_) return;
-  if (StartButtonStops(state_))
+  if (startButtonStops(state_))
     stopOrPause();
   else
     play();
@@ -81,7 +81,7 @@ void Player::toggleFullScreen() {
     engine_->setFullScreen(false);
     return;
   }
-  if (engine_->hasCurrentMedia() && FullScreenAllowed(state_)) engine_->setFullScreen(true);
+  if (engine_->hasCurrentMedia() && fullScreenAllowed(state_)) engine_->setFullScreen(true);
 }
 
 bool Player::fullScreen() const { return engine_ && engine_->fullScreen(); }

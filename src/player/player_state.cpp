@@ -1,6 +1,6 @@
 #include "player/player_state.h"
 
-QString PlayerStatusText(const PlayerState& state) {
+QString playerStatusText(const PlayerState& state) {
   using Kind = PlayerState::Kind;
   switch (state.kind) {
     case Kind::Idle:
@@ -16,7 +16,7 @@ QString PlayerStatusText(const PlayerState& state) {
   return QString();
 }
 
-bool StartButtonStops(const PlayerState& state) {
+bool startButtonStops(const PlayerState& state) {
   using Kind = PlayerState::Kind;
   switch (state.kind) {
     case Kind::Idle:
@@ -32,10 +32,10 @@ bool StartButtonStops(const PlayerState& state) {
   return false;
 }
 
-bool FullScreenAllowed(const PlayerState& state) {
+bool fullScreenAllowed(const PlayerState& state) {
   using Kind = PlayerState::Kind;
   return state.kind != Kind::Idle && state.kind != Kind::Ready && state.kind != Kind::Stopped &&
          state.kind != Kind::Error;
 }
 
-bool HoldsScreenSaver(const PlayerState& state) { return state.kind == PlayerState::Kind::Playing && state.video; }
+bool holdsScreenSaver(const PlayerState& state) { return state.kind == PlayerState::Kind::Playing && state.video; }

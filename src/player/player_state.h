@@ -7,7 +7,7 @@
 
 #include <QString>
 
-// Status texts other code checks in tests and logs; the full list is PlayerStatusText's.
+// Status texts other code checks in tests and logs; the full list is playerStatusText's.
 inline const QString kPlayerStatusReady = QStringLiteral("Ready");
 inline const QString kPlayerStatusStopped = QStringLiteral("Stopped");
 inline const QString kPlayerStatusPaused = QStringLiteral("Paused");
@@ -42,21 +42,21 @@ struct PlayerState {
 };
 
 // The status text shown under the video.
-QString PlayerStatusText(const PlayerState& state);
+QString playerStatusText(const PlayerState& state);
 
 // True when the next press of the Start button stops (its caption then reads "STOP CHANNEL").
 // Nothing loaded counts as started: the press then finds no address and does nothing.
-bool StartButtonStops(const PlayerState& state);
+bool startButtonStops(const PlayerState& state);
 
 // Full screen is offered only while something is under way (not before Start, not after a stop).
-bool FullScreenAllowed(const PlayerState& state);
+bool fullScreenAllowed(const PlayerState& state);
 
 // The desktop's screen saver is kept off only while pictures are playing.
-bool HoldsScreenSaver(const PlayerState& state);
+bool holdsScreenSaver(const PlayerState& state);
 
 // A stream is under way: opening, buffering, playing or reconnecting (Idle also shows
 // "STOP CHANNEL", but nothing plays then).
-inline bool PlaybackUnderWay(const PlayerState& state) {
+inline bool playbackUnderWay(const PlayerState& state) {
   using Kind = PlayerState::Kind;
   return state.kind == Kind::Opening || state.kind == Kind::Buffering || state.kind == Kind::Playing ||
          state.kind == Kind::Reconnecting;

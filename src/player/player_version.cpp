@@ -14,7 +14,7 @@ static_assert(kMinimumPlayerApiVersion == kMinimumMpvClientApi);
 
 namespace {
 
-// The check started by StartPlayerCheck and not collected yet.
+// The check started by startPlayerCheck and not collected yet.
 struct ChildCheck {
   QString library;
   pid_t child = -1;
@@ -22,7 +22,7 @@ struct ChildCheck {
 };
 ChildCheck pendingCheck;
 
-bool SingleThreaded() {
+bool singleThreaded() {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return false;
   for (const QByteArray& line : status.readAll().split('\n'))
@@ -31,7 +31,7 @@ bool SingleThreaded() {
 }
 
 // The child's answer; nullopt when it ended without one (killed, or the library crashed it).
-std::optional<unsigned long> CollectChildCheck(ChildCheck& check) {
+std::optional<unsigned long> collectChildCheck(ChildCheck& check) {
   unsigned long version = 0;
   size_t got = 0;
   while (got < sizeof version) {
@@ -51,14 +51,14 @@ std::optional<unsigned long> CollectChildCheck(ChildCheck& check) {
 
 }  // namespace
 
-void StartPlayerCheck(const QString& library) {
-  if (pendingCheck.child > 0 || !SingleThreaded()) return;
+void startPlayerCheck(const QString& library) {
+  if (pendingCheck.child > 0 || !singleThreaded()) return;
   int pipe[2];
   if (::pipe2(pipe, O_CLOEXEC) != 0) return;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(pipe[0]);
-    const unsigned long version = ProbeMpvClientApi(library);
+    const unsigned long version = probeMpvClientApi(library);
     size_t written = 0;
     while (written < sizeof version) {
       const ssize_t n = ::write(pipe[1], reinterpret_cast<const char*>(&version) + written, sizeof version - written);
@@ -76,10 +76,10 @@ void StartPlayerCheck(const QString& library) {
   pendingCheck = {library, child, pipe[0]};
 }
 
-unsigned long PlayerApiVersion(const QString& library) {
+unsigned long playerApiVersion(const QString& library) {
   if (pendingCheck.child > 0 && pendingCheck.library == library) {
     // Without an answer the check runs here, as it would without a child.
-    if (const std::optional<unsigned long> version = CollectChildCheck(pendingCheck)) return *version;
+    if (const std::optional<unsigned long> version = collectChildCheck(pendingCheck)) return *version;
   }
-  return ProbeMpvClientApi(library);
+  return probeMpvClientApi(library);
 }

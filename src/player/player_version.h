@@ -13,12 +13,12 @@ inline constexpr unsigned long kMinimumPlayerApiVersion = (1ul << 16) | 108ul;
 
 // libmpv's own client API version; 0 when the library cannot be loaded, lacks an entry point we
 // use, or speaks a client API we cannot drive. The library is not kept loaded by this check.
-// Takes the answer of StartPlayerCheck for the same library when there is one.
-unsigned long PlayerApiVersion(const QString& library = kDefaultPlayerLibrary);
+// Takes the answer of startPlayerCheck for the same library when there is one.
+unsigned long playerApiVersion(const QString& library = kDefaultPlayerLibrary);
 
-// Starts PlayerApiVersion's check of library in a child process, at the top of main. Opening
+// Starts playerApiVersion's check of library in a child process, at the top of main. Opening
 // libmpv and closing it again leaves about 5 MB of the libraries it pulls in mapped for good
 // (those that cannot be unloaded); in a child none of them enters this process, and the check
 // runs beside the program's own start. Does nothing once this process has a second thread:
 // a child forked then could find a lock held forever.
-void StartPlayerCheck(const QString& library = kDefaultPlayerLibrary);
+void startPlayerCheck(const QString& library = kDefaultPlayerLibrary);

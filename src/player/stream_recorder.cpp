@@ -12,7 +12,7 @@ constexpr int kMaxNameCharacters = 120;
 
 }  // namespace
 
-QString RecordingFileName(const QString& channelName, const QDateTime& start, const QString& extension) {
+QString recordingFileName(const QString& channelName, const QDateTime& start, const QString& extension) {
   QString name;
   for (const QChar c : channelName) {
     if (c.unicode() < 0x20 || c.unicode() == 0x7f)
@@ -29,7 +29,7 @@ QString RecordingFileName(const QString& channelName, const QDateTime& start, co
   return QStringLiteral("%1 %2.%3").arg(name, start.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extension);
 }
 
-QString RecordingFolder(bool radio) {
+QString recordingFolder(bool radio) {
   return QStandardPaths::writableLocation(radio ? QStandardPaths::MusicLocation : QStandardPaths::MoviesLocation);
 }
 
@@ -46,7 +46,7 @@ StreamRecorder::~StreamRecorder() {
 
 bool StreamRecorder::canRecord() const {
   if (!player_) return false;
-  return player_->hasMedia() && PlaybackUnderWay(player_->state());
+  return player_->hasMedia() && playbackUnderWay(player_->state());
 }
 
 QString StreamRecorder::start(const QString& folder, const QString& channelName, bool radio) {
@@ -54,7 +54,7 @@ QString StreamRecorder::start(const QString& folder, const QString& channelName,
   if (!canRecord()) return QStringLiteral("Nothing is playing.");
   if (folder.isEmpty() || !QDir().mkpath(folder))
     return QStringLiteral("Cannot record: the folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
-  const QString path = QDir(folder).filePath(RecordingFileName(channelName, QDateTime::currentDateTime(),
+  const QString path = QDir(folder).filePath(recordingFileName(channelName, QDateTime::currentDateTime(),
                                                                radio ? QStringLiteral("mka") : QStringLiteral("mkv")));
   // Tried here, so an unwritable folder is told at once; the engine then writes into this file.
   QFile probe(path);

@@ -17,10 +17,10 @@
 // "<channel> <yyyy-MM-dd HH-mm-ss>.<extension>": characters file systems stumble over
 // (/ \ : * ? " < > |) become "_", control characters blanks, blanks are collapsed, a leading
 // dot is dropped and the name part is kept to 120 characters.
-QString RecordingFileName(const QString& channelName, const QDateTime& start, const QString& extension);
+QString recordingFileName(const QString& channelName, const QDateTime& start, const QString& extension);
 
 // The folder recordings go to: the XDG music folder for radio, the videos folder otherwise.
-QString RecordingFolder(bool radio);
+QString recordingFolder(bool radio);
 
 class StreamRecorder : public QObject {
   Q_OBJECT

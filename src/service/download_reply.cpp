@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 
-DownloadReply ParseDownloadReply(QByteArrayView reply) {
+DownloadReply parseDownloadReply(QByteArrayView reply) {
   DownloadReply parsed;
   if (reply.size() <= kReplyHeaderBytes + 1) return parsed;
   const uint16_t code = qFromLittleEndian<uint16_t>(reply.data());
@@ -22,11 +22,11 @@ DownloadReply ParseDownloadReply(QByteArrayView reply) {
   return parsed;
 }
 
-QString StatusTextFor(const DownloadReply& reply) {
+QString statusTextFor(const DownloadReply& reply) {
   switch (reply.kind) {
     case DownloadReplyKind::Incomplete: return kStatusIncomplete;
     case DownloadReplyKind::Catalogue: return kStatusComplete;
-    case DownloadReplyKind::Message: return DecodeText(reply.payload);
+    case DownloadReplyKind::Message: return decodeText(reply.payload);
     case DownloadReplyKind::Unknown: return kStatusUnknownProtocol;
   }
   return kStatusUnknownProtocol;
@@ -35,7 +35,7 @@ QString StatusTextFor(const DownloadReply& reply) {
 namespace {
 
 // printf's "%.<precision>f" without the process locale: the decimal point is always ".".
-QString Fixed(double value, int precision) {
+QString fixedPoint(double value, int precision) {
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
   return QString::fromLatin1(buffer, result.ptr - buffer);
@@ -43,18 +43,18 @@ QString Fixed(double value, int precision) {
 
 }  // namespace
 
-QString SizeText(int64_t bytes) {
-  if (bytes >= 1000000) return Fixed(static_cast<double>(bytes) / 1000000.0, 2) + QStringLiteral(" Mb");
+QString sizeText(int64_t bytes) {
+  if (bytes >= 1000000) return fixedPoint(static_cast<double>(bytes) / 1000000.0, 2) + QStringLiteral(" Mb");
   if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" b");
-  return Fixed(static_cast<double>(bytes) / 1024.0, 0) + QStringLiteral(" Kb");
+  return fixedPoint(static_cast<double>(bytes) / 1024.0, 0) + QStringLiteral(" Kb");
 }
 
-QString ProgressStatusText(int64_t received, int64_t expected) {
-  return QStringLiteral(" downloading  ") + SizeText(received) + QStringLiteral(" of ") + SizeText(expected) +
+QString progressStatusText(int64_t received, int64_t expected) {
+  return QStringLiteral(" downloading  ") + sizeText(received) + QStringLiteral(" of ") + sizeText(expected) +
          QStringLiteral(" ...");
 }
 
-std::optional<int> ProgressPercent(int64_t received, int32_t expected) {
+std::optional<int> progressPercent(int64_t received, int32_t expected) {
   if (expected == 0) return std::nullopt;
   // nearbyint follows the default rounding mode: to nearest, halves to even.
   const double percent = std::nearbyint(static_cast<double>(received) / expected * 100.0);

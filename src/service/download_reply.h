@@ -28,7 +28,7 @@ struct DownloadReply {
   QByteArray payload;  // bytes from offset 6 on, for Catalogue and Message
 };
 
-DownloadReply ParseDownloadReply(QByteArrayView reply);
+DownloadReply parseDownloadReply(QByteArrayView reply);
 
 // Status texts of the download dialog.
 inline const QString kStatusReady = QStringLiteral("Ready");
@@ -39,11 +39,11 @@ inline const QString kStatusComplete = QStringLiteral("Complete!");
 
 // The status text a parsed reply leaves (Catalogue gives "Complete!"; the caller shows its
 // own text instead when storing the file fails).
-QString StatusTextFor(const DownloadReply& reply);
+QString statusTextFor(const DownloadReply& reply);
 
 // "512 b", "2 Kb", "2.50 Mb": megabytes are 1,000,000 bytes, kilobytes 1024.
-QString SizeText(int64_t bytes);
+QString sizeText(int64_t bytes);
 // " downloading  <received> of <expected> ..."
-QString ProgressStatusText(int64_t received, int64_t expected);
+QString progressStatusText(int64_t received, int64_t expected);
 // received / expected as a whole percentage, halves to even; none when expected is 0.
-std::optional<int> ProgressPercent(int64_t received, int32_t expected);
+std::optional<int> progressPercent(int64_t received, int32_t expected);

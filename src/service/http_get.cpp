@@ -10,24 +10,24 @@ namespace {
 
 constexpr int kMaxRedirects = 10;
 
-bool IsHttpUrl(const QUrl& url) {
+bool isHttpUrl(const QUrl& url) {
   const QString scheme = url.scheme().toLower();
   return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-bool IsRedirect(int status) {
+bool isRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 }  // namespace
 
-QString TooLargeText(int64_t cap) {
+QString tooLargeText(int64_t cap) {
   constexpr int64_t kMiB = 1024 * 1024;
   const QString size = cap % kMiB == 0 ? QStringLiteral("%1 MiB").arg(cap / kMiB) : QStringLiteral("%1 bytes").arg(cap);
   return QStringLiteral("Download refused: the reply is larger than %1").arg(size);
 }
 
-QString TimedOutText(std::chrono::milliseconds timeout) {
+QString timedOutText(std::chrono::milliseconds timeout) {
   return QStringLiteral("Timed out: no data for %1 ms").arg(timeout.count());
 }
 
@@ -43,7 +43,7 @@ void HttpGet::abort() {
 
 HttpGetResult HttpGet::get(const QUrl& url) {
   HttpGetResult result;
-  if (!IsHttpUrl(url)) {
+  if (!isHttpUrl(url)) {
     result.error = QStringLiteral("Invalid address: %1").arg(url.toString());
     return result;
   }
@@ -61,7 +61,7 @@ HttpGetResult HttpGet::get(const QUrl& url) {
       result = {false, {}, QStringLiteral("Too many redirects"), result.httpStatus};
       return result;
     }
-    if (!IsHttpUrl(target) || (current.scheme().toLower() == u"https" && target.scheme().toLower() != u"https")) {
+    if (!isHttpUrl(target) || (current.scheme().toLower() == u"https" && target.scheme().toLower() != u"https")) {
       result = {false, {}, QStringLiteral("Redirect refused: %1").arg(target.toString()), result.httpStatus};
       return result;
     }
@@ -85,14 +85,14 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   bool inWork = false;
   int64_t reported = 0;
   auto refuse = [&] {
-    refusal = TooLargeText(maxBytes_);
+    refusal = tooLargeText(maxBytes_);
     reply->abort();
   };
 
   QEventLoop loop;
   QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    redirect = IsRedirect(status) && reply->hasRawHeader("Location");
+    redirect = isRedirect(status) && reply->hasRawHeader("Location");
     if (redirect) return;
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > maxBytes_) refuse();
@@ -135,7 +135,7 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
     result.error = kTransferClosedText;
   } else if (reply->error() == QNetworkReply::OperationCanceledError) {
     // Nobody here cancelled it: the transfer timeout did.
-    result.error = TimedOutText(timeout_);
+    result.error = timedOutText(timeout_);
   } else if (redirect) {
     result.ok = true;
     redirectTarget_ = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
@@ -145,7 +145,7 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   } else {
     body += reply->readAll();
     if (body.size() > maxBytes_) {
-      result.error = TooLargeText(maxBytes_);
+      result.error = tooLargeText(maxBytes_);
     } else {
       result.ok = true;
       result.body = std::move(body);

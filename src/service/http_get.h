@@ -24,8 +24,8 @@ inline constexpr int64_t kMaxReplyBytes = int64_t{256} * 1024 * 1024;
 
 // The error texts of our own making; the others come from the network layer.
 inline const QString kTransferClosedText = QStringLiteral("Transfer cancelled");
-QString TooLargeText(int64_t cap);
-QString TimedOutText(std::chrono::milliseconds timeout);
+QString tooLargeText(int64_t cap);
+QString timedOutText(std::chrono::milliseconds timeout);
 
 struct HttpGetResult {
   bool ok = false;

@@ -12,15 +12,15 @@
 #include <QString>
 #include <chrono>
 
-QString NoticeUserAgent();
+QString noticeUserAgent();
 inline constexpr std::chrono::milliseconds kNoticeTransferTimeout{std::chrono::seconds(10)};
 
 // Rating "1" to "5" for the channel at this position of info.channels. The position is
 // appended to ratedPositions before the request and stays there whatever its outcome.
-void SendRating(CatalogueModel& model, int position, QByteArrayView rating, const SettingsStore& settings);
+void sendRating(CatalogueModel& model, int position, QByteArrayView rating, const SettingsStore& settings);
 // Flag word "ok", "bad", "wrong", "duplicate" or "spam"; the position goes to flaggedPositions.
-void SendFlag(CatalogueModel& model, int position, QByteArrayView word, const SettingsStore& settings);
+void sendFlag(CatalogueModel& model, int position, QByteArrayView word, const SettingsStore& settings);
 // For a list row (an index into visibleIndex). The caller sets the channel's sent mark.
-void SendBadChannelReport(const CatalogueModel& model, int row, const SettingsStore& settings);
-void SendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings);
+void sendBadChannelReport(const CatalogueModel& model, int row, const SettingsStore& settings);
+void sendNewChannel(const CatalogueModel& model, int row, const SettingsStore& settings);
 // A position or row outside the model sends nothing and records nothing.

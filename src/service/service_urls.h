@@ -11,21 +11,21 @@
 #include <QString>
 #include <QUrl>
 
-QByteArray EncodeQueryValue(QByteArrayView value);
+QByteArray encodeQueryValue(QByteArrayView value);
 
 // "/service/rate.php?rating=<rating>&id=<id>"
-QByteArray RatingQuery(QByteArrayView rating, int32_t id);
+QByteArray ratingQuery(QByteArrayView rating, int32_t id);
 // "/service/flag.php?flag=<word>&id=<id>"
-QByteArray FlagQuery(QByteArrayView word, int32_t id);
+QByteArray flagQuery(QByteArrayView word, int32_t id);
 // "/service/bad.php?channel_id=<id>"
-QByteArray BadChannelQuery(int32_t id);
+QByteArray badChannelQuery(int32_t id);
 // "/service/new2.php?&group=..&name=..&url=..&bitrate=..&type=..&homepage=..&country=..&genre=..&comment=.."
-QByteArray NewChannelQuery(const Channel& channel);
+QByteArray newChannelQuery(const Channel& channel);
 
 // "&date=" + versionStamp (at most 12 bytes of it); empty when versionStamp is empty.
-QByteArray DatePart(QByteArrayView versionStamp);
+QByteArray datePart(QByteArrayView versionStamp);
 // "/service/get.php?key=<key>" + the date part.
-QByteArray DownloadQuery(QByteArrayView key, QByteArrayView versionStamp);
+QByteArray downloadQuery(QByteArrayView key, QByteArrayView versionStamp);
 
 // The service's base address followed by an encoded path and query.
-QUrl ServiceUrl(const QString& address, const QByteArray& pathAndQuery);
+QUrl serviceUrl(const QString& address, const QByteArray& pathAndQuery);

@@ -1,6 +1,6 @@
 #include "settings/catalogue_settings.h"
 
-CatalogueKeys StoredCatalogueKeys(const SettingsStore& store) {
+CatalogueKeys storedCatalogueKeys(const SettingsStore& store) {
   const CatalogueKeys defaults;
   return {store.readStringOr(kCatalogueGroup, QStringLiteral("key"), defaults.key),
           store.readStringOr(kCatalogueGroup, QStringLiteral("iv"), defaults.iv)};

@@ -8,4 +8,4 @@
 
 inline const QString kCatalogueGroup = QStringLiteral("Catalogue");
 
-CatalogueKeys StoredCatalogueKeys(const SettingsStore& store);
+CatalogueKeys storedCatalogueKeys(const SettingsStore& store);

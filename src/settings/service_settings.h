@@ -25,10 +25,10 @@ inline constexpr char kDefaultSupportEmail[] = "support@tellvane.example";
 inline const QString kDefaultPlayerDownloadUrl = QStringLiteral("https://mpv.io/installation/");
 
 // The base address without a trailing "/", e.g. "http://127.0.0.1:8808".
-QString ServiceAddress(const SettingsStore& settings);
+QString serviceAddress(const SettingsStore& settings);
 // The key as stored; an empty stored text is sent as an empty key.
-QString ServiceAccessKey(const SettingsStore& settings);
-QUrl ProductPageUrl(const SettingsStore& settings);
-QString SupportEmail(const SettingsStore& settings);
+QString serviceAccessKey(const SettingsStore& settings);
+QUrl productPageUrl(const SettingsStore& settings);
+QString supportEmailAddress(const SettingsStore& settings);
 // The stored text as it is (also when blank), or the default when the value is missing.
-QString PlayerDownloadPage(const SettingsStore& settings);
+QString playerDownloadPage(const SettingsStore& settings);

@@ -6,4 +6,4 @@
 #include <QSettings>
 #include <memory>
 
-std::unique_ptr<QSettings> OpenDefaultSettings();
+std::unique_ptr<QSettings> openDefaultSettings();

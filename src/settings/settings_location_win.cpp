@@ -2,6 +2,6 @@
 
 // The registry from HKEY_CURRENT_USER down: the group names are key paths beneath it, so the
 // view group lands in HKEY_CURRENT_USER\SOFTWARE\Tellvane.
-std::unique_ptr<QSettings> OpenDefaultSettings() {
+std::unique_ptr<QSettings> openDefaultSettings() {
   return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER"), QSettings::NativeFormat);
 }

@@ -6,10 +6,10 @@
 
 namespace {
 
-QString KeyOf(const QString& group, const QString& name) { return group + QLatin1Char('/') + name; }
+QString keyOf(const QString& group, const QString& name) { return group + QLatin1Char('/') + name; }
 
 // "SOFTWARE/Tellvane" -> "\SOFTWARE\Tellvane\", as the failure message has always named it.
-QString KeyPathText(const QString& group) {
+QString keyPathText(const QString& group) {
   QString path = group;
   path.replace(QLatin1Char('/'), QLatin1Char('\\'));
   return QLatin1Char('\\') + path + QLatin1Char('\\');
@@ -20,15 +20,15 @@ QString KeyPathText(const QString& group) {
 SettingsStore::SettingsStore(QString iniPath) : iniPath_(std::move(iniPath)) {}
 
 std::unique_ptr<QSettings> SettingsStore::open() const {
-  if (iniPath_.isEmpty()) return OpenDefaultSettings();
+  if (iniPath_.isEmpty()) return openDefaultSettings();
   return std::make_unique<QSettings>(iniPath_, QSettings::IniFormat);
 }
 
 SaveResult SettingsStore::writeString(const QString& group, const QString& name, const QString& value) const {
   auto settings = open();
   if (!settings->isWritable())
-    return SaveResult::failed(QStringLiteral("Failed to create key %1").arg(KeyPathText(group)));
-  settings->setValue(KeyOf(group, name), value);
+    return SaveResult::failed(QStringLiteral("Failed to create key %1").arg(keyPathText(group)));
+  settings->setValue(keyOf(group, name), value);
   settings->sync();
   if (settings->status() != QSettings::NoError)
     return SaveResult::failed(QStringLiteral("Failed to set data for '%1'").arg(name));
@@ -41,7 +41,7 @@ SaveResult SettingsStore::writeInteger(const QString& group, const QString& name
 
 void SettingsStore::remove(const QString& group, const QString& name) const {
   auto settings = open();
-  const QString key = KeyOf(group, name);
+  const QString key = keyOf(group, name);
   if (!settings->contains(key)) return;
   settings->remove(key);
   settings->sync();
@@ -58,7 +58,7 @@ QString SettingsStore::readString(const QString& group, const QString& name) con
 }
 
 QString SettingsStore::readStringOr(const QString& group, const QString& name, const QString& fallback) const {
-  const QVariant value = open()->value(KeyOf(group, name));
+  const QVariant value = open()->value(keyOf(group, name));
   if (!value.isValid()) return fallback;
   // Every value the program writes is text; anything else (a hand-edited list) is unreadable.
   if (value.typeId() != QMetaType::QString) return QString();

@@ -25,7 +25,7 @@ const QString kSpam = QStringLiteral("spam");
 
 // Writes the values in order; the first failure ends the save, and what was written before it
 // stays written.
-SaveResult WriteIntegers(const SettingsStore& store, std::initializer_list<std::pair<QString, int32_t>> values) {
+SaveResult writeIntegers(const SettingsStore& store, std::initializer_list<std::pair<QString, int32_t>> values) {
   for (const auto& [name, value] : values)
     if (SaveResult written = store.writeInteger(kViewGroup, name, value); !written.ok()) return written;
   return {};
@@ -69,7 +69,7 @@ void ViewSettings::load(ChannelFilter& filter) const {
 }
 
 SaveResult ViewSettings::saveFavoritesCategory(bool on) const {
-  if (on) return WriteIntegers(store_, {{kSelected, kGroupFavorites}, {kFavorited, 1}});
+  if (on) return writeIntegers(store_, {{kSelected, kGroupFavorites}, {kFavorited, 1}});
   store_.remove(kViewGroup, kSelected);
   store_.remove(kViewGroup, kFavorited);
   return {};
@@ -95,7 +95,7 @@ SaveResult ViewSettings::saveGroup(const QString& flag, const QString& name, boo
     store_.remove(kViewGroup, flag);
     return {};
   }
-  return WriteIntegers(store_, {{flag, 1}, {name, value}});
+  return writeIntegers(store_, {{flag, 1}, {name, value}});
 }
 
 SaveResult ViewSettings::saveCountry(bool on, int32_t id) const { return saveGroup(kCountryFlag, kCountry, on, id); }
@@ -111,7 +111,7 @@ SaveResult ViewSettings::saveFlags(const ChannelFilter& f) const {
     store_.remove(kViewGroup, kFlagsFlag);
     return {};
   }
-  return WriteIntegers(store_, {{kFlagsFlag, 1},
+  return writeIntegers(store_, {{kFlagsFlag, 1},
                                 {kWorkfine, f.workfine ? 1 : 0},
                                 {kNotworking, f.notworking ? 1 : 0},
                                 {kNew, f.isNew ? 1 : 0},
@@ -125,4 +125,4 @@ void ViewSettings::clearFilters() const {
     store_.remove(kViewGroup, flag);
 }
 
-void LoadSettings(ChannelFilter& filter, const SettingsStore& store) { ViewSettings(store).load(filter); }
+void loadSettings(ChannelFilter& filter, const SettingsStore& store) { ViewSettings(store).load(filter); }

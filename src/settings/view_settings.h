@@ -39,4 +39,4 @@ class ViewSettings {
 };
 
 // Shorthand for ViewSettings(store).load(filter).
-void LoadSettings(ChannelFilter& filter, const SettingsStore& store);
+void loadSettings(ChannelFilter& filter, const SettingsStore& store);

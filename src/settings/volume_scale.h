@@ -10,9 +10,9 @@ inline constexpr int kVolumeSteps = 20;
 inline constexpr int kVolumeLevelPerStep = 100 / kVolumeSteps;
 
 // The player's level for a slider position.
-constexpr int VolumeLevelAt(int position) { return kVolumeLevelPerStep * position; }
+constexpr int volumeLevelAt(int position) { return kVolumeLevelPerStep * position; }
 // The slider position nearest a level (halfway rounds up), for a stored level between steps.
-constexpr int VolumePositionOf(int level) { return (level + kVolumeLevelPerStep / 2) / kVolumeLevelPerStep; }
+constexpr int volumePositionOf(int level) { return (level + kVolumeLevelPerStep / 2) / kVolumeLevelPerStep; }
 // The position as a share of the whole range, 0.0 to 1.0 (the MPRIS volume), and back.
-constexpr double VolumeShareAt(int position) { return static_cast<double>(position) / kVolumeSteps; }
-inline int VolumePositionOfShare(double share) { return static_cast<int>(std::lround(share * kVolumeSteps)); }
+constexpr double volumeShareAt(int position) { return static_cast<double>(position) / kVolumeSteps; }
+inline int volumePositionOfShare(double share) { return static_cast<int>(std::lround(share * kVolumeSteps)); }

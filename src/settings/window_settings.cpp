@@ -4,12 +4,12 @@ namespace {
 const QString kGeometryValue = QStringLiteral("geometry");
 }  // namespace
 
-QByteArray StoredWindowGeometry(const SettingsStore& settings) {
+QByteArray storedWindowGeometry(const SettingsStore& settings) {
   const QByteArray text = settings.readString(kWindowGroup, kGeometryValue).toLatin1();
   const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
   return decoded ? *decoded : QByteArray();
 }
 
-SaveResult StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry) {
+SaveResult storeWindowGeometry(const SettingsStore& settings, const QByteArray& geometry) {
   return settings.writeString(kWindowGroup, kGeometryValue, QString::fromLatin1(geometry.toBase64()));
 }

@@ -11,5 +11,5 @@
 inline const QString kWindowGroup = QStringLiteral("Window");
 
 // Empty when nothing (or no Base64 text) is stored.
-QByteArray StoredWindowGeometry(const SettingsStore& settings);
-SaveResult StoreWindowGeometry(const SettingsStore& settings, const QByteArray& geometry);
+QByteArray storedWindowGeometry(const SettingsStore& settings);
+SaveResult storeWindowGeometry(const SettingsStore& settings, const QByteArray& geometry);

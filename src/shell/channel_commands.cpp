@@ -46,7 +46,7 @@ void ChannelCommands::updateChannel() {
   const Channel* c = rows_.channel(currentRow_());
   if (!c || !dialog_) return;
   if (c->userDefined != 1) {
-    prompts().tell(PromptIcon::Information, CatalogueChannelUpdateText(SupportEmail(settings_)));
+    prompts().tell(PromptIcon::Information, catalogueChannelUpdateText(supportEmailAddress(settings_)));
     return;
   }
   dialog_->addingNew = false;
@@ -57,7 +57,7 @@ void ChannelCommands::updateChannel() {
 void ChannelCommands::addToFavorites() {
   const int row = currentRow_();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, AddFavoriteQuestion(rows_.nameAt(row)))) {
+  if (prompts().ask(PromptIcon::Question, addFavoriteQuestion(rows_.nameAt(row)))) {
     setFavoriteAt(row, true);
     sequences_.saveFavorites();
   }
@@ -66,7 +66,7 @@ void ChannelCommands::addToFavorites() {
 void ChannelCommands::removeFromFavorites() {
   const int row = currentRow_();
   if (row < 0) return;
-  if (prompts().ask(PromptIcon::Question, RemoveFavoriteQuestion(rows_.nameAt(row)))) {
+  if (prompts().ask(PromptIcon::Question, removeFavoriteQuestion(rows_.nameAt(row)))) {
     setFavoriteAt(row, false);
     sequences_.saveFavorites();
   }
@@ -89,7 +89,7 @@ void ChannelCommands::removeChannel() {
   if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
-  if (RemoveUserChannelAt(model_, rows_.position(currentRow_()))) {
+  if (removeUserChannelAt(model_, rows_.position(currentRow_()))) {
     window_.refreshChannelList();
     sequences_.saveUserFiles();
   }

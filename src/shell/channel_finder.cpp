@@ -20,7 +20,7 @@ void ChannelFinder::showFind() {
 void ChannelFinder::findNext() {
   const QString text = dialog_->findText();
   const bool down = dialog_->downOption();
-  const int row = FindChannelRow(model_, rows_.rows(), searchStart_, text, dialog_->matchCase(), down);
+  const int row = findChannelRow(model_, rows_.rows(), searchStart_, text, dialog_->matchCase(), down);
   if (row < 0) {
     prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
     return;

@@ -14,9 +14,9 @@ ChannelMenu::ChannelMenu(CatalogueModel& model, CurrentRowFunction currentRow, c
   homepageAction_ = addItem("Homepage1", QStringLiteral("Visit Homepage"), &ChannelMenu::homepageChosen);
   rateSeparator_ = addSeparator();
   rateSeparator_->setObjectName(QStringLiteral("N2"));
-  rateMenu_ = CreateRateMenu(this, model, currentRow, settings);
+  rateMenu_ = createRateMenu(this, model, currentRow, settings);
   addMenu(rateMenu_);
-  flagMenu_ = CreateFlagMenu(this, model, currentRow, settings);
+  flagMenu_ = createFlagMenu(this, model, currentRow, settings);
   addMenu(flagMenu_);
   updateChannelAction_ = addItem("Update1", QStringLiteral("Update Channel"), &ChannelMenu::updateChosen);
   removeChannelAction_ = addItem("RemoveChannel1", QStringLiteral("Remove Channel"), &ChannelMenu::removeChosen);

@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <cmath>
 
-bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now) {
+bool isCatalogueOutdated(SerialDate catalogue, SerialDate now) {
   const double days = std::trunc(std::fabs(now - catalogue));
   return days > kMaxCatalogueAgeDays;
 }
@@ -20,41 +20,39 @@ bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now) {
 DataSequences::DataSequences(AppState& state, const SettingsStore& settings, MainWindowHooks& hooks)
     : state_(state), settings_(settings), hooks_(hooks) {}
 
-QString DataSequences::cataloguePath() const {
-  return CataloguePathIn(dataFolder());
-}
+QString DataSequences::cataloguePath() const { return cataloguePathIn(dataFolder()); }
 
 void DataSequences::loadUserFiles(bool withFavorites) {
   CatalogueModel& model = state_.model;
-  if (withFavorites && !LoadFavorites(model, dataFolder())) {
+  if (withFavorites && !loadFavorites(model, dataFolder())) {
     prompts().tell(PromptIcon::Error, kRestartMessage);
-    RequestProgramEnd();
+    requestProgramEnd();
   }
   QString message;
-  if (LoadUserChannels(model, dataFolder(), &message)) {
+  if (loadUserChannels(model, dataFolder(), &message)) {
     prompts().tell(PromptIcon::Error, message);
-    RequestProgramEnd();
+    requestProgramEnd();
   }
 }
 
 CatalogueLoadResult::Kind DataSequences::loadCatalogue() {
   const QString path = cataloguePath();
-  const CatalogueKeys keys = StoredCatalogueKeys(settings_);
+  const CatalogueKeys keys = storedCatalogueKeys(settings_);
   std::optional<CatalogueArchive> ahead = readAhead_ ? readAhead_->take(path, keys, loadLimits_) : std::nullopt;
   readAhead_ = nullptr;
-  const CatalogueLoadResult result = ahead ? LoadCatalogueArchive(state_.model, std::move(*ahead))
-                                           : LoadCatalogue(state_.model, path, keys, loadLimits_);
+  const CatalogueLoadResult result = ahead ? loadCatalogueArchive(state_.model, std::move(*ahead))
+                                           : loadCatalogueFile(state_.model, path, keys, loadLimits_);
   switch (result.kind) {
     case CatalogueLoadResult::Kind::Loaded: break;
     case CatalogueLoadResult::Kind::Damaged:
       // A damaged catalogue is offered for download again; the user files are not touched.
       state_.catalogueOutdated = true;
-      prompts().tell(PromptIcon::Error, CatalogueErrorText(*result.error));
+      prompts().tell(PromptIcon::Error, catalogueErrorText(*result.error));
       break;
     case CatalogueLoadResult::Kind::TooLarge:
       // A new download would be as large: the program goes on without the catalogue (the user
       // channels stay) and does not offer one; the download command is still there.
-      prompts().tell(PromptIcon::Error, CatalogueTooLargeText(result.channels));
+      prompts().tell(PromptIcon::Error, catalogueTooLargeText(result.channels));
       break;
   }
   return result.kind;
@@ -79,24 +77,24 @@ void DataSequences::loadData() {
   state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   // The user files are read before the existence test, so that an exit after a start without
   // a catalogue writes them back instead of replacing them with nothing.
-  ResetModel(state_.model);
+  resetModel(state_.model);
   loadUserFiles(true);
   if (!QFile::exists(cataloguePath())) {
     state_.catalogueOutdated = true;
   } else {
     // A catalogue too large to load has no age to go by.
     if (loadCatalogue() != CatalogueLoadResult::Kind::TooLarge &&
-        IsCatalogueOutdated(state_.model.catalogue.versionDate, ToSerialDate(QDateTime::currentDateTime())))
+        isCatalogueOutdated(state_.model.catalogue.versionDate, toSerialDate(QDateTime::currentDateTime())))
       state_.catalogueOutdated = true;
   }
   readAhead_ = nullptr;  // read for this load alone
-  LoadSettings(state_.model.catalogue.filter, settings_);
+  loadSettings(state_.model.catalogue.filter, settings_);
   hooks_.sortByName();
   hooks_.refreshChannelList();
 }
 
 void DataSequences::activate() {
-  if (!state_.catalogueOutdated || ProgramEndRequested() || activating_) return;
+  if (!state_.catalogueOutdated || programEndRequested() || activating_) return;
   activating_ = true;  // the question and the dialog must not ask again while they are up
   const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
   const DownloadOutcome result = yes ? hooks_.showDownloadDialog() : DownloadOutcome::NotCompleted;
@@ -107,10 +105,10 @@ void DataSequences::activate() {
 void DataSequences::reloadData(ReloadVariant variant) {
   LoadingFlag loading(loading_);
   SplashGuard splash;
-  ResetModel(state_.model);
+  resetModel(state_.model);
   loadUserFiles(false);
   loadCatalogue();
-  LoadSettings(state_.model.catalogue.filter, settings_);
+  loadSettings(state_.model.catalogue.filter, settings_);
   if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;
   hooks_.sortByName();
   hooks_.refreshChannelList();
@@ -122,14 +120,14 @@ bool DataSequences::saveUserFiles() { return saveFavorites() && saveUserChannels
 
 bool DataSequences::saveFavorites() {
   QString error;
-  if (SaveFavorites(state_.model, dataFolder(), &error)) return true;
+  if (writeFavorites(state_.model, dataFolder(), &error)) return true;
   prompts().tell(PromptIcon::Error, error);
   return false;
 }
 
 bool DataSequences::saveUserChannels() {
   QString error;
-  if (SaveUserChannels(state_.model, dataFolder(), &error)) return true;
+  if (writeUserChannels(state_.model, dataFolder(), &error)) return true;
   prompts().tell(PromptIcon::Error, error);
   return false;
 }

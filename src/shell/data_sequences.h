@@ -14,7 +14,7 @@ enum class ReloadVariant { Activation, Command };
 
 // Catalogues more than this many whole days away from now are outdated.
 inline constexpr int kMaxCatalogueAgeDays = 14;
-bool IsCatalogueOutdated(SerialDate catalogue, SerialDate now);
+bool isCatalogueOutdated(SerialDate catalogue, SerialDate now);
 
 inline const QString kOutdatedQuestion =
     QStringLiteral("List of channels is outdated. Would you like to download the new one now?");
@@ -42,7 +42,7 @@ class DataSequences {
   // True while loadData or reloadData runs: the model is incomplete and must not be saved.
   bool loading() const { return loading_; }
 
-  QString dataFolder() const { return DataFolder(state_); }
+  QString dataFolder() const { return dataFolderOf(state_); }
   QString cataloguePath() const;
 
  private:

@@ -14,10 +14,10 @@
 
 namespace {
 
-GlowButton* PictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
+GlowButton* pictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
                           QWidget* parent) {
   auto* button =
-      new GlowButton(QString::fromLatin1(name), caption, hint, SvgPicture(QString::fromLatin1(picture), 36), parent);
+      new GlowButton(QString::fromLatin1(name), caption, hint, svgPicture(QString::fromLatin1(picture), 36), parent);
   button->setIconSize(QSize(36, 36));
   button->setFixedSize(68, 65);
   return button;
@@ -26,20 +26,20 @@ GlowButton* PictureButton(const char* name, const QString& caption, const QStrin
 }  // namespace
 
 FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
-  favoritesButton_ = PictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
+  favoritesButton_ = pictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
                                    QStringLiteral("Display favorites"), "favorites", panel);
   favoritesButton_->setCheckable(true);
   QFont favoritesFont = WindowStyle::desktopFont(11);
   favoritesFont.setUnderline(true);
   favoritesButton_->setFont(favoritesFont);
   auto* search =
-      PictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
+      pictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
   WindowShortcuts::nameKeyInToolTip(search, QStringLiteral("Search"), QStringLiteral("Ctrl+F"));
   auto* filter =
-      PictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
-  auto* update = PictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
+      pictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
+  auto* update = pictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
                                "update", panel);
-  auto* add = PictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add", panel);
+  auto* add = pictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add", panel);
 
   countriesCombo_ = new QComboBox(panel);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));

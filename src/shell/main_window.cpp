@@ -106,7 +106,7 @@ void MainWindow::createControls() {
 
   filterBar_ = new FilterBar(mainPanel_);
   createChannelList();
-  playerPanel_ = new PlayerPanel(ProductPageUrl(settings_).toString(), mainPanel_);
+  playerPanel_ = new PlayerPanel(productPageUrl(settings_).toString(), mainPanel_);
 
   startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), kStopChannelCaption,
                                 QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
@@ -124,11 +124,11 @@ void MainWindow::createControls() {
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
   volumeSlider_->setToolTip(QStringLiteral("Volume"));
   volumeSlider_->setRange(0, kVolumeSteps);
-  volumeSlider_->setValue(VolumePositionOf(kInitialPlayerVolume));
+  volumeSlider_->setValue(volumePositionOf(kInitialPlayerVolume));
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
-                               SvgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute"), 36), mainPanel_);
+                               svgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute"), 36), mainPanel_);
   // Checked (crossed out) while the sound is off: it follows the volume, which mute sets to 0.
   muteButton_->setCheckable(true);
   WindowShortcuts::nameKeyInToolTip(muteButton_, QStringLiteral("Mute"), QStringLiteral("M"));
@@ -143,7 +143,7 @@ void MainWindow::createControls() {
       state_.model, [this] { return currentRow(); }, settings_, this);
   commands_ = new ChannelCommands(
       state_.model, *channelMenu_, *channelModel_, [this] { return currentRow(); }, settings_, sequences_, *this, this);
-  AddPlaylistMenuItems(channelMenu_, *this);
+  addPlaylistMenuItems(channelMenu_, *this);
   connectHandlers();
   connectKeys();
   showPlayerState(playerState_);
@@ -152,7 +152,7 @@ void MainWindow::createControls() {
   setMinimumSize(mainPanel_->layout()->minimumSize());
   // The size and place of the last session; the first time, client area 1050 x 484 centred on
   // the screen.
-  if (restoreGeometry(StoredWindowGeometry(settings_))) return;
+  if (restoreGeometry(storedWindowGeometry(settings_))) return;
   resize(1050, 484);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect available = screen->availableGeometry();
@@ -205,7 +205,7 @@ void MainWindow::layOutControls() {
 
 void MainWindow::createChannelList() {
   channelModel_ = new ChannelTableModel(state_.model, this);
-  channelModel_->setStateImages(StatusImageList());
+  channelModel_->setStateImages(statusImageList());
   channelModel_->setUserChannelColor(WindowStyle::userChannelRow());
 
   channelTable_ = new QTableView(mainPanel_);
@@ -302,7 +302,7 @@ void MainWindow::connectHandlers() {
   });
   connect(volumeSlider_, &QSlider::valueChanged, this, [this](int position) {
     muteButton_->setChecked(position == 0);
-    if (player_) player_->setVolume(VolumeLevelAt(position));
+    if (player_) player_->setVolume(volumeLevelAt(position));
     rememberVolume(position);
   });
   // The video follows its panel once the layout has placed it.
@@ -357,15 +357,15 @@ void MainWindow::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
 void MainWindow::showPlayerState(const PlayerState& state) {
   playerState_ = state;
   if (!startButton_) return;  // before the controls exist; applied then
-  playerPanel_->setStatusText(PlayerStatusText(state));
-  const QString caption = StartButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
+  playerPanel_->setStatusText(playerStatusText(state));
+  const QString caption = startButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
   startButton_->setText(caption);
   startButton_->setAccessibleName(caption);
 }
 
 void MainWindow::setVolumePosition(int position) { volumeSlider_->setValue(position); }
 
-void MainWindow::openProductPage() { prompts().openUrl(ProductPageUrl(settings_)); }
+void MainWindow::openProductPage() { prompts().openUrl(productPageUrl(settings_)); }
 
 void MainWindow::repaintAfterHover() {
   update();
@@ -400,7 +400,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (sequences_.saveBeforeClose()) {
     event->accept();
     // A settings store that cannot be written only loses the place: no message on the way out.
-    (void)StoreWindowGeometry(settings_, saveGeometry());
+    (void)storeWindowGeometry(settings_, saveGeometry());
   } else
     event->ignore();
 }

@@ -32,7 +32,7 @@ class QComboBox;
 class QSlider;
 class QTableView;
 
-// The Start button's captions: it stops while something is under way (StartButtonStops).
+// The Start button's captions: it stops while something is under way (startButtonStops).
 inline const QString kStartChannelCaption = QStringLiteral("START CHANNEL");
 inline const QString kStopChannelCaption = QStringLiteral("STOP CHANNEL");
 

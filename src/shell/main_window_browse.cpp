@@ -50,7 +50,7 @@ class BusyCursor {
   BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
-const char* CategoryTitle(uint16_t groupId) {
+const char* categoryTitle(uint16_t groupId) {
   switch (groupId) {
     case kGroupFavorites: return "Favorites";
     case kGroupTv: return "Tv";
@@ -60,7 +60,7 @@ const char* CategoryTitle(uint16_t groupId) {
   }
 }
 
-int32_t HighestPosition(const Catalogue& info) { return static_cast<int32_t>(info.channels.size()) - 1; }
+int32_t highestPosition(const Catalogue& catalogue) { return static_cast<int32_t>(catalogue.channels.size()) - 1; }
 
 }  // namespace
 
@@ -80,27 +80,28 @@ void MainWindow::refreshChannelList() {
 
 void MainWindow::showFilteredRows() {
   CatalogueModel& model = state_.model;
-  if (const char* category = CategoryTitle(model.catalogue.filter.category))
+  if (const char* category = categoryTitle(model.catalogue.filter.category))
     setWindowTitle(QStringLiteral("%1 - %2 - %3")
                        .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
                             QLatin1String(category)));
   categoryBar_->setCategory(model.catalogue.filter.category);
-  channelModel_->setRowCount(BuildVisibleIndex(model));
-  filterBar_->setFiltered(AnyFilterOn(model.catalogue.filter));
+  channelModel_->setRowCount(buildVisibleIndex(model));
+  filterBar_->setFiltered(anyFilterOn(model.catalogue.filter));
 }
 
 void MainWindow::refillCountriesAndGenres() {
-  const Catalogue& info = state_.model.catalogue;
+  const Catalogue& catalogue = state_.model.catalogue;
   QStringList countries;
-  countries.reserve(info.countries.size());
+  countries.reserve(catalogue.countries.size());
   int remembered = 0;
-  for (int i = 0; i < info.countries.size(); ++i) {
-    countries.append(DecodeText(info.countries[i].name));
-    if (info.filter.countryOn && info.countries[i].id == static_cast<int32_t>(info.filter.countryId)) remembered = i;
+  for (int i = 0; i < catalogue.countries.size(); ++i) {
+    countries.append(decodeText(catalogue.countries[i].name));
+    if (catalogue.filter.countryOn && catalogue.countries[i].id == static_cast<int32_t>(catalogue.filter.countryId))
+      remembered = i;
   }
   QStringList genres;
-  genres.reserve(info.genres.size());
-  for (const CatalogueName& genre : info.genres) genres.append(DecodeText(genre.name));
+  genres.reserve(catalogue.genres.size());
+  for (const CatalogueName& genre : catalogue.genres) genres.append(decodeText(genre.name));
 
   auto refill = [](QComboBox* combo, const QStringList& items) {
     if (!combo) return;
@@ -138,17 +139,17 @@ void MainWindow::toggleFavorites() {
 }
 
 void MainWindow::chooseCountry() {
-  Catalogue& info = state_.model.catalogue;
+  Catalogue& catalogue = state_.model.catalogue;
   const int p = filterBar_->countryIndex();
   // The first entry (and no entry) turns the country filter off.
-  const bool on = p >= 1 && p < info.countries.size();
-  const int32_t id = on ? info.countries[p].id : 0;
+  const bool on = p >= 1 && p < catalogue.countries.size();
+  const int32_t id = on ? catalogue.countries[p].id : 0;
   if (const SaveResult saved = ViewSettings(settings_).saveCountry(on, id); !saved.ok()) {
     prompts().tell(PromptIcon::Error, saved.message());
     return;
   }
-  info.filter.countryId = static_cast<uint16_t>(id);
-  info.filter.countryOn = on;
+  catalogue.filter.countryId = static_cast<uint16_t>(id);
+  catalogue.filter.countryOn = on;
   refreshChannelList();
 }
 
@@ -166,8 +167,8 @@ void MainWindow::showFilterDialog() {
 // ---- Sorting ----
 
 void MainWindow::sortByName() {
-  Catalogue& info = state_.model.catalogue;
-  SortChannels(info, HighestPosition(info), 0, state_.sort);
+  Catalogue& catalogue = state_.model.catalogue;
+  sortChannels(catalogue, highestPosition(catalogue), 0, state_.sort);
   // Only the load sequences sort this way: the other text columns get their ranks while the
   // user looks at the fresh list, so that their first header click is as quick as the next.
   // Started once the list has been painted (a zero timer would run before the first paint):
@@ -177,7 +178,7 @@ void MainWindow::sortByName() {
 
 void MainWindow::prepareTextRanksAhead() {
   // One column at a time; asks again until each has its ranks.
-  if (PrepareTextRanks(state_.model.catalogue, state_.sort))
+  if (prepareTextRanks(state_.model.catalogue, state_.sort))
     QTimer::singleShot(kRanksAheadPollMs, this, &MainWindow::prepareTextRanksAhead);
 }
 
@@ -185,8 +186,8 @@ void MainWindow::sortByColumn(int column) {
   if (channelModel_->rows() == 0) return;
   BusyCursor busy;
   BulkUpdate bulk(channelModel_);
-  Catalogue& info = state_.model.catalogue;
-  SortChannels(info, HighestPosition(info), static_cast<uint32_t>(column), state_.sort);
+  Catalogue& catalogue = state_.model.catalogue;
+  sortChannels(catalogue, highestPosition(catalogue), static_cast<uint32_t>(column), state_.sort);
   refreshChannelList();
 }
 
@@ -200,10 +201,10 @@ int MainWindow::currentRow() const {
 void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
   if (c) {
-    playerPanel_->setChannelName(DecodeText(c->name));
+    playerPanel_->setChannelName(decodeText(c->name));
     // A video pauses where a live channel stops.
     const bool video = state_.model.catalogue.filter.category == kGroupVideo;
-    if (player_) player_->load(DecodeText(c->url), video ? StopAction::Pause : StopAction::Stop);
+    if (player_) player_->load(decodeText(c->url), video ? StopAction::Pause : StopAction::Stop);
     rememberChannel(c->id);
   } else {
     playerPanel_->setChannelName(QString());
@@ -217,9 +218,9 @@ void MainWindow::playCurrent() {
 }
 
 void MainWindow::stepChannel(RowStep step) {
-  const int row = NeighbourRow(channelModel_->rows(), currentRow(), step);
+  const int row = neighbourRow(channelModel_->rows(), currentRow(), step);
   if (row < 0) return;
-  const bool wasPlaying = currentRow() >= 0 && PlaybackUnderWay(playerState_);
+  const bool wasPlaying = currentRow() >= 0 && playbackUnderWay(playerState_);
   channelTable_->selectRow(row);
   channelTable_->scrollTo(channelModel_->index(row, 0), QAbstractItemView::EnsureVisible);
   if (wasPlaying && player_) player_->play();

@@ -8,5 +8,5 @@
 DownloadOutcome MainWindow::showDownloadDialog() { return downloadDialog_->run(); }
 
 void MainWindow::downloadCatalogue() {
-  RunUpdateCommand(*downloadDialog_, settings_, [this] { sequences_.reloadData(ReloadVariant::Command); });
+  runUpdateCommand(*downloadDialog_, settings_, [this] { sequences_.reloadData(ReloadVariant::Command); });
 }

@@ -30,7 +30,7 @@ namespace {
 // report an error on every selection or slider step, nor stop the handler that saves them. The
 // failure is dropped here on purpose.
 template <class Save>
-void SaveQuietly(const SettingsStore& store, Save save) {
+void saveQuietly(const SettingsStore& store, Save save) {
   (void)save(PlaybackSettings(store));
 }
 
@@ -83,7 +83,7 @@ void MainWindow::connectListeningControls() {
   stepAction(QKeySequence(Qt::CTRL | Qt::Key_Down), true, nextButton_);
 
   connect(sleepTimer_, &SleepTimer::expired, this, [this] {
-    if (player_ && PlaybackUnderWay(playerState_)) player_->startOrStop();
+    if (player_ && playbackUnderWay(playerState_)) player_->startOrStop();
   });
 }
 
@@ -112,15 +112,15 @@ void MainWindow::restoreVolume() {
   // The slider moves in steps; the player gets the stored level itself, so a level between two
   // steps comes back exactly too.
   const int level = muted ? 0 : *volume;
-  volumeSlider_->setValue(VolumePositionOf(level));
+  volumeSlider_->setValue(volumePositionOf(level));
   if (player_) player_->setVolume(level);
   restoringVolume_ = false;
 }
 
 void MainWindow::rememberVolume(int position) {
   if (restoringVolume_ || muting_) return;
-  SaveQuietly(settings_, [position](const PlaybackSettings& stored) {
-    const SaveResult saved = stored.saveVolume(VolumeLevelAt(position));
+  saveQuietly(settings_, [position](const PlaybackSettings& stored) {
+    const SaveResult saved = stored.saveVolume(volumeLevelAt(position));
     return saved.ok() ? stored.saveMuted(false) : saved;
   });
 }
@@ -134,11 +134,11 @@ void MainWindow::muteAndRemember() {
   else
     player_->setVolume(0);  // a stored level below the slider's first step
   muting_ = false;
-  SaveQuietly(settings_, [](const PlaybackSettings& stored) { return stored.saveMuted(true); });
+  saveQuietly(settings_, [](const PlaybackSettings& stored) { return stored.saveMuted(true); });
 }
 
 void MainWindow::rememberChannel(int32_t id) {
-  SaveQuietly(settings_, [id](const PlaybackSettings& stored) { return stored.saveLastChannel(id); });
+  saveQuietly(settings_, [id](const PlaybackSettings& stored) { return stored.saveLastChannel(id); });
 }
 
 void MainWindow::selectLastChannel() {

@@ -10,7 +10,7 @@ namespace {
 
 using Sender = void (*)(CatalogueModel&, int, QByteArrayView, const SettingsStore&);
 
-QMenu* CreateNoticeMenu(QWidget* parent, const char* objectName, const char* title,
+QMenu* createNoticeMenu(QWidget* parent, const char* objectName, const char* title,
                         std::span<const NoticeMenuItem> items, Sender send, CatalogueModel& model,
                         const CurrentRowFunction& currentRow, const SettingsStore& settings) {
   auto* menu = new QMenu(QString::fromLatin1(title), parent);
@@ -31,12 +31,12 @@ QMenu* CreateNoticeMenu(QWidget* parent, const char* objectName, const char* tit
 
 }  // namespace
 
-QMenu* CreateRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+QMenu* createRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings) {
-  return CreateNoticeMenu(parent, "Rate1", "Rate Channel", kRateMenuItems, &SendRating, model, currentRow, settings);
+  return createNoticeMenu(parent, "Rate1", "Rate Channel", kRateMenuItems, &sendRating, model, currentRow, settings);
 }
 
-QMenu* CreateFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+QMenu* createFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings) {
-  return CreateNoticeMenu(parent, "Flag1", "Flag Channel", kFlagMenuItems, &SendFlag, model, currentRow, settings);
+  return createNoticeMenu(parent, "Flag1", "Flag Channel", kFlagMenuItems, &sendFlag, model, currentRow, settings);
 }

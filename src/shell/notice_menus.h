@@ -33,7 +33,7 @@ inline constexpr NoticeMenuItem kFlagMenuItems[] = {
 };
 
 // model and settings are read when an item is chosen; both must outlive the menu.
-QMenu* CreateRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+QMenu* createRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings);
-QMenu* CreateFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
+QMenu* createFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings);

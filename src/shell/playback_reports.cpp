@@ -37,7 +37,7 @@ void PlaybackReports::reportFailure(const QString& text) {
   reporting_ = true;
   const int row = currentRow_();  // the failed channel's row; the box keeps the list still
   prompts().tell(PromptIcon::Error, text);
-  if (row >= 0) SendBadChannelReport(model_, row, settings_);
+  if (row >= 0) sendBadChannelReport(model_, row, settings_);
   reporting_ = false;
 }
 
@@ -49,7 +49,7 @@ void PlaybackReports::submitIfNew() {
   const int32_t id = channel->id;
   if (submitting_.contains(id)) return;
   submitting_.insert(id);
-  SendNewChannel(model_, currentRow_(), settings_);
+  sendNewChannel(model_, currentRow_(), settings_);
   submitting_.remove(id);
   // Marked whatever the outcome, on the channel current now (the list may have moved).
   if (Channel* current = channelAtRow(currentRow_())) current->sent = 1;

@@ -23,12 +23,12 @@ namespace {
 const QString kPlaylistFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
 
 // The category the import offers first: the one shown, TV for Favorites.
-int ShownCategory(const MainWindow& window) {
+int shownCategory(const MainWindow& window) {
   const uint16_t shown = window.state().model.catalogue.filter.category;
   return shown == kGroupRadio || shown == kGroupVideo ? static_cast<int>(shown) : static_cast<int>(kGroupTv);
 }
 
-void ChooseAndImport(MainWindow& window) {
+void chooseAndImport(MainWindow& window) {
   const QString path =
       QFileDialog::getOpenFileName(&window, QStringLiteral("Import Playlist"), QString(), kPlaylistFilter);
   if (path.isEmpty()) return;
@@ -36,51 +36,51 @@ void ChooseAndImport(MainWindow& window) {
   bool chosen = false;
   const QString category =
       QInputDialog::getItem(&window, QStringLiteral("Import Playlist"), QStringLiteral("Add the channels to:"),
-                            categories, ShownCategory(window) - kGroupTv, false, &chosen);
+                            categories, shownCategory(window) - kGroupTv, false, &chosen);
   if (!chosen) return;
-  ImportPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
+  importPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
 }
 
-void ChooseAndExport(MainWindow& window, bool favorites) {
+void chooseAndExport(MainWindow& window, bool favorites) {
   const QString caption = favorites ? QStringLiteral("Export Favorites") : QStringLiteral("Export List");
   QString path = QFileDialog::getSaveFileName(&window, caption, QString(), QStringLiteral("Playlists (*.m3u)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".m3u");
-  ExportPlaylistFile(window, path, favorites);
+  exportPlaylistFile(window, path, favorites);
 }
 
 }  // namespace
 
-void AddPlaylistMenuItems(QMenu* menu, MainWindow& window) {
+void addPlaylistMenuItems(QMenu* menu, MainWindow& window) {
   menu->addSeparator();
   auto add = [&](const char* name, const QString& caption, std::function<void()> command) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, &window, std::move(command));
   };
-  add("ImportPlaylistAction", QStringLiteral("Import Playlist..."), [&window] { ChooseAndImport(window); });
-  add("ExportListAction", QStringLiteral("Export List..."), [&window] { ChooseAndExport(window, false); });
-  add("ExportFavoritesAction", QStringLiteral("Export Favorites..."), [&window] { ChooseAndExport(window, true); });
+  add("ImportPlaylistAction", QStringLiteral("Import Playlist..."), [&window] { chooseAndImport(window); });
+  add("ExportListAction", QStringLiteral("Export List..."), [&window] { chooseAndExport(window, false); });
+  add("ExportFavoritesAction", QStringLiteral("Export Favorites..."), [&window] { chooseAndExport(window, true); });
 }
 
-void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
-  const PlaylistReadResult read = ReadPlaylistFile(path);
+void importPlaylistFile(MainWindow& window, const QString& path, int category) {
+  const PlaylistReadResult read = readPlaylistFile(path);
   if (!read.error.isEmpty()) {
     prompts().tell(PromptIcon::Error,
                    QStringLiteral("Cannot import %1. %2").arg(QFileInfo(path).fileName(), read.error));
     return;
   }
   CatalogueModel& model = window.state().model;
-  const PlaylistImportResult result = ImportPlaylistEntries(model.catalogue, read.entries, category, read.skipped);
+  const PlaylistImportResult result = importPlaylistEntries(model.catalogue, read.entries, category, read.skipped);
   if (result.added > 0) {
-    // As the add dialog does: the last sort again (SortChannels inverts the direction itself).
+    // As the add dialog does: the last sort again (sortChannels inverts the direction itself).
     SortState& sort = window.state().sort;
     sort.descending = !sort.descending;
-    SortChannels(model.catalogue, static_cast<int32_t>(model.catalogue.channels.size()) - 1,
+    sortChannels(model.catalogue, static_cast<int32_t>(model.catalogue.channels.size()) - 1,
                  static_cast<uint32_t>(sort.column), sort);
     window.refreshChannelList();
     QString error;
-    if (!SaveUserChannels(model, DataFolder(window.state()), &error)) {
+    if (!writeUserChannels(model, dataFolderOf(window.state()), &error)) {
       prompts().tell(PromptIcon::Error, result.summary + QStringLiteral("\n") + error);
       return;
     }
@@ -88,18 +88,18 @@ void ImportPlaylistFile(MainWindow& window, const QString& path, int category) {
   prompts().tell(PromptIcon::Information, result.summary);
 }
 
-bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites) {
-  const Catalogue& info = window.state().model.catalogue;
+bool exportPlaylistFile(MainWindow& window, const QString& path, bool favorites) {
+  const Catalogue& catalogue = window.state().model.catalogue;
   std::vector<int32_t> positions;
   if (favorites) {
-    positions = FavoritePositions(info);
+    positions = favoritePositions(catalogue);
   } else {
     const ChannelTableModel* list = window.channelList().model;
     for (int row = 0; row < list->rows(); ++row) positions.push_back(list->position(row));
   }
-  const QByteArray bytes = WriteM3u(PlaylistEntriesOf(info, positions));
+  const QByteArray bytes = writeM3u(playlistEntriesOf(catalogue, positions));
   QString error;
-  if (!WriteFileAtomically(path, bytes, &error)) {
+  if (!writeFileAtomically(path, bytes, &error)) {
     prompts().tell(PromptIcon::Error, error);  // "Cannot write <path>: <reason>"
     return false;
   }

@@ -10,10 +10,10 @@ class MainWindow;
 class QMenu;
 
 // Appends the three commands to menu; each asks for its file (and the import for the category).
-void AddPlaylistMenuItems(QMenu* menu, MainWindow& window);
+void addPlaylistMenuItems(QMenu* menu, MainWindow& window);
 
 // The work behind the commands once the file is chosen; messages go through prompts().
 // Imports path as user channels of category, saves them and refreshes the list.
-void ImportPlaylistFile(MainWindow& window, const QString& path, int category);
+void importPlaylistFile(MainWindow& window, const QString& path, int category);
 // Writes the visible list (favorites false) or every favourite channel to path; false on failure.
-bool ExportPlaylistFile(MainWindow& window, const QString& path, bool favorites);
+bool exportPlaylistFile(MainWindow& window, const QString& path, bool favorites);

@@ -35,7 +35,7 @@ void RecordButton::toggle() {
   const Channel* channel = window_.channelList().model->channel(window_.currentRow());
   if (!channel) return;
   const bool radio = channel->category == kGroupRadio;
-  const QString problem = recorder_->start(RecordingFolder(radio), DecodeText(channel->name), radio);
+  const QString problem = recorder_->start(recordingFolder(radio), decodeText(channel->name), radio);
   if (!problem.isEmpty()) prompts().tell(PromptIcon::Error, problem);
 }
 

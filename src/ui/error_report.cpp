@@ -2,4 +2,4 @@
 
 #include "ui/prompts.h"
 
-void ReportUncaughtError(const QString& text) { prompts().tell(PromptIcon::Error, text); }
+void reportUncaughtError(const QString& text) { prompts().tell(PromptIcon::Error, text); }

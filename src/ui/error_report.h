@@ -3,4 +3,4 @@
 #include <QString>
 
 // Shows the text of an exception that no handler caught.
-void ReportUncaughtError(const QString& text);
+void reportUncaughtError(const QString& text);

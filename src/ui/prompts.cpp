@@ -6,7 +6,7 @@
 
 namespace {
 
-QMessageBox::Icon ToIcon(PromptIcon icon) {
+QMessageBox::Icon toIcon(PromptIcon icon) {
   switch (icon) {
     case PromptIcon::Error: return QMessageBox::Critical;
     case PromptIcon::Warning: return QMessageBox::Warning;
@@ -19,12 +19,12 @@ QMessageBox::Icon ToIcon(PromptIcon icon) {
 class MessageBoxPrompts final : public Prompts {
  public:
   void tell(PromptIcon icon, const QString& text) override {
-    QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+    QMessageBox box(toIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
   }
   bool ask(PromptIcon icon, const QString& text) override {
-    QMessageBox box(ToIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(toIcon(icon), QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-QPixmap Render(QSvgRenderer& renderer, int size) {
+QPixmap renderPixmap(QSvgRenderer& renderer, int size) {
   QPixmap pixmap(size, size);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -17,30 +17,30 @@ QPixmap Render(QSvgRenderer& renderer, int size) {
 
 }  // namespace
 
-QIcon SvgPicture(const QString& name, int size) {
+QIcon svgPicture(const QString& name, int size) {
   QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
   if (!renderer.isValid()) return {};
   QIcon icon;
-  icon.addPixmap(Render(renderer, size));
-  icon.addPixmap(Render(renderer, size * 2));
+  icon.addPixmap(renderPixmap(renderer, size));
+  icon.addPixmap(renderPixmap(renderer, size * 2));
   return icon;
 }
 
-QIcon SvgTogglePicture(const QString& off, const QString& on, int size) {
+QIcon svgTogglePicture(const QString& off, const QString& on, int size) {
   QIcon icon;
   for (const auto& [name, state] : {std::pair{off, QIcon::Off}, std::pair{on, QIcon::On}}) {
     QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
     if (!renderer.isValid()) return {};
-    icon.addPixmap(Render(renderer, size), QIcon::Normal, state);
-    icon.addPixmap(Render(renderer, size * 2), QIcon::Normal, state);
+    icon.addPixmap(renderPixmap(renderer, size), QIcon::Normal, state);
+    icon.addPixmap(renderPixmap(renderer, size * 2), QIcon::Normal, state);
   }
   return icon;
 }
 
-QList<QIcon> StatusImageList() {
+QList<QIcon> statusImageList() {
   static const char* const kNames[] = {"status_workfine", "status_notworking", "status_new",
                                        "status_wrong",    "status_duplicate",  "status_spam"};
   QList<QIcon> images;
-  for (const char* name : kNames) images.append(SvgPicture(QString::fromLatin1(name), 16));
+  for (const char* name : kNames) images.append(svgPicture(QString::fromLatin1(name), 16));
   return images;
 }

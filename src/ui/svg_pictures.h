@@ -8,9 +8,9 @@
 
 // Renders the drawing ":/pictures/<name>.svg" at the given square size (and twice that for
 // high-density screens). A missing drawing gives a null icon.
-QIcon SvgPicture(const QString& name, int size);
+QIcon svgPicture(const QString& name, int size);
 // A picture for each state of a checkable button: off while unchecked, on while checked.
-QIcon SvgTogglePicture(const QString& off, const QString& on, int size);
+QIcon svgTogglePicture(const QString& off, const QString& on, int size);
 
 // The six state images of the channel list, indexed by the channel's flag state.
-QList<QIcon> StatusImageList();
+QList<QIcon> statusImageList();

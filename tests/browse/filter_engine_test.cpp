@@ -10,7 +10,7 @@
 namespace {
 
 // A TV channel that the TV category with no filter on shows.
-Channel BaseChannel() {
+Channel baseChannel() {
   Channel c;
   c.id = 1;
   c.category = kGroupTv;
@@ -23,7 +23,7 @@ Channel BaseChannel() {
   return c;
 }
 
-ChannelFilter TvFilter() {
+ChannelFilter tvFilter() {
   ChannelFilter f;
   f.category = kGroupTv;
   return f;
@@ -42,11 +42,11 @@ class PassesFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(PassesFilterTest, Case) {
   const FilterCase& c = GetParam();
-  ChannelFilter filter = TvFilter();
-  Channel channel = BaseChannel();
+  ChannelFilter filter = tvFilter();
+  Channel channel = baseChannel();
   if (c.filter) c.filter(filter);
   if (c.channel) c.channel(channel);
-  EXPECT_EQ(PassesFilter(filter, channel), c.passes);
+  EXPECT_EQ(passesFilter(filter, channel), c.passes);
 }
 
 const FilterCase kFilterCases[] = {
@@ -303,20 +303,20 @@ INSTANTIATE_TEST_SUITE_P(Table, PassesFilterTest, ::testing::ValuesIn(kFilterCas
 
 TEST(BuildVisibleIndexTest, EmptyCatalogueHasNoRows) {
   CatalogueModel model;
-  model.catalogue.filter = TvFilter();
+  model.catalogue.filter = tvFilter();
   model.visibleIndex = {4, 5, 6};
-  EXPECT_EQ(BuildVisibleIndex(model), 0);
+  EXPECT_EQ(buildVisibleIndex(model), 0);
   EXPECT_TRUE(model.visibleIndex.empty());
 }
 
 TEST(BuildVisibleIndexTest, StoresPassingPositionsInOrderAndSizesToChannelCount) {
   CatalogueModel model;
-  model.catalogue.filter = TvFilter();
+  model.catalogue.filter = tvFilter();
   model.catalogue.filter.nameOn = true;
   model.catalogue.filter.name = "News";
   const char* names[] = {"News 1", "Sport", "News 2", "news 3", "News 4", "News 5"};
   for (int i = 0; i < 6; ++i) {
-    Channel c = BaseChannel();
+    Channel c = baseChannel();
     c.id = i + 1;
     c.name = names[i];
     model.catalogue.channels.push_back(c);
@@ -324,18 +324,18 @@ TEST(BuildVisibleIndexTest, StoresPassingPositionsInOrderAndSizesToChannelCount)
   model.catalogue.channels[4].category = kGroupRadio;
   model.catalogue.channels[5].playerType = kTypeRealPlayer;
 
-  ASSERT_EQ(BuildVisibleIndex(model), 2);
+  ASSERT_EQ(buildVisibleIndex(model), 2);
   ASSERT_EQ(model.visibleIndex.size(), 6u);
   EXPECT_EQ(model.visibleIndex[0], 0);
   EXPECT_EQ(model.visibleIndex[1], 2);
 
   // Radio lists the radio channel only; category 7 lists nothing.
   model.catalogue.filter.category = kGroupRadio;
-  ASSERT_EQ(BuildVisibleIndex(model), 1);
+  ASSERT_EQ(buildVisibleIndex(model), 1);
   EXPECT_EQ(model.visibleIndex[0], 4);
   model.catalogue.filter.category = 7;
   model.catalogue.filter.nameOn = false;
-  EXPECT_EQ(BuildVisibleIndex(model), 0);
+  EXPECT_EQ(buildVisibleIndex(model), 0);
   EXPECT_EQ(model.visibleIndex.size(), 6u);
 }
 
@@ -363,7 +363,7 @@ TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
     c.status = static_cast<int32_t>(rng() % 6);
     model.catalogue.channels.push_back(c);
   }
-  std::vector<ChannelFilter> filters(5, TvFilter());
+  std::vector<ChannelFilter> filters(5, tvFilter());
   filters[1].nameOn = true;
   filters[1].name = "News";
   filters[2].nameOn = true;
@@ -388,11 +388,11 @@ TEST(BuildVisibleIndexTest, ListsExactlyThePassingChannelsOverManyChannels) {
     for (const ChannelFilter& f : filters) {
       model.catalogue.filter = f;
       std::vector<int32_t> expected;
-      ForEachInListOrder(model.catalogue, [&](size_t at) {
-        if (PassesFilter(f, model.catalogue.channels[at])) expected.push_back(static_cast<int32_t>(at));
+      forEachInListOrder(model.catalogue, [&](size_t at) {
+        if (passesFilter(f, model.catalogue.channels[at])) expected.push_back(static_cast<int32_t>(at));
       });
       ASSERT_FALSE(expected.empty());
-      const int rows = BuildVisibleIndex(model);
+      const int rows = buildVisibleIndex(model);
       ASSERT_EQ(model.visibleIndex.size(), model.catalogue.channels.size());
       EXPECT_EQ(std::vector<int32_t>(model.visibleIndex.begin(), model.visibleIndex.begin() + rows), expected);
     }
@@ -405,13 +405,13 @@ TEST(AnyFilterOnTest, EachOfTheFiveFlagsCountsCategoryDoesNot) {
   f.favorited = 1;
   f.spam = true;
   f.name = "x";
-  EXPECT_FALSE(AnyFilterOn(f));
+  EXPECT_FALSE(anyFilterOn(f));
   bool ChannelFilter::*flags[] = {&ChannelFilter::nameOn, &ChannelFilter::countryOn, &ChannelFilter::genreOn,
                                   &ChannelFilter::bitrateOn, &ChannelFilter::flagsOn};
   for (auto flag : flags) {
     ChannelFilter g = f;
     g.*flag = true;
-    EXPECT_TRUE(AnyFilterOn(g));
+    EXPECT_TRUE(anyFilterOn(g));
   }
 }
 

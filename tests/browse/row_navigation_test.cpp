@@ -21,7 +21,7 @@ TEST(NeighbourRowTest, StepsWithinTheListWithoutWrapping) {
       {1, 0, RowStep::Next, -1},  {3, 7, RowStep::Next, 0},       // a row the list lost
   };
   for (const StepCase& c : cases)
-    EXPECT_EQ(NeighbourRow(c.rows, c.current, c.step), c.expected)
+    EXPECT_EQ(neighbourRow(c.rows, c.current, c.step), c.expected)
         << c.rows << " rows, current " << c.current << ", step " << static_cast<int>(c.step);
 }
 
@@ -38,12 +38,12 @@ TEST(NeighbourRowTest, FollowsTheFilteredList) {
     model.catalogue.channels.push_back(c);
   }
   model.catalogue.filter.category = kGroupTv;
-  const int rows = BuildVisibleIndex(model);
+  const int rows = buildVisibleIndex(model);
   ASSERT_EQ(rows, 3);
-  const int next = NeighbourRow(rows, 0, RowStep::Next);
+  const int next = neighbourRow(rows, 0, RowStep::Next);
   ASSERT_EQ(next, 1);
   EXPECT_EQ(model.catalogue.channels[static_cast<size_t>(model.visibleIndex[1])].id, 3);
-  EXPECT_EQ(NeighbourRow(rows, 2, RowStep::Next), -1);
+  EXPECT_EQ(neighbourRow(rows, 2, RowStep::Next), -1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 // A model whose visible rows show these names, in this order; one hidden channel lies between
 // so rows and positions differ.
-CatalogueModel ModelWithRows(const std::vector<QString>& names) {
+CatalogueModel modelWithRows(const std::vector<QString>& names) {
   CatalogueModel model;
   for (const QString& name : names) {
     Channel hidden;
@@ -54,25 +54,25 @@ const ScanCase kCases[] = {
 
 TEST(SearchScan, FindsTheRowInEitherDirection) {
   const CatalogueModel model =
-      ModelWithRows({"alpha tv", "Bravo", "TV Polska", QString::fromUtf8("Äpfel"), QString::fromUtf8("äpfel tv")});
+      modelWithRows({"alpha tv", "Bravo", "TV Polska", QString::fromUtf8("Äpfel"), QString::fromUtf8("äpfel tv")});
   for (const ScanCase& c : kCases) {
     SCOPED_TRACE(c.label);
-    EXPECT_EQ(FindChannelRow(model, 5, c.start, QString::fromUtf8(c.text), c.matchCase, c.down), c.found);
+    EXPECT_EQ(findChannelRow(model, 5, c.start, QString::fromUtf8(c.text), c.matchCase, c.down), c.found);
   }
 }
 
 TEST(SearchScan, AnEmptyListFindsNothing) {
   const CatalogueModel model;
-  EXPECT_EQ(FindChannelRow(model, 0, 0, u"tv", false, false), -1);
-  EXPECT_EQ(FindChannelRow(model, 0, 0, u"tv", false, true), -1);
+  EXPECT_EQ(findChannelRow(model, 0, 0, u"tv", false, false), -1);
+  EXPECT_EQ(findChannelRow(model, 0, 0, u"tv", false, true), -1);
 }
 
 TEST(SearchScan, NeverReadsBeyondTheRowsOfTheIndex) {
-  const CatalogueModel model = ModelWithRows({"alpha", "beta"});
-  EXPECT_EQ(FindChannelRow(model, 50, 0, u"gamma", false, false), -1);
-  EXPECT_EQ(FindChannelRow(model, 50, 40, u"beta", false, true), 1);
+  const CatalogueModel model = modelWithRows({"alpha", "beta"});
+  EXPECT_EQ(findChannelRow(model, 50, 0, u"gamma", false, false), -1);
+  EXPECT_EQ(findChannelRow(model, 50, 40, u"beta", false, true), 1);
 }
 
 TEST(SearchScan, UpperCasesOnlyAsciiLetters) {
-  EXPECT_EQ(AsciiUpper(u"abc xyz äß é 1"), QString::fromUtf8("ABC XYZ äß é 1"));
+  EXPECT_EQ(asciiUpper(u"abc xyz äß é 1"), QString::fromUtf8("ABC XYZ äß é 1"));
 }

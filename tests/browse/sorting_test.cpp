@@ -52,7 +52,7 @@ struct NumberEntry {
 
 // Quicksort of a[lo..hi] where before(x, y) says x comes before y.
 template <typename Entry, typename Before>
-void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
+void quickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
   for (;;) {
     int32_t l = lo;
     int32_t h = hi;
@@ -67,11 +67,11 @@ void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
       }
     } while (l <= h);
     if (h - lo < hi - l) {
-      if (lo < h) QuickSort(a, lo, h, before);
+      if (lo < h) quickSort(a, lo, h, before);
       if (!(l < hi)) return;
       lo = l;
     } else {
-      if (l < hi) QuickSort(a, l, hi, before);
+      if (l < hi) quickSort(a, l, hi, before);
       if (!(lo < h)) return;
       hi = h;
     }
@@ -79,25 +79,25 @@ void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before) {
 }
 
 template <typename Entry, typename Less>
-void SortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
+void sortEntries(std::vector<Entry>& entries, bool ascending, Less less) {
   if (entries.empty()) return;
   const auto last = static_cast<int32_t>(entries.size() - 1);
   if (ascending)
-    QuickSort(entries.data(), 0, last, less);
+    quickSort(entries.data(), 0, last, less);
   else
-    QuickSort(entries.data(), 0, last, [&less](const Entry& x, const Entry& y) { return less(y, x); });
+    quickSort(entries.data(), 0, last, [&less](const Entry& x, const Entry& y) { return less(y, x); });
 }
 
 constexpr int32_t kPrefetchAhead = 8;
 
-void PrefetchRecord(const Channel& item) {
+void prefetchRecord(const Channel& item) {
   const char* p = reinterpret_cast<const char*>(&item);
   for (size_t offset = 0; offset < sizeof(Channel); offset += 64) __builtin_prefetch(p + offset, 1);
 }
 
 // Puts channels[i] := old channels[order[i]] for every i, moving each record once.
 // Consumes order.
-void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
+void applyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
   const auto n = static_cast<int32_t>(order.size());
   for (int32_t start = 0; start < n; ++start) {
     if (order[start] == start) continue;
@@ -107,11 +107,11 @@ void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
     int32_t ahead = start;
     for (int32_t k = 0; k < kPrefetchAhead; ++k) {
       ahead = order[ahead];
-      PrefetchRecord(channels[ahead]);
+      prefetchRecord(channels[ahead]);
     }
     for (;;) {
       ahead = order[ahead];
-      PrefetchRecord(channels[ahead]);
+      prefetchRecord(channels[ahead]);
       const int32_t from = order[at];
       order[at] = at;
       if (from == start) {
@@ -125,46 +125,46 @@ void ApplyOrder(std::vector<Channel>& channels, std::vector<int32_t>& order) {
 }
 
 template <typename Entry>
-std::vector<int32_t> OrderOf(const std::vector<Entry>& entries) {
+std::vector<int32_t> orderOf(const std::vector<Entry>& entries) {
   std::vector<int32_t> order(entries.size());
   for (size_t i = 0; i < entries.size(); ++i) order[i] = entries[i].pos;
   return order;
 }
 
-char16_t UpperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
+char16_t upperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
 
 // Writes the text key of bytes at out and returns its length; out has room for
-// Utf8Room(bytes.size()) units.
-qsizetype Utf8Room(qsizetype bytes) {
+// utf8Room(bytes.size()) units.
+qsizetype utf8Room(qsizetype bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).requiredSpace(bytes);
 }
 
-int32_t WriteTextKey(const QByteArray& bytes, char16_t* out) {
+int32_t writeTextKey(const QByteArray& bytes, char16_t* out) {
   const char* p = bytes.constData();
   const auto n = static_cast<int32_t>(bytes.size());
   int32_t i = 0;
   for (; i < n; ++i) {
     const auto b = static_cast<unsigned char>(p[i]);
     if (b >= 0x80) break;
-    out[i] = UpperAscii(b);
+    out[i] = upperAscii(b);
   }
   if (i == n) return n;
 
-  // The same decoding as DecodeText, straight into the buffer.
+  // The same decoding as decodeText, straight into the buffer.
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QChar* const first = reinterpret_cast<QChar*>(out);
   QChar* last = utf8.appendToBuffer(first, bytes);
   if (utf8.hasError()) {
-    const QString text = DecodeText(bytes);
+    const QString text = decodeText(bytes);
     std::copy(text.cbegin(), text.cend(), first);
     last = first + text.size();
   }
   const auto length = static_cast<int32_t>(last - first);
-  for (int32_t k = 0; k < length; ++k) out[k] = UpperAscii(out[k]);
+  for (int32_t k = 0; k < length; ++k) out[k] = upperAscii(out[k]);
   return length;
 }
 
-std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field,
+std::vector<int32_t> sortByText(const std::vector<Channel>& channels, int32_t count, ChannelText Channel::*field,
                                 bool ascending) {
   TextKeys keys;
   keys.start.resize(static_cast<size_t>(count));
@@ -176,7 +176,7 @@ std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t co
     longest = std::max(longest, size);
   }
   // A key never has more units than bytes, but the decoder may want some room past it.
-  keys.buffer.resize(room + static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest)));
+  keys.buffer.resize(room + static_cast<size_t>(std::max<qsizetype>(utf8Room(longest), longest)));
 
   std::vector<TextEntry> entries(static_cast<size_t>(count));
   size_t used = 0;
@@ -184,41 +184,41 @@ std::vector<int32_t> SortByText(const std::vector<Channel>& channels, int32_t co
     // The texts lie scattered on the heap; ask for them a few records early.
     if (i + kPrefetchAhead < count) __builtin_prefetch((channels[i + kPrefetchAhead].*field).constData());
     char16_t* text = keys.buffer.data() + used;
-    const int32_t length = WriteTextKey(channels[i].*field, text);
+    const int32_t length = writeTextKey(channels[i].*field, text);
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? text[k] : 0u);
     entries[i] = TextEntry{head[0], head[1], i, length};
     keys.start[i] = used;
     used += static_cast<size_t>(length);
   }
-  SortEntries(entries, ascending, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
-  return OrderOf(entries);
+  sortEntries(entries, ascending, [&keys](const TextEntry& a, const TextEntry& b) { return keys.less(a, b); });
+  return orderOf(entries);
 }
 
 template <typename Number>
-std::vector<int32_t> SortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
+std::vector<int32_t> sortByNumber(const std::vector<Channel>& channels, int32_t count, Number Channel::*field,
                                   bool ascending) {
   std::vector<NumberEntry<Number>> entries(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) entries[i] = {channels[i].*field, i};
-  SortEntries(entries, ascending,
+  sortEntries(entries, ascending,
               [](const NumberEntry<Number>& a, const NumberEntry<Number>& b) { return a.key < b.key; });
-  return OrderOf(entries);
+  return orderOf(entries);
 }
 
-void SortChannels(Catalogue& info, int32_t highest, uint32_t column, bool toggle) {
+void sortChannels(Catalogue& catalogue, int32_t highest, uint32_t column, bool toggle) {
   if (column > 4) return;
-  const auto available = static_cast<int64_t>(info.channels.size());
+  const auto available = static_cast<int64_t>(catalogue.channels.size());
   const auto count = static_cast<int32_t>(std::min<int64_t>(int64_t{highest} + 1, available));
   if (count <= 1) return;
   std::vector<int32_t> order;
   switch (column) {
-    case 0: order = SortByText(info.channels, count, &Channel::name, !toggle); break;
-    case 1: order = SortByText(info.channels, count, &Channel::genre, !toggle); break;
-    case 2: order = SortByNumber(info.channels, count, &Channel::meanRating, toggle); break;
-    case 3: order = SortByNumber(info.channels, count, &Channel::bitrate, toggle); break;
-    default: order = SortByText(info.channels, count, &Channel::comment, !toggle); break;
+    case 0: order = sortByText(catalogue.channels, count, &Channel::name, !toggle); break;
+    case 1: order = sortByText(catalogue.channels, count, &Channel::genre, !toggle); break;
+    case 2: order = sortByNumber(catalogue.channels, count, &Channel::meanRating, toggle); break;
+    case 3: order = sortByNumber(catalogue.channels, count, &Channel::bitrate, toggle); break;
+    default: order = sortByText(catalogue.channels, count, &Channel::comment, !toggle); break;
   }
-  ApplyOrder(info.channels, order);
+  applyOrder(catalogue.channels, order);
 }
 
 }  // namespace reference
@@ -226,45 +226,45 @@ void SortChannels(Catalogue& info, int32_t highest, uint32_t column, bool toggle
 namespace {
 
 // ---- A plain transcription of the quicksort, exchanging whole records and converting the text
-// keys at every comparison. SortChannels must leave exactly the order this leaves.
+// keys at every comparison. sortChannels must leave exactly the order this leaves.
 
-QString UpperAscii(const QByteArray& bytes) {
-  QString text = DecodeText(bytes);
+QString upperAscii(const QByteArray& bytes) {
+  QString text = decodeText(bytes);
   for (QChar& c : text)
     if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
   return text;
 }
 
-int CompareText(const QByteArray& a, const QByteArray& b) {
-  const QString x = UpperAscii(a);
-  const QString y = UpperAscii(b);
+int compareText(const QByteArray& a, const QByteArray& b) {
+  const QString x = upperAscii(a);
+  const QString y = upperAscii(b);
   const std::u16string_view vx(reinterpret_cast<const char16_t*>(x.utf16()), x.size());
   const std::u16string_view vy(reinterpret_cast<const char16_t*>(y.utf16()), y.size());
   return vx.compare(vy);
 }
 
-int Compare(const Channel& a, const Channel& b, uint32_t column) {
+int compareChannels(const Channel& a, const Channel& b, uint32_t column) {
   switch (column) {
-    case 0: return CompareText(a.name, b.name);
-    case 1: return CompareText(a.genre, b.genre);
+    case 0: return compareText(a.name, b.name);
+    case 1: return compareText(a.genre, b.genre);
     case 2: return a.meanRating < b.meanRating ? -1 : (b.meanRating < a.meanRating ? 1 : 0);
     case 3: return a.bitrate < b.bitrate ? -1 : (b.bitrate < a.bitrate ? 1 : 0);
-    default: return CompareText(a.comment, b.comment);
+    default: return compareText(a.comment, b.comment);
   }
 }
 
-bool ComesBefore(const Channel& x, const Channel& y, uint32_t column, bool ascending) {
-  const int c = Compare(x, y, column);
+bool comesBefore(const Channel& x, const Channel& y, uint32_t column, bool ascending) {
+  const int c = compareChannels(x, y, column);
   return ascending ? c < 0 : c > 0;
 }
 
-void LiteralQuickSort(std::vector<Channel>& a, int lo, int hi, uint32_t column, bool ascending) {
+void literalQuickSort(std::vector<Channel>& a, int lo, int hi, uint32_t column, bool ascending) {
   int Lo = lo;
   int Hi = hi;
   const Channel pivot = a[(lo + hi) / 2];
   do {
-    while (ComesBefore(a[Lo], pivot, column, ascending)) ++Lo;
-    while (ComesBefore(pivot, a[Hi], column, ascending)) --Hi;
+    while (comesBefore(a[Lo], pivot, column, ascending)) ++Lo;
+    while (comesBefore(pivot, a[Hi], column, ascending)) --Hi;
     if (Lo <= Hi) {
       const Channel t = a[Lo];
       a[Lo] = a[Hi];
@@ -273,43 +273,43 @@ void LiteralQuickSort(std::vector<Channel>& a, int lo, int hi, uint32_t column, 
       --Hi;
     }
   } while (!(Lo > Hi));
-  if (lo < Hi) LiteralQuickSort(a, lo, Hi, column, ascending);
-  if (Lo < hi) LiteralQuickSort(a, Lo, hi, column, ascending);
+  if (lo < Hi) literalQuickSort(a, lo, Hi, column, ascending);
+  if (Lo < hi) literalQuickSort(a, Lo, hi, column, ascending);
 }
 
-bool Ascending(uint32_t column, bool toggle) {
+bool sortsAscending(uint32_t column, bool toggle) {
   const bool text = column == 0 || column == 1 || column == 4;
   return text ? !toggle : toggle;
 }
 
 // ---- Helpers.
 
-// The channels as the list shows them: SortChannels reorders info.order, not the records.
-std::vector<Channel> InListOrder(const Catalogue& info) {
+// The channels as the list shows them: sortChannels reorders catalogue.order, not the records.
+std::vector<Channel> inListOrder(const Catalogue& catalogue) {
   std::vector<Channel> listed;
-  ForEachInListOrder(info, [&](size_t i) { listed.push_back(info.channels[i]); });
+  forEachInListOrder(catalogue, [&](size_t i) { listed.push_back(catalogue.channels[i]); });
   return listed;
 }
 
 // The channel at list position k.
-Channel& AtListPosition(Catalogue& info, size_t k) {
-  CompleteListOrder(info);
-  return info.channels[static_cast<size_t>(info.order[k])];
+Channel& atListPosition(Catalogue& catalogue, size_t k) {
+  completeListOrder(catalogue);
+  return catalogue.channels[static_cast<size_t>(catalogue.order[k])];
 }
 
-std::vector<int32_t> Ids(const std::vector<Channel>& channels) {
+std::vector<int32_t> idsOf(const std::vector<Channel>& channels) {
   std::vector<int32_t> ids;
   for (const Channel& c : channels) ids.push_back(c.id);
   return ids;
 }
 
-std::vector<QByteArray> Names(const std::vector<Channel>& channels) {
+std::vector<QByteArray> namesOf(const std::vector<Channel>& channels) {
   std::vector<QByteArray> names;
   for (const Channel& c : channels) names.push_back(c.name);
   return names;
 }
 
-std::vector<Channel> WithNames(std::initializer_list<const char*> names) {
+std::vector<Channel> withNames(std::initializer_list<const char*> names) {
   std::vector<Channel> channels;
   for (const char* n : names) {
     Channel c;
@@ -323,7 +323,7 @@ std::vector<Channel> WithNames(std::initializer_list<const char*> names) {
 // Random channels with few distinct keys per column, so most keys repeat; the text pools mix
 // case variants (equal under the rule), prefixes, empty texts, UTF-8 and Windows-1252 bytes,
 // and texts of more than eight units that differ only past the eighth.
-std::vector<Channel> RandomChannels(int count, uint32_t seed) {
+std::vector<Channel> randomChannels(int count, uint32_t seed) {
   const char* texts[] = {"", "abc", "ABC", "Abc", "abd", "ABD", "News", "News 24", "news 24", "NEWS", "Z", "z", "a",
                          "\xc3\xa4"
                          "b",
@@ -359,7 +359,7 @@ std::vector<Channel> RandomChannels(int count, uint32_t seed) {
 
 TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKeys) {
   for (uint32_t seed : {1u, 2u, 3u}) {
-    const std::vector<Channel> original = RandomChannels(1500, seed);
+    const std::vector<Channel> original = randomChannels(1500, seed);
     const int n = static_cast<int>(original.size());
     for (uint32_t column = 0; column <= 4; ++column) {
       for (bool toggle : {false, true}) {
@@ -368,20 +368,20 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
           SCOPED_TRACE(testing::Message()
                        << "seed " << seed << " column " << column << " toggle " << toggle << " highest " << highest);
           std::vector<Channel> expected = original;
-          LiteralQuickSort(expected, 0, highest, column, Ascending(column, toggle));
+          literalQuickSort(expected, 0, highest, column, sortsAscending(column, toggle));
 
-          Catalogue info;
-          info.channels = original;
+          Catalogue catalogue;
+          catalogue.channels = original;
           SortState state;
           state.descending = toggle;
           state.column = 9;
-          SortChannels(info, highest, column, state);
+          sortChannels(catalogue, highest, column, state);
 
-          EXPECT_EQ(Ids(InListOrder(info)), Ids(expected));
+          EXPECT_EQ(idsOf(inListOrder(catalogue)), idsOf(expected));
           EXPECT_EQ(state.descending, !toggle);
           EXPECT_EQ(state.column, static_cast<int32_t>(column));
           // The records themselves stay where they were.
-          EXPECT_EQ(Ids(info.channels), Ids(original));
+          EXPECT_EQ(idsOf(catalogue.channels), idsOf(original));
         }
       }
     }
@@ -392,7 +392,7 @@ TEST(SortChannelsTest, SameOrderAsTheLiteralQuicksortOnRandomDataWithManyEqualKe
 // `highest` callers might pass), each from a fresh state and from one that sorted before.
 TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) {
   for (uint32_t seed : {11u, 12u}) {
-    const std::vector<Channel> original = RandomChannels(2000, seed);
+    const std::vector<Channel> original = randomChannels(2000, seed);
     const int n = static_cast<int>(original.size());
     for (uint32_t column = 0; column <= 5; ++column) {
       for (bool toggle : {false, true}) {
@@ -402,21 +402,21 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
                                             << " highest " << highest << " warmed " << warmed);
             Catalogue expected;
             expected.channels = original;
-            reference::SortChannels(expected, highest, column, toggle);
+            reference::sortChannels(expected, highest, column, toggle);
 
-            Catalogue info;
-            info.channels = original;
+            Catalogue catalogue;
+            catalogue.channels = original;
             SortState state;
             if (warmed) {  // the same column sorted the other way first, over the whole array
               state.descending = !toggle;
-              SortChannels(info, n - 1, column, state);
-              info.channels = original;  // as after a reset and a load: the list order goes too
-              info.order.clear();
+              sortChannels(catalogue, n - 1, column, state);
+              catalogue.channels = original;  // as after a reset and a load: the list order goes too
+              catalogue.order.clear();
             }
             state.descending = toggle;
-            SortChannels(info, highest, column, state);
-            ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
-            ASSERT_EQ(Ids(info.channels), Ids(original));
+            sortChannels(catalogue, highest, column, state);
+            ASSERT_EQ(idsOf(inListOrder(catalogue)), idsOf(expected.channels));
+            ASSERT_EQ(idsOf(catalogue.channels), idsOf(original));
           }
         }
       }
@@ -426,7 +426,7 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceSortEveryColumnDirectionAndRange) 
 
 // Texts sharing long beginnings (equal in the first eight units, different later), with case
 // variants and both encodings.
-std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
+std::vector<Channel> longPrefixChannels(int count, uint32_t seed) {
   const char* texts[] = {"Channel Nine",
                          "CHANNEL NINE",
                          "Channel Nine News",
@@ -442,7 +442,7 @@ std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
                          "Radio Eins 2",
                          "RADIO EINS 24",
                          "Radio Eins \xf0\x9f\x93\xbb"};
-  std::vector<Channel> channels = RandomChannels(count, seed);
+  std::vector<Channel> channels = randomChannels(count, seed);
   std::mt19937 rng(seed + 100);
   for (Channel& c : channels) {
     c.name = texts[rng() % std::size(texts)];
@@ -460,19 +460,19 @@ std::vector<Channel> LongPrefixChannels(int count, uint32_t seed) {
 TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
   const char* renames[] = {"Abc", "ABD", "abe", "News", "NEWS", "\xc3\xa4x", "\xe4x", "", "Channel Nine Z"};
   for (uint32_t seed : {21u, 22u, 23u}) {
-    Catalogue info;
-    info.channels = seed == 22u ? LongPrefixChannels(1500, seed) : RandomChannels(1500, seed);
-    Catalogue expected = info;
+    Catalogue catalogue;
+    catalogue.channels = seed == 22u ? longPrefixChannels(1500, seed) : randomChannels(1500, seed);
+    Catalogue expected = catalogue;
     SortState state;
     std::mt19937 rng(seed);
     size_t at = 0;
     // A change to the channel at list position `at`, made in both.
     auto both = [&](auto change) {
-      change(AtListPosition(info, at));
+      change(atListPosition(catalogue, at));
       change(expected.channels[at]);
     };
     for (int step = 0; step < 400; ++step) {
-      const size_t n = info.channels.size();
+      const size_t n = catalogue.channels.size();
       at = rng() % n;
       const QByteArray text = renames[rng() % std::size(renames)];
       const uint32_t kind = rng() % 16;
@@ -507,38 +507,38 @@ TEST(SortChannelsTest, SameOrderAsTheReferenceAcrossClicksAndChanges) {
           added.url = "http://127.0.0.1/" + QByteArray::number(added.id - 1);
           added.name = QByteArray(text.constData(), text.size());
           expected.channels.push_back(added);
-          info.channels.push_back(added);
+          catalogue.channels.push_back(added);
           break;
         }
         case 7:  // removed, as the remove command does
           if (n > 100) {
             expected.channels.erase(expected.channels.begin() + static_cast<std::ptrdiff_t>(at));
-            CompleteListOrder(info);
-            EraseChannel(info, static_cast<size_t>(info.order[at]));
+            completeListOrder(catalogue);
+            eraseChannel(catalogue, static_cast<size_t>(catalogue.order[at]));
           }
           break;
         case 8: {  // reloaded after a reset: the same number of channels, every text a new block
           const std::vector<Channel> fresh =
-              (rng() % 2 ? LongPrefixChannels : RandomChannels)(static_cast<int>(n), rng());
+              (rng() % 2 ? longPrefixChannels : randomChannels)(static_cast<int>(n), rng());
           expected.channels = fresh;
-          info.channels = fresh;
-          info.order.clear();
+          catalogue.channels = fresh;
+          catalogue.order.clear();
           break;
         }
         case 9:  // text ranks made ahead, as after a load; the changes after it must be noticed
-          PrepareTextRanks(info, state);
+          prepareTextRanks(catalogue, state);
           break;
         default: break;  // most clicks follow each other without a change
       }
       const uint32_t column = rng() % 6;
-      const int32_t whole = static_cast<int32_t>(info.channels.size()) - 1;
+      const int32_t whole = static_cast<int32_t>(catalogue.channels.size()) - 1;
       const int32_t highest = (rng() % 10 == 0) ? whole / 2 : whole;
       SCOPED_TRACE(testing::Message() << "seed " << seed << " step " << step << " change " << kind << " column "
                                       << column << " highest " << highest);
-      reference::SortChannels(expected, highest, column, state.descending);
-      SortChannels(info, highest, column, state);
-      const std::vector<Channel> listed = InListOrder(info);
-      ASSERT_EQ(Ids(listed), Ids(expected.channels));
+      reference::sortChannels(expected, highest, column, state.descending);
+      sortChannels(catalogue, highest, column, state);
+      const std::vector<Channel> listed = inListOrder(catalogue);
+      ASSERT_EQ(idsOf(listed), idsOf(expected.channels));
       for (size_t i = 0; i < listed.size(); ++i) {
         ASSERT_EQ(listed[i].name, expected.channels[i].name);
         ASSERT_EQ(listed[i].url, expected.channels[i].url);
@@ -554,12 +554,12 @@ TEST(SortChannelsTest, HundredThousandEqualKeysMatchTheLiteralQuicksort) {
     original[i].name = (i % 2) ? "Same" : "SAME";
   }
   std::vector<Channel> expected = original;
-  LiteralQuickSort(expected, 0, static_cast<int>(expected.size()) - 1, 0, true);
-  Catalogue info;
-  info.channels = original;
+  literalQuickSort(expected, 0, static_cast<int>(expected.size()) - 1, 0, true);
+  Catalogue catalogue;
+  catalogue.channels = original;
   SortState state;
-  SortChannels(info, static_cast<int32_t>(original.size()) - 1, 0, state);
-  EXPECT_EQ(Ids(InListOrder(info)), Ids(expected));
+  sortChannels(catalogue, static_cast<int32_t>(original.size()) - 1, 0, state);
+  EXPECT_EQ(idsOf(inListOrder(catalogue)), idsOf(expected));
 }
 
 TEST(SortChannelsTest, TextRule) {
@@ -594,62 +594,62 @@ TEST(SortChannelsTest, TextRule) {
       {{"_x", "b", "A"}, {"A", "b", "_x"}},
   };
   for (const Case& c : cases) {
-    Catalogue info;
-    info.channels = WithNames(c.input);
+    Catalogue catalogue;
+    catalogue.channels = withNames(c.input);
     SortState state;
-    SortChannels(info, static_cast<int32_t>(info.channels.size()) - 1, 0, state);
-    EXPECT_EQ(Names(InListOrder(info)), c.ascending);
+    sortChannels(catalogue, static_cast<int32_t>(catalogue.channels.size()) - 1, 0, state);
+    EXPECT_EQ(namesOf(inListOrder(catalogue)), c.ascending);
   }
 }
 
 TEST(SortChannelsTest, EmptyGenreSortsFirst) {
-  Catalogue info;
-  info.channels = WithNames({"one", "two", "three"});
-  info.channels[0].genre = "Pop";
-  info.channels[1].genre = "";
-  info.channels[2].genre = "Jazz";
+  Catalogue catalogue;
+  catalogue.channels = withNames({"one", "two", "three"});
+  catalogue.channels[0].genre = "Pop";
+  catalogue.channels[1].genre = "";
+  catalogue.channels[2].genre = "Jazz";
   SortState state;
-  SortChannels(info, 2, 1, state);
-  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{2, 3, 1}));
+  sortChannels(catalogue, 2, 1, state);
+  EXPECT_EQ(idsOf(inListOrder(catalogue)), (std::vector<int32_t>{2, 3, 1}));
 }
 
 TEST(SortChannelsTest, ToggleIsSharedAndDirectionDependsOnColumnKind) {
-  Catalogue info;
-  info.channels = WithNames({"b", "c", "a"});
-  info.channels[0].bitrate = 64;
-  info.channels[1].bitrate = 128;
-  info.channels[2].bitrate = 32;
+  Catalogue catalogue;
+  catalogue.channels = withNames({"b", "c", "a"});
+  catalogue.channels[0].bitrate = 64;
+  catalogue.channels[1].bitrate = 128;
+  catalogue.channels[2].bitrate = 32;
   const int32_t highest = 2;
   SortState state;
 
-  SortChannels(info, highest, 0, state);  // start-up: names A to Z, toggle turns on
-  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"a", "b", "c"}));
+  sortChannels(catalogue, highest, 0, state);  // start-up: names A to Z, toggle turns on
+  EXPECT_EQ(namesOf(inListOrder(catalogue)), (std::vector<QByteArray>{"a", "b", "c"}));
   EXPECT_TRUE(state.descending);
 
-  SortChannels(info, highest, 3, state);  // toggle on: bitrate ascending
-  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{3, 1, 2}));
+  sortChannels(catalogue, highest, 3, state);  // toggle on: bitrate ascending
+  EXPECT_EQ(idsOf(inListOrder(catalogue)), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_FALSE(state.descending);
   EXPECT_EQ(state.column, 3);
 
-  SortChannels(info, highest, 3, state);  // toggle off: bitrate descending
-  EXPECT_EQ(Ids(InListOrder(info)), (std::vector<int32_t>{2, 1, 3}));
+  sortChannels(catalogue, highest, 3, state);  // toggle off: bitrate descending
+  EXPECT_EQ(idsOf(inListOrder(catalogue)), (std::vector<int32_t>{2, 1, 3}));
 
-  SortChannels(info, highest, 0, state);  // toggle on: names Z to A
-  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"c", "b", "a"}));
+  sortChannels(catalogue, highest, 0, state);  // toggle on: names Z to A
+  EXPECT_EQ(namesOf(inListOrder(catalogue)), (std::vector<QByteArray>{"c", "b", "a"}));
   EXPECT_FALSE(state.descending);
 
   // Column 5 sorts nothing and keeps the toggle, but is remembered.
-  SortChannels(info, highest, 5, state);
-  EXPECT_EQ(Names(InListOrder(info)), (std::vector<QByteArray>{"c", "b", "a"}));
+  sortChannels(catalogue, highest, 5, state);
+  EXPECT_EQ(namesOf(inListOrder(catalogue)), (std::vector<QByteArray>{"c", "b", "a"}));
   EXPECT_FALSE(state.descending);
   EXPECT_EQ(state.column, 5);
 }
 
 TEST(SortChannelsTest, EmptyArrayStillFlipsToggleAndSetsColumn) {
-  Catalogue info;
+  Catalogue catalogue;
   SortState state;
-  SortChannels(info, -1, 2, state);
-  EXPECT_TRUE(info.channels.empty());
+  sortChannels(catalogue, -1, 2, state);
+  EXPECT_TRUE(catalogue.channels.empty());
   EXPECT_TRUE(state.descending);
   EXPECT_EQ(state.column, 2);
 }
@@ -658,21 +658,21 @@ TEST(SortChannelsTest, EmptyArrayStillFlipsToggleAndSetsColumn) {
 // past 65535 bytes, give the reference order; a text changed afterwards to bytes of the same
 // length is noticed.
 TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
-  std::vector<Channel> original = RandomChannels(1000, 5);
+  std::vector<Channel> original = randomChannels(1000, 5);
   original[3].comment = QByteArray(70000, 'b');
   original[7].comment = QByteArray(70000, 'a') + "c";
   original[9].name = QByteArray(65535, 'a');
   for (uint32_t column : {0u, 1u, 4u}) {
     for (bool changed : {false, true}) {
       SCOPED_TRACE(testing::Message() << "column " << column << " changed " << changed);
-      Catalogue info;
-      info.channels = original;
+      Catalogue catalogue;
+      catalogue.channels = original;
       SortState state;
-      while (PrepareTextRanks(info, state)) FinishTextRanks(state);
+      while (prepareTextRanks(catalogue, state)) finishTextRanks(state);
       Catalogue expected;
       expected.channels = original;
       if (changed) {
-        for (Catalogue* c : {&info, &expected}) {
+        for (Catalogue* c : {&catalogue, &expected}) {
           c->channels[3].comment = QByteArray(70000, 'a');
           c->channels[9].name = QByteArray(65535, 'b');
           c->channels[20].genre = QByteArray("zzz");
@@ -680,9 +680,9 @@ TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
       }
       for (bool toggle : {false, true}) {
         state.descending = toggle;
-        reference::SortChannels(expected, static_cast<int32_t>(original.size()) - 1, column, toggle);
-        SortChannels(info, static_cast<int32_t>(original.size()) - 1, column, state);
-        ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+        reference::sortChannels(expected, static_cast<int32_t>(original.size()) - 1, column, toggle);
+        sortChannels(catalogue, static_cast<int32_t>(original.size()) - 1, column, state);
+        ASSERT_EQ(idsOf(inListOrder(catalogue)), idsOf(expected.channels));
       }
     }
   }
@@ -692,13 +692,13 @@ TEST(SortChannelsTest, RanksMadeAheadHoldForRepeatedAndVeryLongTexts) {
 // text sort makes its ranks on two threads, each half of the channels apart, and merges them;
 // from 100,000 entries the two sides of a sort's first partition are sorted side by side.
 TEST(SortChannelsTest, SortsOnTwoThreadsGiveTheReferenceOrder) {
-  std::vector<Channel> halves = RandomChannels(30000, 21);
-  const std::vector<Channel> prefixed = LongPrefixChannels(30000, 22);
+  std::vector<Channel> halves = randomChannels(30000, 21);
+  const std::vector<Channel> prefixed = longPrefixChannels(30000, 22);
   halves.insert(halves.end(), prefixed.begin(), prefixed.end());
   // Names all different, in three orders: the two parts of the merge of the halves meet between
   // different keys, and a rank shared across that point shows in one order or another.
   auto distinct = [](uint64_t step) {
-    std::vector<Channel> channels = RandomChannels(60000, 41);
+    std::vector<Channel> channels = randomChannels(60000, 41);
     for (size_t i = 0; i < channels.size(); ++i) channels[i].name = QByteArray::number(qulonglong(i * step % 60000));
     return channels;
   };
@@ -711,7 +711,7 @@ TEST(SortChannelsTest, SortsOnTwoThreadsGiveTheReferenceOrder) {
       {"different names, one order", distinct(7919), {0}},
       {"different names, another order", distinct(15013), {0}},
       {"different names, a third order", distinct(30011), {0}},
-      {"two sides of the first partition", RandomChannels(120000, 31), {0, 1, 2, 3, 4, 5}},
+      {"two sides of the first partition", randomChannels(120000, 31), {0, 1, 2, 3, 4, 5}},
   };
   for (const auto& c : cases) {
     std::vector<Channel> original = c.channels;
@@ -722,13 +722,13 @@ TEST(SortChannelsTest, SortsOnTwoThreadsGiveTheReferenceOrder) {
         SCOPED_TRACE(testing::Message() << c.what << ", column " << column << " toggle " << toggle);
         Catalogue expected;
         expected.channels = original;
-        reference::SortChannels(expected, whole, column, toggle);
-        Catalogue info;
-        info.channels = original;
+        reference::sortChannels(expected, whole, column, toggle);
+        Catalogue catalogue;
+        catalogue.channels = original;
         SortState state;
         state.descending = toggle;
-        SortChannels(info, whole, column, state);
-        ASSERT_EQ(Ids(InListOrder(info)), Ids(expected.channels));
+        sortChannels(catalogue, whole, column, state);
+        ASSERT_EQ(idsOf(inListOrder(catalogue)), idsOf(expected.channels));
       }
     }
   }

@@ -29,7 +29,7 @@ struct AtomicFile : ::testing::Test {
   }
 };
 
-mode_t ModeOf(const QString& file) {
+mode_t modeOf(const QString& file) {
   struct stat info {};
   return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
@@ -38,23 +38,23 @@ mode_t ModeOf(const QString& file) {
 
 TEST_F(AtomicFile, NewFileGetsTheUmaskModeAndAnExistingOneKeepsItsMode) {
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(WriteFileAtomically(path("new.dat"), "fresh"));
+  ASSERT_TRUE(writeFileAtomically(path("new.dat"), "fresh"));
   EXPECT_EQ(read(path("new.dat")), "fresh");
-  EXPECT_EQ(ModeOf(path("new.dat")), mode_t(0644));
+  EXPECT_EQ(modeOf(path("new.dat")), mode_t(0644));
 
   write(path("old.dat"), "old bytes");
   ASSERT_EQ(::chmod(QFile::encodeName(path("old.dat")).constData(), 0640), 0);
-  ASSERT_TRUE(WriteFileAtomically(path("old.dat"), ""));
+  ASSERT_TRUE(writeFileAtomically(path("old.dat"), ""));
   ::umask(mask);
   EXPECT_EQ(read(path("old.dat")), "");
-  EXPECT_EQ(ModeOf(path("old.dat")), mode_t(0640));
+  EXPECT_EQ(modeOf(path("old.dat")), mode_t(0640));
   EXPECT_EQ(entries(), "new.dat old.dat");  // no temporary file left behind
 }
 
 TEST_F(AtomicFile, ASymbolicLinkStaysAndItsTargetIsReplaced) {
   write(path("target.dat"), "old");
   ASSERT_TRUE(QFile::link(path("target.dat"), path("link.dat")));
-  ASSERT_TRUE(WriteFileAtomically(path("link.dat"), "new"));
+  ASSERT_TRUE(writeFileAtomically(path("link.dat"), "new"));
   EXPECT_TRUE(QFileInfo(path("link.dat")).isSymLink());
   EXPECT_EQ(read(path("target.dat")), "new");
 }
@@ -65,19 +65,19 @@ TEST_F(AtomicFile, FailuresKeepTheOldFileAndGiveTheReason) {
   QString error;
   {
     const FileSizeLimit fullDisk(4);  // the first 4 bytes go in, the rest fails
-    EXPECT_FALSE(WriteFileAtomically(path("kept.dat"), "more than four bytes", &error));
+    EXPECT_FALSE(writeFileAtomically(path("kept.dat"), "more than four bytes", &error));
   }
   EXPECT_EQ(error.toStdString(), ("Cannot write " + path("kept.dat") + ": File too large").toStdString());
   {
     const FileSizeLimit fullDisk(0);
-    EXPECT_FALSE(WriteFileAtomically(path("kept.dat"), "x", &error));
+    EXPECT_FALSE(writeFileAtomically(path("kept.dat"), "x", &error));
   }
   EXPECT_TRUE(error.endsWith(": File too large")) << error.toStdString();
-  EXPECT_FALSE(WriteFileAtomically(path("missing/new.dat"), "x", &error));
+  EXPECT_FALSE(writeFileAtomically(path("missing/new.dat"), "x", &error));
   EXPECT_EQ(error.toStdString(),
             ("Cannot write " + path("missing/new.dat") + ": No such file or directory").toStdString());
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
-  EXPECT_FALSE(WriteFileAtomically(path("folder.dat"), "x", &error));
+  EXPECT_FALSE(writeFileAtomically(path("folder.dat"), "x", &error));
   EXPECT_TRUE(error.endsWith(": Is a directory")) << error.toStdString();
 
   EXPECT_EQ(read(path("kept.dat")), "old bytes");
@@ -94,7 +94,7 @@ TEST_F(AtomicFile, AFullFileSystemKeepsTheOldFile) {
   write(path("favorites.dat"), "12\r\n7\r\n");
   write(path("filler"), QByteArray(60 * 1024, 'x'));
   QString error;
-  const bool written = WriteFileAtomically(path("favorites.dat"), QByteArray(16 * 1024, '1'), &error);
+  const bool written = writeFileAtomically(path("favorites.dat"), QByteArray(16 * 1024, '1'), &error);
   const QByteArray kept = read(path("favorites.dat"));
   const std::string left = entries();
   EXPECT_FALSE(written);

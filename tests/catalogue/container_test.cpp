@@ -25,7 +25,7 @@ namespace {
 const unsigned char kKey[16] = {'r', 'o', 'v', 'i', 'm', 'u', 'q', 'e', '.', 'b', 's', 'k', 0, 0, 0, 0};
 const unsigned char kIv[17] = "qzkwfmtrvxnjbyhs";
 
-QByteArray OpenSsl(const EVP_CIPHER* cipher, const QByteArray& in, bool encrypt, const unsigned char* iv) {
+QByteArray openSsl(const EVP_CIPHER* cipher, const QByteArray& in, bool encrypt, const unsigned char* iv) {
   EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
   EVP_CipherInit_ex(ctx, cipher, nullptr, kKey, iv, encrypt ? 1 : 0);
   EVP_CIPHER_CTX_set_padding(ctx, 0);
@@ -37,57 +37,57 @@ QByteArray OpenSsl(const EVP_CIPHER* cipher, const QByteArray& in, bool encrypt,
   return out;
 }
 
-QByteArray Bytes(int n, int seed) {
+QByteArray patternBytes(int n, int seed) {
   QByteArray b(n, '\0');
   for (int i = 0; i < n; ++i) b[i] = char((i * 37 + seed * 11) & 0xFF);
   return b;
 }
 
-QJsonObject ChannelJson(int id, const char* name) {
+QJsonObject channelJson(int id, const char* name) {
   return QJsonObject{{"id", id},        {"name", name},   {"url", "http://s"}, {"bitrate", 64},
                      {"type_id", 1},    {"homepage", ""}, {"country_id", 1},   {"genre_id", 1},
                      {"comment", ""},   {"rating", 0},    {"rated", 0},        {"workfine", 0},
                      {"notworking", 0}, {"wrong", 0},     {"duplicate", 0},    {"spam", 0}};
 }
 
-QJsonObject SmallSource() {
+QJsonObject smallSource() {
   return QJsonObject{{"version", "202612010930"},
                      {"countries", QJsonArray{QJsonObject{{"id", 1}, {"name", "Germany"}}}},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{ChannelJson(1, "One"), ChannelJson(2, "Two")}},
-                     {"radio", QJsonArray{ChannelJson(3, "Three")}}};
+                     {"tv", QJsonArray{channelJson(1, "One"), channelJson(2, "Two")}},
+                     {"radio", QJsonArray{channelJson(3, "Three")}}};
 }
 
-QByteArray Zip(const QJsonObject& json) {
+QByteArray zipped(const QJsonObject& json) {
   QString error;
-  const auto source = CatalogueSourceFromJson(json, &error);
+  const auto source = catalogueSourceFromJson(json, &error);
   EXPECT_TRUE(source.has_value()) << error.toStdString();
-  return BuildCatalogueZip(*source);
+  return buildCatalogueZip(*source);
 }
 
 // A memory share larger than any catalogue here needs, so that what the bounds do does not depend
 // on the memory of the machine the tests run on.
 constexpr CatalogueLoadLimits kRoomy{qsizetype(4) << 30};
 
-CatalogueLoadResult Load(QByteArray cipherText, CatalogueModel& model) {
-  ResetModel(model);
-  return LoadCatalogueData(model, cipherText, CatalogueKeys{}, kRoomy);
+CatalogueLoadResult loadCipherText(QByteArray cipherText, CatalogueModel& model) {
+  resetModel(model);
+  return loadCatalogueData(model, cipherText, CatalogueKeys{}, kRoomy);
 }
 
-QByteArray Encrypt(QByteArray plain, const CatalogueKeys& keys = {}) {
-  EncryptCatalogue(plain, keys);
+QByteArray encryptText(QByteArray plain, const CatalogueKeys& keys = {}) {
+  encryptCatalogue(plain, keys);
   return plain;
 }
 
 // Offsets of the first local header and the first central directory header of a ZIP.
-qsizetype LocalHeader(const QByteArray& zip) { return zip.indexOf(QByteArray("PK\x03\x04", 4)); }
-qsizetype CentralHeader(const QByteArray& zip) { return zip.indexOf(QByteArray("PK\x01\x02", 4)); }
+qsizetype localHeader(const QByteArray& zip) { return zip.indexOf(QByteArray("PK\x03\x04", 4)); }
+qsizetype centralHeader(const QByteArray& zip) { return zip.indexOf(QByteArray("PK\x01\x02", 4)); }
 
-void Put32(QByteArray& b, qsizetype at, quint32 v) {
+void putLe32(QByteArray& b, qsizetype at, quint32 v) {
   for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 0xFF);
 }
 
-qint64 StatusKiB(const char* field) {
+qint64 statusKiB(const char* field) {
   QFile status(QStringLiteral("/proc/self/status"));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& line : status.readAll().split('\n'))
@@ -103,12 +103,12 @@ class PeakRss {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     ok_ = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
     clear.close();
-    start_ = StatusKiB("VmRSS:");
+    start_ = statusKiB("VmRSS:");
   }
   static bool available() { return PeakRss().ok_; }
   // -1 when the peak cannot be read.
   qint64 bytesSinceStart() const {
-    const qint64 peak = StatusKiB("VmHWM:");
+    const qint64 peak = statusKiB("VmHWM:");
     return ok_ && peak >= 0 && start_ >= 0 ? (peak - start_) * 1024 : -1;
   }
 
@@ -120,52 +120,52 @@ class PeakRss {
 }  // namespace
 
 TEST(PadToBlock, ExtendsToTheNextMultiple) {
-  EXPECT_EQ(PadToBlock(u"rovimuqe.bsk", 32).size(), 32);
-  EXPECT_EQ(PadToBlock(u"rovimuqe.bsk", 32).left(12), u"rovimuqe.bsk");
-  EXPECT_EQ(PadToBlock(u"rovimuqe.bsk", 32).at(31), QChar(0));
-  EXPECT_EQ(PadToBlock(u"qzkwfmtrvxnjbyhs", 16), u"qzkwfmtrvxnjbyhs");
-  EXPECT_EQ(PadToBlock(u"", 16), QString(16, QChar(0)));
-  EXPECT_EQ(PadToBlock(QString(17, 'a'), 16).size(), 32);
+  EXPECT_EQ(padToBlock(u"rovimuqe.bsk", 32).size(), 32);
+  EXPECT_EQ(padToBlock(u"rovimuqe.bsk", 32).left(12), u"rovimuqe.bsk");
+  EXPECT_EQ(padToBlock(u"rovimuqe.bsk", 32).at(31), QChar(0));
+  EXPECT_EQ(padToBlock(u"qzkwfmtrvxnjbyhs", 16), u"qzkwfmtrvxnjbyhs");
+  EXPECT_EQ(padToBlock(u"", 16), QString(16, QChar(0)));
+  EXPECT_EQ(padToBlock(QString(17, 'a'), 16).size(), 32);
 }
 
 TEST(CatalogueCipher, FullBlocksArePlainCbc) {
-  const QByteArray plain = Bytes(64, 1);
-  const QByteArray cbc = OpenSsl(EVP_aes_128_cbc(), plain, true, kIv);
+  const QByteArray plain = patternBytes(64, 1);
+  const QByteArray cbc = openSsl(EVP_aes_128_cbc(), plain, true, kIv);
   QByteArray data = cbc;
-  DecryptCatalogue(data, CatalogueKeys{});
+  decryptCatalogue(data, CatalogueKeys{});
   EXPECT_EQ(data, plain);
-  EXPECT_EQ(Encrypt(plain), cbc);
+  EXPECT_EQ(encryptText(plain), cbc);
 }
 
 TEST(CatalogueCipher, ShortTailIsXoredWithTheEncryptedChainingValue) {
   // Below one block the chaining value is the IV.
-  const QByteArray cipherText = Bytes(5, 2);
+  const QByteArray cipherText = patternBytes(5, 2);
   const QByteArray stream =
-      OpenSsl(EVP_aes_128_ecb(), QByteArray(reinterpret_cast<const char*>(kIv), 16), true, nullptr);
+      openSsl(EVP_aes_128_ecb(), QByteArray(reinterpret_cast<const char*>(kIv), 16), true, nullptr);
   QByteArray data = cipherText;
-  DecryptCatalogue(data, CatalogueKeys{});
+  decryptCatalogue(data, CatalogueKeys{});
   for (int i = 0; i < 5; ++i) EXPECT_EQ(char(data[i] ^ cipherText[i]), stream[i]);
 
   // Above one block it is the last full ciphertext block.
-  const QByteArray longer = Bytes(16 * 3 + 7, 3);
+  const QByteArray longer = patternBytes(16 * 3 + 7, 3);
   const QByteArray lastBlock = longer.mid(32, 16);
-  const QByteArray stream2 = OpenSsl(EVP_aes_128_ecb(), lastBlock, true, nullptr);
+  const QByteArray stream2 = openSsl(EVP_aes_128_ecb(), lastBlock, true, nullptr);
   data = longer;
-  DecryptCatalogue(data, CatalogueKeys{});
-  EXPECT_EQ(data.left(48), OpenSsl(EVP_aes_128_cbc(), longer.left(48), false, kIv));
+  decryptCatalogue(data, CatalogueKeys{});
+  EXPECT_EQ(data.left(48), openSsl(EVP_aes_128_cbc(), longer.left(48), false, kIv));
   for (int i = 0; i < 7; ++i) EXPECT_EQ(char(data[48 + i] ^ longer[48 + i]), stream2[i]);
 
   for (int n = 0; n <= 50; ++n) {
-    QByteArray roundTrip = Encrypt(Bytes(n, n));
+    QByteArray roundTrip = encryptText(patternBytes(n, n));
     ASSERT_EQ(roundTrip.size(), n);
-    DecryptCatalogue(roundTrip, CatalogueKeys{});
-    EXPECT_EQ(roundTrip, Bytes(n, n)) << n;
+    decryptCatalogue(roundTrip, CatalogueKeys{});
+    EXPECT_EQ(roundTrip, patternBytes(n, n)) << n;
   }
 }
 
 TEST(LoadCatalogue, ReadsEveryEntryInOrder) {
   CatalogueModel model;
-  const CatalogueLoadResult result = Load(Encrypt(Zip(SmallSource())), model);
+  const CatalogueLoadResult result = loadCipherText(encryptText(zipped(smallSource())), model);
   EXPECT_TRUE(result.archiveOpened);
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(model.catalogue.versionStamp, "202612010930");
@@ -177,7 +177,7 @@ TEST(LoadCatalogue, ReadsEveryEntryInOrder) {
 }
 
 TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
-  const QByteArray good = Encrypt(Zip(SmallSource()));
+  const QByteArray good = encryptText(zipped(smallSource()));
   CatalogueKeys otherKey;
   otherKey.key = "another.key";
   const struct {
@@ -185,13 +185,13 @@ TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
     QByteArray data;
   } cases[] = {
       {"empty", QByteArray()},
-      {"random", Bytes(5000, 9)},
+      {"random", patternBytes(5000, 9)},
       {"truncated", good.left(good.size() - 30)},
-      {"wrong key", Encrypt(Zip(SmallSource()), otherKey)},
+      {"wrong key", encryptText(zipped(smallSource()), otherKey)},
   };
   for (const auto& c : cases) {
     CatalogueModel model;
-    const CatalogueLoadResult result = Load(c.data, model);
+    const CatalogueLoadResult result = loadCipherText(c.data, model);
     EXPECT_FALSE(result.error.has_value()) << c.what;
     EXPECT_TRUE(model.catalogue.channels.empty()) << c.what;
     EXPECT_EQ(model.catalogue.versionDate, 0.0) << c.what;
@@ -199,33 +199,33 @@ TEST(LoadCatalogue, UnreadableFilesGiveAnEmptyCatalogueWithoutError) {
 }
 
 TEST(LoadCatalogue, FindsEntriesWithoutRegardToCaseAndSkipsMissingOnes) {
-  QJsonObject json{{"version", "202612010930"}, {"radio", QJsonArray{ChannelJson(3, "Three")}}};
+  QJsonObject json{{"version", "202612010930"}, {"radio", QJsonArray{channelJson(3, "Three")}}};
   CatalogueModel model;
-  Load(Encrypt(Zip(json)), model);
+  loadCipherText(encryptText(zipped(json)), model);
   ASSERT_EQ(model.catalogue.channels.size(), 1u);
   EXPECT_EQ(model.catalogue.channels[0].category, kGroupRadio);
   EXPECT_TRUE(model.catalogue.genres.isEmpty());
 
-  json["tv"] = QJsonArray{ChannelJson(1, "One")};
+  json["tv"] = QJsonArray{channelJson(1, "One")};
   json["names"] = QJsonObject{{"tv.dat", "TV.DAT"}, {"radio.dat", "Radio.Dat"}};
-  Load(Encrypt(Zip(json)), model);
+  loadCipherText(encryptText(zipped(json)), model);
   ASSERT_EQ(model.catalogue.channels.size(), 2u);
   EXPECT_EQ(model.catalogue.channels[0].category, kGroupTv);
 }
 
 TEST(LoadCatalogue, OpensWithJunkInFrontOfTheArchive) {
   CatalogueModel model;
-  Load(Encrypt(QByteArray(333, 'J') + Zip(SmallSource())), model);
+  loadCipherText(encryptText(QByteArray(333, 'J') + zipped(smallSource())), model);
   EXPECT_EQ(model.catalogue.channels.size(), 3u);
 }
 
 TEST(LoadCatalogue, CrcErrorIsIgnored) {
-  const QJsonObject json{{"tv", QJsonArray{ChannelJson(1, "One")}}};
-  QByteArray crcBroken = Zip(json);
-  Put32(crcBroken, LocalHeader(crcBroken) + 14, 0xDEADBEEF);
-  Put32(crcBroken, CentralHeader(crcBroken) + 16, 0xDEADBEEF);
+  const QJsonObject json{{"tv", QJsonArray{channelJson(1, "One")}}};
+  QByteArray crcBroken = zipped(json);
+  putLe32(crcBroken, localHeader(crcBroken) + 14, 0xDEADBEEF);
+  putLe32(crcBroken, centralHeader(crcBroken) + 16, 0xDEADBEEF);
   CatalogueModel model;
-  const CatalogueLoadResult result = Load(Encrypt(crcBroken), model);
+  const CatalogueLoadResult result = loadCipherText(encryptText(crcBroken), model);
   EXPECT_FALSE(result.error.has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 1u);
   EXPECT_EQ(model.catalogue.channels[0].name, "One");
@@ -240,16 +240,16 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     json["repeat"] = r;
     return json;
   };
-  QJsonObject allSix = SmallSource();
+  QJsonObject allSix = smallSource();
   for (const char* entry : {"version.dat", "countries.dat", "genres.dat", "tv.dat", "radio.dat", "video.dat"})
     allSix = repeat(allSix, entry, "\n", 40ll << 20);
 
   // Channels 1..2000, then deflate data damaged at about two thirds of tv.dat.
   QJsonArray many;
-  for (int id = 1; id <= 2000; ++id) many.append(ChannelJson(id, "Channel with a name"));
-  QJsonObject manyJson = SmallSource();
+  for (int id = 1; id <= 2000; ++id) many.append(channelJson(id, "Channel with a name"));
+  QJsonObject manyJson = smallSource();
   manyJson["tv"] = many;
-  QByteArray brokenDeflate = Zip(manyJson);
+  QByteArray brokenDeflate = zipped(manyJson);
   {
     const qsizetype local = brokenDeflate.indexOf("tv.dat") - 30;  // the name follows the local header
     ASSERT_GT(local, 0);
@@ -263,27 +263,27 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
       brokenDeflate[at] = '\xff';
   }
 
-  QByteArray absurdSize = Zip(SmallSource());
+  QByteArray absurdSize = zipped(smallSource());
   {
     const qsizetype local = absurdSize.indexOf("tv.dat") - 30;
-    Put32(absurdSize, local + 22, 0x7FFFFFFF);
-    Put32(absurdSize, absurdSize.lastIndexOf("tv.dat") - 46 + 24, 0x7FFFFFFF);
+    putLe32(absurdSize, local + 22, 0x7FFFFFFF);
+    putLe32(absurdSize, absurdSize.lastIndexOf("tv.dat") - 46 + 24, 0x7FFFFFFF);
   }
   // radio.dat declares 2 GiB while video.dat is large enough to be inflated beside tv.dat.
-  QByteArray absurdRadio = Zip(repeat(SmallSource(), "video.dat", channelLine, 2 * (1 << 20) / 29));
+  QByteArray absurdRadio = zipped(repeat(smallSource(), "video.dat", channelLine, 2 * (1 << 20) / 29));
   {
     const qsizetype local = absurdRadio.indexOf("radio.dat") - 30;
-    Put32(absurdRadio, local + 22, 0x7FFFFFFF);
-    Put32(absurdRadio, absurdRadio.lastIndexOf("radio.dat") - 46 + 24, 0x7FFFFFFF);
+    putLe32(absurdRadio, local + 22, 0x7FFFFFFF);
+    putLe32(absurdRadio, absurdRadio.lastIndexOf("radio.dat") - 46 + 24, 0x7FFFFFFF);
   }
   // The data ends before the size the entry declares.
-  QByteArray endsEarly = Zip(manyJson);
+  QByteArray endsEarly = zipped(manyJson);
   {
     const qsizetype local = endsEarly.indexOf("tv.dat") - 30, central = endsEarly.lastIndexOf("tv.dat") - 46;
     quint32 declared = 0;
     for (int i = 0; i < 4; ++i) declared |= quint32(quint8(endsEarly[central + 24 + i])) << (8 * i);
-    Put32(endsEarly, local + 22, declared + 1000);
-    Put32(endsEarly, central + 24, declared + 1000);
+    putLe32(endsEarly, local + 22, declared + 1000);
+    putLe32(endsEarly, central + 24, declared + 1000);
   }
 
   constexpr qint64 kMiB = 1 << 20;
@@ -295,14 +295,14 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     const char* entry;
     int line;  // 0: any line after the first
   } cases[] = {
-      {"tv.dat of 250 MiB of line ends", Zip(repeat(SmallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1},
-      {"countries.dat of 150 MiB of line ends", Zip(repeat(SmallSource(), "countries.dat", "\r\n", 75 * kMiB)),
+      {"tv.dat of 250 MiB of line ends", zipped(repeat(smallSource(), "tv.dat", "\n", 250 * kMiB)), "tv.dat", 1},
+      {"countries.dat of 150 MiB of line ends", zipped(repeat(smallSource(), "countries.dat", "\r\n", 75 * kMiB)),
        "countries.dat", 1},
-      {"all six entries of 40 MiB of line ends", Zip(allSix), "version.dat", 1},
-      {"140 MiB of country lines", Zip(repeat(SmallSource(), "countries.dat", "1|x\r\n", 28 * kMiB)), "countries.dat",
-       0},
+      {"all six entries of 40 MiB of line ends", zipped(allSix), "version.dat", 1},
+      {"140 MiB of country lines", zipped(repeat(smallSource(), "countries.dat", "1|x\r\n", 28 * kMiB)),
+       "countries.dat", 0},
       // Valid lines that would need more records than the load may hold beside their text.
-      {"180 MiB of channel lines", Zip(repeat(SmallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0},
+      {"180 MiB of channel lines", zipped(repeat(smallSource(), "tv.dat", channelLine, 180 * kMiB / 29)), "tv.dat", 0},
       {"broken deflate data in tv.dat", brokenDeflate, "tv.dat", 0},
       {"tv.dat declaring 2 GiB", absurdSize, "tv.dat", 1},
       {"radio.dat declaring 2 GiB beside 2 MiB of video lines", absurdRadio, "radio.dat", 1},
@@ -314,7 +314,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     PeakRss peak;
     QElapsedTimer timer;
     timer.start();
-    const CatalogueLoadResult result = Load(Encrypt(c.zip), model);
+    const CatalogueLoadResult result = loadCipherText(encryptText(c.zip), model);
     const qint64 ms = timer.elapsed();
     const qint64 used = peak.bytesSinceStart();
     ASSERT_EQ(result.kind, CatalogueLoadResult::Kind::Damaged);
@@ -324,7 +324,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
       EXPECT_EQ(result.error->line, c.line);
     else
       EXPECT_GT(result.error->line, 1);
-    EXPECT_TRUE(CatalogueErrorText(*result.error).startsWith("The channel list is damaged"));
+    EXPECT_TRUE(catalogueErrorText(*result.error).startsWith("The channel list is damaged"));
     // What was read before the damage stays, as for a malformed line.
     if (result.error->entry == "tv.dat" && c.line == 0) {
       EXPECT_EQ(model.catalogue.channels.size(), size_t(result.error->line - 1));
@@ -341,7 +341,8 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
     constexpr qint64 kLines = 20 * kMiB / 29;
     CatalogueModel model;
     PeakRss peak;
-    const CatalogueLoadResult result = Load(Encrypt(Zip(repeat(SmallSource(), "tv.dat", channelLine, kLines))), model);
+    const CatalogueLoadResult result =
+        loadCipherText(encryptText(zipped(repeat(smallSource(), "tv.dat", channelLine, kLines))), model);
     const qint64 used = peak.bytesSinceStart();
     EXPECT_EQ(result.kind, CatalogueLoadResult::Kind::Loaded);
     EXPECT_FALSE(result.error.has_value());
@@ -361,7 +362,7 @@ TEST(LoadCatalogue, HostileCataloguesAreDamagedWithinTheBounds) {
 // stays within the share. Given room, the same file loads whole.
 TEST(LoadCatalogue, TooLargeForTheMemoryShareLoadsNothingAndSaysSo) {
   constexpr int kChannels = 100000;
-  const CatalogueSource source = GenerateCatalogueEntries(kChannels, 3);
+  const CatalogueSource source = generateCatalogueEntries(kChannels, 3);
   qsizetype text = 0;
   for (const CatalogueEntry& entry : source.entries) text += entry.text.size();
   QTemporaryDir dir;
@@ -369,7 +370,7 @@ TEST(LoadCatalogue, TooLargeForTheMemoryShareLoadsNothingAndSaysSo) {
   const QString path = dir.filePath(QStringLiteral("channels.dat"));
   qsizetype file = 0;
   {
-    const QByteArray packed = PackCatalogue(source);
+    const QByteArray packed = packCatalogue(source);
     file = packed.size();
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(packed) == file);
@@ -392,14 +393,14 @@ TEST(LoadCatalogue, TooLargeForTheMemoryShareLoadsNothingAndSaysSo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CatalogueModel model;
-    ResetModel(model);
+    resetModel(model);
     Channel mine;
     mine.id = kUserIdFloor + 1;
     mine.userDefined = 1;
     model.catalogue.channels.push_back(mine);
     model.catalogue.versionStamp = "before";
     PeakRss peak;
-    const CatalogueLoadResult result = LoadCatalogue(model, path, CatalogueKeys{}, CatalogueLoadLimits{c.share});
+    const CatalogueLoadResult result = loadCatalogueFile(model, path, CatalogueKeys{}, CatalogueLoadLimits{c.share});
     const qint64 used = peak.bytesSinceStart();
     ASSERT_EQ(result.kind, c.kind);
     EXPECT_FALSE(result.error.has_value());
@@ -416,29 +417,29 @@ TEST(LoadCatalogue, TooLargeForTheMemoryShareLoadsNothingAndSaysSo) {
       EXPECT_EQ(model.catalogue.channels.size(), size_t(kChannels) + 1);
     }
   }
-  EXPECT_EQ(CatalogueTooLargeText(2000000), "The channel list is too large for this computer: 2000000 channels.");
-  EXPECT_EQ(CatalogueTooLargeText(-1), "The channel list is too large for this computer.");
-  EXPECT_EQ(CatalogueErrorText(EntryError{"tv.dat", 7}),
+  EXPECT_EQ(catalogueTooLargeText(2000000), "The channel list is too large for this computer: 2000000 channels.");
+  EXPECT_EQ(catalogueTooLargeText(-1), "The channel list is too large for this computer.");
+  EXPECT_EQ(catalogueErrorText(EntryError{"tv.dat", 7}),
             "The channel list is damaged (tv.dat, line 7). Please download a new one.");
   // The machine's own share is what a load gets unless told otherwise.
-  EXPECT_GE(CatalogueMemoryShare(), kBaseCatalogueLoadBytes);
-  EXPECT_EQ(CatalogueLoadLimits{}.memoryBytes, CatalogueMemoryShare());
+  EXPECT_GE(catalogueMemoryShare(), kBaseCatalogueLoadBytes);
+  EXPECT_EQ(CatalogueLoadLimits{}.memoryBytes, catalogueMemoryShare());
 }
 
 TEST(LoadCatalogue, MalformedLineIsReportedByEntryAndLine) {
-  QJsonObject json = SmallSource();
+  QJsonObject json = smallSource();
   json["raw"] = QJsonObject{{"radio.dat", "3|QQ==|u|1|1|h|1|1||0|0|0|0|0|0|0\r\nbroken line\r\n"}};
   CatalogueModel model;
-  const CatalogueLoadResult result = Load(Encrypt(Zip(json)), model);
+  const CatalogueLoadResult result = loadCipherText(encryptText(zipped(json)), model);
   ASSERT_TRUE(result.error.has_value());
   EXPECT_EQ(result.error->entry, "radio.dat");
   EXPECT_EQ(result.error->line, 2);
   EXPECT_EQ(model.catalogue.channels.size(), 3u);  // two TV channels and the first radio line
-  EXPECT_TRUE(CatalogueErrorText(*result.error).contains("radio.dat, line 2"));
+  EXPECT_TRUE(catalogueErrorText(*result.error).contains("radio.dat, line 2"));
 
-  json = SmallSource();
+  json = smallSource();
   json["version"] = "2026AB010930";
-  EXPECT_EQ(Load(Encrypt(Zip(json)), model).error->entry, "version.dat");
+  EXPECT_EQ(loadCipherText(encryptText(zipped(json)), model).error->entry, "version.dat");
 }
 
 // Radio and video texts of more than a megabyte are parsed beside tv.dat: the channels, their
@@ -468,10 +469,10 @@ TEST(LoadCatalogue, EntriesParsedSideBySideGiveTheResultInEntryOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    QJsonObject json = SmallSource();
+    QJsonObject json = smallSource();
     json["raw"] = QJsonObject{{"tv.dat", c.tv}, {"radio.dat", c.radio}, {"video.dat", video}};
     CatalogueModel model;
-    const CatalogueLoadResult result = Load(Encrypt(Zip(json)), model);
+    const CatalogueLoadResult result = loadCipherText(encryptText(zipped(json)), model);
     ASSERT_EQ(result.error.has_value(), c.entry != nullptr);
     if (c.entry) {
       EXPECT_EQ(result.error->entry, c.entry);
@@ -504,9 +505,9 @@ TEST(CatalogueReadAhead, GivesTheLoadOfTheFileItReadOnce) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
   };
-  QJsonObject other = SmallSource();
-  other["tv"] = QJsonArray{ChannelJson(7, "Seven")};
-  ASSERT_TRUE(write(Encrypt(Zip(SmallSource()))));
+  QJsonObject other = smallSource();
+  other["tv"] = QJsonArray{channelJson(7, "Seven")};
+  ASSERT_TRUE(write(encryptText(zipped(smallSource()))));
   CatalogueKeys otherKeys;
   otherKeys.iv = QStringLiteral("another.iv");
 
@@ -515,8 +516,8 @@ TEST(CatalogueReadAhead, GivesTheLoadOfTheFileItReadOnce) {
     std::optional<CatalogueArchive> archive = ahead.take(path, CatalogueKeys{});
     ASSERT_TRUE(archive.has_value());
     CatalogueModel model;
-    ResetModel(model);
-    const CatalogueLoadResult result = LoadCatalogueArchive(model, std::move(*archive));
+    resetModel(model);
+    const CatalogueLoadResult result = loadCatalogueArchive(model, std::move(*archive));
     EXPECT_FALSE(result.error.has_value());
     EXPECT_EQ(model.catalogue.versionStamp, "202612010930");
     ASSERT_EQ(model.catalogue.channels.size(), 3u);
@@ -535,7 +536,7 @@ TEST(CatalogueReadAhead, GivesTheLoadOfTheFileItReadOnce) {
     CatalogueReadAhead ahead(path, CatalogueKeys{});
     ahead.wait();
     QThread::msleep(20);  // a modification time of its own even on coarse clocks
-    ASSERT_TRUE(write(Encrypt(Zip(other))));
+    ASSERT_TRUE(write(encryptText(zipped(other))));
     EXPECT_FALSE(ahead.take(path, CatalogueKeys{}).has_value());
   }
   {  // no file: nothing to give

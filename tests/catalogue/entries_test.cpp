@@ -22,23 +22,23 @@ TEST(Explode, SplitsAsTheLineFormatsNeed) {
       {"::", "a::b:c", 0, {"a", "b:c"}},
       {"|", QString("a|b") + QChar(0) + "|c", 0, {"a", "b"}},  // NUL ends the text
   };
-  for (const Case& c : cases) EXPECT_EQ(Explode(c.sep, c.text, c.limit), c.expected) << c.text.toStdString();
+  for (const Case& c : cases) EXPECT_EQ(explode(c.sep, c.text, c.limit), c.expected) << c.text.toStdString();
   // The byte form follows the same rule.
-  QList<QByteArrayView> bytes = ExplodeBytes("|", "1|x||");
+  QList<QByteArrayView> bytes = explodeBytes("|", "1|x||");
   ASSERT_EQ(bytes.size(), 3);
   EXPECT_EQ(bytes[2], "");
 }
 
 TEST(SplitLines, AllThreeLineEndsAndNoTrailingEmptyLine) {
-  const QList<QByteArrayView> lines = SplitLines("a\r\nb\rc\nd\r\n");
+  const QList<QByteArrayView> lines = splitLines("a\r\nb\rc\nd\r\n");
   ASSERT_EQ(lines.size(), 4);
   EXPECT_EQ(lines[0], "a");
   EXPECT_EQ(lines[1], "b");
   EXPECT_EQ(lines[2], "c");
   EXPECT_EQ(lines[3], "d");
-  EXPECT_EQ(SplitLines("x\n\ny").size(), 3);  // an empty line in the middle is a line
-  EXPECT_EQ(SplitLines("").size(), 0);
-  EXPECT_EQ(SplitLines(QByteArrayView("a\nb\0c\n", 6)).size(), 2);
+  EXPECT_EQ(splitLines("x\n\ny").size(), 3);  // an empty line in the middle is a line
+  EXPECT_EQ(splitLines("").size(), 0);
+  EXPECT_EQ(splitLines(QByteArrayView("a\nb\0c\n", 6)).size(), 2);
 }
 
 TEST(DecodeBase64Text, GroupsOfFourWithPaddingAndSkippedCharacters) {
@@ -47,48 +47,48 @@ TEST(DecodeBase64Text, GroupsOfFourWithPaddingAndSkippedCharacters) {
     QByteArray out;
   } cases[] = {{"QUJD", "ABC"}, {"QUI=", "AB"},      {"QQ==", "A"}, {"QU JD", "ABC"}, {"QUJD\r\nREVG", "ABCDEF"},
                {"", ""},        {"w6k=", "\xC3\xA9"}};
-  for (const Case& c : cases) EXPECT_EQ(DecodeBase64Text(QByteArrayView(c.in)), c.out) << c.in;
+  for (const Case& c : cases) EXPECT_EQ(decodeBase64Text(QByteArrayView(c.in)), c.out) << c.in;
 }
 
 TEST(ParseNumbers, StrictDecimal) {
-  EXPECT_EQ(ParseInt32("-42"), -42);
-  EXPECT_EQ(ParseInt32("+7"), 7);
-  EXPECT_EQ(ParseInt32("2147483647"), 2147483647);
+  EXPECT_EQ(parseInt32("-42"), -42);
+  EXPECT_EQ(parseInt32("+7"), 7);
+  EXPECT_EQ(parseInt32("2147483647"), 2147483647);
   for (const char* bad : {"", "+", "-", "2147483648", "12a", " 1", "+-1", "0x10"})
-    EXPECT_FALSE(ParseInt32(bad).has_value()) << bad;
-  EXPECT_EQ(ParseDouble("13.5"), 13.5);
-  EXPECT_FALSE(ParseDouble("13,5").has_value());
+    EXPECT_FALSE(parseInt32(bad).has_value()) << bad;
+  EXPECT_EQ(parseDouble("13.5"), 13.5);
+  EXPECT_FALSE(parseDouble("13,5").has_value());
 }
 
 TEST(VersionEntry, TwelveDigitsGiveStampAndMinute) {
-  Catalogue info;
-  ASSERT_TRUE(ParseVersionEntry("202612121530\r\n", info));
-  EXPECT_EQ(info.versionStamp, "202612121530");
-  EXPECT_EQ(FromSerialDate(info.versionDate), QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
+  Catalogue catalogue;
+  ASSERT_TRUE(parseVersionEntry("202612121530\r\n", catalogue));
+  EXPECT_EQ(catalogue.versionStamp, "202612121530");
+  EXPECT_EQ(fromSerialDate(catalogue.versionDate), QDateTime(QDate(2026, 12, 12), QTime(15, 30)));
 
-  ASSERT_TRUE(ParseVersionEntry("20261212153099999", info));
-  EXPECT_EQ(info.versionStamp, "202612121530");
+  ASSERT_TRUE(parseVersionEntry("20261212153099999", catalogue));
+  EXPECT_EQ(catalogue.versionStamp, "202612121530");
 
   for (const char* bad : {"202613121530", "2026121215", "20261212x530", "202602301200", "000001010000"}) {
     Catalogue other;
-    EXPECT_FALSE(ParseVersionEntry(bad, other)) << bad;
+    EXPECT_FALSE(parseVersionEntry(bad, other)) << bad;
   }
 }
 
 TEST(NamedListEntry, IdAndNameFurtherFieldsIgnored) {
   QList<CatalogueName> list;
-  EXPECT_FALSE(ParseNamedListEntry("7|Germany|x\r\n8|France\r\n", list).has_value());
+  EXPECT_FALSE(parseNamedListEntry("7|Germany|x\r\n8|France\r\n", list).has_value());
   ASSERT_EQ(list.size(), 2);
   EXPECT_EQ(list[0].id, 7);
   EXPECT_EQ(list[0].name, "Germany");
-  EXPECT_EQ(ParseNamedListEntry("1|A\r\nnope|B\r\n", list), 2);
+  EXPECT_EQ(parseNamedListEntry("1|A\r\nnope|B\r\n", list), 2);
   EXPECT_EQ(list.size(), 1);  // what was parsed before stays
 }
 
 namespace {
 
 // Fields: id|name64|url|bitrate|type|homepage|country|genre|comment64|rating|rated|wf|nw|wr|du|sp
-QByteArray Line(int id, const char* name64, const char* rating = "13.5", const char* rated = "3") {
+QByteArray entryLine(int id, const char* name64, const char* rating = "13.5", const char* rated = "3") {
   return QByteArray::number(id) + "|" + name64 + "|http://s/" + QByteArray::number(id) +
          "|128|1|http://home|5|7|Y29tbWVudA==|" + rating + "|" + rated + "|0|2|0|0|0";
 }
@@ -97,12 +97,12 @@ QByteArray Line(int id, const char* name64, const char* rating = "13.5", const c
 
 TEST(ChannelEntry, FieldsAndDerivedValues) {
   CatalogueModel model;
-  ResetModel(model);
+  resetModel(model);
   model.favoriteIds = {2};
   model.catalogue.genres = {{7, "News"}};
   model.catalogue.keepVotes = true;
-  const QByteArray text = Line(1, "QUJD") + "\r\n" + Line(2, "QUI=", "9", "0") + "|extra|\r\n";
-  EXPECT_FALSE(ParseChannelEntry(text, kGroupRadio, model).has_value());
+  const QByteArray text = entryLine(1, "QUJD") + "\r\n" + entryLine(2, "QUI=", "9", "0") + "|extra|\r\n";
+  EXPECT_FALSE(parseChannelEntry(text, kGroupRadio, model).has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 2u);
   const Channel& a = model.catalogue.channels[0];
   EXPECT_EQ(a.name, "ABC");
@@ -129,10 +129,10 @@ TEST(ChannelEntry, FieldsAndDerivedValues) {
 
 TEST(ChannelEntry, AppendsAfterChannelsAlreadyLoaded) {
   CatalogueModel model;
-  ResetModel(model);
+  resetModel(model);
   model.catalogue.channels.resize(2);  // two user channels first
-  EXPECT_FALSE(ParseChannelEntry("", kGroupTv, model).has_value());
-  EXPECT_FALSE(ParseChannelEntry(Line(5, "QQ=="), kGroupRadio, model).has_value());
+  EXPECT_FALSE(parseChannelEntry("", kGroupTv, model).has_value());
+  EXPECT_FALSE(parseChannelEntry(entryLine(5, "QQ=="), kGroupRadio, model).has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 3u);
   EXPECT_EQ(model.catalogue.channels[2].id, 5);
 }
@@ -146,9 +146,9 @@ TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
   };
   for (const QByteArray& line : bad) {
     CatalogueModel model;
-    ResetModel(model);
-    const QByteArray text = Line(1, "QQ==") + "\r\n" + line + "\r\n" + Line(3, "QQ==") + "\r\n";
-    EXPECT_EQ(ParseChannelEntry(text, kGroupTv, model), 2) << line.constData();
+    resetModel(model);
+    const QByteArray text = entryLine(1, "QQ==") + "\r\n" + line + "\r\n" + entryLine(3, "QQ==") + "\r\n";
+    EXPECT_EQ(parseChannelEntry(text, kGroupTv, model), 2) << line.constData();
     ASSERT_EQ(model.catalogue.channels.size(), 1u);
     EXPECT_EQ(model.catalogue.channels[0].id, 1);
   }
@@ -156,12 +156,12 @@ TEST(ChannelEntry, MalformedLineStopsAndKeepsWhatCameBefore) {
 
 TEST(ChannelEntry, TextsShareTheEntryBufferSafely) {
   CatalogueModel model;
-  ResetModel(model);
+  resetModel(model);
   // A name over 255 bytes is cut on a character start; an empty homepage stays empty.
   const QByteArray longName = QByteArray("\xc3\xa4").repeated(200);
-  QByteArray text = Line(1, longName.toBase64().constData()) + "\r\n" + Line(2, "QUJD");
+  QByteArray text = entryLine(1, longName.toBase64().constData()) + "\r\n" + entryLine(2, "QUJD");
   text.replace("http://home", "");
-  ASSERT_FALSE(ParseChannelEntryInPlace(QByteArray(text), kGroupTv, model).has_value());
+  ASSERT_FALSE(parseChannelEntryInPlace(QByteArray(text), kGroupTv, model).has_value());
   ASSERT_EQ(model.catalogue.channels.size(), 2u);
   const Channel& a = model.catalogue.channels[0];
   EXPECT_EQ(a.name, longName.left(254));
@@ -175,32 +175,34 @@ TEST(ChannelEntry, TextsShareTheEntryBufferSafely) {
   QByteArray name = model.catalogue.channels[1].name;
   name.append("!");
   EXPECT_EQ(model.catalogue.channels[1].name, "ABC");
-  ResetModel(model);
+  resetModel(model);
   model.catalogue.channels.shrink_to_fit();
   EXPECT_EQ(url, "http://s/2");
   EXPECT_EQ(name, "ABC!");
 }
 
 TEST(ChannelEntry, ArrayIsSizedFromLinesThatCanBeChannels) {
-  EXPECT_EQ(CountChannelLines(Line(1, "QQ==") + "\r\n" + Line(2, "QQ==") + "\n"), 2);
+  EXPECT_EQ(countChannelLines(entryLine(1, "QQ==") + "\r\n" + entryLine(2, "QQ==") + "\n"), 2);
   // Counting stops at the first line too short to be one: a text of line ends sizes nothing.
-  EXPECT_EQ(CountChannelLines(QByteArray(1 << 20, '\n')), 0);
-  EXPECT_EQ(CountChannelLines(Line(1, "QQ==") + "\r\n\r\n" + Line(2, "QQ==")), 1);
-  EXPECT_EQ(CountChannelLines("1|||1|1||1|1||0|0|0|0|0|0|0"), 1);  // the shortest channel line
+  EXPECT_EQ(countChannelLines(QByteArray(1 << 20, '\n')), 0);
+  EXPECT_EQ(countChannelLines(entryLine(1, "QQ==") + "\r\n\r\n" + entryLine(2, "QQ==")), 1);
+  EXPECT_EQ(countChannelLines("1|||1|1||1|1||0|0|0|0|0|0|0"), 1);  // the shortest channel line
   // Past the limit, the next line is reported.
   CatalogueModel model;
-  ResetModel(model);
-  EXPECT_EQ(ParseChannelEntryInPlace(QByteArray(Line(1, "QQ==") + "\r\n" + Line(2, "QQ==")), kGroupTv, model, 1), 2);
+  resetModel(model);
+  EXPECT_EQ(
+      parseChannelEntryInPlace(QByteArray(entryLine(1, "QQ==") + "\r\n" + entryLine(2, "QQ==")), kGroupTv, model, 1),
+      2);
   EXPECT_EQ(model.catalogue.channels.size(), 1u);
   QList<CatalogueName> names;
-  EXPECT_EQ(ParseNamedListEntry("1|A\r\n2|B\r\n3|C\r\n", names, 2), 3);
+  EXPECT_EQ(parseNamedListEntry("1|A\r\n2|B\r\n3|C\r\n", names, 2), 3);
   EXPECT_EQ(names.size(), 2);
 }
 
-// A catalogue too large to hold is counted a piece at a time: the count is CountChannelLines's
+// A catalogue too large to hold is counted a piece at a time: the count is countChannelLines's
 // wherever the pieces are cut (a CR LF cut in two included).
 TEST(ChannelEntry, LinesCountedInPiecesAsInTheWholeText) {
-  const QByteArray line = Line(1, "QQ==");
+  const QByteArray line = entryLine(1, "QQ==");
   const QByteArray shortest = "1|||1|1||1|1||0|0|0|0|0|0|0";
   const QByteArray texts[] = {
       "",
@@ -215,7 +217,7 @@ TEST(ChannelEntry, LinesCountedInPiecesAsInTheWholeText) {
   };
   for (const QByteArray& text : texts) {
     SCOPED_TRACE(text.toStdString());
-    const qsizetype whole = CountChannelLines(text);
+    const qsizetype whole = countChannelLines(text);
     for (qsizetype piece = 1; piece <= std::max<qsizetype>(text.size(), 1); ++piece) {
       ChannelLineCounter counter;
       for (qsizetype at = 0; at < text.size(); at += piece)
@@ -223,15 +225,15 @@ TEST(ChannelEntry, LinesCountedInPiecesAsInTheWholeText) {
       ASSERT_EQ(counter.finish(), whole) << "pieces of " << piece;
     }
   }
-  EXPECT_EQ(CountChannelLines(line + "\r\n" + line + "\n" + line), 3);
+  EXPECT_EQ(countChannelLines(line + "\r\n" + line + "\n" + line), 3);
 }
 
 TEST(GenresEntry, RefreshesTheGenreOfChannelsAlreadyLoaded) {
-  Catalogue info;
-  info.channels.resize(2);
-  info.channels[0].genreId = 7;
-  info.channels[1].genreId = 8;
-  EXPECT_FALSE(ParseGenresEntry("7|News\r\n", info).has_value());
-  EXPECT_EQ(info.channels[0].genre, "News");
-  EXPECT_EQ(info.channels[1].genre, "");
+  Catalogue catalogue;
+  catalogue.channels.resize(2);
+  catalogue.channels[0].genreId = 7;
+  catalogue.channels[1].genreId = 8;
+  EXPECT_FALSE(parseGenresEntry("7|News\r\n", catalogue).has_value());
+  EXPECT_EQ(catalogue.channels[0].genre, "News");
+  EXPECT_EQ(catalogue.channels[1].genre, "");
 }

@@ -15,15 +15,15 @@ TEST(ComputeStatus, LargestCounterWinsWithTheTieRules) {
       {5, 0, 0, 0, 6, kStatusSpam},  {0, 0, 0, 0, -1, kStatusWorkFine}, {2, 1, 0, 0, 0, kStatusWorkFine},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(ComputeStatus(c.wf, c.nw, c.wr, c.du, c.sp), c.expected)
+    EXPECT_EQ(computeStatus(c.wf, c.nw, c.wr, c.du, c.sp), c.expected)
         << c.wf << "," << c.nw << "," << c.wr << "," << c.du << "," << c.sp;
 }
 
 TEST(MeanRating, ZeroOrNegativeCountGivesZero) {
-  EXPECT_EQ(MeanRating(9, 2), 4.5);
-  EXPECT_EQ(MeanRating(13.5, 3), 4.5);
-  EXPECT_EQ(MeanRating(7, 0), 0.0);
-  EXPECT_EQ(MeanRating(7, -3), 0.0);
+  EXPECT_EQ(meanRatingOf(9, 2), 4.5);
+  EXPECT_EQ(meanRatingOf(13.5, 3), 4.5);
+  EXPECT_EQ(meanRatingOf(7, 0), 0.0);
+  EXPECT_EQ(meanRatingOf(7, -3), 0.0);
 }
 
 TEST(ResetModel, SetsTheLoadStateAndKeepsFilterValues) {
@@ -43,7 +43,7 @@ TEST(ResetModel, SetsTheLoadStateAndKeepsFilterValues) {
   model.flaggedPositions = {2};
   model.visibleIndex = {0, 1};
 
-  ResetModel(model);
+  resetModel(model);
 
   EXPECT_TRUE(model.catalogue.versionStamp.isEmpty());
   EXPECT_EQ(model.catalogue.versionDate, 0.0);
@@ -62,93 +62,93 @@ TEST(ResetModel, SetsTheLoadStateAndKeepsFilterValues) {
 }
 
 TEST(Lookups, FindTheFirstMatchAndReportNone) {
-  Catalogue info;
-  info.genres = {{7, "News"}, {9, "Jazz"}, {7, "Second news"}};
-  info.countries = {{3, "Deutschland"}, {5, "Österreich"}};
-  info.channels.resize(3);
-  info.channels[0].id = 10;
-  info.channels[1].id = 20;
-  info.channels[2].id = 20;
+  Catalogue catalogue;
+  catalogue.genres = {{7, "News"}, {9, "Jazz"}, {7, "Second news"}};
+  catalogue.countries = {{3, "Deutschland"}, {5, "Österreich"}};
+  catalogue.channels.resize(3);
+  catalogue.channels[0].id = 10;
+  catalogue.channels[1].id = 20;
+  catalogue.channels[2].id = 20;
 
-  EXPECT_EQ(ChannelIndexById(info, 20), 1);
-  EXPECT_EQ(ChannelIndexById(info, 99), 0);
-  EXPECT_EQ(NameById(7, info.genres), "News");
-  EXPECT_EQ(NameById(8, info.genres), "");
-  EXPECT_EQ(NameById(7, {}), "");
-  EXPECT_EQ(GenreIndexById(info, 9), 1);
-  EXPECT_EQ(GenreIndexById(info, 8), kNoIndex);
-  EXPECT_EQ(CountryIndexById(info, 5), 1);
-  EXPECT_EQ(CountryIndexById(Catalogue{}, 5), kNoIndex);
-  EXPECT_EQ(GenreIdByName(info, u"Jazz"), 9);
-  EXPECT_EQ(GenreIdByName(info, u"jazz"), 0);  // case-sensitive
-  EXPECT_EQ(CountryIdByName(info, u"Österreich"), 5);
+  EXPECT_EQ(channelIndexById(catalogue, 20), 1);
+  EXPECT_EQ(channelIndexById(catalogue, 99), 0);
+  EXPECT_EQ(nameById(7, catalogue.genres), "News");
+  EXPECT_EQ(nameById(8, catalogue.genres), "");
+  EXPECT_EQ(nameById(7, {}), "");
+  EXPECT_EQ(genreIndexById(catalogue, 9), 1);
+  EXPECT_EQ(genreIndexById(catalogue, 8), kNoIndex);
+  EXPECT_EQ(countryIndexById(catalogue, 5), 1);
+  EXPECT_EQ(countryIndexById(Catalogue{}, 5), kNoIndex);
+  EXPECT_EQ(genreIdByName(catalogue, u"Jazz"), 9);
+  EXPECT_EQ(genreIdByName(catalogue, u"jazz"), 0);  // case-sensitive
+  EXPECT_EQ(countryIdByName(catalogue, u"Österreich"), 5);
 
   CatalogueModel model;
   model.favoriteIds = {12, 7, 12};
-  EXPECT_EQ(IsFavorite(model, 7), 1);
-  EXPECT_EQ(IsFavorite(model, 8), 0);
+  EXPECT_EQ(isFavorite(model, 7), 1);
+  EXPECT_EQ(isFavorite(model, 8), 0);
 }
 
 // The list order over records that stay in place: lookups find the first in list order,
 // channels past the order follow in their own order, a removal keeps the others' order.
 TEST(ListOrder, LookupsTailAndRemoval) {
-  Catalogue info;
-  info.channels.resize(5);
+  Catalogue catalogue;
+  catalogue.channels.resize(5);
   const int32_t ids[] = {10, 20, 20, 30, 50};
-  for (size_t i = 0; i < 5; ++i) info.channels[i].id = ids[i];
-  info.order = {2, 0, 1};  // two channels added since the last sort: 3 and 4 follow
-  auto listed = [&info] {
+  for (size_t i = 0; i < 5; ++i) catalogue.channels[i].id = ids[i];
+  catalogue.order = {2, 0, 1};  // two channels added since the last sort: 3 and 4 follow
+  auto listed = [&catalogue] {
     std::vector<int32_t> out;
-    ForEachInListOrder(info, [&](size_t i) { out.push_back(info.channels[i].id); });
+    forEachInListOrder(catalogue, [&](size_t i) { out.push_back(catalogue.channels[i].id); });
     return out;
   };
   EXPECT_EQ(listed(), (std::vector<int32_t>{20, 10, 20, 30, 50}));
-  EXPECT_EQ(ChannelIndexById(info, 20), 2);  // the first in the list, not in memory
-  EXPECT_EQ(ChannelIndexById(info, 50), 4);
-  EXPECT_EQ(FirstInListOrder(info, [](const Channel& c) { return c.id == 99; }), -1);
+  EXPECT_EQ(channelIndexById(catalogue, 20), 2);  // the first in the list, not in memory
+  EXPECT_EQ(channelIndexById(catalogue, 50), 4);
+  EXPECT_EQ(firstInListOrder(catalogue, [](const Channel& c) { return c.id == 99; }), -1);
 
-  EraseChannel(info, 0);  // id 10
+  eraseChannel(catalogue, 0);  // id 10
   EXPECT_EQ(listed(), (std::vector<int32_t>{20, 20, 30, 50}));
-  EXPECT_EQ(info.order, (std::vector<int32_t>{1, 0, 2, 3}));
-  EraseChannel(info, 9);  // nothing there
-  EXPECT_EQ(info.channels.size(), 4u);
+  EXPECT_EQ(catalogue.order, (std::vector<int32_t>{1, 0, 2, 3}));
+  eraseChannel(catalogue, 9);  // nothing there
+  EXPECT_EQ(catalogue.channels.size(), 4u);
 
-  info.channels.pop_back();  // an order longer than the records stands for their own order
+  catalogue.channels.pop_back();  // an order longer than the records stands for their own order
   EXPECT_EQ(listed(), (std::vector<int32_t>{20, 20, 30}));
-  CompleteListOrder(info);
-  EXPECT_EQ(info.order, (std::vector<int32_t>{0, 1, 2}));
+  completeListOrder(catalogue);
+  EXPECT_EQ(catalogue.order, (std::vector<int32_t>{0, 1, 2}));
 
   CatalogueModel model;
-  model.catalogue = info;
-  ResetModel(model);
+  model.catalogue = catalogue;
+  resetModel(model);
   EXPECT_TRUE(model.catalogue.order.empty());
 }
 
 TEST(TextCodec, Utf8OrWindows1252) {
-  EXPECT_EQ(DecodeText("plain"), u"plain");
-  EXPECT_EQ(DecodeText("Caf\xC3\xA9"), u"Café");         // valid UTF-8
-  EXPECT_EQ(DecodeText("Caf\xE9"), u"Café");             // cp1252
-  EXPECT_EQ(DecodeText("\x80 \x9F"), u"\u20AC \u0178");  // cp1252 specials
-  EXPECT_EQ(EncodeText(u"Café"), "Caf\xC3\xA9");
+  EXPECT_EQ(decodeText("plain"), u"plain");
+  EXPECT_EQ(decodeText("Caf\xC3\xA9"), u"Café");         // valid UTF-8
+  EXPECT_EQ(decodeText("Caf\xE9"), u"Café");             // cp1252
+  EXPECT_EQ(decodeText("\x80 \x9F"), u"\u20AC \u0178");  // cp1252 specials
+  EXPECT_EQ(encodeText(u"Café"), "Caf\xC3\xA9");
 }
 
 TEST(TextCodec, CutBoundedNeverSplitsAUtf8Character) {
   const QByteArray ascii(300, 'a');
-  EXPECT_EQ(CutBounded(ascii, 255).size(), 255);
-  EXPECT_EQ(CutBounded("202612121530EXTRA", 12), "202612121530");
+  EXPECT_EQ(cutBounded(ascii, 255).size(), 255);
+  EXPECT_EQ(cutBounded("202612121530EXTRA", 12), "202612121530");
   // 254 ASCII bytes then a two-byte character: the character does not fit and is dropped whole.
   const QByteArray utf8 = QByteArray(254, 'a') + "\xC3\xA9" + "b";
-  EXPECT_EQ(CutBounded(utf8, 255), QByteArray(254, 'a'));
+  EXPECT_EQ(cutBounded(utf8, 255), QByteArray(254, 'a'));
   // Legacy cp1252 bytes are cut at the byte bound.
   const QByteArray legacy = QByteArray(254, 'a') + "\xE9\xE9";
-  EXPECT_EQ(CutBounded(legacy, 255).size(), 255);
+  EXPECT_EQ(cutBounded(legacy, 255).size(), 255);
 }
 
 TEST(TDateTimeConversion, CountsDaysSince1899AndKeepsTheTimeOfDay) {
-  EXPECT_EQ(ToSerialDate(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
-  EXPECT_DOUBLE_EQ(ToSerialDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
+  EXPECT_EQ(toSerialDate(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+  EXPECT_DOUBLE_EQ(toSerialDate(QDateTime(QDate(1900, 1, 1), QTime(12, 0))), 2.5);
   const QDateTime when(QDate(2026, 12, 12), QTime(15, 30));
-  EXPECT_EQ(FromSerialDate(ToSerialDate(when)), when);
+  EXPECT_EQ(fromSerialDate(toSerialDate(when)), when);
 }
 
 TEST(ChannelText, KeepsBytesNullAndEmptyApartAndSharesTheBlock) {

@@ -13,7 +13,7 @@ struct Expected {
   QString group;
 };
 
-void ExpectEntries(const PlaylistReadResult& result, const std::vector<Expected>& expected, int skipped,
+void expectEntries(const PlaylistReadResult& result, const std::vector<Expected>& expected, int skipped,
                    const char* what) {
   EXPECT_TRUE(result.error.isEmpty()) << what << ": " << result.error.toStdString();
   EXPECT_EQ(result.skipped, skipped) << what;
@@ -65,23 +65,23 @@ TEST(Playlist, ReadsM3uAndPlsEntries) {
        {{QString::fromUtf8("Caf\xC3\xA9"), "http://w/", ""}},
        0},
   };
-  for (const Case& c : cases) ExpectEntries(ParsePlaylist(c.bytes), c.expected, c.skipped, c.what);
+  for (const Case& c : cases) expectEntries(parsePlaylist(c.bytes), c.expected, c.skipped, c.what);
 }
 
 TEST(Playlist, HostileFilesAddNothingBroken) {
   // Binary data is not a playlist.
-  PlaylistReadResult binary = ParsePlaylist(QByteArray("#EXTM3U\n\0\x01\x02http://a/\n", 19));
+  PlaylistReadResult binary = parsePlaylist(QByteArray("#EXTM3U\n\0\x01\x02http://a/\n", 19));
   EXPECT_FALSE(binary.error.isEmpty());
   EXPECT_TRUE(binary.entries.empty());
 
   // A line of 1 MiB is skipped, the entries around it stay.
   const QByteArray longLine = "http://long/" + QByteArray(1024 * 1024, 'a');
   const PlaylistReadResult withLong =
-      ParsePlaylist("#EXTINF:-1," + QByteArray(1024 * 1024, 'n') + "\n" + longLine + "\nhttp://ok/\n");
-  ExpectEntries(withLong, {{"http://ok/", "http://ok/", ""}}, 1, "1 MiB lines");
+      parsePlaylist("#EXTINF:-1," + QByteArray(1024 * 1024, 'n') + "\n" + longLine + "\nhttp://ok/\n");
+  expectEntries(withLong, {{"http://ok/", "http://ok/", ""}}, 1, "1 MiB lines");
 
   // Names longer than a user channel can hold are cut on a character boundary.
-  const PlaylistReadResult longName = ParsePlaylist("#EXTINF:-1," + QByteArray(300, 'x') + "\xC3\xA9\nhttp://n/\n");
+  const PlaylistReadResult longName = parsePlaylist("#EXTINF:-1," + QByteArray(300, 'x') + "\xC3\xA9\nhttp://n/\n");
   ASSERT_EQ(longName.entries.size(), 1u);
   EXPECT_LE(longName.entries[0].name.toUtf8().size(), 255);
 
@@ -91,10 +91,10 @@ TEST(Playlist, HostileFilesAddNothingBroken) {
   ASSERT_TRUE(big.open(QIODevice::WriteOnly));
   ASSERT_TRUE(big.resize(kMaxPlaylistBytes + 1));
   big.close();
-  PlaylistReadResult tooLarge = ReadPlaylistFile(big.fileName());
+  PlaylistReadResult tooLarge = readPlaylistFile(big.fileName());
   EXPECT_TRUE(tooLarge.error.contains("too large"));
   EXPECT_TRUE(tooLarge.entries.empty());
-  EXPECT_FALSE(ReadPlaylistFile(dir.filePath("missing.m3u")).error.isEmpty());
+  EXPECT_FALSE(readPlaylistFile(dir.filePath("missing.m3u")).error.isEmpty());
 }
 
 TEST(Playlist, WrittenM3uReadsBackTheSameEntries) {
@@ -103,11 +103,11 @@ TEST(Playlist, WrittenM3uReadsBackTheSameEntries) {
       {"Quote \"radio\"", "https://b.example/r", "Say \"hi\""},
       {"Plain", "mms://c.example/p", ""},
   };
-  const QByteArray written = WriteM3u(entries);
+  const QByteArray written = writeM3u(entries);
   EXPECT_TRUE(
       written.startsWith("#EXTM3U\n#EXTINF:-1 group-title=\"News\",Caf\xC3\xA9 TV\nhttp://a.example/tv.m3u8\n"));
-  const PlaylistReadResult read = ParsePlaylist(written);
-  ExpectEntries(read,
+  const PlaylistReadResult read = parsePlaylist(written);
+  expectEntries(read,
                 {{QString::fromUtf8("Caf\xC3\xA9 TV"), "http://a.example/tv.m3u8", "News"},
                  {"Quote \"radio\"", "https://b.example/r", "Say 'hi'"},
                  {"Plain", "mms://c.example/p", ""}},
@@ -144,6 +144,6 @@ TEST(Playlist, ImportsAsxAndXspfFiles) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.bytes);
     file.close();
-    ExpectEntries(ReadPlaylistFile(file.fileName()), c.expected, c.skipped, c.file);
+    expectEntries(readPlaylistFile(file.fileName()), c.expected, c.skipped, c.file);
   }
 }

@@ -89,11 +89,11 @@ class DesktopIntegrationTest : public QObject {
 
   void raisingShowsOnlyAShownWindow() {
     QWidget window;
-    RaiseWindow(window);
+    raiseWindow(window);
     QVERIFY(!window.isVisible());
     window.showMinimized();
     QVERIFY(QTest::qWaitForWindowExposed(&window) || window.isVisible());
-    RaiseWindow(window);
+    raiseWindow(window);
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());
   }
@@ -143,7 +143,7 @@ class DesktopIntegrationTest : public QObject {
   }
 
   void windowIconAndDesktopFileName() {
-    ApplyDesktopIdentity();
+    applyDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("net.tellvane.Tellvane"));
     QWidget window;
     for (int size : {16, 32, 256}) {

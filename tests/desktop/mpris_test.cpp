@@ -54,7 +54,7 @@ class ChangeLog : public QObject {
   }
 };
 
-QVariantMap AsMap(const QVariant& value) {
+QVariantMap asMap(const QVariant& value) {
   if (value.canConvert<QDBusArgument>()) return qdbus_cast<QVariantMap>(value.value<QDBusArgument>());
   return value.toMap();
 }
@@ -97,19 +97,19 @@ class MprisTest : public QObject {
   }
 
   void drivesTheRealPlayerOverTheBus() {
-    const std::string tone = MakeMp3(6);
+    const std::string tone = makeMp3(6);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioStreamOptions(tone, 2000));
+    LiveStreamServer radio(radioStreamOptions(tone, 2000));
     radio.setTitle("Artist One - First Song");
 
     TempData data;
     RecordingPrompts prompts;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     const QString stream = QString::fromStdString(radio.url());
-    data.writeCatalogue(QJsonObject{{"version", VersionStampDaysAgo(1)},
-                                    {"tv", QJsonArray{ChannelJson(1, "Alpha Radio", 32, 1, 1, stream + "?a"),
-                                                      ChannelJson(2, "Bravo Radio", 32, 1, 1, stream + "?b"),
-                                                      ChannelJson(3, "Charlie Radio", 32, 1, 1, stream + "?c")}}});
+    data.writeCatalogue(QJsonObject{{"version", versionStampDaysAgo(1)},
+                                    {"tv", QJsonArray{channelJson(1, "Alpha Radio", 32, 1, 1, stream + "?a"),
+                                                      channelJson(2, "Bravo Radio", 32, 1, 1, stream + "?b"),
+                                                      channelJson(3, "Charlie Radio", 32, 1, 1, stream + "?c")}}});
     // The installed icon, where the desktop looks for it.
     const QString iconDir = data.dataHome() + QStringLiteral("/icons/hicolor/scalable/apps");
     QVERIFY(QDir().mkpath(iconDir));
@@ -124,7 +124,7 @@ class MprisTest : public QObject {
     MainWindow& form = program.window();
     Player* player = program.player();
     QVERIFY(player);
-    QVERIFY(StartWindow(form));
+    QVERIFY(startWindow(form));
     QCOMPARE(form.channelList().model->rows(), 3);
 
     QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("mpris-service"));
@@ -147,7 +147,7 @@ class MprisTest : public QObject {
     QCOMPARE(get(name, kPlayer, "PlaybackStatus").toString(), QStringLiteral("Stopped"));
     QCOMPARE(get(name, kPlayer, "CanPlay").toBool(), false);
     QCOMPARE(get(name, kPlayer, "CanPause").toBool(), false);
-    QCOMPARE(AsMap(get(name, kPlayer, "Metadata")).value("mpris:trackid").value<QDBusObjectPath>().path(),
+    QCOMPARE(asMap(get(name, kPlayer, "Metadata")).value("mpris:trackid").value<QDBusObjectPath>().path(),
              QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
 
     // A chosen channel plays through Play; the ICY title becomes artist and title.
@@ -157,9 +157,9 @@ class MprisTest : public QObject {
     QCOMPARE(get(name, kPlayer, "CanGoNext").toBool(), true);
     QCOMPARE(call(name, kPlayer, "Play").type(), QDBusMessage::ReplyMessage);
     QTRY_COMPARE_WITH_TIMEOUT(get(name, kPlayer, "PlaybackStatus").toString(), QStringLiteral("Playing"), 15000);
-    QTRY_COMPARE_WITH_TIMEOUT(AsMap(get(name, kPlayer, "Metadata")).value("xesam:title").toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(asMap(get(name, kPlayer, "Metadata")).value("xesam:title").toString(),
                               QStringLiteral("First Song"), 15000);
-    QVariantMap metadata = AsMap(get(name, kPlayer, "Metadata"));
+    QVariantMap metadata = asMap(get(name, kPlayer, "Metadata"));
     QCOMPARE(metadata.value("xesam:artist").toStringList(), QStringList{"Artist One"});
     QCOMPARE(metadata.value("xesam:album").toString(), QStringLiteral("Alpha Radio"));
     QCOMPARE(metadata.value("mpris:artUrl").toString(), QUrl::fromLocalFile(icon.fileName()).toString());
@@ -170,9 +170,9 @@ class MprisTest : public QObject {
 
     // A new title on the air reaches the desktop as a signal.
     radio.setTitle("Artist Two - Second Song");
-    QTRY_COMPARE_WITH_TIMEOUT(AsMap(log.last("Metadata")).value("xesam:title").toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(asMap(log.last("Metadata")).value("xesam:title").toString(),
                               QStringLiteral("Second Song"), 15000);
-    QCOMPARE(AsMap(log.last("Metadata")).value("xesam:artist").toStringList(), QStringList{"Artist Two"});
+    QCOMPARE(asMap(log.last("Metadata")).value("xesam:artist").toStringList(), QStringList{"Artist Two"});
 
     // Volume in step with the window's slider, both ways.
     auto* slider = form.findChild<QSlider*>(QStringLiteral("VolumeAdvTrackBar"));
@@ -190,13 +190,13 @@ class MprisTest : public QObject {
     // Next plays the next row at once, because something was playing.
     QCOMPARE(call(name, kPlayer, "Next").type(), QDBusMessage::ReplyMessage);
     QCOMPARE(form.currentRow(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(AsMap(log.last("Metadata")).value("xesam:album").toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(asMap(log.last("Metadata")).value("xesam:album").toString(),
                               QStringLiteral("Bravo Radio"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player->state()), QStringLiteral("Playing"), 15000);
     QCOMPARE(player->address(), stream + "?b");
     QCOMPARE(call(name, kPlayer, "Previous").type(), QDBusMessage::ReplyMessage);
     QCOMPARE(form.currentRow(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player->state()), QStringLiteral("Playing"), 15000);
 
     // Pause stops a live channel (as the window's own button does); PlayPause starts it again.
     call(name, kPlayer, "Pause");
@@ -213,7 +213,7 @@ class MprisTest : public QObject {
     call(name, kPlayer, "Next");
     QCOMPARE(form.currentRow(), 1);
     QTest::qWait(300);
-    QCOMPARE(PlayerStatusText(player->state()), QStringLiteral("Ready"));
+    QCOMPARE(playerStatusText(player->state()), QStringLiteral("Ready"));
 
     // Quit closes the window the way its close button does.
     QCOMPARE(call(name, kRoot, "Raise").type(), QDBusMessage::ReplyMessage);
@@ -232,7 +232,7 @@ class MprisTest : public QObject {
         {" - Song", "", "- Song"},           {"Artist - ", "", "Artist -"},  {"", "", ""},
     };
     for (const auto& c : cases) {
-      const StreamTitleParts parts = SplitStreamTitle(QString::fromUtf8(c.text));
+      const StreamTitleParts parts = splitStreamTitle(QString::fromUtf8(c.text));
       QCOMPARE(parts.artist, QString::fromUtf8(c.artist));
       QCOMPARE(parts.title, QString::fromUtf8(c.title));
     }

@@ -32,12 +32,12 @@ constexpr char kChildVariable[] = "TELLVANE_TEST_CHILD";
 
 // In the child: once the program's own event loop runs (not a processEvents of the start-up),
 // answers Yes to the favourite question, marks the first row's channel, then reports.
-void DriveChild() {
+void driveChild() {
   MainWindow* window = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* found = qobject_cast<MainWindow*>(widget); found && found->isVisible()) window = found;
   if (!window || QThread::currentThread()->loopLevel() != 1) {
-    QTimer::singleShot(50, qApp, DriveChild);
+    QTimer::singleShot(50, qApp, driveChild);
     return;
   }
   window->channelList().view->selectRow(0);
@@ -46,18 +46,18 @@ void DriveChild() {
   std::fflush(stdout);
 }
 
-void ChildDriver() {
+void childDriver() {
   if (!qEnvironmentVariableIsSet(kChildVariable)) return;
   static RecordingPrompts answers;
   answers.defaultAnswer = true;
-  QTimer::singleShot(0, qApp, DriveChild);
+  QTimer::singleShot(0, qApp, driveChild);
 }
-Q_COREAPP_STARTUP_FUNCTION(ChildDriver)
+Q_COREAPP_STARTUP_FUNCTION(childDriver)
 
-QJsonObject OneChannelCatalogue() {
-  return QJsonObject{{"version", VersionStampDaysAgo(1)},
+QJsonObject oneChannelCatalogue() {
+  return QJsonObject{{"version", versionStampDaysAgo(1)},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{ChannelJson(1, "Delta News")}}};
+                     {"tv", QJsonArray{channelJson(1, "Delta News")}}};
 }
 
 // A user channel written with bare LF line ends, as an older copy or a hand edit leaves it; the
@@ -65,7 +65,7 @@ QJsonObject OneChannelCatalogue() {
 const QByteArray kLegacyUserDef = "100001|1|0|Mine|http://127.0.0.1/mine|200|1||1|1|mine\n";
 
 // Every file under a folder with its size and modification time.
-QStringList Snapshot(const QString& folder) {
+QStringList folderSnapshot(const QString& folder) {
   QStringList entries;
   QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -116,7 +116,7 @@ class Run {
   std::unique_ptr<QProcess> startChild() { return start(QCoreApplication::applicationFilePath(), {}, true); }
 };
 
-bool WaitForOutput(QProcess& process, const QByteArray& text, QByteArray& seen, int timeoutMs = 20000) {
+bool waitForOutput(QProcess& process, const QByteArray& text, QByteArray& seen, int timeoutMs = 20000) {
   QDeadlineTimer deadline(timeoutMs);
   while (!seen.contains(text)) {
     if (deadline.hasExpired() || process.state() == QProcess::NotRunning) return false;
@@ -165,20 +165,20 @@ class ProcessTest : public QObject {
     const QByteArray out = process->readAllStandardOutput() + process->readAllStandardError();
     QVERIFY2(out.contains(expected), out.constData());
     if (arguments.first() == QLatin1String("--version")) QCOMPARE(out, expected);
-    QCOMPARE(Snapshot(run.data.dataHome()), QStringList());
-    QCOMPARE(Snapshot(run.configHome()), QStringList());
-    QCOMPARE(Snapshot(run.runtimeDir()), QStringList());
+    QCOMPARE(folderSnapshot(run.data.dataHome()), QStringList());
+    QCOMPARE(folderSnapshot(run.configHome()), QStringList());
+    QCOMPARE(folderSnapshot(run.runtimeDir()), QStringList());
   }
 
   void secondCopyRaisesTheFirstAndTouchesNothing() {
     Run run;
-    run.data.writeCatalogue(OneChannelCatalogue());
+    run.data.writeCatalogue(oneChannelCatalogue());
     run.data.writeFile(QStringLiteral("favorites.dat"), "1\r\n");
     auto first = run.start(QStringLiteral(TELLVANE_BINARY));
     QByteArray firstOut;
-    QVERIFY2(WaitForOutput(*first, "listening on", firstOut), firstOut.constData());
+    QVERIFY2(waitForOutput(*first, "listening on", firstOut), firstOut.constData());
     QTest::qWait(1500);  // past the start-up: the first copy may write settings of its own
-    const QStringList before = Snapshot(run.data.path(QString()));
+    const QStringList before = folderSnapshot(run.data.path(QString()));
 
     auto second = run.start(QStringLiteral(TELLVANE_BINARY));
     QVERIFY(second->waitForFinished(20000));
@@ -188,16 +188,16 @@ class ProcessTest : public QObject {
                                 "; its window was raised\n"),
              secondOut.constData());
     QVERIFY2(secondOut.contains("owner answered raised"), secondOut.constData());
-    QVERIFY2(WaitForOutput(*first, "raise requested by a second start", firstOut), firstOut.constData());
+    QVERIFY2(waitForOutput(*first, "raise requested by a second start", firstOut), firstOut.constData());
     QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(Snapshot(run.data.path(QString())), before);
+    QCOMPARE(folderSnapshot(run.data.path(QString())), before);
 
     // A copy that died leaves its lock and socket; the next start takes them over.
     first->kill();
     QVERIFY(first->waitForFinished(20000));
     auto third = run.start(QStringLiteral(TELLVANE_BINARY));
     QByteArray thirdOut;
-    QVERIFY2(WaitForOutput(*third, "listening on", thirdOut), thirdOut.constData());
+    QVERIFY2(waitForOutput(*third, "listening on", thirdOut), thirdOut.constData());
     QVERIFY(third->state() == QProcess::Running);
     third->kill();
     QVERIFY(third->waitForFinished(20000));
@@ -216,11 +216,11 @@ class ProcessTest : public QObject {
   void signalAfterAnEdit() {
     QFETCH(int, signalNumber);
     Run run;
-    run.data.writeCatalogue(OneChannelCatalogue());
+    run.data.writeCatalogue(oneChannelCatalogue());
     run.data.writeFile(QStringLiteral("userdef.dat"), kLegacyUserDef);
     auto child = run.startChild();
     QByteArray out;
-    QVERIFY2(WaitForOutput(*child, "ready\n", out), out.constData());
+    QVERIFY2(waitForOutput(*child, "ready\n", out), out.constData());
     const QByteArray marked = run.data.readFile(QStringLiteral("favorites.dat"));
     QVERIFY2(marked == "1\r\n" || marked == "100001\r\n", marked.constData());
 
@@ -244,10 +244,10 @@ class ProcessTest : public QObject {
   void signalsIgnoredAtStartStayIgnored() {
     Run run;
     run.ignoredSignals = {SIGHUP, SIGINT};
-    run.data.writeCatalogue(OneChannelCatalogue());
+    run.data.writeCatalogue(oneChannelCatalogue());
     auto child = run.startChild();
     QByteArray out;
-    QVERIFY2(WaitForOutput(*child, "ready\n", out), out.constData());
+    QVERIFY2(waitForOutput(*child, "ready\n", out), out.constData());
     ::kill(static_cast<pid_t>(child->processId()), SIGHUP);
     ::kill(static_cast<pid_t>(child->processId()), SIGINT);
     QVERIFY(!child->waitForFinished(1500));
@@ -263,11 +263,11 @@ class ProcessTest : public QObject {
   // code 1, and the old files untouched.
   void sigtermWhenTheSaveFails() {
     Run run;
-    run.data.writeCatalogue(OneChannelCatalogue());
+    run.data.writeCatalogue(oneChannelCatalogue());
     run.data.writeFile(QStringLiteral("userdef.dat"), kLegacyUserDef);
     auto child = run.startChild();
     QByteArray out;
-    QVERIFY2(WaitForOutput(*child, "ready\n", out), out.constData());
+    QVERIFY2(waitForOutput(*child, "ready\n", out), out.constData());
     const QString folder = run.data.tellvaneDir();
     QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
     QFile blocker(folder);
@@ -289,7 +289,7 @@ class ProcessTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsSet(kChildVariable)) return RunTellvane(argc, argv);
+  if (qEnvironmentVariableIsSet(kChildVariable)) return runTellvane(argc, argv);
   QCoreApplication app(argc, argv);
   ProcessTest test;
   return QTest::qExec(&test, argc, argv);

@@ -43,18 +43,18 @@ class NoHooks : public MainWindowHooks {
   int refreshes = 0;
 };
 
-QByteArray PackedCatalogue(const QString& version, const QStringList& names) {
+QByteArray packedCatalogue(const QString& version, const QStringList& names) {
   QJsonArray tv;
   int id = 10;
-  for (const QString& name : names) tv.append(ChannelJson(id++, name));
+  for (const QString& name : names) tv.append(channelJson(id++, name));
   const QJsonObject source{{"version", version},
                            {"countries", QJsonArray{QJsonObject{{"id", 1}, {"name", "Germany"}}}},
                            {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
                            {"tv", tv}};
   QString error;
-  const auto parsed = CatalogueSourceFromJson(source, &error);
+  const auto parsed = catalogueSourceFromJson(source, &error);
   if (!parsed) qFatal("bad catalogue source: %s", qPrintable(error));
-  return PackCatalogue(*parsed);
+  return packCatalogue(*parsed);
 }
 
 const QByteArray kOldCatalogue = "the catalogue stored before";
@@ -164,8 +164,8 @@ class DownloadDialogTest : public QObject {
   }
 
   void updateCommandStoresReloadsAndOffersThePage() {
-    const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta", "Gamma"});
-    const QByteArray framed = FramedReply(kReplyCatalogue, packed);
+    const QByteArray packed = packedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta", "Gamma"});
+    const QByteArray framed = framedReply(kReplyCatalogue, packed);
     serve({200, framed, Delivery::SlowWithLength});
     state.model.catalogue.versionStamp = "202612010000";
 
@@ -179,7 +179,7 @@ class DownloadDialogTest : public QObject {
     prompts->answers = {true};
     whenFinished(*form);
     const DownloadOutcome result =
-        RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
+        runUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); });
 
     QCOMPARE(result, DownloadOutcome::Completed);
     QCOMPARE(form->statusText(), QStringLiteral("Complete!"));
@@ -189,7 +189,7 @@ class DownloadDialogTest : public QObject {
     // Progress: the size texts, ending at the whole reply.
     QVERIFY2(shown.size() >= 2, "the slow reply came in one piece");
     QVERIFY(shown.first().first < 100);
-    const QString size = SizeText(framed.size());
+    const QString size = sizeText(framed.size());
     QCOMPARE(shown.last(), qMakePair(100, QStringLiteral(" downloading  %1 of %1 ...").arg(size)));
     // Reloaded from the new file.
     QCOMPARE(state.model.catalogue.versionStamp, QByteArray("202612121530"));
@@ -201,10 +201,10 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(prompts->opened, QList<QUrl>{QUrl(QStringLiteral("https://product.test/tellvane"))});
 
     // The same dialog runs a new download at its next showing; No opens nothing.
-    serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612131530"), {"Delta"}))});
+    serve({200, framedReply(kReplyCatalogue, packedCatalogue(QStringLiteral("202612131530"), {"Delta"}))});
     prompts->answers = {false};
     whenFinished(*form);
-    QCOMPARE(RunUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
+    QCOMPARE(runUpdateCommand(*form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
              DownloadOutcome::Completed);
     QCOMPARE(lastTarget(), std::string("/service/get.php?key=key-1&date=202612121530"));
     QCOMPARE(state.model.catalogue.channels.size(), size_t{1});
@@ -216,21 +216,21 @@ class DownloadDialogTest : public QObject {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("status");
     QTest::addColumn<DownloadOutcome>("outcome");
-    QTest::newRow("message") << 200 << FramedReply(259, "Service closed for maintenance")
+    QTest::newRow("message") << 200 << framedReply(259, "Service closed for maintenance")
                              << QStringLiteral("Service closed for maintenance") << DownloadOutcome::NotCompleted;
-    QTest::newRow("message of 8 bytes") << 200 << FramedReply(259, "OK") << QStringLiteral("OK")
+    QTest::newRow("message of 8 bytes") << 200 << framedReply(259, "OK") << QStringLiteral("OK")
                                         << DownloadOutcome::NotCompleted;
     QTest::newRow("message reading Complete!")
-        << 200 << FramedReply(259, "Complete!") << QStringLiteral("Complete!") << DownloadOutcome::Completed;
-    QTest::newRow("unknown code") << 200 << FramedReply(260, "payload") << QStringLiteral("Unknown protocol")
+        << 200 << framedReply(259, "Complete!") << QStringLiteral("Complete!") << DownloadOutcome::Completed;
+    QTest::newRow("unknown code") << 200 << framedReply(260, "payload") << QStringLiteral("Unknown protocol")
                                   << DownloadOutcome::NotCompleted;
-    QTest::newRow("6 bytes") << 200 << FramedReply(258, "") << QStringLiteral("Incomplete download")
+    QTest::newRow("6 bytes") << 200 << framedReply(258, "") << QStringLiteral("Incomplete download")
                              << DownloadOutcome::NotCompleted;
-    QTest::newRow("7 bytes") << 200 << FramedReply(258, "x") << QStringLiteral("Incomplete download")
+    QTest::newRow("7 bytes") << 200 << framedReply(258, "x") << QStringLiteral("Incomplete download")
                              << DownloadOutcome::NotCompleted;
-    QTest::newRow("length disagrees") << 200 << FramedReply(258, "payload", 100)
+    QTest::newRow("length disagrees") << 200 << framedReply(258, "payload", 100)
                                       << QStringLiteral("Incomplete download") << DownloadOutcome::NotCompleted;
-    QTest::newRow("HTTP 404") << 404 << FramedReply(258, "payload") << QStringLiteral("server replied: Not Found")
+    QTest::newRow("HTTP 404") << 404 << framedReply(258, "payload") << QStringLiteral("server replied: Not Found")
                               << DownloadOutcome::NotCompleted;
   }
   void replyOutcomes() {
@@ -250,7 +250,7 @@ class DownloadDialogTest : public QObject {
   }
 
   void cancelHalfWayLeavesTheFile() {
-    serve({200, FramedReply(kReplyCatalogue, QByteArray(10000, 'c')), Delivery::Chunked, 100ms, 10});
+    serve({200, framedReply(kReplyCatalogue, QByteArray(10000, 'c')), Delivery::Chunked, 100ms, 10});
     std::unique_ptr<DownloadDialog> form(newForm());
     QPushButton* cancel = button(*form, "CancelAdvGlowButton");
     QPushButton* close = button(*form, "CloseAdvGlowButton");
@@ -278,8 +278,8 @@ class DownloadDialogTest : public QObject {
   }
 
   void redirectFollowed() {
-    const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
-    serve({200, FramedReply(kReplyCatalogue, packed)});
+    const QByteArray packed = packedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
+    serve({200, framedReply(kReplyCatalogue, packed)});
     QVERIFY(
         settings->writeString(kServiceGroup, kServiceAddressValue, server->address() + QStringLiteral("/moved")).ok());
     std::unique_ptr<DownloadDialog> form(newForm());
@@ -292,8 +292,8 @@ class DownloadDialogTest : public QObject {
   }
 
   void withoutLengthTheBarStaysStill() {
-    const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta"});
-    serve({200, FramedReply(kReplyCatalogue, packed), Delivery::Chunked});
+    const QByteArray packed = packedCatalogue(QStringLiteral("202612121530"), {"Alpha", "Beta"});
+    serve({200, framedReply(kReplyCatalogue, packed), Delivery::Chunked});
     std::unique_ptr<DownloadDialog> form(newForm());
     QSet<QString> shown;
     connect(form.get(), &DownloadDialog::transferProgress, this,
@@ -307,8 +307,8 @@ class DownloadDialogTest : public QObject {
   }
 
   void closeBoxDuringTransferIsNotCompletedAndKeepsOutdated() {
-    const QByteArray packed = PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
-    serve({200, FramedReply(kReplyCatalogue, packed), Delivery::SlowWithLength, 100ms});
+    const QByteArray packed = packedCatalogue(QStringLiteral("202612121530"), {"Alpha"});
+    serve({200, framedReply(kReplyCatalogue, packed), Delivery::SlowWithLength, 100ms});
     std::unique_ptr<DownloadDialog> form(newForm());
     connect(
         form.get(), &DownloadDialog::transferProgress, this,
@@ -325,7 +325,7 @@ class DownloadDialogTest : public QObject {
     QFile blocker(data->tellvaneDir());  // a file where the folder belongs
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    serve({200, FramedReply(kReplyCatalogue, "payload")});
+    serve({200, framedReply(kReplyCatalogue, "payload")});
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
     QCOMPARE(form->run(), DownloadOutcome::NotCompleted);
@@ -333,7 +333,7 @@ class DownloadDialogTest : public QObject {
   }
 
   void fullDiskKeepsTheOldCatalogueAndSaysWhy() {
-    serve({200, FramedReply(kReplyCatalogue, PackedCatalogue(QStringLiteral("202612121530"), {"Alpha"}))});
+    serve({200, framedReply(kReplyCatalogue, packedCatalogue(QStringLiteral("202612121530"), {"Alpha"}))});
     std::unique_ptr<DownloadDialog> form(newForm());
     whenFinished(*form);
     DownloadOutcome outcome = DownloadOutcome::Completed;

@@ -62,7 +62,7 @@ class FilterDialogTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
-    const std::optional<int32_t> parsed = ParseIntegerText(text);
+    const std::optional<int32_t> parsed = parseIntegerText(text);
     QCOMPARE(parsed.has_value(), valid);
     if (valid) QCOMPARE(*parsed, value);
   }

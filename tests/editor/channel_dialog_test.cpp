@@ -11,7 +11,7 @@
 
 namespace {
 
-QStringList Items(const QComboBox* list) {
+QStringList comboItems(const QComboBox* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
   return items;
@@ -44,8 +44,9 @@ class ChannelDialogTest : public QObject {
     QCOMPARE(w->field<QLabel>("TestFilterLabel")->text(), QStringLiteral("Test Channel"));
     QCOMPARE(w->field<QCheckBox>("ConfirmCheckBox")->text(), QStringLiteral("I can confirm that channel is working!"));
     QCOMPARE(w->addButton()->text(), QStringLiteral("Add Channel"));
-    QCOMPARE(Items(w->field<QComboBox>("CategoryAdvComboBox")), (QStringList{" -----", "TV", "Radio", "Video"}));
-    QCOMPARE(Items(w->field<QComboBox>("TypeAdvComboBox")), (QStringList{" -----", "Media Player", "Real Player"}));
+    QCOMPARE(comboItems(w->field<QComboBox>("CategoryAdvComboBox")), (QStringList{" -----", "TV", "Radio", "Video"}));
+    QCOMPARE(comboItems(w->field<QComboBox>("TypeAdvComboBox")),
+             (QStringList{" -----", "Media Player", "Real Player"}));
     for (const char* edit : {"NameAdvEdit", "UrlAdvEdit", "BitrateAdvEdit", "HomepageAdvEdit", "CommentAdvEdit"})
       QCOMPARE(w->field<QLineEdit>(edit)->maxLength(), 255);
     for (const char* edit : {"UrlAdvEdit", "BitrateAdvEdit"})
@@ -55,8 +56,8 @@ class ChannelDialogTest : public QObject {
     // also after a list refresh has put their names back.
     for (int showing = 0; showing < 2; ++showing) {
       w->open(true, 0);
-      QCOMPARE(Items(w->field<QComboBox>("CountriesAdvComboBox")), (QStringList{"-----", "Austria", "Brazil"}));
-      QCOMPARE(Items(w->field<QComboBox>("GenresAdvComboBox")), (QStringList{"-----", "News", "Music"}));
+      QCOMPARE(comboItems(w->field<QComboBox>("CountriesAdvComboBox")), (QStringList{"-----", "Austria", "Brazil"}));
+      QCOMPARE(comboItems(w->field<QComboBox>("GenresAdvComboBox")), (QStringList{"-----", "News", "Music"}));
       for (const char* list : {"CategoryAdvComboBox", "TypeAdvComboBox", "CountriesAdvComboBox", "GenresAdvComboBox"})
         QCOMPARE(w->field<QComboBox>(list)->currentIndex(), 0);
       for (const char* edit : {"NameAdvEdit", "UrlAdvEdit", "BitrateAdvEdit", "HomepageAdvEdit", "CommentAdvEdit"})
@@ -127,17 +128,17 @@ class ChannelDialogTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("bar in name") << "NameAdvEdit"
-                                 << "News | Sport" << ForbiddenCharacterMessage("Name");
+                                 << "News | Sport" << forbiddenCharacterMessage("Name");
     QTest::newRow("line break in name") << "NameAdvEdit"
-                                        << "two\nlines" << ForbiddenCharacterMessage("Name");
+                                        << "two\nlines" << forbiddenCharacterMessage("Name");
     QTest::newRow("bar in url") << "UrlAdvEdit"
-                                << "http://127.0.0.1/a|b" << ForbiddenCharacterMessage("URL");
+                                << "http://127.0.0.1/a|b" << forbiddenCharacterMessage("URL");
     QTest::newRow("bar in homepage") << "HomepageAdvEdit"
-                                     << "https://x.example.org/|" << ForbiddenCharacterMessage("Homepage");
+                                     << "https://x.example.org/|" << forbiddenCharacterMessage("Homepage");
     QTest::newRow("bar in comment") << "CommentAdvEdit"
-                                    << "good|bad" << ForbiddenCharacterMessage("Comment");
+                                    << "good|bad" << forbiddenCharacterMessage("Comment");
     QTest::newRow("carriage return in comment") << "CommentAdvEdit"
-                                                << "good\rbad" << ForbiddenCharacterMessage("Comment");
+                                                << "good\rbad" << forbiddenCharacterMessage("Comment");
     QTest::newRow("bitrate above 32 bits") << "BitrateAdvEdit"
                                            << "2147483648" << kBitrateRangeMessage;
     QTest::newRow("bitrate of 20 digits") << "BitrateAdvEdit"
@@ -150,7 +151,7 @@ class ChannelDialogTest : public QObject {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    w->start({StoredUserChannel(100007, "Mine")});
+    w->start({storedUserChannel(100007, "Mine")});
     const std::vector<Channel> before = w->catalogue().channels;
     const std::vector<int32_t> listedBefore = w->ids();
     const int32_t udMax = w->catalogue().highestUserId;
@@ -202,7 +203,7 @@ class ChannelDialogTest : public QObject {
   void duplicateUrlIgnoresAsciiCaseAndBlanks() {
     QFETCH(QString, url);
     QFETCH(QString, duplicateOf);
-    w->start({StoredUserChannel(100009, "Mine")});
+    w->start({storedUserChannel(100009, "Mine")});
     // The catalogue's radio channel gets an address with a non-ASCII letter.
     w->catalogue().channels[static_cast<size_t>(w->positionOf("Echo Radio"))].url =
         "http://127.0.0.1/\xC3\xA9"
@@ -226,7 +227,7 @@ class ChannelDialogTest : public QObject {
 
   void duplicateMessageNamesTheFirstInArrayOrder() {
     // "Zeta" has Charlie's address in other letter case; the array order decides which is named.
-    Channel zeta = StoredUserChannel(100001, "Zeta");
+    Channel zeta = storedUserChannel(100001, "Zeta");
     zeta.url = "HTTP://127.0.0.1/CHARLIE";
     w->start({zeta});
     for (int direction = 0; direction < 2; ++direction) {
@@ -248,7 +249,7 @@ class ChannelDialogTest : public QObject {
     w->form->sortByColumn(3);  // by bitrate
     auto bitrates = [this] {
       std::vector<int32_t> values;
-      ForEachInListOrder(w->catalogue(), [&](size_t i) { values.push_back(w->catalogue().channels[i].bitrate); });
+      forEachInListOrder(w->catalogue(), [&](size_t i) { values.push_back(w->catalogue().channels[i].bitrate); });
       return values;
     };
     const std::vector<int32_t> sortedBefore = bitrates();
@@ -313,7 +314,7 @@ class ChannelDialogTest : public QObject {
   }
 
   void correctionChangesFieldsWithoutResortOrResubmit() {
-    w->start({StoredUserChannel(100005, "Mine", 1), StoredUserChannel(100006, "Other")}, "100005\r\n");
+    w->start({storedUserChannel(100005, "Mine", 1), storedUserChannel(100006, "Other")}, "100005\r\n");
     const std::vector<int32_t> order = w->ids();
     const int position = w->positionOf("Mine");
 

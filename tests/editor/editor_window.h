@@ -24,23 +24,23 @@
 #include <vector>
 
 // The first country and genre stand for "none", as in the service's catalogues.
-inline QJsonObject EditorCatalogue() {
+inline QJsonObject editorCatalogue() {
   return QJsonObject{
-      {"version", VersionStampDaysAgo(1)},
+      {"version", versionStampDaysAgo(1)},
       {"countries",
        QJsonArray{QJsonObject{{"id", 0}, {"name", "Any country"}}, QJsonObject{{"id", 10}, {"name", "Austria"}},
                   QJsonObject{{"id", 20}, {"name", "Brazil"}}}},
       {"genres", QJsonArray{QJsonObject{{"id", 0}, {"name", "Any genre"}}, QJsonObject{{"id", 1}, {"name", "News"}},
                             QJsonObject{{"id", 2}, {"name", "Music"}}}},
-      {"tv", QJsonArray{ChannelJson(1, "Delta News", 300, 1, 10, "http://127.0.0.1/delta"),
-                        ChannelJson(2, "Alpha TV", 128, 2, 20, "http://127.0.0.1/Alpha"),
-                        ChannelJson(3, "Charlie", 512, 1, 20, "http://127.0.0.1/charlie")}},
-      {"radio", QJsonArray{ChannelJson(4, "Echo Radio", 96, 2, 10, "http://127.0.0.1/echo")}},
+      {"tv", QJsonArray{channelJson(1, "Delta News", 300, 1, 10, "http://127.0.0.1/delta"),
+                        channelJson(2, "Alpha TV", 128, 2, 20, "http://127.0.0.1/Alpha"),
+                        channelJson(3, "Charlie", 512, 1, 20, "http://127.0.0.1/charlie")}},
+      {"radio", QJsonArray{channelJson(4, "Echo Radio", 96, 2, 10, "http://127.0.0.1/echo")}},
       {"video", QJsonArray{}}};
 }
 
 // A user-defined TV channel as userdef.dat holds it.
-inline Channel StoredUserChannel(int32_t id, const QByteArray& name, int32_t sent = 0) {
+inline Channel storedUserChannel(int32_t id, const QByteArray& name, int32_t sent = 0) {
   Channel item;
   item.id = id;
   item.category = kGroupTv;
@@ -79,13 +79,13 @@ class EditorWindow {
 
   // Writes the data files, then starts the program.
   void start(const std::vector<Channel>& userChannels = {}, const QByteArray& favorites = {}) {
-    data.writeCatalogue(EditorCatalogue());
+    data.writeCatalogue(editorCatalogue());
     if (!userChannels.empty()) {
       CatalogueModel user;
-      ResetModel(user);
+      resetModel(user);
       user.catalogue.channels = userChannels;
       QString error;
-      if (!SaveUserChannels(user, data.tellvaneDir(), &error))
+      if (!writeUserChannels(user, data.tellvaneDir(), &error))
         qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
     if (!favorites.isEmpty()) data.writeFile(QStringLiteral("favorites.dat"), favorites);
@@ -94,7 +94,7 @@ class EditorWindow {
 
   // Creates, loads and shows the window on a fresh process state, over the files as they are.
   void launch() {
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     form.reset();
     state = std::make_unique<AppState>();
     // The editor needs no playback: a window without a player.
@@ -191,13 +191,13 @@ class EditorWindow {
   // Position of the first channel with this name; -1 when none.
   // Index in catalogue().channels of the first channel in list order with this name; -1 when none.
   int positionOf(const QByteArray& name) const {
-    return FirstInListOrder(catalogue(), [&name](const Channel& c) { return c.name == name; });
+    return firstInListOrder(catalogue(), [&name](const Channel& c) { return c.name == name; });
   }
   // Place in the list order (all channels, whatever the filter); -1 when none.
   int listPositionOf(const QByteArray& name) const {
     int place = 0;
     int found = -1;
-    ForEachInListOrder(catalogue(), [&](size_t i) {
+    forEachInListOrder(catalogue(), [&](size_t i) {
       if (found < 0 && catalogue().channels[i].name == name) found = place;
       ++place;
     });
@@ -211,7 +211,7 @@ class EditorWindow {
   // Every channel's id in list order (a sort reorders the list, not the records).
   std::vector<int32_t> ids() const {
     std::vector<int32_t> result;
-    ForEachInListOrder(catalogue(), [&](size_t i) { result.push_back(catalogue().channels[i].id); });
+    forEachInListOrder(catalogue(), [&](size_t i) { result.push_back(catalogue().channels[i].id); });
     return result;
   }
 };

@@ -10,17 +10,17 @@
 
 namespace {
 
-Catalogue CatalogueWithOneChannel() {
-  Catalogue info;
-  info.genres = {CatalogueName{4, "News"}, CatalogueName{5, "Music"}};
+Catalogue catalogueWithOneChannel() {
+  Catalogue catalogue;
+  catalogue.genres = {CatalogueName{4, "News"}, CatalogueName{5, "Music"}};
   Channel existing;
   existing.id = 70;
   existing.category = kGroupTv;
   existing.name = "Existing";
   existing.url = "http://Existing.example/Live";
-  info.channels.push_back(existing);
-  info.highestUserId = 9;
-  return info;
+  catalogue.channels.push_back(existing);
+  catalogue.highestUserId = 9;
+  return catalogue;
 }
 
 struct ImportCase {
@@ -37,16 +37,16 @@ class PlaylistImportTest : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(PlaylistImportTest, AddsNewPlayableEntriesOnly) {
   const ImportCase& c = GetParam();
-  Catalogue info = CatalogueWithOneChannel();
-  const PlaylistReadResult read = ParsePlaylist(QByteArray::fromStdString(c.file));
+  Catalogue catalogue = catalogueWithOneChannel();
+  const PlaylistReadResult read = parsePlaylist(QByteArray::fromStdString(c.file));
   ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-  const PlaylistImportResult result = ImportPlaylistEntries(info, read.entries, c.category, read.skipped);
+  const PlaylistImportResult result = importPlaylistEntries(catalogue, read.entries, c.category, read.skipped);
 
   EXPECT_EQ(result.summary.toStdString(), c.summary);
-  ASSERT_EQ(info.channels.size(), 1 + c.names.size());
+  ASSERT_EQ(catalogue.channels.size(), 1 + c.names.size());
   EXPECT_EQ(result.added, static_cast<int>(c.names.size()));
   for (size_t i = 0; i < c.names.size(); ++i) {
-    const Channel& added = info.channels[1 + i];
+    const Channel& added = catalogue.channels[1 + i];
     EXPECT_EQ(added.name.toByteArray().toStdString(), c.names[i]);
     EXPECT_EQ(added.category, c.category);
     EXPECT_EQ(added.userDefined, 1);
@@ -54,7 +54,7 @@ TEST_P(PlaylistImportTest, AddsNewPlayableEntriesOnly) {
     EXPECT_EQ(added.id, 10 + static_cast<int>(i));  // ids go on from the highest user id
     EXPECT_EQ(added.favorited, 0);
   }
-  EXPECT_EQ(info.highestUserId, 9 + static_cast<int>(c.names.size()));
+  EXPECT_EQ(catalogue.highestUserId, 9 + static_cast<int>(c.names.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,31 +94,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "No channels added.\nSkipped: 1 already in the list."}));
 
 TEST(PlaylistImportTest, GroupTitleSetsTheGenreOrTheComment) {
-  Catalogue info = CatalogueWithOneChannel();
-  const PlaylistReadResult read = ParsePlaylist(
+  Catalogue catalogue = catalogueWithOneChannel();
+  const PlaylistReadResult read = parsePlaylist(
       "#EXTM3U\n#EXTINF:-1 group-title=\"News\",A\nhttp://a.example/\n"
       "#EXTINF:-1 group-title=\"Local stations\",B\nhttp://b.example/\n");
-  ImportPlaylistEntries(info, read.entries, kGroupTv);
-  ASSERT_EQ(info.channels.size(), 3u);
-  EXPECT_EQ(info.channels[1].genreId, 4);
-  EXPECT_EQ(info.channels[1].genre, QByteArray("News"));
-  EXPECT_TRUE(info.channels[1].comment.isEmpty());
-  EXPECT_EQ(info.channels[2].genreId, 0);
-  EXPECT_EQ(info.channels[2].comment, QByteArray("Local stations"));
+  importPlaylistEntries(catalogue, read.entries, kGroupTv);
+  ASSERT_EQ(catalogue.channels.size(), 3u);
+  EXPECT_EQ(catalogue.channels[1].genreId, 4);
+  EXPECT_EQ(catalogue.channels[1].genre, QByteArray("News"));
+  EXPECT_TRUE(catalogue.channels[1].comment.isEmpty());
+  EXPECT_EQ(catalogue.channels[2].genreId, 0);
+  EXPECT_EQ(catalogue.channels[2].comment, QByteArray("Local stations"));
 }
 
 TEST(PlaylistExportTest, FavouritesRoundTripThroughM3u) {
-  Catalogue info = CatalogueWithOneChannel();
-  ImportPlaylistEntries(info,
-                        ParsePlaylist("#EXTM3U\n#EXTINF:-1 group-title=\"Music\",Café \"Ü\"\nhttp://a.example/1\n"
+  Catalogue catalogue = catalogueWithOneChannel();
+  importPlaylistEntries(catalogue,
+                        parsePlaylist("#EXTM3U\n#EXTINF:-1 group-title=\"Music\",Café \"Ü\"\nhttp://a.example/1\n"
                                       "#EXTINF:-1,Plain\nhttp://b.example/2\n")
                             .entries,
                         kGroupRadio);
-  info.channels[0].favorited = 1;
-  info.channels[1].favorited = 1;
-  ASSERT_EQ(FavoritePositions(info), (std::vector<int32_t>{0, 1}));
+  catalogue.channels[0].favorited = 1;
+  catalogue.channels[1].favorited = 1;
+  ASSERT_EQ(favoritePositions(catalogue), (std::vector<int32_t>{0, 1}));
 
-  const PlaylistReadResult back = ParsePlaylist(WriteM3u(PlaylistEntriesOf(info, FavoritePositions(info))));
+  const PlaylistReadResult back = parsePlaylist(writeM3u(playlistEntriesOf(catalogue, favoritePositions(catalogue))));
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_EQ(back.entries[0].name, QStringLiteral("Existing"));
   EXPECT_EQ(back.entries[0].url, QByteArray("http://Existing.example/Live"));
@@ -126,7 +126,7 @@ TEST(PlaylistExportTest, FavouritesRoundTripThroughM3u) {
   EXPECT_EQ(back.entries[1].group, QStringLiteral("Music"));
 
   // Imported back into the same catalogue, nothing is new.
-  EXPECT_EQ(ImportPlaylistEntries(info, back.entries, kGroupTv).added, 0);
+  EXPECT_EQ(importPlaylistEntries(catalogue, back.entries, kGroupTv).added, 0);
 }
 
 }  // namespace

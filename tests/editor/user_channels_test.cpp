@@ -19,7 +19,7 @@ const QString kDefaultUpdateText = QStringLiteral(
     "support@tellvane.example.  Update will automatically update your channels over the next several days with the "
     "requisites updates.");
 
-std::set<QByteArray> Lines(const QByteArray& file) {
+std::set<QByteArray> lineSet(const QByteArray& file) {
   std::set<QByteArray> lines;
   for (const QByteArray& line : file.split('\n'))
     if (!line.isEmpty()) lines.insert(line);
@@ -88,7 +88,7 @@ class UserChannelsTest : public QObject {
   }
 
   void updateCommandCorrectsOnlyUserChannels() {
-    w->start({StoredUserChannel(100003, "Mine")});
+    w->start({storedUserChannel(100003, "Mine")});
     bool ran = false;
     w->whenDialogShown([] {}, &ran);
     w->select(QStringLiteral("Alpha TV"));
@@ -104,7 +104,7 @@ class UserChannelsTest : public QObject {
                 .ok());
     w->prompts.texts.clear();
     trigger("Update1");
-    QCOMPARE(w->prompts.texts, QStringList{CatalogueChannelUpdateText(QStringLiteral("help@example.net"))});
+    QCOMPARE(w->prompts.texts, QStringList{catalogueChannelUpdateText(QStringLiteral("help@example.net"))});
     QVERIFY(w->prompts.texts.first().contains(QStringLiteral("email help@example.net.  Update")));
 
     w->prompts.texts.clear();
@@ -155,7 +155,7 @@ class UserChannelsTest : public QObject {
   }
 
   void commandsWithoutACurrentRowDoNothing() {
-    w->start({StoredUserChannel(100001, "Mine")}, "100001\r\n");
+    w->start({storedUserChannel(100001, "Mine")}, "100001\r\n");
     const std::vector<int32_t> ids = w->ids();
     w->list()->clearSelection();
     QCOMPARE(w->form->currentRow(), -1);
@@ -175,7 +175,7 @@ class UserChannelsTest : public QObject {
   }
 
   void removeChannelDeletesOnlyUserChannels() {
-    w->start({StoredUserChannel(100001, "Mine A"), StoredUserChannel(100002, "Mine B")}, "100002\r\n");
+    w->start({storedUserChannel(100001, "Mine A"), storedUserChannel(100002, "Mine B")}, "100002\r\n");
     CatalogueModel& model = w->state->model;
     model.ratedPositions = {0, 1};
     model.flaggedPositions = {2};
@@ -208,7 +208,7 @@ class UserChannelsTest : public QObject {
   }
 
   void deletingTheLastChannelOfTheArray() {
-    w->start({StoredUserChannel(100001, "Zulu")});
+    w->start({storedUserChannel(100001, "Zulu")});
     if (w->listPositionOf("Zulu") != static_cast<int>(w->catalogue().channels.size()) - 1)
       w->form->sortByColumn(0);  // sort by name the other way
     QCOMPARE(w->listPositionOf("Zulu"), static_cast<int>(w->catalogue().channels.size()) - 1);
@@ -246,11 +246,11 @@ class UserChannelsTest : public QObject {
   // Every change reaches the files at once, so a crash or power loss after it loses nothing:
   // the files are read here while the window is still open and has never been closed.
   void everyChangeIsSavedAtOnce() {
-    w->start({StoredUserChannel(100001, "Mine")});
-    auto favorites = [this] { return Lines(w->data.readFile(QStringLiteral("favorites.dat"))); };
+    w->start({storedUserChannel(100001, "Mine")});
+    auto favorites = [this] { return lineSet(w->data.readFile(QStringLiteral("favorites.dat"))); };
     auto userIds = [this] {
       std::set<QByteArray> ids;
-      for (const QByteArray& line : Lines(w->data.readFile(QStringLiteral("userdef.dat"))))
+      for (const QByteArray& line : lineSet(w->data.readFile(QStringLiteral("userdef.dat"))))
         ids.insert(line.left(line.indexOf('|')));
       return ids;
     };
@@ -305,7 +305,7 @@ class UserChannelsTest : public QObject {
   // A save that fails after a change says why; the change stays in the window (a later save
   // may still succeed) and the files on disk stay as they were.
   void failedSaveAfterAChangeIsShownAndKeepsTheOldFiles() {
-    w->start({StoredUserChannel(100001, "Mine")}, "2\r\n");
+    w->start({storedUserChannel(100001, "Mine")}, "2\r\n");
     const QString folder = w->data.tellvaneDir();
     QVERIFY(QDir().rename(folder, folder + QStringLiteral(".kept")));
     QFile blocker(folder);  // a file where the folder was
@@ -336,7 +336,7 @@ class UserChannelsTest : public QObject {
   }
 
   void roundTripThroughExitAndRestart() {
-    w->start({StoredUserChannel(100001, "Mine", 1), StoredUserChannel(100002, "Doomed")}, "2\r\n100002\r\n");
+    w->start({storedUserChannel(100001, "Mine", 1), storedUserChannel(100002, "Doomed")}, "2\r\n100002\r\n");
     QCOMPARE(w->channel("Alpha TV").favorited, 1);
 
     // Added (UTF-8 name, empty bitrate and comment), corrected, marked and deleted.
@@ -364,9 +364,9 @@ class UserChannelsTest : public QObject {
     const std::vector<Channel> before = w->catalogue().channels;
     QVERIFY(w->exitAndRestart());
 
-    QCOMPARE(Lines(w->data.readFile(QStringLiteral("favorites.dat"))),
+    QCOMPARE(lineSet(w->data.readFile(QStringLiteral("favorites.dat"))),
              (std::set<QByteArray>{"2\r", "3\r", "100003\r"}));
-    QCOMPARE(Lines(w->data.readFile(QStringLiteral("userdef.dat"))),
+    QCOMPARE(lineSet(w->data.readFile(QStringLiteral("userdef.dat"))),
              (std::set<QByteArray>{
                  "100001|1|1|Mine|http://127.0.0.1/user/100001|200|1|https://user.example.org/|10|2|mine\r",
                  "100003|1|0|Caf\xC3\xA9 \xC3\x9C|http://127.0.0.1/cafe|0|1||20|2|\r"}));

@@ -1,7 +1,7 @@
 // libFuzzer target: the catalogue container and the entry parsers.
 //
 // The first byte picks what the rest of the input is:
-//   0  channels.dat as it arrives (ciphertext) for LoadCatalogueData;
+//   0  channels.dat as it arrives (ciphertext) for loadCatalogueData;
 //   1  the decrypted ZIP archive: encrypted first, so every input reaches minizip and the
 //      parsers (the cipher is a bijection, so nothing is lost);
 //   2  one entry text (the next byte picks the entry) for its parser directly, with the
@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kUserChannels = 2;
 
-// A model as LoadCatalogue meets it after the user files: favourites and two user channels.
-void PrepareModel(CatalogueModel& model) {
-  ResetModel(model);
+// A model as loadCatalogueFile meets it after the user files: favourites and two user channels.
+void prepareModel(CatalogueModel& model) {
+  resetModel(model);
   model.catalogue.keepVotes = true;
   model.favoriteIds = {1, 7, 100001};
   for (int i = 0; i < kUserChannels; ++i) {
@@ -38,11 +38,11 @@ void PrepareModel(CatalogueModel& model) {
   }
 }
 
-void CheckNamedList(const QList<CatalogueName>& list) {
+void checkNamedList(const QList<CatalogueName>& list) {
   for (const CatalogueName& entry : list) FUZZ_CHECK(entry.name.size() <= kMaxNameBytes);
 }
 
-void CheckChannels(const CatalogueModel& model, size_t from) {
+void checkChannels(const CatalogueModel& model, size_t from) {
   const auto& channels = model.catalogue.channels;
   for (size_t i = from; i < channels.size(); ++i) {
     const Channel& item = channels[i];
@@ -50,42 +50,43 @@ void CheckChannels(const CatalogueModel& model, size_t from) {
     FUZZ_CHECK(item.userDefined == 0 && item.sent == 0);
     FUZZ_CHECK(item.name.size() <= kMaxNameBytes);
     FUZZ_CHECK(item.status >= kStatusWorkFine && item.status <= kStatusSpam);
-    FUZZ_CHECK(item.favorited == IsFavorite(model, item.id));
-    FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
+    FUZZ_CHECK(item.favorited == isFavorite(model, item.id));
+    FUZZ_CHECK(item.genre == nameById(item.genreId, model.catalogue.genres));
     FUZZ_CHECK(i < model.catalogue.votes.size());
     FUZZ_CHECK(model.catalogue.votes[i].rated > 0 || item.meanRating == 0.0);
   }
 }
 
-void LoadAndCheck(QByteArray& data) {
+void loadAndCheck(QByteArray& data) {
   CatalogueModel model;
-  PrepareModel(model);
-  const CatalogueLoadResult result = LoadCatalogueData(model, data, CatalogueKeys{});
-  const Catalogue& info = model.catalogue;
-  FUZZ_CHECK(info.versionStamp.size() <= kMaxVersionBytes);
-  FUZZ_CHECK(std::isfinite(info.versionDate));
-  CheckNamedList(info.countries);
-  CheckNamedList(info.genres);
+  prepareModel(model);
+  const CatalogueLoadResult result = loadCatalogueData(model, data, CatalogueKeys{});
+  const Catalogue& catalogue = model.catalogue;
+  FUZZ_CHECK(catalogue.versionStamp.size() <= kMaxVersionBytes);
+  FUZZ_CHECK(std::isfinite(catalogue.versionDate));
+  checkNamedList(catalogue.countries);
+  checkNamedList(catalogue.genres);
   // The user channels stay in front, untouched except for their genre text.
-  FUZZ_CHECK(info.channels.size() >= size_t(kUserChannels));
+  FUZZ_CHECK(catalogue.channels.size() >= size_t(kUserChannels));
   for (int i = 0; i < kUserChannels; ++i) {
-    FUZZ_CHECK(info.channels[i].userDefined == 1 && info.channels[i].id == 100001 + i);
-    FUZZ_CHECK(info.channels[i].genre == NameById(info.channels[i].genreId, info.genres));
+    FUZZ_CHECK(catalogue.channels[i].userDefined == 1 && catalogue.channels[i].id == 100001 + i);
+    FUZZ_CHECK(catalogue.channels[i].genre == nameById(catalogue.channels[i].genreId, catalogue.genres));
   }
-  CheckChannels(model, kUserChannels);
+  checkChannels(model, kUserChannels);
   // A damaged catalogue names its line; one too large leaves the model's channels as they were.
   FUZZ_CHECK(result.error.has_value() == (result.kind == CatalogueLoadResult::Kind::Damaged));
-  if (result.kind == CatalogueLoadResult::Kind::TooLarge) FUZZ_CHECK(info.channels.size() == size_t(kUserChannels));
+  if (result.kind == CatalogueLoadResult::Kind::TooLarge)
+    FUZZ_CHECK(catalogue.channels.size() == size_t(kUserChannels));
   if (result.error) {
     FUZZ_CHECK(result.error->line >= 1);
-    FUZZ_CHECK(!CatalogueErrorText(*result.error).isEmpty());
+    FUZZ_CHECK(!catalogueErrorText(*result.error).isEmpty());
   }
-  if (!result.archiveOpened) FUZZ_CHECK(info.channels.size() == size_t(kUserChannels) && !result.error);
+  if (!result.archiveOpened) FUZZ_CHECK(catalogue.channels.size() == size_t(kUserChannels) && !result.error);
 }
 
 // --- plain reference versions of the helpers -------------------------------------------------
 
-QList<QByteArrayView> ReferenceSplitLines(QByteArrayView text) {
+QList<QByteArrayView> referenceSplitLines(QByteArrayView text) {
   QList<QByteArrayView> lines;
   qsizetype n = 0;
   while (n < text.size() && text[n] != '\0') ++n;
@@ -100,7 +101,7 @@ QList<QByteArrayView> ReferenceSplitLines(QByteArrayView text) {
   return lines;
 }
 
-QByteArray ReferenceBase64(QByteArrayView text) {
+QByteArray referenceBase64(QByteArrayView text) {
   static const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   QByteArray out;
   int group[4];
@@ -122,50 +123,52 @@ QByteArray ReferenceBase64(QByteArrayView text) {
   return out;
 }
 
-void CheckHelpers(QByteArrayView text) {
-  const QList<QByteArrayView> lines = SplitLines(text);
-  FUZZ_CHECK(lines == ReferenceSplitLines(text));
+void checkHelpers(QByteArrayView text) {
+  const QList<QByteArrayView> lines = splitLines(text);
+  FUZZ_CHECK(lines == referenceSplitLines(text));
   QList<QByteArrayView> reused;
   for (QByteArrayView line : lines) {
     // The byte splitter against the UTF-16 one (Latin-1 maps bytes to characters one to one),
     // without a limit (the line formats) and with one.
     for (int limit : {0, 3}) {
-      const QList<QByteArrayView> bytes = ExplodeBytes("|", line, limit);
-      const QStringList wide = Explode(u"|", QString::fromLatin1(line), limit);
+      const QList<QByteArrayView> bytes = explodeBytes("|", line, limit);
+      const QStringList wide = explode(u"|", QString::fromLatin1(line), limit);
       FUZZ_CHECK(bytes.size() == wide.size());
       for (qsizetype i = 0; i < bytes.size(); ++i) FUZZ_CHECK(wide[i].toLatin1() == bytes[i]);
-      ExplodeBytesInto(reused, "|", line, limit);
+      explodeBytesInto(reused, "|", line, limit);
       FUZZ_CHECK(reused == bytes);
     }
   }
-  FUZZ_CHECK(DecodeBase64Text(text) == ReferenceBase64(text));
+  FUZZ_CHECK(decodeBase64Text(text) == referenceBase64(text));
 }
 
-void ParseEntryAndCheck(uint8_t which, QByteArrayView text) {
+void parseEntryAndCheck(uint8_t which, QByteArrayView text) {
   CatalogueModel model;
-  PrepareModel(model);
+  prepareModel(model);
   model.catalogue.genres = {{1, "News"}, {2, "Music"}};
-  Catalogue& info = model.catalogue;
+  Catalogue& catalogue = model.catalogue;
   switch (which % 6) {
     case 0:
-      if (ParseVersionEntry(text, info)) FUZZ_CHECK(std::isfinite(info.versionDate));
-      FUZZ_CHECK(info.versionStamp.size() <= kMaxVersionBytes);
+      if (parseVersionEntry(text, catalogue)) FUZZ_CHECK(std::isfinite(catalogue.versionDate));
+      FUZZ_CHECK(catalogue.versionStamp.size() <= kMaxVersionBytes);
       break;
     case 1:
     case 2: {
-      const auto error = which % 6 == 1 ? ParseNamedListEntry(text, info.countries) : ParseGenresEntry(text, info);
-      const QList<CatalogueName>& list = which % 6 == 1 ? info.countries : info.genres;
-      CheckNamedList(list);
-      FUZZ_CHECK(error ? list.size() == *error - 1 : list.size() == SplitLines(text).size());
+      const auto error =
+          which % 6 == 1 ? parseNamedListEntry(text, catalogue.countries) : parseGenresEntry(text, catalogue);
+      const QList<CatalogueName>& list = which % 6 == 1 ? catalogue.countries : catalogue.genres;
+      checkNamedList(list);
+      FUZZ_CHECK(error ? list.size() == *error - 1 : list.size() == splitLines(text).size());
       break;
     }
     default: {
       const int32_t group = which % 6 - 2;  // 1 TV, 2 radio, 3 video
-      const auto error = ParseChannelEntry(text, group, model);
-      const size_t added = info.channels.size() - kUserChannels;
-      FUZZ_CHECK(error ? added == size_t(*error - 1) : added == size_t(SplitLines(text).size()));
-      CheckChannels(model, kUserChannels);
-      for (size_t i = kUserChannels; i < info.channels.size(); ++i) FUZZ_CHECK(info.channels[i].category == group);
+      const auto error = parseChannelEntry(text, group, model);
+      const size_t added = catalogue.channels.size() - kUserChannels;
+      FUZZ_CHECK(error ? added == size_t(*error - 1) : added == size_t(splitLines(text).size()));
+      checkChannels(model, kUserChannels);
+      for (size_t i = kUserChannels; i < catalogue.channels.size(); ++i)
+        FUZZ_CHECK(catalogue.channels[i].category == group);
       break;
     }
   }
@@ -180,23 +183,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   switch (data[0] % 3) {
     case 0: {
       QByteArray ciphertext(rest, restSize);
-      LoadAndCheck(ciphertext);
+      loadAndCheck(ciphertext);
       break;
     }
     case 1: {
       const QByteArray plaintext(rest, restSize);
       QByteArray buffer = plaintext;
-      EncryptCatalogue(buffer, CatalogueKeys{});
+      encryptCatalogue(buffer, CatalogueKeys{});
       FUZZ_CHECK(buffer.size() == plaintext.size());
-      LoadAndCheck(buffer);  // decrypts in place
+      loadAndCheck(buffer);  // decrypts in place
       FUZZ_CHECK(buffer == plaintext);
       break;
     }
     default: {
       if (restSize == 0) return 0;
       const QByteArrayView text(rest + 1, restSize - 1);
-      CheckHelpers(text);
-      ParseEntryAndCheck(static_cast<uint8_t>(rest[0]), text);
+      checkHelpers(text);
+      parseEntryAndCheck(static_cast<uint8_t>(rest[0]), text);
       break;
     }
   }

@@ -21,7 +21,7 @@ namespace {
 
 int g_written = 0;
 
-void Write(const QString& folder, const QString& name, const QByteArray& bytes) {
+void writeBytes(const QString& folder, const QString& name, const QByteArray& bytes) {
   QFile file(QDir(folder).filePath(name));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
@@ -30,9 +30,9 @@ void Write(const QString& folder, const QString& name, const QByteArray& bytes) 
   ++g_written;
 }
 
-CatalogueSource Source(const QJsonObject& json) {
+CatalogueSource sourceFrom(const QJsonObject& json) {
   QString error;
-  const auto source = CatalogueSourceFromJson(json, &error);
+  const auto source = catalogueSourceFromJson(json, &error);
   if (!source) {
     std::fprintf(stderr, "bad seed source: %s\n", qPrintable(error));
     std::exit(1);
@@ -41,7 +41,7 @@ CatalogueSource Source(const QJsonObject& json) {
 }
 
 // The same entries without compression (method 0): their text stays visible to the mutator.
-QByteArray StoredZip(const CatalogueSource& source) {
+QByteArray storedZip(const CatalogueSource& source) {
   QTemporaryDir dir;
   const QByteArray path = QDir(dir.path()).filePath(QStringLiteral("stored.zip")).toLocal8Bit();
   zipFile zf = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
@@ -58,7 +58,7 @@ QByteArray StoredZip(const CatalogueSource& source) {
   return file.readAll();
 }
 
-QJsonObject ChannelJson(int id, const QString& name, int genre) {
+QJsonObject channelJson(int id, const QString& name, int genre) {
   return QJsonObject{{"id", id},        {"name", name},      {"url", "http://127.0.0.1/s"},
                      {"bitrate", 128},  {"type_id", 1},      {"homepage", "http://h.example/"},
                      {"country_id", 1}, {"genre_id", genre}, {"comment", "Live"},
@@ -67,31 +67,31 @@ QJsonObject ChannelJson(int id, const QString& name, int genre) {
                      {"spam", 4}};
 }
 
-QJsonObject Small() {
+QJsonObject small() {
   return QJsonObject{{"version", "202612010930"},
                      {"countries", QJsonArray{QJsonObject{{"id", 7}, {"name", "Germany"}},
                                               QJsonObject{{"id", 8}, {"name", "Österreich"}}}},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{ChannelJson(1, "ABC", 1), ChannelJson(7, "Café", 9)}},
-                     {"radio", QJsonArray{ChannelJson(3, "Radio", 1)}},
-                     {"video", QJsonArray{ChannelJson(4, "Video", 1)}}};
+                     {"tv", QJsonArray{channelJson(1, "ABC", 1), channelJson(7, "Café", 9)}},
+                     {"radio", QJsonArray{channelJson(3, "Radio", 1)}},
+                     {"video", QJsonArray{channelJson(4, "Video", 1)}}};
 }
 
-void CatalogueSeeds(const QString& folder) {
-  QList<std::pair<QString, QJsonObject>> sources = {{"small", Small()}};
-  for (int n : {3, 12}) sources.append({QStringLiteral("gen%1").arg(n), GenerateCatalogueSource(n, uint32_t(n))});
-  QJsonObject capitals = Small();
+void catalogueSeeds(const QString& folder) {
+  QList<std::pair<QString, QJsonObject>> sources = {{"small", small()}};
+  for (int n : {3, 12}) sources.append({QStringLiteral("gen%1").arg(n), generateCatalogueSource(n, uint32_t(n))});
+  QJsonObject capitals = small();
   capitals["names"] = QJsonObject{{"tv.dat", "TV.DAT"}, {"version.dat", "Version.Dat"}};
   sources.append({"capitals", capitals});
-  QJsonObject partial{{"version", "202601021530"}, {"radio", QJsonArray{ChannelJson(5, "Only radio", 1)}}};
+  QJsonObject partial{{"version", "202601021530"}, {"radio", QJsonArray{channelJson(5, "Only radio", 1)}}};
   sources.append({"version-radio", partial});
-  QJsonObject malformed = Small();
+  QJsonObject malformed = small();
   malformed["raw"] = QJsonObject{{"tv.dat",
                                   "1|QUJD|http://x|64|1||1|1|QQ==|0|0|0|0|0|0|0\r\n"
                                   "2|QUI=|http://y|abc|1||1|1||0|0|0|0|0|0|0\r\n"},
                                  {"version.dat", "202613451299\r\n"}};
   sources.append({"malformed", malformed});
-  QJsonObject trailing = Small();
+  QJsonObject trailing = small();
   trailing["raw"] = QJsonObject{{"tv.dat",
                                  "9|QU JD|u|1|1|h|1|1|w6k=|1.5|1|0|0|0|0|0|\r"
                                  "10|QQ==|u|1|1|h|1|1||0|0|0|0|0|0|0|extra\n"},
@@ -99,32 +99,32 @@ void CatalogueSeeds(const QString& folder) {
   sources.append({"trailing", trailing});
 
   for (const auto& [name, json] : sources) {
-    const CatalogueSource source = Source(json);
-    const QByteArray zip = BuildCatalogueZip(source);
-    Write(folder, name + "-cipher", QByteArray(1, '\0') + PackCatalogue(source));
-    Write(folder, name + "-zip", QByteArray(1, '\1') + zip);
-    Write(folder, name + "-stored", QByteArray(1, '\1') + StoredZip(source));
+    const CatalogueSource source = sourceFrom(json);
+    const QByteArray zip = buildCatalogueZip(source);
+    writeBytes(folder, name + "-cipher", QByteArray(1, '\0') + packCatalogue(source));
+    writeBytes(folder, name + "-zip", QByteArray(1, '\1') + zip);
+    writeBytes(folder, name + "-stored", QByteArray(1, '\1') + storedZip(source));
     // Junk in front of the archive: offsets are corrected by the difference.
-    Write(folder, name + "-junk", QByteArray(1, '\1') + QByteArray("junk before the archive") + zip);
+    writeBytes(folder, name + "-junk", QByteArray(1, '\1') + QByteArray("junk before the archive") + zip);
     for (qsizetype i = 0; i < source.entries.size(); ++i) {
       static const QStringList order = {"version.dat", "countries.dat", "genres.dat",
                                         "tv.dat",      "radio.dat",     "video.dat"};
       const int which = int(order.indexOf(source.entries[i].name.toLower()));
       if (which < 0) continue;
-      Write(folder, QStringLiteral("%1-entry%2").arg(name).arg(which),
-            QByteArray(1, '\2') + char(which) + source.entries[i].text);
+      writeBytes(folder, QStringLiteral("%1-entry%2").arg(name).arg(which),
+                 QByteArray(1, '\2') + char(which) + source.entries[i].text);
     }
   }
-  Write(folder, "empty-cipher", QByteArray(1, '\0'));
-  Write(folder, "short-cipher", QByteArray(1, '\0') + QByteArray("0123456789"));
+  writeBytes(folder, "empty-cipher", QByteArray(1, '\0'));
+  writeBytes(folder, "short-cipher", QByteArray(1, '\0') + QByteArray("0123456789"));
 }
 
-QByteArray Utf16(const QByteArray& utf8, bool littleEndian) {
+QByteArray utf16Bytes(const QByteArray& utf8, bool littleEndian) {
   QStringEncoder encoder(littleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
   return QByteArray(littleEndian ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(encoder.encode(QString::fromUtf8(utf8)));
 }
 
-void UserFileSeeds(const QString& folder) {
+void userFileSeeds(const QString& folder) {
   const QByteArray favorites = "12\r\n7\r\n12\r\n";
   const QByteArray userdef =
       "100001|1|0|My channel|http://127.0.0.1/live|300|1||5|7|\r\n"
@@ -135,21 +135,21 @@ void UserFileSeeds(const QString& folder) {
       {"favorites-empty-line", "12\r\n\r\n7\r\n"},
       {"favorites-letters", "12\r\nabc\r\n"},
       {"favorites-utf8-bom", "\xEF\xBB\xBF" + favorites},
-      {"favorites-utf16le", Utf16(favorites, true)},
+      {"favorites-utf16le", utf16Bytes(favorites, true)},
       {"favorites-lone-cr", "1\r2\n3"},
       {"userdef", userdef},
       {"userdef-utf8-bom", "\xEF\xBB\xBF" + userdef},
-      {"userdef-utf16le", Utf16(userdef, true)},
-      {"userdef-utf16be", Utf16(userdef, false)},
+      {"userdef-utf16le", utf16Bytes(userdef, true)},
+      {"userdef-utf16be", utf16Bytes(userdef, false)},
       {"userdef-short-line", "100001|1|0|name|url|1|1|h|1\r\n"},
       {"userdef-bad-number", "100001|1|0|name|url|fast|1|h|1|1|\r\n"},
       {"empty", ""},
   };
-  for (const auto& [name, bytes] : seeds) Write(folder, name, bytes);
+  for (const auto& [name, bytes] : seeds) writeBytes(folder, name, bytes);
 }
 
 // Each metafile shape; the first byte picks the hints the target reads it with.
-void MetafileSeeds(const QString& folder) {
+void metafileSeeds(const QString& folder) {
   const QList<std::pair<QString, QByteArray>> seeds = {
       {"asx", "<ASX Version=\"3.0\"><Title>T</Title><Entry><TITLE>E</TITLE><Abstract>A</Abstract>"
               "<REF HREF=\"mms://a/x\"/><Ref href=\"http://b/x?a=1&b=2\"></ENTRY>"
@@ -158,7 +158,7 @@ void MetafileSeeds(const QString& folder) {
                                 "<ref href=http://u/></entry></asx>"},
       {"asx-doctype", "<!DOCTYPE asx [<!ENTITY a \"x\">]><asx><entry><ref href=\"http://e/&a;\"/></entry></asx>"},
       {"asx-cp1252", "<asx><entry><title>Caf\xE9</title><ref href=\"/live\"/></entry></asx>"},
-      {"asx-utf16le", Utf16("<asx><entry><ref href=\"http://u/\"/></entry></asx>", true)},
+      {"asx-utf16le", utf16Bytes("<asx><entry><ref href=\"http://u/\"/></entry></asx>", true)},
       {"asf-reference", "[Reference]\r\nRef1=http://a/live?MSWMExt=.asf\r\nRef2=mms://b/live\r\n"},
       {"xspf", "<playlist xmlns=\"http://xspf.org/ns/0/\"><title>L</title><trackList><track><title>1</title>"
                "<location>http://a/1</location><location>rel/2</location></track></trackList></playlist>"},
@@ -168,7 +168,7 @@ void MetafileSeeds(const QString& folder) {
       {"html", "<!DOCTYPE html><html><body>x</body></html>"},
   };
   for (const auto& [name, bytes] : seeds)
-    for (char hint = 0; hint < 2; ++hint) Write(folder, name + QString::number(int(hint)), QByteArray(1, hint) + bytes);
+    for (char hint = 0; hint < 2; ++hint) writeBytes(folder, name + QString::number(int(hint)), QByteArray(1, hint) + bytes);
 }
 
 }  // namespace
@@ -183,9 +183,9 @@ int main(int argc, char** argv) {
   const QString userFiles = out.filePath(QStringLiteral("user_files"));
   const QString metafiles = out.filePath(QStringLiteral("metafile"));
   if (!QDir().mkpath(catalogue) || !QDir().mkpath(userFiles) || !QDir().mkpath(metafiles)) return 1;
-  CatalogueSeeds(catalogue);
-  UserFileSeeds(userFiles);
-  MetafileSeeds(metafiles);
+  catalogueSeeds(catalogue);
+  userFileSeeds(userFiles);
+  metafileSeeds(metafiles);
   std::printf("%d seed files in %s\n", g_written, argv[1]);
   return 0;
 }

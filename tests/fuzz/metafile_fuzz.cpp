@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QStringList all = entry.addresses;
     if (!entry.nested.isEmpty()) all.append(entry.nested);
     for (const QString& address : all) {
-      FUZZ_CHECK(IsNetworkStreamAddress(address));
+      FUZZ_CHECK(isNetworkStreamAddress(address));
       FUZZ_CHECK(address.size() <= kMaxPlaylistLineBytes);
       for (QChar c : address) FUZZ_CHECK(c.unicode() > 0x20 && c.unicode() != 0x7f);
     }

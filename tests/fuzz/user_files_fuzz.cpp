@@ -1,7 +1,7 @@
 // libFuzzer target: the readers of favorites.dat and userdef.dat.
 //
 // The input is written as each file in a temporary folder (on tmpfs when there is one) and
-// read back the way the program reads it; every line also goes through ParseUserChannelLine.
+// read back the way the program reads it; every line also goes through parseUserChannelLine.
 // A file that loads must survive the save and load again unchanged.
 
 #include "catalogue/explode.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString& Folder() {
+const QString& fuzzFolder() {
   static const std::unique_ptr<QTemporaryDir> dir = [] {
     const QString base =
         QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
@@ -32,72 +32,72 @@ const QString& Folder() {
   return path;
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   FUZZ_CHECK(file.write(bytes) == bytes.size());
 }
 
-QByteArray ReadFile(const QString& path) {
+QByteArray readFileBytes(const QString& path) {
   QFile file(path);
   FUZZ_CHECK(file.open(QIODevice::ReadOnly));
   return file.readAll();
 }
 
-bool SameUserChannel(const Channel& a, const Channel& b) {
+bool sameUserChannel(const Channel& a, const Channel& b) {
   return a.id == b.id && a.category == b.category && a.sent == b.sent && a.name == b.name && a.url == b.url &&
          a.bitrate == b.bitrate && a.playerType == b.playerType && a.homepage == b.homepage &&
          a.countryId == b.countryId && a.genreId == b.genreId && a.comment == b.comment && a.favorited == b.favorited &&
          a.genre == b.genre && a.userDefined == b.userDefined;
 }
 
-void PrepareModel(CatalogueModel& model) {
-  ResetModel(model);
+void prepareModel(CatalogueModel& model) {
+  resetModel(model);
   model.favoriteIds = {12, 100001};
   model.catalogue.genres = {{7, "News"}, {8, "Music"}};
 }
 
-void CheckFavorites(const QByteArray& bytes, const QString& dir) {
+void checkFavorites(const QByteArray& bytes, const QString& dir) {
   const QString path = QDir(dir).filePath(QString::fromLatin1(kFavoritesFileName));
-  WriteFile(path, bytes);
-  const std::optional<QByteArray> text = ReadUserFile(path);
+  writeFileBytes(path, bytes);
+  const std::optional<QByteArray> text = readUserFile(path);
   FUZZ_CHECK(text.has_value());
   CatalogueModel model;
-  ResetModel(model);
-  if (LoadFavoritesFile(model, path)) {
-    FUZZ_CHECK(model.favoriteIds.size() == size_t(SplitLines(*text).size()));
+  resetModel(model);
+  if (loadFavoritesFile(model, path)) {
+    FUZZ_CHECK(model.favoriteIds.size() == size_t(splitLines(*text).size()));
     return;
   }
   // A malformed file leaves no favourites; reading never changes the file.
   FUZZ_CHECK(model.favoriteIds.empty());
-  FUZZ_CHECK(ReadFile(path) == bytes);
+  FUZZ_CHECK(readFileBytes(path) == bytes);
 }
 
-void CheckUserChannels(const QByteArray& bytes, const QString& dir) {
+void checkUserChannels(const QByteArray& bytes, const QString& dir) {
   const QString path = QDir(dir).filePath(QString::fromLatin1(kUserDefFileName));
-  WriteFile(path, bytes);
-  const std::optional<QByteArray> text = ReadUserFile(path);
+  writeFileBytes(path, bytes);
+  const std::optional<QByteArray> text = readUserFile(path);
   FUZZ_CHECK(text.has_value());
-  const QList<QByteArrayView> lines = SplitLines(*text);
+  const QList<QByteArrayView> lines = splitLines(*text);
 
   CatalogueModel model;
-  PrepareModel(model);
-  const std::optional<int> failure = LoadUserChannelsFile(model, path);
-  FUZZ_CHECK(ReadFile(path) == bytes);  // reading never changes the file
+  prepareModel(model);
+  const std::optional<int> failure = loadUserChannelsFile(model, path);
+  FUZZ_CHECK(readFileBytes(path) == bytes);  // reading never changes the file
 
   // Line by line, with each parsed line written back and parsed again.
   bool allParse = true;
   for (QByteArrayView line : lines) {
     Channel item;
-    if (!ParseUserChannelLine(line, model, item)) {
+    if (!parseUserChannelLine(line, model, item)) {
       allParse = false;
       continue;
     }
     FUZZ_CHECK(item.userDefined == 1 && item.name.size() <= kMaxNameBytes);
-    FUZZ_CHECK(item.genre == NameById(item.genreId, model.catalogue.genres));
+    FUZZ_CHECK(item.genre == nameById(item.genreId, model.catalogue.genres));
     Channel again;
-    FUZZ_CHECK(ParseUserChannelLine(UserChannelLine(item), model, again));
-    FUZZ_CHECK(SameUserChannel(item, again));
+    FUZZ_CHECK(parseUserChannelLine(userChannelLine(item), model, again));
+    FUZZ_CHECK(sameUserChannel(item, again));
   }
   FUZZ_CHECK(failure.has_value() == !allParse);
   if (failure) {
@@ -111,21 +111,21 @@ void CheckUserChannels(const QByteArray& bytes, const QString& dir) {
 
   // What was loaded is saved and loads again the same.
   QString error;
-  FUZZ_CHECK(SaveUserChannels(model, dir, &error));
+  FUZZ_CHECK(writeUserChannels(model, dir, &error));
   CatalogueModel reloaded;
-  PrepareModel(reloaded);
-  FUZZ_CHECK(!LoadUserChannelsFile(reloaded, path).has_value());
+  prepareModel(reloaded);
+  FUZZ_CHECK(!loadUserChannelsFile(reloaded, path).has_value());
   FUZZ_CHECK(reloaded.catalogue.channels.size() == channels.size());
   FUZZ_CHECK(reloaded.catalogue.highestUserId == model.catalogue.highestUserId);
-  for (size_t i = 0; i < channels.size(); ++i) FUZZ_CHECK(SameUserChannel(channels[i], reloaded.catalogue.channels[i]));
+  for (size_t i = 0; i < channels.size(); ++i) FUZZ_CHECK(sameUserChannel(channels[i], reloaded.catalogue.channels[i]));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const QString& dir = Folder();
-  CheckFavorites(bytes, dir);
-  CheckUserChannels(bytes, dir);
+  const QString& dir = fuzzFolder();
+  checkFavorites(bytes, dir);
+  checkUserChannels(bytes, dir);
   return 0;
 }

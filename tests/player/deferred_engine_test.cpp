@@ -29,7 +29,7 @@ namespace {
 constexpr int kWait = 10000;  // ms
 
 // The processes this one started and has not reaped yet.
-QByteArray ChildProcesses() {
+QByteArray childProcesses() {
   QFile children(QStringLiteral("/proc/self/task/%1/children").arg(::getpid()));
   return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("unreadable");
 }
@@ -60,11 +60,11 @@ class DeferredEngineTest : public QObject {
 
 void DeferredEngineTest::init() {
   server_ = std::make_unique<LoopbackMediaServer>();
-  server_->serve("/radio.wav", MakeWav(120), "audio/wav");
+  server_->serve("/radio.wav", makeWav(120), "audio/wav");
   dir_ = std::make_unique<QTemporaryDir>();
   prompts_ = std::make_unique<RecordingPrompts>();
   statusTexts_.clear();
-  ClearProgramEndRequest();
+  clearProgramEndRequest();
 }
 
 void DeferredEngineTest::cleanup() {
@@ -72,29 +72,29 @@ void DeferredEngineTest::cleanup() {
   prompts_.reset();
   dir_.reset();
   server_.reset();
-  ClearProgramEndRequest();
+  clearProgramEndRequest();
 }
 
 bool DeferredEngineTest::createPlayer() {
-  if (PlayerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) return false;
+  if (playerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) return false;
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   player_ = std::make_unique<Player>([options] { return MpvPlayer::create(options); });
   connect(player_.get(), &Player::stateChanged, this,
-          [this](const PlayerState& state) { statusTexts_.append(PlayerStatusText(state)); });
+          [this](const PlayerState& state) { statusTexts_.append(playerStatusText(state)); });
   return true;
 }
 
 void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
-  QVERIFY(LibraryMapped("libQt6Core.so"));  // the maps are readable
-  QVERIFY(!LibraryMapped("libmpv.so"));
+  QVERIFY(libraryMapped("libQt6Core.so"));  // the maps are readable
+  QVERIFY(!libraryMapped("libmpv.so"));
   // The child started by main answers the check: no library of libmpv's enters this process,
   // not even those that could not be unloaded again.
-  QVERIFY(!ChildProcesses().isEmpty());
-  const QSet<QString> mappedBefore = MappedFiles();
+  QVERIFY(!childProcesses().isEmpty());
+  const QSet<QString> mappedBefore = mappedFiles();
   QVERIFY(createPlayer());
-  QCOMPARE(ChildProcesses(), QByteArray());
-  QCOMPARE(MappedFiles(), mappedBefore);
+  QCOMPARE(childProcesses(), QByteArray());
+  QCOMPARE(mappedFiles(), mappedBefore);
 
   // A player with nothing loaded; nothing that leaves it so makes the engine.
   player_->setVolume(35);
@@ -107,7 +107,7 @@ void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
   player_->fitVideo();
   player_->setStreamRecordFile(QString());
   QVERIFY(!player_->engine());
-  QVERIFY(!LibraryMapped("libmpv.so"));
+  QVERIFY(!libraryMapped("libmpv.so"));
   QCOMPARE(player_->state(), PlayerState::of(PlayerState::Kind::Idle));
   QCOMPARE(player_->address(), QString());
   QVERIFY(!player_->hasMedia());
@@ -122,15 +122,15 @@ void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
   const QString address = QString::fromStdString(server_->url("/radio.wav"));
   player_->load(address);
   QVERIFY(engine());
-  QVERIFY(LibraryMapped("libmpv.so"));
+  QVERIFY(libraryMapped("libmpv.so"));
   QCOMPARE(player_->address(), address);
   QCOMPARE(statusTexts_, QStringList{kPlayerStatusReady});
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 35.0, kWait);
   player_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player_->state()), kPlayerStatusPlaying, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), kPlayerStatusPlaying, kWait);
   QCOMPARE(statusTexts_.last(), kPlayerStatusPlaying);
   QVERIFY(prompts_->texts.isEmpty());
-  QVERIFY(!ProgramEndRequested());
+  QVERIFY(!programEndRequested());
 }
 
 void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
@@ -156,17 +156,17 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
   Program program(options);
   Player* player = program.player();
   QVERIFY(player);
-  QVERIFY(!LibraryMapped("libmpv-copy.so"));
+  QVERIFY(!libraryMapped("libmpv-copy.so"));
   QVERIFY(prompts_->questions.isEmpty());
   QVERIFY(QFile::remove(copy));
   connect(player, &Player::stateChanged, this,
-          [this](const PlayerState& state) { statusTexts_.append(PlayerStatusText(state)); });
+          [this](const PlayerState& state) { statusTexts_.append(playerStatusText(state)); });
 
   const QString address = QString::fromStdString(server_->url("/radio.wav"));
   player->load(address);
   QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
-  QVERIFY(ProgramEndRequested());
+  QVERIFY(programEndRequested());
   QVERIFY(!player->engine());
 
   // Asked once: later needs neither try again nor ask again, and the player stays empty.
@@ -179,7 +179,7 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
 
 int main(int argc, char** argv) {
   // As the program starts: the check of the installed library, before the first thread.
-  StartPlayerCheck(kDefaultPlayerLibrary);
+  startPlayerCheck(kDefaultPlayerLibrary);
   QApplication app(argc, argv);
   DeferredEngineTest test;
   return QTest::qExec(&test, argc, argv);

@@ -17,7 +17,7 @@
 #include <vector>
 
 // A mono 16-bit PCM WAV with a 440 Hz tone.
-inline std::string MakeWav(int seconds, int rate = 8000) {
+inline std::string makeWav(int seconds, int rate = 8000) {
   const uint32_t samples = static_cast<uint32_t>(seconds * rate);
   const uint32_t dataBytes = samples * 2;
   std::string wav(44 + dataBytes, '\0');
@@ -43,7 +43,7 @@ inline std::string MakeWav(int seconds, int rate = 8000) {
 }
 
 // A raw YUV4MPEG2 video (4:2:0) of one solid colour, given as Y, Cb, Cr.
-inline std::string MakeY4m(int seconds, int width, int height, uint8_t y, uint8_t cb, uint8_t cr, int fps = 25) {
+inline std::string makeY4m(int seconds, int width, int height, uint8_t y, uint8_t cb, uint8_t cr, int fps = 25) {
   std::string video = "YUV4MPEG2 W" + std::to_string(width) + " H" + std::to_string(height) + " F" +
                       std::to_string(fps) + ":1 Ip A1:1 C420jpeg\n";
   std::string frame = "FRAME\n";
@@ -106,7 +106,7 @@ class LoopbackMediaServer {
 };
 
 // A loopback port nobody listens on: bound once to learn a free number, then closed.
-inline quint16 ClosedLoopbackPort() {
+inline quint16 closedLoopbackPort() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost, 0);
   const quint16 port = probe.serverPort();

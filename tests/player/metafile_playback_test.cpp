@@ -35,7 +35,7 @@ class MetafilePlaybackTest : public QObject {
   std::unique_ptr<Player> player_;
 };
 
-void MetafilePlaybackTest::initTestCase() { server_.serve("/tone.wav", MakeWav(30), "audio/wav"); }
+void MetafilePlaybackTest::initTestCase() { server_.serve("/tone.wav", makeWav(30), "audio/wav"); }
 
 void MetafilePlaybackTest::cleanup() { player_.reset(); }
 
@@ -55,7 +55,7 @@ void MetafilePlaybackTest::metafilesPlay_data() {
   QTest::addColumn<QString>("title");
 
   const QString tone = url("/tone.wav");
-  const QString dead = QStringLiteral("http://127.0.0.1:%1/gone.wav").arg(ClosedLoopbackPort());
+  const QString dead = QStringLiteral("http://127.0.0.1:%1/gone.wav").arg(closedLoopbackPort());
   const QString asx = QStringLiteral(
                           "<ASX Version=\"3.0\"><!-- mirrors --><Entry><Title>Rock &amp; Roll</Title>"
                           "<REF HREF=\"%1?a=1&b=2\"/></Entry></ASX>")
@@ -121,7 +121,7 @@ void MetafilePlaybackTest::failuresEndInOneError_data() {
   QTest::addColumn<QString>("body");
   QTest::addColumn<QString>("type");
   QTest::addColumn<QString>("reason");
-  const QString dead = QStringLiteral("http://127.0.0.1:%1/gone").arg(ClosedLoopbackPort());
+  const QString dead = QStringLiteral("http://127.0.0.1:%1/gone").arg(closedLoopbackPort());
   QTest::newRow("every ref dead")
       << QStringLiteral("<asx><entry><ref href=\"%1/1\"/><ref href=\"%1/2\"/></entry></asx>").arg(dead)
       << "video/x-ms-asf"

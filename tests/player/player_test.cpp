@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kWait = 10000;  // ms; generous for loaded machines
 
-Channel MakeChannel(int32_t id, const std::string& url, uint16_t userDefined = 0) {
+Channel makeChannel(int32_t id, const std::string& url, uint16_t userDefined = 0) {
   Channel item;
   item.id = id;
   item.category = kGroupRadio;
@@ -62,13 +62,11 @@ class PlayerTest : public QObject {
   void createPlayer();
   // The engine behind the player, made by the first selection.
   MpvPlayer* engine() const { return static_cast<MpvPlayer*>(player_->engine()); }
-  QString status() const { return PlayerStatusText(player_->state()); }
+  QString status() const { return playerStatusText(player_->state()); }
   // What the channel list's selection does with the player (label aside).
   void select(int row, StopAction stopAction = StopAction::Stop);
   // The Start caption, as the window derives it from the announced state.
-  QString caption() const {
-    return StartButtonStops(player_->state()) ? kStopChannelCaption : kStartChannelCaption;
-  }
+  QString caption() const { return startButtonStops(player_->state()) ? kStopChannelCaption : kStartChannelCaption; }
   QStringList notices(const std::string& prefix) {
     QStringList out;
     for (const std::string& target : server_->requests(prefix)) out << QString::fromStdString(target);
@@ -89,7 +87,7 @@ class PlayerTest : public QObject {
 
 void PlayerTest::init() {
   server_ = std::make_unique<LoopbackMediaServer>();
-  server_->serve("/radio.wav", MakeWav(120), "audio/wav");
+  server_->serve("/radio.wav", makeWav(120), "audio/wav");
   // Radio stations often hand out a playlist that names the stream.
   server_->serve("/radio.m3u", "#EXTM3U\n" + server_->url("/radio.wav") + "\n", "audio/x-mpegurl");
   server_->serve("/radio.pls", "[playlist]\nNumberOfEntries=1\nFile1=" + server_->url("/radio.wav") + "\n",
@@ -101,19 +99,19 @@ void PlayerTest::init() {
   // The notices go to the same loopback server, which records them.
   QVERIFY(settings_->writeString(kServiceGroup, kServiceAddressValue, QString::fromStdString(server_->url(""))).ok());
   prompts_ = std::make_unique<RecordingPrompts>();
-  ClearProgramEndRequest();
+  clearProgramEndRequest();
 
   model_ = CatalogueModel{};
-  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/radio.wav";
+  const std::string closed = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/radio.wav";
   model_.catalogue.channels = {
-      MakeChannel(1, server_->url("/radio.wav")),          // row 0: catalogue channel
-      MakeChannel(100001, server_->url("/radio.wav"), 1),  // row 1: user channel, not sent
-      MakeChannel(2, server_->url("/missing.wav")),        // row 2: 404
-      MakeChannel(3, closed),                              // row 3: nobody listens
-      MakeChannel(4, "file:///etc/hostname"),              // row 4: not a network stream
-      MakeChannel(5, server_->url("/radio.m3u")),          // row 5: M3U playlist
-      MakeChannel(6, server_->url("/radio.pls")),          // row 6: PLS playlist
-      MakeChannel(7, server_->url("/local.m3u")),          // row 7: playlist naming a file
+      makeChannel(1, server_->url("/radio.wav")),          // row 0: catalogue channel
+      makeChannel(100001, server_->url("/radio.wav"), 1),  // row 1: user channel, not sent
+      makeChannel(2, server_->url("/missing.wav")),        // row 2: 404
+      makeChannel(3, closed),                              // row 3: nobody listens
+      makeChannel(4, "file:///etc/hostname"),              // row 4: not a network stream
+      makeChannel(5, server_->url("/radio.m3u")),          // row 5: M3U playlist
+      makeChannel(6, server_->url("/radio.pls")),          // row 6: PLS playlist
+      makeChannel(7, server_->url("/local.m3u")),          // row 7: playlist naming a file
   };
   model_.visibleIndex = {0, 1, 2, 3, 4, 5, 6, 7};
   row_ = -1;
@@ -126,7 +124,7 @@ void PlayerTest::cleanup() {
   settings_.reset();
   dir_.reset();
   server_.reset();
-  ClearProgramEndRequest();
+  clearProgramEndRequest();
 }
 
 void PlayerTest::createPlayer() {
@@ -139,7 +137,7 @@ void PlayerTest::createPlayer() {
   statusTexts_.clear();
   errorStates_ = 0;
   connect(player_.get(), &Player::stateChanged, this, [this](const PlayerState& state) {
-    statusTexts_.append(PlayerStatusText(state));
+    statusTexts_.append(playerStatusText(state));
     if (state.kind == PlayerState::Kind::Error) ++errorStates_;
   });
 }
@@ -148,7 +146,7 @@ void PlayerTest::select(int row, StopAction stopAction) {
   row_ = row;
   const Channel& channel =
       model_.catalogue.channels[static_cast<size_t>(model_.visibleIndex[static_cast<size_t>(row)])];
-  player_->load(DecodeText(channel.url), stopAction);
+  player_->load(decodeText(channel.url), stopAction);
 }
 
 void PlayerTest::installationCheck_data() {
@@ -162,7 +160,7 @@ void PlayerTest::installationCheck_data() {
 void PlayerTest::installationCheck() {
   QFETCH(QString, library);
   QFETCH(bool, usable);
-  const unsigned long version = PlayerApiVersion(library);
+  const unsigned long version = playerApiVersion(library);
   if (usable)
     QVERIFY2(version >= kMinimumPlayerApiVersion, qPrintable(QString::number(version)));
   else
@@ -182,7 +180,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
-  QVERIFY(ProgramEndRequested());
+  QVERIFY(programEndRequested());
   QVERIFY(!program.player());
 
   // Absent: the window's player controls are skipped.
@@ -192,7 +190,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
 
   // Without a stored page the compiled-in install guide is offered.
   settings_->remove(kServiceGroup, kPlayerDownloadValue);
-  QCOMPARE(PlayerDownloadPage(*settings_), kDefaultPlayerDownloadUrl);
+  QCOMPARE(playerDownloadPage(*settings_), kDefaultPlayerDownloadUrl);
 }
 
 void PlayerTest::startPlaysAndStartAgainStops_data() {
@@ -334,9 +332,9 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
   QString error;
   CatalogueModel saved;
   saved.catalogue.channels = {model_.catalogue.channels[1]};
-  QVERIFY2(SaveUserChannels(saved, dir_->path(), &error), qPrintable(error));
+  QVERIFY2(writeUserChannels(saved, dir_->path(), &error), qPrintable(error));
   CatalogueModel reloaded;
-  QVERIFY(!LoadUserChannels(reloaded, dir_->path()).has_value());
+  QVERIFY(!loadUserChannels(reloaded, dir_->path()).has_value());
   QCOMPARE(reloaded.catalogue.channels.size(), size_t{1});
   QCOMPARE(reloaded.catalogue.channels[0].sent, 1);
 }

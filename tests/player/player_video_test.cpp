@@ -24,7 +24,7 @@ namespace {
 constexpr int kWait = 10000;
 
 // Mesa's software OpenGL (libLLVM, the swrast driver) is mapped into this process.
-bool SoftwareOpenGLLoaded() {
+bool softwareOpenGLLoaded() {
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return false;
   const QByteArray text = maps.readAll();
@@ -32,7 +32,7 @@ bool SoftwareOpenGLLoaded() {
 }
 
 // Share of pixels in the middle of the widget's picture that are clearly red.
-double RedShare(QWidget* video) {
+double redShare(QWidget* video) {
   const QImage image = video->grab().toImage();
   if (image.isNull()) return 0;
   int red = 0, total = 0;
@@ -65,9 +65,9 @@ void PlayerVideoTest::initTestCase() {
 
 void PlayerVideoTest::idleWindowAndRadioLoadNoVideoStack() {
   // Runs first: nothing in this process has used OpenGL yet.
-  QVERIFY(!SoftwareOpenGLLoaded());
+  QVERIFY(!softwareOpenGLLoaded());
   LoopbackMediaServer server;
-  server.serve("/tone.wav", MakeWav(30), "audio/wav");
+  server.serve("/tone.wav", makeWav(30), "audio/wav");
 
   QMainWindow window;
   window.resize(640, 480);
@@ -85,15 +85,15 @@ void PlayerVideoTest::idleWindowAndRadioLoadNoVideoStack() {
   QVERIFY(!player->videoWidget());
   QVERIFY(!window.findChild<QOpenGLWidget*>());
   QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
-  QVERIFY(!SoftwareOpenGLLoaded());
+  QVERIFY(!softwareOpenGLLoaded());
 
   player->setUrl(QString::fromStdString(server.url("/tone.wav")));
   player->play();
-  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player->state()), QStringLiteral("Playing"), kWait);
   QTest::qWait(300);
   QVERIFY(!player->videoWidget());
   QVERIFY(!window.findChild<QOpenGLWidget*>());
-  QVERIFY(!SoftwareOpenGLLoaded());
+  QVERIFY(!softwareOpenGLLoaded());
 }
 
 void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen_data() {
@@ -107,7 +107,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QFETCH(VideoRenderer, renderer);
   LoopbackMediaServer server;
   // Solid red in Y'CbCr.
-  server.serve("/red.y4m", MakeY4m(60, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
+  server.serve("/red.y4m", makeY4m(60, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
 
   QMainWindow window;
   window.resize(640, 480);
@@ -128,14 +128,14 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   auto* engine = static_cast<MpvPlayer*>(player->engine());
   QVERIFY(engine);
   player->play();
-  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player->state()), QStringLiteral("Playing"), kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player->state()), QStringLiteral("Playing"), kWait);
   QWidget* video = player->videoWidget();
   QVERIFY(video);
   QCOMPARE(video->parentWidget(), panel);
   QCOMPARE(video->geometry(), panel->rect());
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
   QCOMPARE(window.findChild<QOpenGLWidget*>() != nullptr, renderer == VideoRenderer::OpenGL);
-  if (renderer == VideoRenderer::Software) QVERIFY(!SoftwareOpenGLLoaded());
+  if (renderer == VideoRenderer::Software) QVERIFY(!softwareOpenGLLoaded());
 
   // The panel grows with the window: the video follows it.
   panel->resize(500, 350);
@@ -147,7 +147,7 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QCOMPARE(video->geometry(), window.rect());
   QVERIFY(window.windowState() & Qt::WindowFullScreen);
   // Still the same renderer: a lost GL context would leave the surface black.
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
 
   QTest::keyClick(video, Qt::Key_Escape);
   QVERIFY(!player->fullScreen());
@@ -160,18 +160,18 @@ void PlayerVideoTest::videoDrawsFollowsPanelAndTogglesFullScreen() {
   QTest::mouseDClick(video, Qt::LeftButton);
   QVERIFY(!player->fullScreen());
   QCOMPARE(video->parentWidget(), panel);
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
   QVERIFY(engine->engineProperty("vid") != QStringLiteral("no"));
 
   // A new address (a new selection) and a cleared one (a refresh) both clear the picture, so no
   // frame of the old channel stands under the new name; the next start shows pictures again.
   const QString again = QString::fromStdString(server.url("/red.y4m?again"));
   player->load(again);
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) < 0.01, 2000);
   player->play();
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) > 0.9, kWait);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
   player->load(QString());
-  QTRY_VERIFY_WITH_TIMEOUT(RedShare(video) < 0.01, 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(redShare(video) < 0.01, 2000);
   QCOMPARE(player->videoWidget(), video);  // made once, kept for the next stream
 }
 

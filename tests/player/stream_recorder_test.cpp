@@ -17,7 +17,7 @@
 namespace {
 
 // Another program filling the disk: writes until the file system refuses.
-void FillUp(const QString& path) {
+void fillDisk(const QString& path) {
   QFile filler(path);
   if (!filler.open(QIODevice::WriteOnly)) return;
   const QByteArray block(4096, 'x');
@@ -43,9 +43,9 @@ class StreamRecorderTest : public QObject {
 
  private slots:
   void recordsTheStreamUntilStopped() {
-    const std::string tone = MakeMp3(10);
+    const std::string tone = makeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioStreamOptions(tone, 0));
+    LiveStreamServer radio(radioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
 
@@ -68,7 +68,7 @@ class StreamRecorderTest : public QObject {
     QTest::qWait(500);  // the engine closes the file on its own thread
 
     const std::string probe =
-        CommandOutput("ffprobe -v error -show_entries stream=codec_name:format=duration -of default=nw=1 '" +
+        commandOutput("ffprobe -v error -show_entries stream=codec_name:format=duration -of default=nw=1 '" +
                       path.toStdString() + "'");
     QVERIFY2(probe.find("codec_name=mp3") != std::string::npos, probe.c_str());
     const size_t at = probe.find("duration=");
@@ -83,9 +83,9 @@ class StreamRecorderTest : public QObject {
   }
 
   void stopsWhenPlaybackEnds() {
-    const std::string tone = MakeMp3(10);
+    const std::string tone = makeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioStreamOptions(tone, 0));
+    LiveStreamServer radio(radioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     QTemporaryDir dir;
@@ -98,9 +98,9 @@ class StreamRecorderTest : public QObject {
   }
 
   void anUnwritableFolderGivesTheMessage() {
-    const std::string tone = MakeMp3(10);
+    const std::string tone = makeMp3(10);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
-    LiveStreamServer radio(RadioStreamOptions(tone, 0));
+    LiveStreamServer radio(radioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     QTemporaryDir dir;
@@ -127,12 +127,12 @@ class StreamRecorderTest : public QObject {
   void aFailedWriteStopsTheRecordingAndKeepsTheFile() {
     QFETCH(bool, fullDisk);
     QFETCH(QString, reason);
-    const std::string tone = MakeMp3(30);
+    const std::string tone = makeMp3(30);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
     SmallTmpfs disk("64k");
     if (fullDisk && !disk.mounted()) QSKIP("skipped: no 64 KiB tmpfs could be mounted (needs root with mount rights)");
 
-    LiveStreamServer::Options options = RadioStreamOptions(tone, 0);
+    LiveStreamServer::Options options = radioStreamOptions(tone, 0);
     options.bytesPerSecond = 64000;  // a first block within seconds
     LiveStreamServer radio(options);
     auto player = playing(radio.url());
@@ -157,7 +157,7 @@ class StreamRecorderTest : public QObject {
     QCOMPARE(player->state().kind, PlayerState::Kind::Playing);  // listening goes on
     QTest::qWait(500);                                           // the engine closes the file on its own thread
 
-    const std::string probe = CommandOutput(
+    const std::string probe = commandOutput(
         "ffprobe -v error -show_entries stream=codec_name:format=duration "
         "-of default=nw=1 '" +
         path.toStdString() + "'");
@@ -178,17 +178,17 @@ class StreamRecorderTest : public QObject {
   // The disk fills up before the engine's first block: at 4,000 bytes a second its first write
   // would come after a minute, so only the recorder's own look at the free space stops it.
   void aDiskFilledMeanwhileStopsTheRecording() {
-    const std::string tone = MakeMp3(30);
+    const std::string tone = makeMp3(30);
     if (tone.empty()) QSKIP("ffmpeg is not installed");
     SmallTmpfs disk("1m");
     if (!disk.mounted()) QSKIP("skipped: no 1 MiB tmpfs could be mounted (needs root with mount rights)");
-    LiveStreamServer radio(RadioStreamOptions(tone, 0));
+    LiveStreamServer radio(radioStreamOptions(tone, 0));
     auto player = playing(radio.url());
     QVERIFY(player);
     StreamRecorder recorder(*player);
     QSignalSpy failures(&recorder, &StreamRecorder::failed);
     QCOMPARE(recorder.start(disk.path(), QStringLiteral("Radio"), true), QString());
-    FillUp(QDir(disk.path()).filePath(QStringLiteral("filler")));
+    fillDisk(QDir(disk.path()).filePath(QStringLiteral("filler")));
     QVERIFY(QTest::qWaitFor([&] { return !recorder.isRecording(); }, 20000));
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures.at(0).at(0).toString(),
@@ -210,7 +210,7 @@ class StreamRecorderTest : public QObject {
         {"", "Recording 2026-03-04 05-06-07.mka"},
         {QString(200, u'x'), QString(120, u'x') + " 2026-03-04 05-06-07.mka"},
     };
-    for (const auto& c : cases) QCOMPARE(RecordingFileName(c.channel, at, QStringLiteral("mka")), c.expected);
+    for (const auto& c : cases) QCOMPARE(recordingFileName(c.channel, at, QStringLiteral("mka")), c.expected);
   }
 };
 

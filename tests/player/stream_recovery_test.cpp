@@ -100,7 +100,7 @@ class StreamRecoveryTest : public QObject {
 };
 
 void StreamRecoveryTest::initTestCase() {
-  mp3_ = MakeMp3(4);
+  mp3_ = makeMp3(4);
   if (mp3_.empty()) QFAIL("ffmpeg could not make the test tone");
 }
 
@@ -148,11 +148,11 @@ void StreamRecoveryTest::droppedLiveStreamReconnectsByItself() {
   // The source drops and is back a moment later, as an Icecast mount does.
   server.setOnline(false);
   server.dropListeners();
-  QTRY_COMPARE_WITH_TIMEOUT(PlayerStatusText(player_->state()), kPlayerStatusReconnecting, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), kPlayerStatusReconnecting, kWait);
   QTest::qWait(200);
   server.setOnline(true);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
-  QVERIFY(StartButtonStops(state()));  // the caption stayed "STOP CHANNEL" throughout
+  QVERIFY(startButtonStops(state()));  // the caption stayed "STOP CHANNEL" throughout
   QVERIFY(prompts_->texts.isEmpty());
   QCOMPARE(reported(), 0);
   QVERIFY(server.requestCount() >= 2);
@@ -189,8 +189,8 @@ void StreamRecoveryTest::lostLiveStreamGivesUpSayingWhy() {
            qPrintable(message));
   if (!stall) QVERIFY2(message.contains(QStringLiteral("404")), qPrintable(message));  // the last attempt's answer
   QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
-  QCOMPARE(PlayerStatusText(player_->state()), kPlayerStatusStopped);
-  QVERIFY(!StartButtonStops(state()));  // "START CHANNEL"
+  QCOMPARE(playerStatusText(player_->state()), kPlayerStatusStopped);
+  QVERIFY(!startButtonStops(state()));  // "START CHANNEL"
 }
 
 void StreamRecoveryTest::stopDuringReconnectStaysStopped() {
@@ -217,7 +217,7 @@ void StreamRecoveryTest::stopDuringReconnectStaysStopped() {
 
 void StreamRecoveryTest::finiteFileEndsWithoutReconnecting() {
   LoopbackMediaServer server;
-  server.serve("/short.mp3", MakeMp3(2), "audio/mpeg");
+  server.serve("/short.mp3", makeMp3(2), "audio/mpeg");
   start(server.url("/short.mp3"));
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Stopped, kWait);
@@ -241,7 +241,7 @@ void StreamRecoveryTest::playlistMirrorsAreTriedInOrder() {
   QFETCH(bool, lastPlays);
   LoopbackMediaServer server;
   server.serve("/radio.mp3", mp3_, "audio/mpeg");
-  const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/radio.mp3";
+  const std::string refused = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/radio.mp3";
   std::vector<std::string> mirrors = {refused};
   if (format == QLatin1String("pls")) mirrors.push_back(server.url("/gone.mp3"));
   mirrors.push_back(server.url(lastPlays ? "/radio.mp3" : "/missing.mp3"));
@@ -270,7 +270,7 @@ void StreamRecoveryTest::playlistMirrorsAreTriedInOrder() {
 
 void StreamRecoveryTest::certificatesAreChecked() {
   QTemporaryDir keys;
-  if (!MakeSelfSignedCertificate(keys.path().toStdString())) QFAIL("openssl could not make a certificate");
+  if (!makeSelfSignedCertificate(keys.path().toStdString())) QFAIL("openssl could not make a certificate");
   const std::string certificate = keys.filePath(QStringLiteral("cert.pem")).toStdString();
   LiveStreamServer::Options tls = liveOptions();
   tls.certificateFile = certificate;
@@ -306,23 +306,23 @@ void StreamRecoveryTest::serverThatNeverAnswersTimesOut() {
 
 void StreamRecoveryTest::videoPresenceDecidesTheScreenSaverHold() {
   LoopbackMediaServer server;
-  server.serve("/red.y4m", MakeY4m(30, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
-  server.serve("/tone.wav", MakeWav(30), "audio/wav");
+  server.serve("/red.y4m", makeY4m(30, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
+  server.serve("/tone.wav", makeWav(30), "audio/wav");
   stopAction_ = StopAction::Pause;  // a video's Stop pauses it
   start(server.url("/red.y4m"));
   QTRY_VERIFY_WITH_TIMEOUT(state().kind == PlayerState::Kind::Playing && state().video, kWait);
-  QVERIFY(HoldsScreenSaver(state()));
+  QVERIFY(holdsScreenSaver(state()));
 
   player_->startOrStop();  // pauses a video
   QCOMPARE(state().kind, PlayerState::Kind::Paused);
-  QVERIFY(!HoldsScreenSaver(state()));
+  QVERIFY(!holdsScreenSaver(state()));
 
   player_->load(QString::fromStdString(server.url("/tone.wav")));
-  QVERIFY(!HoldsScreenSaver(state()));
+  QVERIFY(!holdsScreenSaver(state()));
   player_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
   QTRY_VERIFY_WITH_TIMEOUT(!state().video, kWait);
-  QVERIFY(!HoldsScreenSaver(state()));
+  QVERIFY(!holdsScreenSaver(state()));
 }
 
 QTEST_MAIN(StreamRecoveryTest)

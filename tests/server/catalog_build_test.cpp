@@ -18,7 +18,7 @@
 
 namespace {
 
-QString WriteSource(const QString& dir, const QJsonObject& source) {
+QString writeSource(const QString& dir, const QJsonObject& source) {
   const QString path = dir + "/source.json";
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return {};
@@ -26,15 +26,15 @@ QString WriteSource(const QString& dir, const QJsonObject& source) {
   return path;
 }
 
-const Channel* FindChannel(const CatalogueModel& model, int32_t id) {
+const Channel* findChannel(const CatalogueModel& model, int32_t id) {
   for (const Channel& item : model.catalogue.channels)
     if (item.id == id) return &item;
   return nullptr;
 }
 
 // The votes the catalogue gives a channel (the model must keep them).
-const ChannelVotes* VotesOf(const CatalogueModel& model, int32_t id) {
-  const Channel* item = FindChannel(model, id);
+const ChannelVotes* votesOf(const CatalogueModel& model, int32_t id) {
+  const Channel* item = findChannel(model, id);
   const size_t index = item ? size_t(item - model.catalogue.channels.data()) : model.catalogue.votes.size();
   return index < model.catalogue.votes.size() ? &model.catalogue.votes[index] : nullptr;
 }
@@ -52,27 +52,27 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   for (const char* path : notices) ASSERT_EQ(service.get(path).status, 200) << path;
 
   // The source no longer holds channel 30: its notices are left out, the rest still builds.
-  QJsonObject source = SmallSource();
+  QJsonObject source = smallSource();
   source.remove("video");
-  const QString sourcePath = WriteSource(service.dir(), source);
+  const QString sourcePath = writeSource(service.dir(), source);
   const QString output = service.dir() + "/next.dat";
   const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
   const QStringList args = {
       "tellvane-catalog", sourcePath, "--notices", QString::fromStdString(service.databasePath()), "-o", output};
-  ASSERT_EQ(RunCatalogBuild(args), 0);
+  ASSERT_EQ(runCatalogBuild(args), 0);
   const QDateTime after = QDateTime::currentDateTime();
 
   CatalogueModel model;
   model.catalogue.keepVotes = true;
-  const auto result = LoadCatalogue(model, output, CatalogueKeys{});
+  const auto result = loadCatalogueFile(model, output, CatalogueKeys{});
   ASSERT_TRUE(result.archiveOpened);
   ASSERT_FALSE(result.error);
   const QDateTime stamp = QDateTime::fromString(QString::fromLatin1(model.catalogue.versionStamp), "yyyyMMddHHmm");
   EXPECT_TRUE(stamp >= before && stamp <= after) << model.catalogue.versionStamp.constData();
   ASSERT_EQ(model.catalogue.channels.size(), 3u);
 
-  const Channel* news = FindChannel(model, 10);
-  const ChannelVotes* newsVotes = VotesOf(model, 10);
+  const Channel* news = findChannel(model, 10);
+  const ChannelVotes* newsVotes = votesOf(model, 10);
   ASSERT_TRUE(news && newsVotes);
   EXPECT_DOUBLE_EQ(newsVotes->rating, 13.5 + 9);
   EXPECT_EQ(newsVotes->rated, 3 + 2);
@@ -82,30 +82,30 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
   EXPECT_EQ(newsVotes->wrong, 1);
   EXPECT_EQ(newsVotes->duplicate, 1);
   EXPECT_EQ(newsVotes->spam, 2);
-  EXPECT_EQ(news->status, ComputeStatus(2, 2, 1, 1, 2));
+  EXPECT_EQ(news->status, computeStatus(2, 2, 1, 1, 2));
 
-  const ChannelVotes* radio = VotesOf(model, 20);
+  const ChannelVotes* radio = votesOf(model, 20);
   ASSERT_TRUE(radio);
   EXPECT_EQ(radio->rated, 1);
   EXPECT_DOUBLE_EQ(radio->rating, 2);
-  const ChannelVotes* untouched = VotesOf(model, 11);
+  const ChannelVotes* untouched = votesOf(model, 11);
   ASSERT_TRUE(untouched);
   EXPECT_EQ(untouched->rated, 0);
   EXPECT_EQ(untouched->notworking, 0);
 
   // The source is the baseline: building again gives the same totals, not doubled ones.
-  ASSERT_EQ(RunCatalogBuild(args), 0);
+  ASSERT_EQ(runCatalogBuild(args), 0);
   CatalogueModel again;
   again.catalogue.keepVotes = true;
-  LoadCatalogue(again, output, CatalogueKeys{});
-  ASSERT_TRUE(VotesOf(again, 10));
-  EXPECT_EQ(VotesOf(again, 10)->rated, 5);
-  EXPECT_EQ(VotesOf(again, 10)->spam, 2);
+  loadCatalogueFile(again, output, CatalogueKeys{});
+  ASSERT_TRUE(votesOf(again, 10));
+  EXPECT_EQ(votesOf(again, 10)->rated, 5);
+  EXPECT_EQ(votesOf(again, 10)->spam, 2);
 
   // The service hands the new file to a client holding the old catalogue once it is in place.
   ASSERT_TRUE(QFile::remove(service.cataloguePath()));
   ASSERT_TRUE(QFile::rename(output, service.cataloguePath()));
-  const Framed framed = Unframe(service.get("/service/get.php?key=k&date=" + std::string(kSmallStamp)).body);
+  const Framed framed = unframe(service.get("/service/get.php?key=k&date=" + std::string(kSmallStamp)).body);
   EXPECT_EQ(framed.code, 258);
   QFile served(service.cataloguePath());
   ASSERT_TRUE(served.open(QIODevice::ReadOnly));
@@ -114,7 +114,7 @@ TEST(CatalogueBuild, FoldsTheRecordedNoticesIntoTheNextCatalogue) {
 
 TEST(CatalogueBuild, RefusesWhatItCannotBuildFromAndWritesNothing) {
   RunningService service;
-  const QString sourcePath = WriteSource(service.dir(), SmallSource());
+  const QString sourcePath = writeSource(service.dir(), smallSource());
   const QString output = service.dir() + "/next.dat";
   const QString db = QString::fromStdString(service.databasePath());
   const QStringList cases[] = {
@@ -125,7 +125,7 @@ TEST(CatalogueBuild, RefusesWhatItCannotBuildFromAndWritesNothing) {
   };
   for (const QStringList& args : cases) {
     SCOPED_TRACE(args.join(' ').toStdString());
-    EXPECT_NE(RunCatalogBuild(args), 0);
+    EXPECT_NE(runCatalogBuild(args), 0);
     EXPECT_FALSE(QFile::exists(output));
   }
 }
@@ -141,17 +141,17 @@ TEST(CatalogueBuild, GivesEveryBuildAStampLaterThanTheOnePublished) {
       {"202603041545", "202603041546"},  // a later one (clock set back): advanced past it
       {"garbage", "202603041530"},
   };
-  for (const auto& c : cases) EXPECT_EQ(NextStamp(now, c.published), c.expected) << c.published.toStdString();
+  for (const auto& c : cases) EXPECT_EQ(nextStamp(now, c.published), c.expected) << c.published.toStdString();
 
   // Two builds in the same minute into the file the service serves.
   QTemporaryDir dir;
-  const QString sourcePath = WriteSource(dir.path(), SmallSource());
+  const QString sourcePath = writeSource(dir.path(), smallSource());
   const QString output = dir.path() + "/channels.dat";
   const QStringList args = {"tellvane-catalog", sourcePath, "-o", output};
-  ASSERT_EQ(RunCatalogBuild(args), 0);
-  const QString first = PublishedStamp(output);
-  ASSERT_EQ(RunCatalogBuild(args), 0);
-  const QString second = PublishedStamp(output);
+  ASSERT_EQ(runCatalogBuild(args), 0);
+  const QString first = publishedStamp(output);
+  ASSERT_EQ(runCatalogBuild(args), 0);
+  const QString second = publishedStamp(output);
   EXPECT_EQ(first.size(), 12);
   EXPECT_GT(second, first);
   // Replaced in one step: no temporary file is left beside it.
@@ -172,7 +172,7 @@ TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {
             200);
 
   testing::internal::CaptureStdout();
-  const int rc = RunCatalogSubmissions(
+  const int rc = runCatalogSubmissions(
       {"tellvane-catalog", "--notices", QString::fromStdString(service.databasePath()), "--json"});
   const std::string printed = testing::internal::GetCapturedStdout();
   ASSERT_EQ(rc, 0);
@@ -194,12 +194,12 @@ TEST(CatalogueSubmissions, ListsSubmittedChannelsAsASourceAMaintainerCanPack) {
   listed["radio"] = radios;
   listed["version"] = "202601011200";
   QString error;
-  const auto source = CatalogueSourceFromJson(listed, &error);
+  const auto source = catalogueSourceFromJson(listed, &error);
   ASSERT_TRUE(source) << error.toStdString();
-  QByteArray bytes = PackCatalogue(*source);
+  QByteArray bytes = packCatalogue(*source);
   CatalogueModel model;
-  LoadCatalogueData(model, bytes, CatalogueKeys{});
-  const Channel* loaded = FindChannel(model, 500);
+  loadCatalogueData(model, bytes, CatalogueKeys{});
+  const Channel* loaded = findChannel(model, 500);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->name, "My Radio");
   EXPECT_EQ(loaded->category, 2);
@@ -213,11 +213,11 @@ namespace {
 TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
   QTemporaryDir dir;
   const QString output = dir.path() + "/channels.dat";
-  ASSERT_EQ(RunCatalogBuild(
+  ASSERT_EQ(runCatalogBuild(
                 {"tellvane-catalog", QStringLiteral(TELLVANE_SOURCE_DIR "/data/demo/catalogue.json"), "-o", output}),
             0);
   CatalogueModel model;
-  const auto result = LoadCatalogue(model, output, CatalogueKeys{});
+  const auto result = loadCatalogueFile(model, output, CatalogueKeys{});
   ASSERT_TRUE(result.archiveOpened);
   ASSERT_FALSE(result.error);
   int perGroup[4] = {};
@@ -227,8 +227,8 @@ TEST(DemoCatalogue, BuildsAndLoadsWithChannelsInEveryCategory) {
     ++perGroup[item.category];
     statuses.insert(item.status);
     if (item.url.view().startsWith("http://127.0.0.1:8808/media/")) ++local;
-    EXPECT_FALSE(NameById(item.genreId, model.catalogue.genres).isEmpty()) << item.name.constData();
-    EXPECT_GE(CountryIndexById(model.catalogue, item.countryId), 0) << item.name.constData();
+    EXPECT_FALSE(nameById(item.genreId, model.catalogue.genres).isEmpty()) << item.name.constData();
+    EXPECT_GE(countryIndexById(model.catalogue, item.countryId), 0) << item.name.constData();
   }
   EXPECT_GE(perGroup[kGroupTv], 5);
   EXPECT_GE(perGroup[kGroupRadio], 5);

@@ -19,21 +19,21 @@ namespace {
 
 const char* kPgBin = "/usr/lib/postgresql/15/bin";
 
-bool Exists(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
+bool isExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
 
-std::string ReadAll(const std::string& path) {
+std::string fileContents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t p = 0; (p = text.find(from, p)) != std::string::npos; p += to.size()) text.replace(p, from.size(), to);
 }
 
 // Connects to 127.0.0.1:port until it answers or the time is up.
-bool WaitForPort(int port, std::chrono::milliseconds wait) {
+bool waitForPort(int port, std::chrono::milliseconds wait) {
   const auto deadline = std::chrono::steady_clock::now() + wait;
   while (std::chrono::steady_clock::now() < deadline) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -88,7 +88,7 @@ void ChildProcess::kill() {
   pid_ = -1;
 }
 
-int RunAndWait(const std::vector<std::string>& argv, const std::string& logPath, const std::string& user) {
+int runAndWait(const std::vector<std::string>& argv, const std::string& logPath, const std::string& user) {
   std::vector<std::string> full;
   if (!user.empty()) full = {"/usr/sbin/runuser", "-u", user, "--"};
   full.insert(full.end(), argv.begin(), argv.end());
@@ -104,7 +104,7 @@ int ChildProcess::waitForExit() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int FreePort() {
+int freePort() {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -118,13 +118,13 @@ int FreePort() {
 
 TempPostgres::~TempPostgres() {
   if (running_)
-    RunAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir_ + "/pg", "-m", "immediate", "-w", "stop"},
+    runAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir_ + "/pg", "-m", "immediate", "-w", "stop"},
                dir_ + "/pg_stop.log", user_);
 }
 
 bool TempPostgres::start(const std::string& dir, std::string* whyNot) {
   dir_ = dir;
-  if (!Exists(std::string(kPgBin) + "/initdb") || !Exists(std::string(kPgBin) + "/pg_ctl")) {
+  if (!isExecutable(std::string(kPgBin) + "/initdb") || !isExecutable(std::string(kPgBin) + "/pg_ctl")) {
     *whyNot = "PostgreSQL 15 is not installed (apt-get install postgresql-15; scripts/deps installs it)";
     return false;
   }
@@ -148,16 +148,16 @@ bool TempPostgres::start(const std::string& dir, std::string* whyNot) {
   } else {
     ::mkdir((dir + "/pgsock").c_str(), 0700);
   }
-  if (RunAndWait({std::string(kPgBin) + "/initdb", "-D", dir + "/pg", "-A", "trust", "-U", "tv", "--no-sync"},
+  if (runAndWait({std::string(kPgBin) + "/initdb", "-D", dir + "/pg", "-A", "trust", "-U", "tv", "--no-sync"},
                  dir + "/initdb.log", user_) != 0) {
-    *whyNot = "initdb failed: " + ReadAll(dir + "/initdb.log");
+    *whyNot = "initdb failed: " + fileContents(dir + "/initdb.log");
     return false;
   }
   const std::string options = "-c listen_addresses='' -k " + dir + "/pgsock -c fsync=off -c max_connections=200";
-  if (RunAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir + "/pg", "-o", options, "-l", dir + "/pg/server.log", "-w",
+  if (runAndWait({std::string(kPgBin) + "/pg_ctl", "-D", dir + "/pg", "-o", options, "-l", dir + "/pg/server.log", "-w",
                   "start"},
                  dir + "/pg_ctl.log", user_) != 0) {
-    *whyNot = "PostgreSQL did not start: " + ReadAll(dir + "/pg_ctl.log");
+    *whyNot = "PostgreSQL did not start: " + fileContents(dir + "/pg_ctl.log");
     return false;
   }
   running_ = true;
@@ -178,7 +178,7 @@ bool ServiceInstance::start(const std::string& binary, const std::vector<std::st
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (std::chrono::steady_clock::now() < deadline) {
-    const std::string log = ReadAll(logPath);
+    const std::string log = fileContents(logPath);
     const size_t at = log.find("listening on http://127.0.0.1:");
     if (at != std::string::npos) {
       port_ = std::atoi(log.c_str() + at + 30);
@@ -188,45 +188,45 @@ bool ServiceInstance::start(const std::string& binary, const std::vector<std::st
     if (::waitpid(process_.pid(), &status, WNOHANG) == process_.pid()) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  *error = "the service did not start: " + ReadAll(logPath);
+  *error = "the service did not start: " + fileContents(logPath);
   return false;
 }
 
 bool NginxFront::start(const FrontSettings& s, std::string* whyNot) {
-  if (!Exists("/usr/sbin/nginx")) {
+  if (!isExecutable("/usr/sbin/nginx")) {
     *whyNot = "nginx is not installed (apt-get install nginx-light; scripts/deps installs it)";
     return false;
   }
-  std::string conf = ReadAll(s.templatePath);
+  std::string conf = fileContents(s.templatePath);
   if (conf.empty()) {
     *whyNot = "cannot read " + s.templatePath;
     return false;
   }
   // A self-signed certificate for the TLS listener.
-  if (RunAndWait({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+  if (runAndWait({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
                   "/CN=127.0.0.1", "-keyout", s.dir + "/front.key", "-out", s.dir + "/front.crt"},
                  s.dir + "/openssl.log") != 0) {
     *whyNot = "openssl could not make a test certificate";
     return false;
   }
-  httpPort_ = FreePort();
-  tlsPort_ = FreePort();
+  httpPort_ = freePort();
+  tlsPort_ = freePort();
   std::string servers;
   for (int port : s.servicePorts)
     servers += "server 127.0.0.1:" + std::to_string(port) + " max_fails=1 fail_timeout=2s;\n    ";
   for (const std::string& path : s.serviceSockets)
     servers += "server unix:" + path + " max_fails=1 fail_timeout=2s;\n    ";
-  ReplaceAll(conf, "{{PREFIX}}", s.dir);
-  ReplaceAll(conf, "{{HTTP_LISTEN}}", "127.0.0.1:" + std::to_string(httpPort_));
-  ReplaceAll(conf, "{{TLS_LISTEN}}", "127.0.0.1:" + std::to_string(tlsPort_));
-  ReplaceAll(conf, "{{CERT}}", s.dir + "/front.crt");
-  ReplaceAll(conf, "{{KEY}}", s.dir + "/front.key");
-  ReplaceAll(conf, "{{SERVERS}}", servers);
-  ReplaceAll(conf, "{{FRAMED_DIR}}", s.framedDir);
-  ReplaceAll(conf, "{{MEDIA_DIR}}", s.mediaDir);
-  ReplaceAll(conf, "{{NOTICE_RATE}}", s.noticeRate);
-  ReplaceAll(conf, "{{DOWNLOAD_RATE}}", s.downloadRate);
-  ReplaceAll(conf, "{{CONN_LIMIT}}", std::to_string(s.connectionLimit));
+  replaceAll(conf, "{{PREFIX}}", s.dir);
+  replaceAll(conf, "{{HTTP_LISTEN}}", "127.0.0.1:" + std::to_string(httpPort_));
+  replaceAll(conf, "{{TLS_LISTEN}}", "127.0.0.1:" + std::to_string(tlsPort_));
+  replaceAll(conf, "{{CERT}}", s.dir + "/front.crt");
+  replaceAll(conf, "{{KEY}}", s.dir + "/front.key");
+  replaceAll(conf, "{{SERVERS}}", servers);
+  replaceAll(conf, "{{FRAMED_DIR}}", s.framedDir);
+  replaceAll(conf, "{{MEDIA_DIR}}", s.mediaDir);
+  replaceAll(conf, "{{NOTICE_RATE}}", s.noticeRate);
+  replaceAll(conf, "{{DOWNLOAD_RATE}}", s.downloadRate);
+  replaceAll(conf, "{{CONN_LIMIT}}", std::to_string(s.connectionLimit));
   // Run as root, nginx's workers become "nobody": they must be able to read the files.
   if (::geteuid() == 0) conf = "user root;\n" + conf;
   const std::string confPath = s.dir + "/nginx.conf";
@@ -235,8 +235,8 @@ bool NginxFront::start(const FrontSettings& s, std::string* whyNot) {
     *whyNot = "cannot start nginx";
     return false;
   }
-  if (!WaitForPort(httpPort_, std::chrono::seconds(10))) {
-    *whyNot = "nginx did not start: " + ReadAll(s.dir + "/nginx.out") + ReadAll(s.dir + "/error.log");
+  if (!waitForPort(httpPort_, std::chrono::seconds(10))) {
+    *whyNot = "nginx did not start: " + fileContents(s.dir + "/nginx.out") + fileContents(s.dir + "/error.log");
     return false;
   }
   return true;

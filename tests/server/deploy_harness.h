@@ -31,10 +31,10 @@ class ChildProcess {
 };
 
 // Runs argv (as `user` through runuser when that is not empty) and waits; output to logPath.
-int RunAndWait(const std::vector<std::string>& argv, const std::string& logPath, const std::string& user = {});
+int runAndWait(const std::vector<std::string>& argv, const std::string& logPath, const std::string& user = {});
 
 // A port that was free a moment ago on 127.0.0.1.
-int FreePort();
+int freePort();
 
 class TempPostgres {
  public:

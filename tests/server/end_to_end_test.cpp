@@ -38,7 +38,7 @@ class DialogHooks : public MainWindowHooks {
 };
 
 // Presses Close once the download of the dialog's next showing has ended.
-void CloseWhenFinished(DownloadDialog& form) {
+void closeWhenFinished(DownloadDialog& form) {
   QObject::connect(
       &form, &DownloadDialog::downloadFinished, &form,
       [&form] {
@@ -49,12 +49,12 @@ void CloseWhenFinished(DownloadDialog& form) {
       Qt::SingleShotConnection);
 }
 
-QByteArray ReadAll(const QString& path) {
+QByteArray fileContents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int PositionOf(const AppState& state, int32_t id) {
+int arrayPositionOf(const AppState& state, int32_t id) {
   const auto& channels = state.model.catalogue.channels;
   for (size_t i = 0; i < channels.size(); ++i)
     if (channels[i].id == id) return int(i);
@@ -98,23 +98,23 @@ class RefServiceEndToEndTest : public QObject {
     sequences.loadData();
     QVERIFY(state.catalogueOutdated);
     prompts->answers = {true};
-    CloseWhenFinished(form);
+    closeWhenFinished(form);
     sequences.activate();
     QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
     QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
-    QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), ReadAll(service->cataloguePath()));
+    QCOMPARE(fileContents(data->tellvaneDir() + "/channels.dat"), fileContents(service->cataloguePath()));
     QCOMPARE(state.model.catalogue.versionStamp, QByteArray(kSmallStamp));
     QCOMPARE(state.model.catalogue.channels.size(), size_t{4});
     QVERIFY(!state.catalogueOutdated);
 
     // Update with the current catalogue: the service's message, nothing replaced or reloaded.
-    const QByteArray stored = ReadAll(data->tellvaneDir() + "/channels.dat");
-    CloseWhenFinished(form);
+    const QByteArray stored = fileContents(data->tellvaneDir() + "/channels.dat");
+    closeWhenFinished(form);
     int reloads = 0;
-    QCOMPARE(RunUpdateCommand(form, *settings, [&] { ++reloads; }), DownloadOutcome::NotCompleted);
+    QCOMPARE(runUpdateCommand(form, *settings, [&] { ++reloads; }), DownloadOutcome::NotCompleted);
     QCOMPARE(form.statusText(), QString::fromLatin1(kUpToDateText.data(), qsizetype(kUpToDateText.size())));
     QCOMPARE(reloads, 0);
-    QCOMPARE(ReadAll(data->tellvaneDir() + "/channels.dat"), stored);
+    QCOMPARE(fileContents(data->tellvaneDir() + "/channels.dat"), stored);
 
     // The log saw both downloads with the program's key kept out of it.
     const auto lines = service->logLinesOnce(3);
@@ -132,7 +132,7 @@ class RefServiceEndToEndTest : public QObject {
     DataSequences sequences(state, *settings, hooks);
     sequences.loadData();
     prompts->answers = {true};
-    CloseWhenFinished(form);
+    closeWhenFinished(form);
     sequences.activate();
     QCOMPARE(state.model.catalogue.channels.size(), size_t{4});
 
@@ -152,15 +152,15 @@ class RefServiceEndToEndTest : public QObject {
     hooks.refreshChannelList();
 
     CatalogueModel& model = state.model;
-    const int news = PositionOf(state, 10), radio = PositionOf(state, 20);
-    SendRating(model, news, "5", *settings);
-    SendRating(model, news, "2", *settings);
-    SendFlag(model, news, "wrong", *settings);
-    SendFlag(model, radio, "bad", *settings);
-    SendBadChannelReport(model, radio, *settings);  // rows are positions here
-    SendNewChannel(model, int(state.model.catalogue.channels.size()) - 1, *settings);
+    const int news = arrayPositionOf(state, 10), radio = arrayPositionOf(state, 20);
+    sendRating(model, news, "5", *settings);
+    sendRating(model, news, "2", *settings);
+    sendFlag(model, news, "wrong", *settings);
+    sendFlag(model, radio, "bad", *settings);
+    sendBadChannelReport(model, radio, *settings);  // rows are positions here
+    sendNewChannel(model, int(state.model.catalogue.channels.size()) - 1, *settings);
     // A report for the user's own channel is refused: the catalogue does not hold it.
-    SendBadChannelReport(model, int(state.model.catalogue.channels.size()) - 1, *settings);
+    sendBadChannelReport(model, int(state.model.catalogue.channels.size()) - 1, *settings);
 
     QCOMPARE(service->rowCounts(), (std::array<int64_t, 4>{2, 2, 1, 1}));
     std::string error;
@@ -174,22 +174,22 @@ class RefServiceEndToEndTest : public QObject {
     // The next catalogue, put where the service serves it; the program's Update fetches it.
     QFile source(service->dir() + "/source.json");
     QVERIFY(source.open(QIODevice::WriteOnly));
-    source.write(QJsonDocument(SmallSource()).toJson());
+    source.write(QJsonDocument(smallSource()).toJson());
     source.close();
-    QCOMPARE(RunCatalogBuild({"tellvane-catalog", source.fileName(), "--notices",
+    QCOMPARE(runCatalogBuild({"tellvane-catalog", source.fileName(), "--notices",
                               QString::fromStdString(service->databasePath()), "-o", service->cataloguePath()}),
              0);
     prompts->answers = {false};
-    CloseWhenFinished(form);
-    QCOMPARE(RunUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
+    closeWhenFinished(form);
+    QCOMPARE(runUpdateCommand(form, *settings, [&] { sequences.reloadData(ReloadVariant::Command); }),
              DownloadOutcome::Completed);
     QVERIFY(state.model.catalogue.versionStamp > QByteArray(kSmallStamp));
 
-    const Channel& newsItem = state.model.catalogue.channels[size_t(PositionOf(state, 10))];
+    const Channel& newsItem = state.model.catalogue.channels[size_t(arrayPositionOf(state, 10))];
     // The rating and the flags sent reach the list through the next catalogue.
     QCOMPARE(newsItem.meanRating, (13.5 + 7) / (3 + 2));
-    QCOMPARE(int32_t(newsItem.status), ComputeStatus(1, 0, 1, 0, 0));
-    const Channel& radioItem = state.model.catalogue.channels[size_t(PositionOf(state, 20))];
+    QCOMPARE(int32_t(newsItem.status), computeStatus(1, 0, 1, 0, 0));
+    const Channel& radioItem = state.model.catalogue.channels[size_t(arrayPositionOf(state, 20))];
     QCOMPARE(int32_t(radioItem.status), int32_t(kStatusNotWorking));
   }
 };

@@ -35,20 +35,20 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string MakeBytes(size_t size) {
+std::string makeBytes(size_t size) {
   std::string bytes(size, '\0');
   for (size_t i = 0; i < size; ++i) bytes[i] = char(i * 7 + i / 251);
   return bytes;
 }
 
-void WriteFile(const QString& path, const std::string& bytes) {
+void writeFileBytes(const QString& path, const std::string& bytes) {
   QDir().mkpath(QFileInfo(path).path());
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes.data(), qint64(bytes.size()));
 }
 
-std::string Get(int port, const std::string& target, const std::string& extraHeaders = {}) {
+std::string rawGet(int port, const std::string& target, const std::string& extraHeaders = {}) {
   RawClient c(port);
   c.send("GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n" + extraHeaders + "\r\n");
   return c.readUntilClosed();
@@ -56,8 +56,8 @@ std::string Get(int port, const std::string& target, const std::string& extraHea
 
 TEST(ServiceRanges, ClampsMergesAndRefusesRangesAndNeverSendsMoreThanTheFile) {
   RunningService service;
-  const std::string bytes = MakeBytes(65536);
-  WriteFile(service.dir() + "/media/tone.wav", bytes);
+  const std::string bytes = makeBytes(65536);
+  writeFileBytes(service.dir() + "/media/tone.wav", bytes);
   std::string hundred = "bytes=0-65535";
   for (int i = 1; i < 100; ++i) hundred += ",0-65535";
 
@@ -81,11 +81,11 @@ TEST(ServiceRanges, ClampsMergesAndRefusesRangesAndNeverSendsMoreThanTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.range.substr(0, 60));
-    const std::string reply = Get(service.port(), "/media/tone.wav", "Range: " + c.range + "\r\n");
-    EXPECT_EQ(StatusOf(reply), c.status);
-    EXPECT_EQ(HeaderOf(reply, "Content-Range"), c.contentRange);
-    EXPECT_EQ(HeaderOf(reply, "Content-Length"), std::to_string(c.length));
-    EXPECT_EQ(BodyOf(reply), bytes.substr(c.first, c.length));
+    const std::string reply = rawGet(service.port(), "/media/tone.wav", "Range: " + c.range + "\r\n");
+    EXPECT_EQ(statusOf(reply), c.status);
+    EXPECT_EQ(headerOf(reply, "Content-Range"), c.contentRange);
+    EXPECT_EQ(headerOf(reply, "Content-Length"), std::to_string(c.length));
+    EXPECT_EQ(bodyOf(reply), bytes.substr(c.first, c.length));
   }
 
   // The catalogue is one framed reply: a range is no part of it.
@@ -93,9 +93,9 @@ TEST(ServiceRanges, ClampsMergesAndRefusesRangesAndNeverSendsMoreThanTheFile) {
   ASSERT_TRUE(catalogue.open(QIODevice::ReadOnly));
   const std::string file = catalogue.readAll().toStdString();
   for (const char* range : {"bytes=99999999-", "bytes=0-10", "bytes=-0"}) {
-    const std::string reply = Get(service.port(), "/service/get.php?key=k", std::string("Range: ") + range + "\r\n");
-    EXPECT_EQ(StatusOf(reply), 200) << range;
-    EXPECT_EQ(Unframe(BodyOf(reply)).payload, file) << range;
+    const std::string reply = rawGet(service.port(), "/service/get.php?key=k", std::string("Range: ") + range + "\r\n");
+    EXPECT_EQ(statusOf(reply), 200) << range;
+    EXPECT_EQ(unframe(bodyOf(reply)).payload, file) << range;
   }
 }
 
@@ -140,8 +140,8 @@ TEST(ServiceHeads, RefusesOversizedHeadsAndBodiesBeforeReadingThem) {
     ASSERT_TRUE(client.send(c.head));
     // The reply comes and the connection closes without the body (or the rest) being sent.
     const std::string reply = client.readUntilClosed(3s);
-    EXPECT_EQ(StatusOf(reply), c.status);
-    EXPECT_EQ(HeaderOf(reply, "Connection"), "close");
+    EXPECT_EQ(statusOf(reply), c.status);
+    EXPECT_EQ(headerOf(reply, "Connection"), "close");
   }
   EXPECT_EQ(service.rowCounts(), (std::array<int64_t, 4>{0, 0, 0, 0}));
 }
@@ -149,7 +149,7 @@ TEST(ServiceHeads, RefusesOversizedHeadsAndBodiesBeforeReadingThem) {
 TEST(ServiceHeads, AHeadThatTricklesInIsCutOffAtItsDeadline) {
   ServiceOptions options;
   options.headDeadline = 600ms;
-  RunningService service(SmallSource(), options);
+  RunningService service(smallSource(), options);
   RawClient client(service.port());
   const std::string head = "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\nX-Slow: ";
   std::string reply;
@@ -160,7 +160,7 @@ TEST(ServiceHeads, AHeadThatTricklesInIsCutOffAtItsDeadline) {
     reply = client.readAtLeast(1, 100ms);
   }
   reply += client.readUntilClosed(2s);
-  EXPECT_EQ(StatusOf(reply), 408);
+  EXPECT_EQ(statusOf(reply), 408);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
   EXPECT_EQ(service.rowCounts()[0], 0);
 }
@@ -169,7 +169,7 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   ServiceOptions options;
   options.threads = 2;
   options.maxConnectionsPerAddress = 40;
-  RunningService service(GenerateCatalogueSource(20000, 3), options);
+  RunningService service(generateCatalogueSource(20000, 3), options);
 
   // 36 clients that send a head a byte at a time, and 4 downloads of a large catalogue that
   // read nothing: 40 connections from one address, more than there are workers.
@@ -189,7 +189,7 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
   // The 41st from that address is turned away; the one connection it gets is closed at once.
   RawClient extra(service.port());
   const std::string refused = extra.readUntilClosed(3s);
-  EXPECT_EQ(StatusOf(refused), 503);
+  EXPECT_EQ(statusOf(refused), 503);
 
   // Another address is served at once, several times over, pipelined on one connection.
   RawClient other(service.port(), "127.0.0.2");
@@ -198,7 +198,7 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
       other.send("GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\n\r\n"
                  "GET /service/flag.php?flag=ok&id=11 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
   const std::string replies = other.readUntilClosed(3s);
-  EXPECT_EQ(StatusOf(replies), 200);
+  EXPECT_EQ(statusOf(replies), 200);
   EXPECT_NE(replies.find("HTTP/1.1 200", 12), std::string::npos) << replies;
   EXPECT_EQ(service.rowCounts()[0], 1);
   EXPECT_EQ(service.rowCounts()[1], 1);
@@ -211,7 +211,7 @@ TEST(ServiceConnections, CapsConnectionsPerAddressAndServesOthersWhileSlowClient
        back.size() < 40 && std::chrono::steady_clock::now() < until;) {
     auto c = std::make_unique<RawClient>(service.port());
     c->send("GET / HTTP/1.1\r\nHost: x\r\n\r\n");
-    if (StatusOf(c->readAtLeast(12, 2s)) == 200)
+    if (statusOf(c->readAtLeast(12, 2s)) == 200)
       back.push_back(std::move(c));
     else
       std::this_thread::sleep_for(20ms);
@@ -225,10 +225,10 @@ TEST(ServiceConnections, ALargeReplyToAReaderThatWaitsArrivesWholeAndTheConnecti
   QTemporaryDir dir;
   ServiceOptions options;
   options.frontSocket = dir.path().toStdString() + "/front.sock";
-  RunningService service(GenerateCatalogueSource(50000, 5), options);
+  RunningService service(generateCatalogueSource(50000, 5), options);
   QFile file(service.cataloguePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const std::string framed = FrameReply(kReplyCatalogue, file.readAll().toStdString());
+  const std::string framed = frameReply(kReplyCatalogue, file.readAll().toStdString());
 
   RawClient tcp(service.port());
   RawClient unix(RawClient::UnixSocket{options.frontSocket});
@@ -239,13 +239,13 @@ TEST(ServiceConnections, ALargeReplyToAReaderThatWaitsArrivesWholeAndTheConnecti
         "GET /service/rate.php?rating=4&id=10 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
     std::this_thread::sleep_for(300ms);  // the service fills the socket meanwhile
     const std::string replies = c->readUntilClosed();
-    EXPECT_EQ(StatusOf(replies), 200);
+    EXPECT_EQ(statusOf(replies), 200);
     const size_t body = replies.find("\r\n\r\n") + 4;
     ASSERT_GE(replies.size(), body + framed.size());
     EXPECT_TRUE(replies.compare(body, framed.size(), framed) == 0);
     const std::string next = replies.substr(body + framed.size());
-    EXPECT_EQ(StatusOf(next), 200) << next.substr(0, 200);
-    EXPECT_EQ(BodyOf(next), "OK\n");
+    EXPECT_EQ(statusOf(next), 200) << next.substr(0, 200);
+    EXPECT_EQ(bodyOf(next), "OK\n");
   }
   EXPECT_EQ(service.rowCounts()[0], 2);
 }
@@ -253,7 +253,7 @@ TEST(ServiceConnections, ALargeReplyToAReaderThatWaitsArrivesWholeAndTheConnecti
 // Catalogue requests are answered on the service's own loop: hundreds pipelined on one
 // connection all get their replies, in order and whole, and the connection closes when asked.
 TEST(ServiceConnections, ManyPipelinedCatalogueRequestsAreAnsweredInOrder) {
-  RunningService service(SmallSource());
+  RunningService service(smallSource());
   RawClient client(service.port());
   ASSERT_TRUE(client.connected());
   constexpr int kRequests = 300;
@@ -283,7 +283,7 @@ TEST(ServiceFront, TakesTheClientFromTheFrontOnlyAndServesItsUnixSocket) {
   ServiceOptions options;
   options.frontSocket = path;
   options.trustedFront = "127.0.0.2";
-  auto service = std::make_unique<RunningService>(SmallSource(), options);
+  auto service = std::make_unique<RunningService>(smallSource(), options);
   struct stat st {};
   ASSERT_EQ(::lstat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
@@ -304,8 +304,8 @@ TEST(ServiceFront, TakesTheClientFromTheFrontOnlyAndServesItsUnixSocket) {
     ASSERT_TRUE(c.client->connected());
     c.client->send(notice + "X-Real-IP: " + c.realIp + "\r\n\r\n");
     const std::string reply = c.client->readUntilClosed();
-    EXPECT_EQ(StatusOf(reply), 200) << reply;
-    EXPECT_EQ(BodyOf(reply), "OK\n");
+    EXPECT_EQ(statusOf(reply), 200) << reply;
+    EXPECT_EQ(bodyOf(reply), "OK\n");
   }
   const auto lines = service->logLinesOnce(4);
   for (const Case& c : cases) {
@@ -335,7 +335,7 @@ TEST(ServiceFront, TakesTheClientFromTheFrontOnlyAndServesItsUnixSocket) {
   EXPECT_NE(::lstat(path.c_str(), &st), 0);
 
   const std::string plain = dir.path().toStdString() + "/plain";
-  WriteFile(QString::fromStdString(plain), "x");
+  writeFileBytes(QString::fromStdString(plain), "x");
   EXPECT_FALSE(startOn(plain, &error));
   EXPECT_NE(error.find("not a socket"), std::string::npos) << error;
 
@@ -357,7 +357,7 @@ TEST(ServiceNoticeIds, KeepsHashInNamesAndRecordsARetriedRequestOnce) {
   auto send = [&](const std::string& target, const std::string& id) {
     std::string spaced = target;
     for (size_t p; (p = spaced.find(' ')) != std::string::npos;) spaced.replace(p, 1, "%20");
-    return StatusOf(Get(service.port(), spaced, id.empty() ? "" : "X-Request-Id: " + id + "\r\n"));
+    return statusOf(rawGet(service.port(), spaced, id.empty() ? "" : "X-Request-Id: " + id + "\r\n"));
   };
   EXPECT_EQ(send(submission, "a1b2-c3"), 200);
   EXPECT_EQ(send(submission, "a1b2-c3"), 200);  // the retry: answered, not stored again
@@ -380,10 +380,10 @@ TEST(ServiceNoticeIds, KeepsHashInNamesAndRecordsARetriedRequestOnce) {
 
 TEST(ServiceMediaCache, DropsTheLeastRecentlyServedFilesBeyondItsSize) {
   QTemporaryDir dir;
-  const std::string a = MakeBytes(4000), b = MakeBytes(4001), c = MakeBytes(4002);
-  WriteFile(dir.path() + "/a.wav", a);
-  WriteFile(dir.path() + "/b.wav", b);
-  WriteFile(dir.path() + "/c.wav", c);
+  const std::string a = makeBytes(4000), b = makeBytes(4001), c = makeBytes(4002);
+  writeFileBytes(dir.path() + "/a.wav", a);
+  writeFileBytes(dir.path() + "/b.wav", b);
+  writeFileBytes(dir.path() + "/c.wav", c);
   MediaFolder folder(dir.path().toStdString(), 10000);
   EXPECT_EQ(*folder.get("a.wav").bytes, a);
   EXPECT_EQ(*folder.get("b.wav").bytes, b);
@@ -398,7 +398,7 @@ TEST(ServiceMediaCache, DropsTheLeastRecentlyServedFilesBeyondItsSize) {
 // The service program, stopped by SIGTERM while clients hold connections of every kind.
 TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime) {
   QTemporaryDir dir;
-  WriteCatalogue(dir.path() + "/channels.dat", GenerateCatalogueSource(20000, 5));
+  writeCatalogueFile(dir.path() + "/channels.dat", generateCatalogueSource(20000, 5));
   for (int cycle = 0; cycle < 10; ++cycle) {
     SCOPED_TRACE(cycle);
     int pipeFds[2];
@@ -457,7 +457,7 @@ TEST(ServiceProgram, EndsWithinTwoSecondsOfSigtermWithClientsConnectedEveryTime)
 TEST(ServiceProgram, WritesEveryRequestLineWholeToStandardError) {
   QTemporaryDir dir;
   const std::string data = dir.path().toStdString();
-  WriteCatalogue(dir.path() + "/channels.dat", GenerateCatalogueSource(200, 5));
+  writeCatalogueFile(dir.path() + "/channels.dat", generateCatalogueSource(200, 5));
   ServiceInstance service;
   std::string error;
   ASSERT_TRUE(service.start(TELLVANE_SERVICE_BIN, {"--data", data}, data + "/service.log", &error)) << error;

@@ -25,7 +25,7 @@ TEST(ServiceLoad, RecordsTwoHundredConcurrentNoticesOnceEachWhileServingALargeCa
   options.ratePerSecond = 1000;
   options.rateBurst = 1000;
   options.maxConnectionsPerAddress = 256;
-  RunningService service(GenerateCatalogueSource(100000, 7), options);
+  RunningService service(generateCatalogueSource(100000, 7), options);
   QFile file(service.cataloguePath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const std::string catalogue = file.readAll().toStdString();
@@ -84,7 +84,7 @@ TEST(ServiceLoad, RecordsTwoHundredConcurrentNoticesOnceEachWhileServingALargeCa
 
   for (int i = 0; i < kNotices; ++i) EXPECT_EQ(statuses[size_t(i)], 200) << pathFor(i);
   ASSERT_EQ(downloadStatus, 200);
-  const Framed framed = Unframe(downloaded);
+  const Framed framed = unframe(downloaded);
   EXPECT_EQ(framed.code, 258);
   EXPECT_EQ(framed.total, int64_t(downloaded.size()));
   EXPECT_TRUE(framed.payload == catalogue) << "the catalogue arrived altered";

@@ -79,12 +79,12 @@ bool RawClient::closedByServer(std::chrono::milliseconds wait) {
   return closed_;
 }
 
-int StatusOf(const std::string& reply) {
+int statusOf(const std::string& reply) {
   if (reply.rfind("HTTP/1.", 0) != 0 || reply.size() < 12) return 0;
   return std::atoi(reply.substr(9, 3).c_str());
 }
 
-std::string HeaderOf(const std::string& reply, const std::string& name) {
+std::string headerOf(const std::string& reply, const std::string& name) {
   const size_t end = reply.find("\r\n\r\n");
   size_t pos = reply.find("\r\n");
   while (pos != std::string::npos && pos < end) {
@@ -98,7 +98,7 @@ std::string HeaderOf(const std::string& reply, const std::string& name) {
   return {};
 }
 
-std::string BodyOf(const std::string& reply) {
+std::string bodyOf(const std::string& reply) {
   const size_t end = reply.find("\r\n\r\n");
   return end == std::string::npos ? std::string() : reply.substr(end + 4);
 }

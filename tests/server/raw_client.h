@@ -35,8 +35,8 @@ class RawClient {
 };
 
 // The status code of the first reply in bytes, or 0.
-int StatusOf(const std::string& reply);
+int statusOf(const std::string& reply);
 // The value of a header of the first reply, or empty.
-std::string HeaderOf(const std::string& reply, const std::string& name);
+std::string headerOf(const std::string& reply, const std::string& name);
 // The body of the first reply (everything after its head).
-std::string BodyOf(const std::string& reply);
+std::string bodyOf(const std::string& reply);

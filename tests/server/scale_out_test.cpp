@@ -35,10 +35,10 @@ TEST(ScaleOut, ThreeInstancesBehindNginxStoreEveryAcknowledgedNoticeOnceWhileOne
   if (!postgres.start(dir, &whyNot)) GTEST_SKIP() << "PostgreSQL cannot run here: " << whyNot;
 
   const QString cataloguePath = temp.path() + "/channels.dat";
-  WriteCatalogue(cataloguePath, GenerateCatalogueSource(20000, 9));
+  writeCatalogueFile(cataloguePath, generateCatalogueSource(20000, 9));
   QFile file(cataloguePath);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const std::string expected = FrameReply(kReplyCatalogue, file.readAll().toStdString());
+  const std::string expected = frameReply(kReplyCatalogue, file.readAll().toStdString());
   for (const char* sub : {"/framed", "/media", "/front"}) ::mkdir((dir + sub).c_str(), 0755);
 
   // Two instances nginx reaches over TCP, the third over its UNIX socket (as one on nginx's

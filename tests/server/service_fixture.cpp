@@ -10,24 +10,24 @@
 #include <stdexcept>
 #include <thread>
 
-QJsonObject SmallSource() {
-  QJsonObject tv1 = ChannelJson(10, QStringLiteral("News One"));
+QJsonObject smallSource() {
+  QJsonObject tv1 = channelJson(10, QStringLiteral("News One"));
   tv1["rating"] = 13.5;
   tv1["rated"] = 3;
   tv1["workfine"] = 1;
   return QJsonObject{{"version", kSmallStamp},
                      {"countries", QJsonArray{QJsonObject{{"id", 1}, {"name", "Germany"}}}},
                      {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}},
-                     {"tv", QJsonArray{tv1, ChannelJson(11, QStringLiteral("Sport Two"))}},
-                     {"radio", QJsonArray{ChannelJson(20, QStringLiteral("Jazz Radio"))}},
-                     {"video", QJsonArray{ChannelJson(30, QStringLiteral("Clips"))}}};
+                     {"tv", QJsonArray{tv1, channelJson(11, QStringLiteral("Sport Two"))}},
+                     {"radio", QJsonArray{channelJson(20, QStringLiteral("Jazz Radio"))}},
+                     {"video", QJsonArray{channelJson(30, QStringLiteral("Clips"))}}};
 }
 
-void WriteCatalogue(const QString& path, const QJsonObject& source) {
+void writeCatalogueFile(const QString& path, const QJsonObject& source) {
   QString error;
-  const auto parsed = CatalogueSourceFromJson(source, &error);
+  const auto parsed = catalogueSourceFromJson(source, &error);
   if (!parsed) throw std::runtime_error(error.toStdString());
-  const QByteArray bytes = PackCatalogue(*parsed);
+  const QByteArray bytes = packCatalogue(*parsed);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw std::runtime_error("cannot write catalogue");
@@ -35,7 +35,7 @@ void WriteCatalogue(const QString& path, const QJsonObject& source) {
 
 RunningService::RunningService(const QJsonObject& source, ServiceOptions options) {
   if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
-  WriteCatalogue(cataloguePath(), source);
+  writeCatalogueFile(cataloguePath(), source);
   options.address = "127.0.0.1";
   options.port = 0;
   options.dataDir = dir_.path().toStdString();
@@ -89,7 +89,7 @@ std::vector<std::string> RunningService::logLinesOnce(size_t n) const {
   return logLines();
 }
 
-Framed Unframe(const std::string& body) {
+Framed unframe(const std::string& body) {
   Framed f;
   if (body.size() < 6) return f;
   const auto byte = [&](size_t i) { return uint32_t(uint8_t(body[i])); };

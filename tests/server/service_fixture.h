@@ -18,17 +18,17 @@
 #include <vector>
 
 // Four channels: TV 10 and 11, radio 20, video 30; version 202601011200.
-QJsonObject SmallSource();
+QJsonObject smallSource();
 inline constexpr const char* kSmallStamp = "202601011200";
 
 // Packs source into path (replaced in one step, as the catalogue build does).
-void WriteCatalogue(const QString& path, const QJsonObject& source);
+void writeCatalogueFile(const QString& path, const QJsonObject& source);
 
 class RunningService {
  public:
-  // Starts on 127.0.0.1, a free port, over SmallSource() unless a source is given; options
+  // Starts on 127.0.0.1, a free port, over smallSource() unless a source is given; options
   // other than address, port, data folder and log sink are taken from `options`.
-  explicit RunningService(const QJsonObject& source = SmallSource(), ServiceOptions options = {});
+  explicit RunningService(const QJsonObject& source = smallSource(), ServiceOptions options = {});
   ~RunningService();
 
   // A client that sends paths exactly as given (no escaping of its own).
@@ -65,4 +65,4 @@ struct Framed {
   int64_t total = -1;
   std::string payload;
 };
-Framed Unframe(const std::string& body);
+Framed unframe(const std::string& body);

@@ -16,21 +16,21 @@
 
 namespace {
 
-std::string FileBytes(const QString& path) {
+std::string readFileBytes(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
   return bytes.toStdString();
 }
 
-std::string Header(const RunningService::Reply& reply, const std::string& name) {
+std::string headerValue(const RunningService::Reply& reply, const std::string& name) {
   const auto it = reply.headers.find(name);
   return it == reply.headers.end() ? std::string() : it->second;
 }
 
 TEST(ServiceDownload, SendsTheCatalogueToOlderListsAndAMessageToCurrentOnes) {
   RunningService service;
-  const std::string catalogue = FileBytes(service.cataloguePath());
+  const std::string catalogue = readFileBytes(service.cataloguePath());
   ASSERT_FALSE(catalogue.empty());
 
   const struct {
@@ -51,7 +51,7 @@ TEST(ServiceDownload, SendsTheCatalogueToOlderListsAndAMessageToCurrentOnes) {
     SCOPED_TRACE(c.query);
     const auto reply = service.get("/service/get.php?" + c.query);
     ASSERT_EQ(reply.status, 200);
-    const Framed framed = Unframe(reply.body);
+    const Framed framed = unframe(reply.body);
     EXPECT_EQ(framed.code, c.code);
     EXPECT_EQ(framed.total, int64_t(reply.body.size()));
     if (c.code == kReplyCatalogue)
@@ -63,19 +63,19 @@ TEST(ServiceDownload, SendsTheCatalogueToOlderListsAndAMessageToCurrentOnes) {
 
 TEST(ServiceDownload, PicksUpACatalogueReplacedOnDisk) {
   RunningService service;
-  QJsonObject next = SmallSource();
+  QJsonObject next = smallSource();
   next["version"] = "202602021530";
-  WriteCatalogue(service.cataloguePath(), next);
+  writeCatalogueFile(service.cataloguePath(), next);
 
-  Framed framed = Unframe(service.get("/service/get.php?key=k&date=" + std::string(kSmallStamp)).body);
+  Framed framed = unframe(service.get("/service/get.php?key=k&date=" + std::string(kSmallStamp)).body);
   EXPECT_EQ(framed.code, kReplyCatalogue);
-  EXPECT_EQ(framed.payload, FileBytes(service.cataloguePath()));
-  framed = Unframe(service.get("/service/get.php?key=k&date=202602021530").body);
+  EXPECT_EQ(framed.payload, readFileBytes(service.cataloguePath()));
+  framed = unframe(service.get("/service/get.php?key=k&date=202602021530").body);
   EXPECT_EQ(framed.code, kReplyMessage);
 
   // Without a catalogue there is nothing to send, and no channel to take notices for.
   QFile::remove(service.cataloguePath());
-  framed = Unframe(service.get("/service/get.php?key=k").body);
+  framed = unframe(service.get("/service/get.php?key=k").body);
   EXPECT_EQ(framed.code, kReplyMessage);
   EXPECT_EQ(framed.payload, kNoCatalogueText);
   EXPECT_EQ(service.get("/service/rate.php?rating=5&id=10").status, 404);
@@ -181,7 +181,7 @@ TEST(ServiceLimits, RefusesAClientBeyondItsRateAndRecordsNothingForIt) {
   ServiceOptions options;
   options.ratePerSecond = 1;
   options.rateBurst = 3;
-  RunningService service(SmallSource(), options);
+  RunningService service(smallSource(), options);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(service.get("/service/rate.php?rating=4&id=10").status, 200);
   const auto refused = service.get("/service/rate.php?rating=4&id=10");
   EXPECT_EQ(refused.status, 429);
@@ -212,13 +212,13 @@ TEST(ServiceMedia, ServesFilesWholeAndByRangeAndNothingOutsideTheFolder) {
   auto whole = service.get("/media/tone.wav");
   ASSERT_EQ(whole.status, 200);
   EXPECT_EQ(whole.body, bytes.toStdString());
-  EXPECT_EQ(Header(whole, "Content-Type"), "audio/wav");
-  EXPECT_EQ(Header(whole, "Content-Length"), "5000");
+  EXPECT_EQ(headerValue(whole, "Content-Type"), "audio/wav");
+  EXPECT_EQ(headerValue(whole, "Content-Length"), "5000");
 
   auto part = service.get("/media/tone.wav", {{"Range", "bytes=1000-1999"}});
   ASSERT_EQ(part.status, 206);
   EXPECT_EQ(part.body, bytes.mid(1000, 1000).toStdString());
-  EXPECT_EQ(Header(part, "Content-Range"), "bytes 1000-1999/5000");
+  EXPECT_EQ(headerValue(part, "Content-Range"), "bytes 1000-1999/5000");
 
   EXPECT_EQ(service.get("/media/missing.wav").status, 404);
   EXPECT_EQ(service.get("/media/..%2Fnotices.sqlite").status, 404);

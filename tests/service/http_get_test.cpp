@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Sends `chunks` chunks of `size` bytes with a pause before each; stops when the client is gone.
-httplib::ContentProviderWithoutLength SlowChunks(int chunks, int size, std::chrono::milliseconds pause,
+httplib::ContentProviderWithoutLength slowChunks(int chunks, int size, std::chrono::milliseconds pause,
                                                  std::atomic<int>* sent = nullptr) {
   return [=](size_t, httplib::DataSink& sink) {
     const std::string chunk(static_cast<size_t>(size), 'x');
@@ -25,7 +25,7 @@ httplib::ContentProviderWithoutLength SlowChunks(int chunks, int size, std::chro
   };
 }
 
-QUrl At(const TestServer& server, const char* path) { return QUrl(server.address() + QLatin1String(path)); }
+QUrl urlAt(const TestServer& server, const char* path) { return QUrl(server.address() + QLatin1String(path)); }
 
 }  // namespace
 
@@ -47,10 +47,10 @@ class HttpGetTest : public QObject {
     http.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/data"); });
     http.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     http.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("application/octet-stream", SlowChunks(3, 1000, 20ms));
+      res.set_chunked_content_provider("application/octet-stream", slowChunks(3, 1000, 20ms));
     });
     http.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_chunked_content_provider("application/octet-stream", SlowChunks(10, 1000, 100ms, &chunksSent));
+      res.set_chunked_content_provider("application/octet-stream", slowChunks(10, 1000, 100ms, &chunksSent));
     });
     http.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
       // Announces 300 MiB; sends only as much as the client takes before it hangs up.
@@ -75,7 +75,7 @@ class HttpGetTest : public QObject {
     std::vector<int64_t> work;
     client.setWorkBegin([&](std::optional<int64_t> expected) { begins.push_back(expected); });
     client.setWork([&](int64_t received) { work.push_back(received); });
-    const HttpGetResult result = client.get(At(*server, "/data"));
+    const HttpGetResult result = client.get(urlAt(*server, "/data"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.body, QByteArray("hello world"));
     QCOMPARE(result.httpStatus, 200);
@@ -88,7 +88,7 @@ class HttpGetTest : public QObject {
 
   void followsRedirects() {
     HttpGet client;
-    const HttpGetResult result = client.get(At(*server, "/moved"));
+    const HttpGetResult result = client.get(urlAt(*server, "/moved"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.body, QByteArray("hello world"));
     const auto seen = server->seen();
@@ -100,7 +100,7 @@ class HttpGetTest : public QObject {
     HttpGet client;
     std::vector<std::optional<int64_t>> begins;
     client.setWorkBegin([&](std::optional<int64_t> expected) { begins.push_back(expected); });
-    const HttpGetResult result = client.get(At(*server, "/chunked"));
+    const HttpGetResult result = client.get(urlAt(*server, "/chunked"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.body.size(), 3000);
     QCOMPARE(begins, (std::vector<std::optional<int64_t>>{std::nullopt}));
@@ -112,7 +112,7 @@ class HttpGetTest : public QObject {
     QTest::addColumn<int>("status");
     QTest::newRow("HTTP 404") << QUrl() << QStringLiteral("Not Found") << 404;
     QTest::newRow("redirect loop") << QUrl(QStringLiteral("/loop")) << QStringLiteral("Too many redirects") << 302;
-    QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(ClosedPort()))
+    QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort()))
                              << QStringLiteral("refused") << 0;
     QTest::newRow("no address") << QUrl(QStringLiteral("file:///etc/hostname")) << QStringLiteral("Invalid address")
                                 << 0;
@@ -138,7 +138,7 @@ class HttpGetTest : public QObject {
       ++calls;
       if (received >= 2000) client.abort();
     });
-    const HttpGetResult result = client.get(At(*server, "/slow"));
+    const HttpGetResult result = client.get(urlAt(*server, "/slow"));
     QVERIFY(!result.ok);
     QCOMPARE(result.error, kTransferClosedText);
     QVERIFY(result.body.isEmpty());
@@ -154,10 +154,10 @@ class HttpGetTest : public QObject {
     outer.setWork([&](int64_t) {
       if (inner.body.isEmpty()) {
         HttpGet nested;
-        inner = nested.get(At(*server, "/data"));
+        inner = nested.get(urlAt(*server, "/data"));
       }
     });
-    const HttpGetResult result = outer.get(At(*server, "/slow"));
+    const HttpGetResult result = outer.get(urlAt(*server, "/slow"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.body.size(), 10000);
     QVERIFY(timerFired);
@@ -166,14 +166,14 @@ class HttpGetTest : public QObject {
 
   void refusesRepliesOverTheCap() {
     HttpGet announced;
-    const HttpGetResult big = announced.get(At(*server, "/huge"));
+    const HttpGetResult big = announced.get(urlAt(*server, "/huge"));
     QVERIFY(!big.ok);
-    QCOMPARE(big.error, TooLargeText(kMaxReplyBytes));
+    QCOMPARE(big.error, tooLargeText(kMaxReplyBytes));
     QVERIFY(big.error.contains(QStringLiteral("256 MiB")));
 
     HttpGet received;  // no length announced: counted as it comes
     received.setMaxBytes(1500);
-    const HttpGetResult counted = received.get(At(*server, "/chunked"));
+    const HttpGetResult counted = received.get(urlAt(*server, "/chunked"));
     QVERIFY(!counted.ok);
     QCOMPARE(counted.error, QStringLiteral("Download refused: the reply is larger than 1500 bytes"));
   }
@@ -181,9 +181,9 @@ class HttpGetTest : public QObject {
   void transferTimeout() {
     HttpGet client;
     client.setTransferTimeout(200ms);
-    const HttpGetResult result = client.get(At(*server, "/stall"));
+    const HttpGetResult result = client.get(urlAt(*server, "/stall"));
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, TimedOutText(200ms));
+    QCOMPARE(result.error, timedOutText(200ms));
   }
 };
 

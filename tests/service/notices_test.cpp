@@ -12,7 +12,7 @@
 
 namespace {
 
-Channel MakeChannel(int32_t id, const char* name) {
+Channel makeChannel(int32_t id, const char* name) {
   Channel item;
   item.id = id;
   item.name = name;
@@ -58,12 +58,12 @@ class NoticesTest : public QObject {
     server->start();
     pointAt(server->address());
     model = CatalogueModel{};
-    Channel own = MakeChannel(100001, "My Radio");
+    Channel own = makeChannel(100001, "My Radio");
     own.userDefined = 1;
     own.url = "http://radio.test/live?a=1&b=2#x";
     own.homepage = "";
     own.comment = "best of 80s & more";
-    model.catalogue.channels = {MakeChannel(17, "ABC"), MakeChannel(42, "Caf\xc3\xa9 TV"), own};
+    model.catalogue.channels = {makeChannel(17, "ABC"), makeChannel(42, "Caf\xc3\xa9 TV"), own};
     model.visibleIndex = {1, 2, 0};  // rows map to positions in another order
   }
   void cleanup() { server.reset(); }
@@ -71,9 +71,9 @@ class NoticesTest : public QObject {
   void menuItemsSendForTheCurrentRow() {
     QWidget parent;
     int currentRow = 0;  // position 1, id 42
-    QMenu* rate = CreateRateMenu(
+    QMenu* rate = createRateMenu(
         &parent, model, [&] { return currentRow; }, *settings);
-    QMenu* flag = CreateFlagMenu(
+    QMenu* flag = createFlagMenu(
         &parent, model, [&] { return currentRow; }, *settings);
     QCOMPARE(rate->objectName(), QStringLiteral("Rate1"));
     QCOMPARE(rate->title(), QStringLiteral("Rate Channel"));
@@ -121,8 +121,8 @@ class NoticesTest : public QObject {
   }
 
   void reportAndSubmissionForARow() {
-    SendBadChannelReport(model, 2, *settings);  // row 2 -> position 0, id 17
-    SendNewChannel(model, 1, *settings);        // row 1 -> the user's channel
+    sendBadChannelReport(model, 2, *settings);  // row 2 -> position 0, id 17
+    sendNewChannel(model, 1, *settings);        // row 1 -> the user's channel
     const auto seen = server->seen();
     QCOMPARE(seen.size(), size_t{2});
     QCOMPARE(seen[0].target, std::string("/service/bad.php?channel_id=17"));
@@ -138,24 +138,24 @@ class NoticesTest : public QObject {
     for (const auto& s : seen) QCOMPARE(s.userAgent, std::string("Quorvix/8.1"));
 
     // Rows outside the list send nothing.
-    SendBadChannelReport(model, -1, *settings);
-    SendNewChannel(model, 3, *settings);
+    sendBadChannelReport(model, -1, *settings);
+    sendNewChannel(model, 3, *settings);
     QCOMPARE(server->seen().size(), size_t{2});
   }
 
   void unreachableServiceIsSwallowed() {
-    pointAt(QStringLiteral("http://127.0.0.1:%1").arg(ClosedPort()));  // read at use
-    SendRating(model, 2, "4", *settings);
-    SendFlag(model, 0, "spam", *settings);
-    SendBadChannelReport(model, 0, *settings);
-    SendNewChannel(model, 1, *settings);
+    pointAt(QStringLiteral("http://127.0.0.1:%1").arg(closedPort()));  // read at use
+    sendRating(model, 2, "4", *settings);
+    sendFlag(model, 0, "spam", *settings);
+    sendBadChannelReport(model, 0, *settings);
+    sendNewChannel(model, 1, *settings);
     QCOMPARE(model.ratedPositions, std::vector<int32_t>{2});
     QCOMPARE(model.flaggedPositions, std::vector<int32_t>{0});
     QVERIFY(prompts->texts.isEmpty());
     QVERIFY(server->seen().empty());
 
     pointAt(server->address());
-    SendRating(model, 2, "4", *settings);
+    sendRating(model, 2, "4", *settings);
     QCOMPARE(targets(), std::vector<std::string>{"/service/rate.php?rating=4&id=100001"});
   }
 };

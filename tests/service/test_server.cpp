@@ -37,7 +37,7 @@ std::vector<TestServer::Seen> TestServer::seen() const {
   return seen_;
 }
 
-int ClosedPort() {
+int closedPort() {
   QTcpServer probe;
   if (!probe.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("cannot find a free port");
   const int port = probe.serverPort();
@@ -45,7 +45,7 @@ int ClosedPort() {
   return port;
 }
 
-QByteArray FramedReply(uint16_t code, const QByteArray& payload, std::optional<int32_t> total) {
+QByteArray framedReply(uint16_t code, const QByteArray& payload, std::optional<int32_t> total) {
   QByteArray reply(6, '\0');
   qToLittleEndian<uint16_t>(code, reply.data());
   qToLittleEndian<int32_t>(total.value_or(static_cast<int32_t>(6 + payload.size())), reply.data() + 2);

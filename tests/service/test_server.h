@@ -45,7 +45,7 @@ class TestServer {
 };
 
 // A port on 127.0.0.1 with nobody listening.
-int ClosedPort();
+int closedPort();
 
 // The download reply: u16 code, i32 total length (the real one unless given), payload.
-QByteArray FramedReply(uint16_t code, const QByteArray& payload, std::optional<int32_t> total = std::nullopt);
+QByteArray framedReply(uint16_t code, const QByteArray& payload, std::optional<int32_t> total = std::nullopt);

@@ -31,7 +31,7 @@ TEST_F(Settings, NoKeyGivesTvAndClearsFavouritesAndCountry) {
   filter.favorited = 1;
   filter.countryId = 9;
   filter.genreId = 4;
-  LoadSettings(filter, store);
+  loadSettings(filter, store);
   EXPECT_EQ(filter.category, kGroupTv);
   EXPECT_EQ(filter.favorited, 0);
   EXPECT_EQ(filter.countryId, 0);
@@ -58,7 +58,7 @@ TEST_F(Settings, OnlyValuesAboveZeroApply) {
   filter.category = kGroupTv;
   filter.countryId = 12;
   filter.bitrate = 64;
-  LoadSettings(filter, store);
+  loadSettings(filter, store);
   EXPECT_EQ(filter.category, kGroupTv);  // a stored 0 cannot restore Favorites
   EXPECT_EQ(filter.favorited, 1);
   EXPECT_TRUE(filter.countryOn);
@@ -71,17 +71,17 @@ TEST_F(Settings, OnlyValuesAboveZeroApply) {
 
 TEST_F(Settings, NameIsReadOnlyWithItsFlagAndOtherCategoriesRestore) {
   write("name", "News");
-  LoadSettings(filter, store);
+  loadSettings(filter, store);
   EXPECT_TRUE(filter.name.isEmpty());
   write("name_f", "1");
   write("selected", "2");
-  LoadSettings(filter, store);
+  loadSettings(filter, store);
   EXPECT_TRUE(filter.nameOn);
   EXPECT_EQ(filter.name, "News");
   EXPECT_EQ(filter.category, kGroupRadio);
 
   store.remove(kViewGroup, "name");
-  LoadSettings(filter, store);
+  loadSettings(filter, store);
   EXPECT_TRUE(filter.nameOn);
   EXPECT_TRUE(filter.name.isEmpty());  // on with the empty text
 }
@@ -96,22 +96,22 @@ TEST_F(Settings, DeletingAbsentValuesIsSilentAndFlagsKeepTheirValues) {
 }
 
 TEST_F(Settings, CatalogueKeysDefaultToTheServiceTextsAndCanBeChanged) {
-  EXPECT_EQ(StoredCatalogueKeys(store).key, "rovimuqe.bsk");
-  EXPECT_EQ(StoredCatalogueKeys(store).iv, "qzkwfmtrvxnjbyhs");
+  EXPECT_EQ(storedCatalogueKeys(store).key, "rovimuqe.bsk");
+  EXPECT_EQ(storedCatalogueKeys(store).iv, "qzkwfmtrvxnjbyhs");
   ASSERT_TRUE(store.writeString(kCatalogueGroup, "key", "other").ok());
-  EXPECT_EQ(StoredCatalogueKeys(store).key, "other");
+  EXPECT_EQ(storedCatalogueKeys(store).key, "other");
   EXPECT_FALSE(store.groupExists(kViewGroup));  // not under the view settings
 }
 
 TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
-  EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
+  EXPECT_TRUE(storedWindowGeometry(store).isEmpty());
   const QByteArray geometry("\x01\xd9\xd0\xcb\x00\x03", 6);
-  ASSERT_TRUE(StoreWindowGeometry(store, geometry).ok());
-  EXPECT_EQ(StoredWindowGeometry(store), geometry);
+  ASSERT_TRUE(storeWindowGeometry(store, geometry).ok());
+  EXPECT_EQ(storedWindowGeometry(store), geometry);
   EXPECT_EQ(store.readString(kWindowGroup, "geometry"), "AdnQywAD");  // Base64 text in the INI file
   EXPECT_FALSE(store.groupExists(kViewGroup));                        // not under the view settings
   ASSERT_TRUE(store.writeString(kWindowGroup, "geometry", "not base64!").ok());
-  EXPECT_TRUE(StoredWindowGeometry(store).isEmpty());
+  EXPECT_TRUE(storedWindowGeometry(store).isEmpty());
 }
 
 // A write that fails says so in the words the user is shown, and leaves the file as it was.
@@ -161,7 +161,7 @@ TEST_F(Settings, TheIniFileKeepsItsGroupsNamesAndDecimalText) {
   ASSERT_TRUE(playback.saveVolume(35).ok());
   ASSERT_TRUE(playback.saveMuted(false).ok());
   ASSERT_TRUE(playback.saveLastChannel(-4711).ok());
-  ASSERT_TRUE(StoreWindowGeometry(store, QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)).ok());
+  ASSERT_TRUE(storeWindowGeometry(store, QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)).ok());
 
   EXPECT_EQ(fileText().toStdString(),
             "[Catalogue]\n"
@@ -207,7 +207,7 @@ TEST_F(Settings, CategoryChoiceIsStoredInSelectedAndRestored) {
     EXPECT_EQ(store.readString(kViewGroup, "selected"), c.stored);
     ChannelFilter loaded;
     loaded.category = kGroupFavorites;
-    LoadSettings(loaded, store);
+    loadSettings(loaded, store);
     EXPECT_EQ(loaded.category, c.loaded);
   }
 }

@@ -25,7 +25,7 @@ class WindowHooks : public MainWindowHooks {
   std::function<void()> onDownload;
 };
 
-QJsonObject CatalogueJson(const QString& version, QJsonArray tv) {
+QJsonObject catalogueJson(const QString& version, QJsonArray tv) {
   return QJsonObject{
       {"version", version}, {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}}}, {"tv", tv}};
 }
@@ -51,7 +51,7 @@ class DataSequencesTest : public QObject {
     hooks = WindowHooks{};
     state = AppState{};
     hooks.state = &state;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     sequences = std::make_unique<DataSequences>(state, *settings, hooks);
   }
 
@@ -81,7 +81,7 @@ class DataSequencesTest : public QObject {
   void catalogueAge() {
     QFETCH(double, daysAgo);
     QFETCH(bool, outdated);
-    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(daysAgo), {ChannelJson(1, "One")}));
+    data->writeCatalogue(catalogueJson(versionStampDaysAgo(daysAgo), {channelJson(1, "One")}));
     sequences->loadData();
     QCOMPARE(state.catalogueOutdated, outdated);
     QCOMPARE(state.model.catalogue.channels.size(), size_t(1));
@@ -109,7 +109,7 @@ class DataSequencesTest : public QObject {
     data->writeFile("userdef.dat", "1|1|0|n|u|0|1||1|1\r\n");
     sequences->loadData();
     QCOMPARE(prompts->texts, QStringList{kRestartMessage});
-    QVERIFY(ProgramEndRequested());
+    QVERIFY(programEndRequested());
     QVERIFY(!data->exists("favorites.dat"));
     QCOMPARE(data->readFile("favorites.dat.damaged"), QByteArray("1\r\nx\r\n"));
     sequences->activate();  // no download offer once the end is requested
@@ -120,12 +120,12 @@ class DataSequencesTest : public QObject {
     data->writeFile("userdef.dat", "1|1|0\r\n");
     sequences->loadData();
     QCOMPARE(prompts->texts, QStringList{"Error reading userdef.dat 0: line 1 is not a valid user channel"});
-    QVERIFY(ProgramEndRequested());
+    QVERIFY(programEndRequested());
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("1|1|0\r\n"));
   }
 
   void malformedCatalogueIsNamedAndOfferedAgain() {
-    QJsonObject json = CatalogueJson(VersionStampDaysAgo(1), {ChannelJson(1, "One")});
+    QJsonObject json = catalogueJson(versionStampDaysAgo(1), {channelJson(1, "One")});
     json["raw"] = QJsonObject{{"radio.dat", "not|a|channel\r\n"}};
     data->writeCatalogue(json);
     data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
@@ -134,14 +134,14 @@ class DataSequencesTest : public QObject {
     QVERIFY(prompts->texts[0].contains("radio.dat, line 1"));
     QVERIFY(state.catalogueOutdated);
     QCOMPARE(state.model.catalogue.channels.size(), size_t(2));  // the user channel and the TV line
-    QVERIFY(!ProgramEndRequested());
+    QVERIFY(!programEndRequested());
     QCOMPARE(data->readFile("userdef.dat"), QByteArray("100001|1|0|Mine|u|0|1||1|1|\r\n"));
   }
 
   // A catalogue too large for the computer is told in its own words and not offered for download
   // again, also when it is old and when a reload meets it: a new download would be as large.
   void tooLargeCatalogueIsToldAndNotOfferedAgain() {
-    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
+    data->writeCatalogue(catalogueJson(versionStampDaysAgo(30), {channelJson(1, "One"), channelJson(2, "Two")}));
     data->writeFile("userdef.dat", "100001|1|0|Mine|u|0|1||1|1|\r\n");
     // A share that holds the file and nothing more.
     sequences->setCatalogueLoadLimits(CatalogueLoadLimits{QFileInfo(data->tellvaneDir() + "/channels.dat").size()});
@@ -160,7 +160,7 @@ class DataSequencesTest : public QObject {
     QCOMPARE(prompts->texts[1], prompts->texts[0]);
     sequences->activate();
     QVERIFY(prompts->questions.isEmpty());
-    QVERIFY(!ProgramEndRequested());
+    QVERIFY(!programEndRequested());
 
     // With the computer's own share the same file loads.
     sequences->setCatalogueLoadLimits(CatalogueLoadLimits{});
@@ -171,7 +171,7 @@ class DataSequencesTest : public QObject {
   }
 
   void reloadRestoresStartUpFavouritesAndSortDirection() {
-    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(20), {ChannelJson(1, "One"), ChannelJson(2, "Two")}));
+    data->writeCatalogue(catalogueJson(versionStampDaysAgo(20), {channelJson(1, "One"), channelJson(2, "Two")}));
     data->writeFile("favorites.dat", "1\r\n");
     sequences->loadData();
     state.sort.descending = true;  // as the start-up sort leaves it
@@ -191,12 +191,12 @@ class DataSequencesTest : public QObject {
   }
 
   void completedDownloadReloads() {
-    data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(30), {ChannelJson(1, "Old")}));
+    data->writeCatalogue(catalogueJson(versionStampDaysAgo(30), {channelJson(1, "Old")}));
     sequences->loadData();
     prompts->answers = {true};
     hooks.downloadResult = DownloadOutcome::Completed;
     hooks.onDownload = [this] {
-      data->writeCatalogue(CatalogueJson(VersionStampDaysAgo(0), {ChannelJson(1, "New"), ChannelJson(2, "Two")}));
+      data->writeCatalogue(catalogueJson(versionStampDaysAgo(0), {channelJson(1, "New"), channelJson(2, "Two")}));
     };
     sequences->activate();
     QCOMPARE(state.model.catalogue.channels.size(), size_t(2));

@@ -96,10 +96,10 @@ struct ProgramWindow {
 };
 
 // A catalogue channel of the JSON source form with its rating and flag counters.
-inline QJsonObject RatedChannel(int id, const QString& name, int bitrate, int genreId, int countryId, double rating,
+inline QJsonObject ratedChannel(int id, const QString& name, int bitrate, int genreId, int countryId, double rating,
                                 int rated, int notWorking = 0,
                                 const QString& homepage = QStringLiteral("http://example.org/")) {
-  QJsonObject channel = ChannelJson(id, name, bitrate, genreId, countryId);
+  QJsonObject channel = channelJson(id, name, bitrate, genreId, countryId);
   channel["rating"] = rating;
   channel["rated"] = rated;
   channel["notworking"] = notWorking;
@@ -108,25 +108,25 @@ inline QJsonObject RatedChannel(int id, const QString& name, int bitrate, int ge
 }
 
 // Three countries, three genres, five TV channels and two radio channels.
-inline QJsonObject SmallCatalogue() {
+inline QJsonObject smallCatalogue() {
   return QJsonObject{
-      {"version", VersionStampDaysAgo(1)},
+      {"version", versionStampDaysAgo(1)},
       {"countries",
        QJsonArray{QJsonObject{{"id", 10}, {"name", "Austria"}}, QJsonObject{{"id", 20}, {"name", "Brazil"}},
                   QJsonObject{{"id", 30}, {"name", "Chile"}}}},
       {"genres", QJsonArray{QJsonObject{{"id", 1}, {"name", "News"}}, QJsonObject{{"id", 2}, {"name", "Music"}},
                             QJsonObject{{"id", 3}, {"name", "Sport"}}}},
       {"tv",
-       QJsonArray{RatedChannel(1, "Delta News", 300, 1, 10, 7.0, 2), RatedChannel(2, "alpha tv", 128, 2, 20, 0.0, 0),
-                  RatedChannel(3, "Charlie Sport", 512, 3, 10, 10.0, 2, 5),
-                  RatedChannel(4, "Bravo Music", 64, 2, 30, 4.0, 1, 0, QString()),
-                  RatedChannel(5, "TV Polska", 256, 1, 20, 9.0, 3, 0, "file:///etc/passwd")}},
-      {"radio", QJsonArray{RatedChannel(6, "Echo Radio", 96, 2, 10, 3.0, 1),
-                           RatedChannel(7, "Foxtrot FM", 128, 2, 20, 5.0, 1)}}};
+       QJsonArray{ratedChannel(1, "Delta News", 300, 1, 10, 7.0, 2), ratedChannel(2, "alpha tv", 128, 2, 20, 0.0, 0),
+                  ratedChannel(3, "Charlie Sport", 512, 3, 10, 10.0, 2, 5),
+                  ratedChannel(4, "Bravo Music", 64, 2, 30, 4.0, 1, 0, QString()),
+                  ratedChannel(5, "TV Polska", 256, 1, 20, 9.0, 3, 0, "file:///etc/passwd")}},
+      {"radio", QJsonArray{ratedChannel(6, "Echo Radio", 96, 2, 10, 3.0, 1),
+                           ratedChannel(7, "Foxtrot FM", 128, 2, 20, 5.0, 1)}}};
 }
 
 // A user-defined TV channel as the add dialog stores it.
-inline Channel UserChannel(int32_t id, const QByteArray& name) {
+inline Channel makeUserChannel(int32_t id, const QByteArray& name) {
   Channel item;
   item.id = id;
   item.category = kGroupTv;
@@ -151,22 +151,22 @@ class MainWindowFixture {
   ProgramWindow form;
 
   // Writes the files, then creates, loads and shows the window as the program does.
-  void start(const QJsonObject& catalogue = SmallCatalogue(), const std::vector<Channel>& userChannels = {}) {
-    ClearProgramEndRequest();
+  void start(const QJsonObject& catalogue = smallCatalogue(), const std::vector<Channel>& userChannels = {}) {
+    clearProgramEndRequest();
     data.writeCatalogue(catalogue);
     if (!userChannels.empty()) {
       CatalogueModel user;
-      ResetModel(user);
+      resetModel(user);
       user.catalogue.channels = userChannels;
       QString error;
-      if (!SaveUserChannels(user, data.tellvaneDir(), &error))
+      if (!writeUserChannels(user, data.tellvaneDir(), &error))
         qFatal("cannot write userdef.dat: %s", qPrintable(error));
     }
     ProgramOptions options;
     options.settingsPath = data.settingsPath();
     options.engine = [this] { return std::make_unique<RecordingEngine>(player); };
     form.program = std::make_unique<Program>(std::move(options));
-    if (!StartWindow(*form)) qFatal("the main window was not shown");
+    if (!startWindow(*form)) qFatal("the main window was not shown");
   }
 
   template <class T = QWidget>

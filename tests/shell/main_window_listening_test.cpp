@@ -28,7 +28,7 @@ class MainWindowListeningTest : public QObject {
 
  private slots:
   void nowPlayingFollowsTheStreamAndTheSleepTimerStopsIt() {
-    const std::string tone = MakeMp3(30);
+    const std::string tone = makeMp3(30);
     if (tone.empty()) QSKIP("ffmpeg is needed to make the stream");
     LiveStreamServer::Options options;
     options.body = tone;
@@ -39,16 +39,16 @@ class MainWindowListeningTest : public QObject {
 
     TempData data;
     RecordingPrompts prompts;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     data.writeCatalogue(QJsonObject{
-        {"version", VersionStampDaysAgo(1)},
-        {"tv", QJsonArray{ChannelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
+        {"version", versionStampDaysAgo(1)},
+        {"tv", QJsonArray{channelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
     ProgramOptions programOptions;
     programOptions.settingsPath = data.settingsPath();
     Program program(programOptions);
     MainWindow& form = program.window();
     QVERIFY(program.player());
-    QVERIFY(StartWindow(form));
+    QVERIFY(startWindow(form));
 
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* label = form.findChild<QLabel*>(QStringLiteral("NowPlayingLabel"));
@@ -106,7 +106,7 @@ class MainWindowListeningTest : public QObject {
   void aFullDiskStopsTheRecording() {
     SmallTmpfs videos("64k");
     if (!videos.mounted()) QSKIP("skipped: no 64 KiB tmpfs could be mounted (needs root with mount rights)");
-    const std::string tone = MakeMp3(30);
+    const std::string tone = makeMp3(30);
     if (tone.empty()) QSKIP("ffmpeg is needed to make the stream");
     LiveStreamServer::Options options;
     options.body = tone;
@@ -115,7 +115,7 @@ class MainWindowListeningTest : public QObject {
 
     TempData data;
     RecordingPrompts prompts;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     // The user's videos folder, where TV channels are recorded, is the small disk.
     const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
     const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfigHome); });
@@ -126,15 +126,15 @@ class MainWindowListeningTest : public QObject {
     userDirs.close();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(data.path(QStringLiteral("config"))));
     data.writeCatalogue(
-        QJsonObject{{"version", VersionStampDaysAgo(1)},
-                    {"tv", QJsonArray{ChannelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
+        QJsonObject{{"version", versionStampDaysAgo(1)},
+                    {"tv", QJsonArray{channelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
 
     ProgramOptions programOptions;
     programOptions.settingsPath = data.settingsPath();
     Program program(programOptions);
     MainWindow& form = program.window();
     QVERIFY(program.player());
-    QVERIFY(StartWindow(form));
+    QVERIFY(startWindow(form));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* record = form.findChild<QToolButton*>(QStringLiteral("RecordButton"));
     QVERIFY(status && record);

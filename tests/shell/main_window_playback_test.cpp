@@ -24,7 +24,7 @@ class LoopbackService {
  public:
   LoopbackService() {
     server_.Get("/tone.wav", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(MakeWav(30), "audio/wav");
+      response.set_content(makeWav(30), "audio/wav");
     });
     server_.Get("/service/.*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
@@ -64,19 +64,19 @@ class MainWindowPlaybackTest : public QObject {
     LoopbackService service;
     TempData data;
     RecordingPrompts prompts;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     QVERIFY(SettingsStore(data.settingsPath()).writeString(kServiceGroup, kServiceAddressValue, service.url("")).ok());
     data.writeCatalogue(
-        QJsonObject{{"version", VersionStampDaysAgo(1)},
-                    {"tv", QJsonArray{ChannelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
-                                      ChannelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
+        QJsonObject{{"version", versionStampDaysAgo(1)},
+                    {"tv", QJsonArray{channelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
+                                      channelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
     ProgramOptions programOptions;
     programOptions.settingsPath = data.settingsPath();
     Program program(programOptions);
     MainWindow& form = program.window();
     QVERIFY(program.player());
-    QVERIFY(StartWindow(form));
+    QVERIFY(startWindow(form));
 
     auto* list = form.findChild<QTableView*>(QStringLiteral("MainAdvListView"));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
@@ -84,10 +84,10 @@ class MainWindowPlaybackTest : public QObject {
     QVERIFY(list && status && start);
 
     // The media engine is loaded by the first channel chosen, not by the start.
-    QVERIFY(LibraryMapped("libQt6Core.so"));
-    QVERIFY(!LibraryMapped("libmpv.so"));
+    QVERIFY(libraryMapped("libQt6Core.so"));
+    QVERIFY(!libraryMapped("libmpv.so"));
     list->selectRow(1);  // "Tone" after the sort by name
-    QVERIFY(LibraryMapped("libmpv.so"));
+    QVERIFY(libraryMapped("libmpv.so"));
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Ready")), 10000);
     start->click();
     QTRY_VERIFY_WITH_TIMEOUT(status->text().contains(QStringLiteral("Playing")), 10000);

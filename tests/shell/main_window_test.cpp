@@ -24,7 +24,7 @@ namespace {
 
 const QString kNoChannel = QStringLiteral("<P align=\"right\">No channel</P>");
 
-QRect Place(QWidget* w) { return w->geometry(); }
+QRect geometryOf(QWidget* w) { return w->geometry(); }
 
 }  // namespace
 
@@ -122,7 +122,7 @@ class MainWindowTest : public QObject {
   void layoutFollowsTheWindowSize() {
     f->start();
     QCOMPARE(f->form->centralWidget()->size(), QSize(1050, 484));
-    auto place = [this](const char* name) { return Place(f->control(name)); };
+    auto place = [this](const char* name) { return geometryOf(f->control(name)); };
     // The list is wider by what its captions need beyond the drawn widths; the player panel
     // gives that room.
     const int grown = f->list()->width() - 429;
@@ -315,9 +315,9 @@ class MainWindowTest : public QObject {
   }
 
   void channelNameIsShownAsText() {
-    QJsonObject catalogue = SmallCatalogue();
+    QJsonObject catalogue = smallCatalogue();
     QJsonArray tv = catalogue["tv"].toArray();
-    tv.append(RatedChannel(8, "<b>Bold</b> & Co", 100, 1, 10, 0, 0));
+    tv.append(ratedChannel(8, "<b>Bold</b> & Co", 100, 1, 10, 0, 0));
     catalogue["tv"] = tv;
     f->start(catalogue);
     f->selectRow(f->rowOf("<b>Bold</b> & Co"));
@@ -400,7 +400,7 @@ class MainWindowTest : public QObject {
     // Without a player (no usable engine) every player operation is skipped.
     AppState bareState;
     MainWindow bare(bareState, nullptr, f->data.settingsPath());
-    QVERIFY(StartWindow(bare));
+    QVERIFY(startWindow(bare));
     f->player.calls.clear();
     QTest::mouseClick(bare.findChild<QWidget*>("StartAdvGlowButton"), Qt::LeftButton);
     bare.channelList().view->selectRow(0);
@@ -411,7 +411,7 @@ class MainWindowTest : public QObject {
   }
 
   void rowsShowTheirChannel() {
-    f->start(SmallCatalogue(), {UserChannel(100001, "My Own")});
+    f->start(smallCatalogue(), {makeUserChannel(100001, "My Own")});
     const int user = f->rowOf("My Own");
     const int alpha = f->rowOf("alpha tv");
     const int delta = f->rowOf("Delta News");
@@ -427,7 +427,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(model->data(model->index(user, 2), Qt::BackgroundRole).value<QColor>(), QColor(192, 220, 192));
     QVERIFY(!model->data(model->index(alpha, 2), Qt::BackgroundRole).isValid());  // the list's base colour
     // State images by flag state: user channels 0, no flags yet 2, mostly "not working" 1.
-    const QList<QIcon> images = StatusImageList();
+    const QList<QIcon> images = statusImageList();
     auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
     auto image = [&](int row) { return picture(model->data(model->index(row, 0), Qt::DecorationRole).value<QIcon>()); };
     QCOMPARE(image(user), picture(images[0]));
@@ -442,7 +442,7 @@ class MainWindowTest : public QObject {
   }
 
   void channelMenuFollowsTheChannel() {
-    f->start(SmallCatalogue(), {UserChannel(100001, "My Own")});
+    f->start(smallCatalogue(), {makeUserChannel(100001, "My Own")});
     const char* seven[] = {"Watch1", "AddtoFavorites1", "Homepage1", "Rate1", "Flag1", "Update1", "RemoveChannel1"};
     QVERIFY(!item("Watch1")->isEnabled());
     QVERIFY(!item("RemovefromFavorites1")->isVisible());

@@ -67,15 +67,15 @@ class PlaybackFailureTest : public QObject {
  private slots:
   void eachFailureShowsOneBoxAndSendsOneReport() {
     LiveStreamServer::Options liveOptions;
-    liveOptions.body = MakeMp3(60);
+    liveOptions.body = makeMp3(60);
     if (liveOptions.body.empty()) QSKIP("ffmpeg is needed to make the radio stream");
     liveOptions.bytesPerSecond = 8000;
     liveOptions.icyMetaInterval = 4000;
     LiveStreamServer live(liveOptions);
     live.setTitle("Artist - Song");
     LoopbackMediaServer media;
-    media.serve("/tone.wav", MakeWav(60), "audio/wav");
-    media.serve("/red.y4m", MakeY4m(30, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
+    media.serve("/tone.wav", makeWav(60), "audio/wav");
+    media.serve("/red.y4m", makeY4m(30, 160, 120, 81, 90, 240), "video/x-yuv4mpegpipe");
     std::mutex mutex;
     QStringList requests;
     httplib::Server service;
@@ -95,21 +95,21 @@ class PlaybackFailureTest : public QObject {
     };
 
     TempData data;
-    ClearProgramEndRequest();
+    clearProgramEndRequest();
     QVERIFY(SettingsStore(data.settingsPath())
                 .writeString(kServiceGroup, kServiceAddressValue, QStringLiteral("http://127.0.0.1:%1").arg(servicePort))
                 .ok());
     const QString tone = QString::fromStdString(media.url("/tone.wav"));
-    const QString closed = QStringLiteral("http://127.0.0.1:%1/gone.wav").arg(ClosedLoopbackPort());
+    const QString closed = QStringLiteral("http://127.0.0.1:%1/gone.wav").arg(closedLoopbackPort());
     data.writeCatalogue(QJsonObject{
-        {"version", VersionStampDaysAgo(1)},
-        {"tv", QJsonArray{ChannelJson(1, "A Fails Locally", 128, 1, 1, QStringLiteral("file:///etc/hostname")),
-                          ChannelJson(2, "B Fails Closed", 128, 1, 1, closed)}},
-        {"radio", QJsonArray{ChannelJson(3, "Radio Tone", 128, 1, 1, QString::fromStdString(live.url()))}},
-        {"video", QJsonArray{ChannelJson(4, "Red Video", 128, 1, 1, QString::fromStdString(media.url("/red.y4m")))}}});
+        {"version", versionStampDaysAgo(1)},
+        {"tv", QJsonArray{channelJson(1, "A Fails Locally", 128, 1, 1, QStringLiteral("file:///etc/hostname")),
+                          channelJson(2, "B Fails Closed", 128, 1, 1, closed)}},
+        {"radio", QJsonArray{channelJson(3, "Radio Tone", 128, 1, 1, QString::fromStdString(live.url()))}},
+        {"video", QJsonArray{channelJson(4, "Red Video", 128, 1, 1, QString::fromStdString(media.url("/red.y4m")))}}});
     {
       CatalogueModel user;
-      ResetModel(user);
+      resetModel(user);
       Channel mine;
       mine.id = 900001;
       mine.category = kGroupTv;
@@ -121,7 +121,7 @@ class PlaybackFailureTest : public QObject {
       mine.userDefined = 1;
       user.catalogue.channels = {mine};
       QString error;
-      QVERIFY2(SaveUserChannels(user, data.tellvaneDir(), &error), qPrintable(error));
+      QVERIFY2(writeUserChannels(user, data.tellvaneDir(), &error), qPrintable(error));
     }
 
     BoxWatcher watcher;
@@ -131,7 +131,7 @@ class PlaybackFailureTest : public QObject {
     Program program(programOptions);
     MainWindow& form = program.window();
     QVERIFY(program.player());
-    QVERIFY(StartWindow(form));
+    QVERIFY(startWindow(form));
     auto* list = form.findChild<QTableView*>(QStringLiteral("MainAdvListView"));
     auto* status = form.findChild<QLabel*>(QStringLiteral("StatusHTMLabel"));
     auto* start = form.findChild<QToolButton*>(QStringLiteral("StartAdvGlowButton"));

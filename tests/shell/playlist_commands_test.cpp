@@ -38,7 +38,7 @@ class PlaylistCommandsTest : public QObject {
         "#EXTINF:-1,Local\nfile:///etc/passwd\n");
     file.close();
 
-    ImportPlaylistFile(*f.form, path, kGroupTv);
+    importPlaylistFile(*f.form, path, kGroupTv);
     QCOMPARE(f.prompts.texts.size(), 1);
     QCOMPARE(f.prompts.texts.last(),
              QStringLiteral("Added 1 channel to TV.\nSkipped: 1 already in the list, 1 unusable."));
@@ -52,7 +52,7 @@ class PlaylistCommandsTest : public QObject {
     QVERIFY(junk.open(QIODevice::WriteOnly));
     junk.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11));
     junk.close();
-    ImportPlaylistFile(*f.form, binary, kGroupRadio);
+    importPlaylistFile(*f.form, binary, kGroupRadio);
     QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot import image.m3u. ")),
              qPrintable(f.prompts.texts.last()));
     QCOMPARE(f.rows(), 6);
@@ -62,22 +62,22 @@ class PlaylistCommandsTest : public QObject {
     MainWindowFixture f;
     f.start();
     const QString list = f.data.path(QStringLiteral("list.m3u"));
-    QVERIFY(ExportPlaylistFile(*f.form, list, false));
-    PlaylistReadResult back = ReadPlaylistFile(list);
+    QVERIFY(exportPlaylistFile(*f.form, list, false));
+    PlaylistReadResult back = readPlaylistFile(list);
     QCOMPARE(static_cast<int>(back.entries.size()), f.rows());
     for (int row = 0; row < f.rows(); ++row) QCOMPARE(back.entries[static_cast<size_t>(row)].name, f.names()[row]);
 
     f.commands()->setFavoriteAt(f.rowOf(QStringLiteral("Delta News")), true);
     const QString favourites = f.data.path(QStringLiteral("favourites.m3u"));
-    QVERIFY(ExportPlaylistFile(*f.form, favourites, true));
-    back = ReadPlaylistFile(favourites);
+    QVERIFY(exportPlaylistFile(*f.form, favourites, true));
+    back = readPlaylistFile(favourites);
     QCOMPARE(back.entries.size(), size_t{1});
     QCOMPARE(back.entries[0].name, QStringLiteral("Delta News"));
 
     // Failed writes: the message with the system's reason; an existing file keeps its bytes
     // and nothing is left beside it.
     const QString missing = f.data.path(QStringLiteral("missing/out.m3u"));
-    QVERIFY(!ExportPlaylistFile(*f.form, missing, false));
+    QVERIFY(!exportPlaylistFile(*f.form, missing, false));
     QCOMPARE(f.prompts.texts.last(), QStringLiteral("Cannot write %1: No such file or directory").arg(missing));
     QVERIFY(!QFileInfo::exists(missing));
 
@@ -91,7 +91,7 @@ class PlaylistCommandsTest : public QObject {
     bool exported = true;
     {
       const FileSizeLimit fullDisk(4);  // the first 4 bytes go in, the rest fails
-      exported = ExportPlaylistFile(*f.form, list, true);
+      exported = exportPlaylistFile(*f.form, list, true);
     }
     QVERIFY(!exported);
     QCOMPARE(f.prompts.texts.last(), QStringLiteral("Cannot write %1: File too large").arg(list));

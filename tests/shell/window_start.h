@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-inline bool StartWindow(MainWindow& form) {
+inline bool startWindow(MainWindow& form) {
   form.createDialogs();
   form.loadData();
   form.show();

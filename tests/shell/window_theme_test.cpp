@@ -15,7 +15,7 @@
 
 namespace {
 
-double Luminance(QRgb rgb) {
+double luminance(QRgb rgb) {
   auto channel = [](int value) {
     const double c = value / 255.0;
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
@@ -23,14 +23,14 @@ double Luminance(QRgb rgb) {
   return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
 }
 
-double Contrast(QRgb a, QRgb b) {
-  const double la = Luminance(a), lb = Luminance(b);
+double contrastRatio(QRgb a, QRgb b) {
+  const double la = luminance(a), lb = luminance(b);
   return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 // The contrast of a text cell as drawn: its most common colour is the background, the pixel
 // that differs most from it is the text's stem. cell is in the grab's logical pixels.
-double TextContrast(const QImage& image, const QRect& logicalCell, QRgb* background = nullptr) {
+double textContrast(const QImage& image, const QRect& logicalCell, QRgb* background = nullptr) {
   const qreal ratio = image.devicePixelRatio();
   const QRect cell(
       QPoint(qCeil(logicalCell.left() * ratio), qCeil(logicalCell.top() * ratio)),
@@ -43,12 +43,12 @@ double TextContrast(const QImage& image, const QRect& logicalCell, QRgb* backgro
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
     if (it.value() > most) most = it.value(), base = it.key();
   double best = 1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = qMax(best, Contrast(base, it.key()));
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = qMax(best, contrastRatio(base, it.key()));
   if (background) *background = base;
   return best;
 }
 
-QPalette DarkPalette() {
+QPalette darkPalette() {
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(53, 53, 53));
   dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
@@ -94,8 +94,8 @@ class WindowThemeTest : public QObject {
 
   void listTextIsReadable() {
     QFETCH(bool, dark);
-    QApplication::setPalette(dark ? DarkPalette() : QApplication::style()->standardPalette());
-    f->start(SmallCatalogue(), {UserChannel(100001, "My Own")});
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    f->start(smallCatalogue(), {makeUserChannel(100001, "My Own")});
     QTableView* list = f->list();
     const QImage shot = list->grab().toImage();
     const QPoint viewport = list->viewport()->mapTo(list, QPoint());
@@ -109,24 +109,24 @@ class WindowThemeTest : public QObject {
                              .translated(viewport)
                              .adjusted(1, 1, -2, -2);
       QRgb background = 0;
-      const double contrast = TextContrast(shot, cell, &background);
+      const double contrast = textContrast(shot, cell, &background);
       QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("row %1: %2").arg(row).arg(contrast)));
       (row == own ? ownBackground : otherBackground) = background;
     }
     // The user's own channels stay apart from the others.
-    QVERIFY(Contrast(ownBackground, otherBackground) > 1.1);
-    if (dark) QVERIFY(Luminance(otherBackground) < 0.2);  // the rows follow the dark palette
+    QVERIFY(contrastRatio(ownBackground, otherBackground) > 1.1);
+    if (dark) QVERIFY(luminance(otherBackground) < 0.2);  // the rows follow the dark palette
 
     // The captions over the list and under it.
     const QImage header = list->horizontalHeader()->grab().toImage();
-    QVERIFY(TextContrast(header, list->horizontalHeader()->rect().adjusted(2, 1, -2, -1)) >= 4.5);
+    QVERIFY(textContrast(header, list->horizontalHeader()->rect().adjusted(2, 1, -2, -1)) >= 4.5);
     QLabel* hint = f->control<QLabel>("RightClickLabel");
     const QImage hintShot = f->form->centralWidget()->grab(hint->geometry()).toImage();
-    QVERIFY(TextContrast(hintShot, hint->rect()) >= 4.5);
+    QVERIFY(textContrast(hintShot, hint->rect()) >= 4.5);
     // The filter dialog's labels on the dialog's own background.
     QWidget* nameBox = f->part<FilterDialog>()->findChild<QWidget*>(QStringLiteral("NameALCheckBox"));
     const QImage boxShot = nameBox->grab().toImage();
-    QVERIFY(TextContrast(boxShot, nameBox->rect().adjusted(20, 0, 0, 0)) >= 4.5);  // the text, not the box
+    QVERIFY(textContrast(boxShot, nameBox->rect().adjusted(20, 0, 0, 0)) >= 4.5);  // the text, not the box
   }
 
   void largeTextFitsAndNothingIsCovered() {

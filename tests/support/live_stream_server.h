@@ -28,7 +28,7 @@
 #include <vector>
 
 // Runs a command and returns what it printed on standard output ("" when it failed).
-inline std::string CommandOutput(const std::string& command) {
+inline std::string commandOutput(const std::string& command) {
   std::string out;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[65536];
@@ -40,19 +40,19 @@ inline std::string CommandOutput(const std::string& command) {
 }
 
 // An MP3 tone of the given length at 32 kbit/s, made by ffmpeg ("" when ffmpeg is missing).
-inline std::string MakeMp3(int seconds, int frequency = 440) {
-  return CommandOutput("ffmpeg -v error -f lavfi -i sine=frequency=" + std::to_string(frequency) +
+inline std::string makeMp3(int seconds, int frequency = 440) {
+  return commandOutput("ffmpeg -v error -f lavfi -i sine=frequency=" + std::to_string(frequency) +
                        ":sample_rate=22050 -t " + std::to_string(seconds) + " -ac 1 -c:a libmp3lame -b:a 32k -f mp3 -");
 }
 
 // A self-signed certificate and key for 127.0.0.1 in folder (made by the openssl command);
 // false when it could not be made.
-inline bool MakeSelfSignedCertificate(const std::string& folder) {
+inline bool makeSelfSignedCertificate(const std::string& folder) {
   const std::string command =
       "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
       "-addext subjectAltName=IP:127.0.0.1 -keyout " +
       folder + "/key.pem -out " + folder + "/cert.pem 2>/dev/null && echo ok";
-  return CommandOutput(command) == "ok\n";
+  return commandOutput(command) == "ok\n";
 }
 
 class LiveStreamServer {
@@ -295,7 +295,7 @@ class LiveStreamServer {
 
 // A radio stream: 32 kbit/s played out in real time, with ICY titles every metaInterval bytes
 // (0: none).
-inline LiveStreamServer::Options RadioStreamOptions(const std::string& body, int metaInterval) {
+inline LiveStreamServer::Options radioStreamOptions(const std::string& body, int metaInterval) {
   LiveStreamServer::Options options;
   options.body = body;
   options.bytesPerSecond = 4000;

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QString>
 
-inline QSet<QString> MappedFiles() {
+inline QSet<QString> mappedFiles() {
   QSet<QString> files;
   QFile maps(QStringLiteral("/proc/self/maps"));
   if (!maps.open(QIODevice::ReadOnly)) return files;
@@ -17,8 +17,8 @@ inline QSet<QString> MappedFiles() {
 }
 
 // Whether a file whose name starts with namePrefix (say "libmpv.so") is mapped.
-inline bool LibraryMapped(const QString& namePrefix) {
-  for (const QString& path : MappedFiles())
+inline bool libraryMapped(const QString& namePrefix) {
+  for (const QString& path : mappedFiles())
     if (path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).startsWith(namePrefix)) return true;
   return false;
 }

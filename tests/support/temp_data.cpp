@@ -29,17 +29,17 @@ bool TempData::exists(const QString& name) const { return QFile::exists(tellvane
 
 void TempData::writeCatalogue(const QJsonObject& source) const {
   QString error;
-  const auto parsed = CatalogueSourceFromJson(source, &error);
+  const auto parsed = catalogueSourceFromJson(source, &error);
   if (!parsed) throw std::runtime_error(error.toStdString());
-  writeFile(QStringLiteral("channels.dat"), PackCatalogue(*parsed));
+  writeFile(QStringLiteral("channels.dat"), packCatalogue(*parsed));
 }
 
-QString VersionStampDaysAgo(double daysAgo) {
+QString versionStampDaysAgo(double daysAgo) {
   const qint64 msecs = static_cast<qint64>(daysAgo * 86400000.0);
   return QDateTime::currentDateTime().addMSecs(-msecs).toString(QStringLiteral("yyyyMMddHHmm"));
 }
 
-QJsonObject ChannelJson(int id, const QString& name, int bitrate, int genreId, int countryId, const QString& url) {
+QJsonObject channelJson(int id, const QString& name, int bitrate, int genreId, int countryId, const QString& url) {
   return QJsonObject{{"id", id},
                      {"name", name},
                      {"url", url},

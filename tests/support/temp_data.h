@@ -32,8 +32,8 @@ class TempData {
 };
 
 // A version stamp ("YYYYMMDDhhmm") for a catalogue made `daysAgo` days before now.
-QString VersionStampDaysAgo(double daysAgo);
+QString versionStampDaysAgo(double daysAgo);
 
 // One channel of the JSON source form, with the fields tests usually vary.
-QJsonObject ChannelJson(int id, const QString& name, int bitrate = 128, int genreId = 1, int countryId = 1,
+QJsonObject channelJson(int id, const QString& name, int bitrate = 128, int genreId = 1, int countryId = 1,
                         const QString& url = QStringLiteral("http://127.0.0.1/stream"));

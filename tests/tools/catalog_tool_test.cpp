@@ -15,14 +15,14 @@ struct ToolRun {
   QByteArray out;
 };
 
-ToolRun Tool(const QStringList& args) {
+ToolRun tool(const QStringList& args) {
   QProcess process;
   process.start(QStringLiteral(TELLVANE_CATALOG_BIN), args);
   process.waitForFinished(120000);
   return {process.exitCode(), process.readAllStandardOutput()};
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
+void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
@@ -33,9 +33,9 @@ void Write(const QString& path, const QByteArray& bytes) {
 TEST(CatalogTool, GeneratePackDumpRoundTrip) {
   TempData data;
   const QString source = data.path("source.json"), packed = data.path("channels.dat");
-  ASSERT_EQ(Tool({"generate", "--channels", "300", "--seed", "7", "-o", source}).exitCode, 0);
-  ASSERT_EQ(Tool({"pack", source, "-o", packed}).exitCode, 0);
-  const ToolRun dump = Tool({"dump", packed});
+  ASSERT_EQ(tool({"generate", "--channels", "300", "--seed", "7", "-o", source}).exitCode, 0);
+  ASSERT_EQ(tool({"pack", source, "-o", packed}).exitCode, 0);
+  const ToolRun dump = tool({"dump", packed});
   ASSERT_EQ(dump.exitCode, 0);
 
   const QJsonObject model = QJsonDocument::fromJson(dump.out).object();
@@ -62,8 +62,8 @@ TEST(CatalogTool, GeneratePackDumpRoundTrip) {
 
   // --packed writes the same catalogue without the JSON step.
   const QString direct = data.path("direct.dat");
-  ASSERT_EQ(Tool({"generate", "--channels", "300", "--seed", "7", "--packed", "-o", direct}).exitCode, 0);
-  const ToolRun directDump = Tool({"dump", direct});
+  ASSERT_EQ(tool({"generate", "--channels", "300", "--seed", "7", "--packed", "-o", direct}).exitCode, 0);
+  const ToolRun directDump = tool({"dump", direct});
   ASSERT_EQ(directDump.exitCode, 0);
   QJsonObject directModel = QJsonDocument::fromJson(directDump.out).object(), viaJson = model;
   for (QJsonObject* m : {&viaJson, &directModel})
@@ -75,14 +75,14 @@ TEST(CatalogTool, FolderSourceWithUserFiles) {
   TempData data;
   const QString folder = data.path("src");
   QDir().mkpath(folder);
-  Write(folder + "/version.dat", "202612011200\r\n");
-  Write(folder + "/genres.dat", "7|News\r\n");
-  Write(folder + "/tv.dat", "5|Caf\xC3\xA9 TV|http://a|300|1|http://h|1|7|plain comment|9|2|0|0|0|0|0\r\n");
-  Write(data.path("favorites.dat"), "5\r\n");
-  Write(data.path("userdef.dat"), "100007|1|0|Mine|http://m|0|1||1|7|\r\n");
-  ASSERT_EQ(Tool({"pack", folder, "-o", data.path("channels.dat")}).exitCode, 0);
+  writeBytes(folder + "/version.dat", "202612011200\r\n");
+  writeBytes(folder + "/genres.dat", "7|News\r\n");
+  writeBytes(folder + "/tv.dat", "5|Caf\xC3\xA9 TV|http://a|300|1|http://h|1|7|plain comment|9|2|0|0|0|0|0\r\n");
+  writeBytes(data.path("favorites.dat"), "5\r\n");
+  writeBytes(data.path("userdef.dat"), "100007|1|0|Mine|http://m|0|1||1|7|\r\n");
+  ASSERT_EQ(tool({"pack", folder, "-o", data.path("channels.dat")}).exitCode, 0);
 
-  const ToolRun dump = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat"), "--userdef",
+  const ToolRun dump = tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat"), "--userdef",
                              data.path("userdef.dat")});
   ASSERT_EQ(dump.exitCode, 0);
   const QJsonObject model = QJsonDocument::fromJson(dump.out).object();
@@ -99,16 +99,16 @@ TEST(CatalogTool, FolderSourceWithUserFiles) {
 
 TEST(CatalogTool, DumpReportsWhatTheProgramWouldShow) {
   TempData data;
-  Write(data.path("channels.dat"), "not a catalogue");
-  Write(data.path("favorites.dat"), "x\r\n");
-  const ToolRun bad = Tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat")});
+  writeBytes(data.path("channels.dat"), "not a catalogue");
+  writeBytes(data.path("favorites.dat"), "x\r\n");
+  const ToolRun bad = tool({"dump", data.path("channels.dat"), "--favorites", data.path("favorites.dat")});
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(QJsonDocument::fromJson(bad.out).object()["error"].toString(), "Please, restart application");
   QFile favorites(data.path("favorites.dat"));  // the tool only reads the user's file
   ASSERT_TRUE(favorites.open(QIODevice::ReadOnly));
   EXPECT_EQ(favorites.readAll(), "x\r\n");
 
-  const ToolRun undecryptable = Tool({"dump", data.path("channels.dat")});
+  const ToolRun undecryptable = tool({"dump", data.path("channels.dat")});
   EXPECT_EQ(undecryptable.exitCode, 1);
   EXPECT_TRUE(QJsonDocument::fromJson(undecryptable.out).object()["channels"].toArray().isEmpty());
 }
@@ -117,14 +117,14 @@ TEST(CatalogTool, DumpReportsWhatTheProgramWouldShow) {
 TEST(CatalogTool, WritersKeepTheOldFileOnAFullDisk) {
   TempData data;
   const QString source = data.path("source.json"), packed = data.path("channels.dat");
-  ASSERT_EQ(Tool({"generate", "--channels", "50", "--seed", "7", "-o", source}).exitCode, 0);
-  Write(packed, "old");
-  Write(data.path("again.json"), "old");
+  ASSERT_EQ(tool({"generate", "--channels", "50", "--seed", "7", "-o", source}).exitCode, 0);
+  writeBytes(packed, "old");
+  writeBytes(data.path("again.json"), "old");
   ToolRun pack, generate;
   {
     const FileSizeLimit fullDisk(3);  // inherited by the tool's process
-    pack = Tool({"pack", source, "-o", packed});
-    generate = Tool({"generate", "--channels", "50", "-o", data.path("again.json")});
+    pack = tool({"pack", source, "-o", packed});
+    generate = tool({"generate", "--channels", "50", "-o", data.path("again.json")});
   }
   EXPECT_EQ(pack.exitCode, 2);
   EXPECT_EQ(generate.exitCode, 2);

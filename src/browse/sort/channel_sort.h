@@ -22,19 +22,19 @@ struct SortState {
   std::shared_ptr<SortScratch> scratch;
 };
 
-// Sorts list positions 0..highest of info (info.order; the records stay where they are) by
+// Sorts list positions 0..highest of catalogue (catalogue.order; the records stay where they are) by
 // column (0 name, 1 genre, 2 rating, 3 bitrate, 4 comment) in the direction state.descending
 // gives, then inverts descending; a column above 4 sorts nothing and keeps the toggle. Always
 // sets state.column to column.
-void SortChannels(Catalogue& info, int32_t highest, uint32_t column, SortState& state);
+void sortChannels(Catalogue& catalogue, int32_t highest, uint32_t column, SortState& state);
 
 // Works out, ahead of the first click on it, the ranks of a text column that has none, on a
 // thread of its own and one column at a time. Copies the texts it needs now (shallow copies, on
-// the calling thread) and never touches info afterwards. True while there is more to do: call it
+// the calling thread) and never touches catalogue afterwards. True while there is more to do: call it
 // again (a moment later) to take over the ranks made and start on the next column. A sort that
 // needs ranks still being made waits for them: they are the work it would otherwise do itself.
-bool PrepareTextRanks(const Catalogue& info, SortState& state);
+bool prepareTextRanks(const Catalogue& catalogue, SortState& state);
 
-// Waits for the ranks PrepareTextRanks is making and takes them over (a benchmark times the
+// Waits for the ranks prepareTextRanks is making and takes them over (a benchmark times the
 // first click after them; the program never needs to wait).
-void FinishTextRanks(SortState& state);
+void finishTextRanks(SortState& state);

@@ -11,7 +11,7 @@
 // but the stack depth.
 //
 // A range whose keys all compare equal is not partitioned: what the partitions would do to it
-// depends on its length alone (see ArrangeEqualRange), and the bounds every partition leaves
+// depends on its length alone (see arrangeEqualRange), and the bounds every partition leaves
 // on its two sides tell when a range is such a one.
 
 #include <algorithm>
@@ -68,7 +68,7 @@ class StopQueue {
 // be found ahead, a block at a time; an exchange writes only at the two stops it pairs.
 // Returns the final l and h of the plain form.
 template <typename Entry, typename Before>
-void Partition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
+void partition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
   StopQueue lefts;
   StopQueue rights;
   int32_t l = lo;
@@ -120,7 +120,7 @@ void Partition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before befo
 
 // The plain form itself: faster where a comparison is dear and branches inside it anyway.
 template <typename Entry, typename Before>
-void PlainPartition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
+void plainPartition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before before, int32_t& lOut, int32_t& hOut) {
   int32_t l = lo;
   int32_t h = hi;
   do {
@@ -141,7 +141,7 @@ void PlainPartition(Entry* a, int32_t lo, int32_t hi, const Entry& pivot, Before
 // and its two halves then go through the same, each on its own. Writes that outcome for the n
 // entries read from `from` in steps of `step` to out.
 template <typename Entry>
-void EmitEqualRange(const Entry* from, std::ptrdiff_t step, int32_t n, Entry* out) {
+void emitEqualRange(const Entry* from, std::ptrdiff_t step, int32_t n, Entry* out) {
   if (n <= 3) {  // reversed; halves of one entry stay as they are
     for (int32_t i = 0; i < n; ++i) out[i] = from[(n - 1 - i) * step];
     return;
@@ -149,19 +149,19 @@ void EmitEqualRange(const Entry* from, std::ptrdiff_t step, int32_t n, Entry* ou
   const int32_t half = n / 2;
   // The reversed range's first half is the last `half` entries read backwards, its second half
   // the first `half` entries read backwards.
-  EmitEqualRange(from + (n - 1) * step, -step, half, out);
+  emitEqualRange(from + (n - 1) * step, -step, half, out);
   if (n % 2) out[half] = from[half * step];
-  EmitEqualRange(from + (half - 1) * step, -step, half, out + n - half);
+  emitEqualRange(from + (half - 1) * step, -step, half, out + n - half);
 }
 
 template <typename Entry>
-void ArrangeEqualRange(Entry* a, int32_t n, Entry* spare) {
+void arrangeEqualRange(Entry* a, int32_t n, Entry* spare) {
   std::copy(a, a + n, spare);
-  EmitEqualRange(spare, 1, n, a);
+  emitEqualRange(spare, 1, n, a);
 }
 
 // For entries whose bounds cannot tell that a range is all equal (text keys): never, and
-// SortRange does not look for the bounds.
+// sortRange does not look for the bounds.
 struct NeverEqual {
   template <typename Entry>
   bool operator()(const Entry&, const Entry&) const {
@@ -177,27 +177,27 @@ struct NeverEqual {
 // side nothing before it, so the pivot bounds both sides. Both partition forms leave the same
 // order; the block form suits comparisons of a few machine instructions.
 template <bool kBlocks, typename Entry, typename Before, typename AllEqual>
-void QuickSort(Entry* a, int32_t lo, int32_t hi, Before before, AllEqual allEqual, Entry first, Entry last,
+void quickSort(Entry* a, int32_t lo, int32_t hi, Before before, AllEqual allEqual, Entry first, Entry last,
                Entry* spare) {
   for (;;) {
     if (allEqual(first, last)) {
-      ArrangeEqualRange(a + lo, hi - lo + 1, spare + lo);
+      arrangeEqualRange(a + lo, hi - lo + 1, spare + lo);
       return;
     }
     const Entry pivot = a[lo + (hi - lo) / 2];
     int32_t l;
     int32_t h;
     if constexpr (kBlocks)
-      Partition(a, lo, hi, pivot, before, l, h);
+      partition(a, lo, hi, pivot, before, l, h);
     else
-      PlainPartition(a, lo, hi, pivot, before, l, h);
+      plainPartition(a, lo, hi, pivot, before, l, h);
     if (h - lo < hi - l) {
-      if (lo < h) QuickSort<kBlocks>(a, lo, h, before, allEqual, first, pivot, spare);
+      if (lo < h) quickSort<kBlocks>(a, lo, h, before, allEqual, first, pivot, spare);
       if (!(l < hi)) return;
       lo = l;
       first = pivot;
     } else {
-      if (l < hi) QuickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
+      if (l < hi) quickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
       if (!(lo < h)) return;
       hi = h;
       last = pivot;
@@ -213,7 +213,7 @@ constexpr int32_t kSplitSortFrom = 100000;
 // are disjoint (each arranging equal entries in its own part of spare), so the order is the one
 // the quicksort gives on one thread.
 template <bool kBlocks, typename Entry, typename Before, typename AllEqual>
-void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry* spare) {
+void sortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry* spare) {
   if (count < 2) return;
   Entry first = a[0];
   Entry last = a[0];
@@ -225,18 +225,18 @@ void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry*
   }
   const int32_t hi = count - 1;
   if (count < kSplitSortFrom || allEqual(first, last)) {
-    QuickSort<kBlocks>(a, 0, hi, before, allEqual, first, last, spare);
+    quickSort<kBlocks>(a, 0, hi, before, allEqual, first, last, spare);
     return;
   }
   const Entry pivot = a[hi / 2];
   int32_t l;
   int32_t h;
   if constexpr (kBlocks)
-    Partition(a, 0, hi, pivot, before, l, h);
+    partition(a, 0, hi, pivot, before, l, h);
   else
-    PlainPartition(a, 0, hi, pivot, before, l, h);
+    plainPartition(a, 0, hi, pivot, before, l, h);
   const auto right = [&] {
-    if (l < hi) QuickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
+    if (l < hi) quickSort<kBlocks>(a, l, hi, before, allEqual, pivot, last, spare);
   };
   std::thread second;
   try {
@@ -244,7 +244,7 @@ void SortRange(Entry* a, int32_t count, Before before, AllEqual allEqual, Entry*
   } catch (const std::system_error&) {
     // No thread to be had: both sides here.
   }
-  if (0 < h) QuickSort<kBlocks>(a, 0, h, before, allEqual, first, pivot, spare);
+  if (0 < h) quickSort<kBlocks>(a, 0, h, before, allEqual, first, pivot, spare);
   if (second.joinable())
     second.join();
   else

@@ -56,27 +56,27 @@ namespace {
 // Dense ranks of texts, on the thread that makes them ahead. Only which texts are equal and which
 // comes first matter, so any sort will do. False when cancelled.
 template <typename Texts>
-bool RankTexts(const Texts& texts, std::vector<uint32_t>& rank, const std::atomic<bool>& cancel) {
+bool rankTexts(const Texts& texts, std::vector<uint32_t>& rank, const std::atomic<bool>& cancel) {
   const size_t n = texts.size();
   const auto textAt = [&texts](size_t i) { return texts[i]; };
   // The ranks stay: made before the buffers freed on return, so that they do not sit above
   // those and keep the heap from giving their pages back.
   rank.resize(n);
-  std::vector<char16_t> buffer(TextKeyRoom(0, n, textAt));
+  std::vector<char16_t> buffer(textKeyRoom(0, n, textAt));
   std::vector<uint32_t> start(n);
   std::vector<TextEntry> entries(n);
-  WriteTextKeys(0, n, textAt, buffer.data(), 0, start.data(), entries.data());
+  writeTextKeys(0, n, textAt, buffer.data(), 0, start.data(), entries.data());
   if (cancel.load(std::memory_order_relaxed)) return false;
   const TextKeys keys{buffer.data(), start.data()};
-  SortTextEntries(entries.data(), n, keys);
+  sortTextEntries(entries.data(), n, keys);
   if (cancel.load(std::memory_order_relaxed)) return false;
-  DenseRanks(keys, entries.data(), n, rank);
+  denseRanks(keys, entries.data(), n, rank);
   return true;
 }
 
 // The different texts of a column and, in which, the one each channel has; false (and nothing
 // kept) once they are more than one in sixteen channels, where ranking them apart saves nothing.
-bool FewDifferentTexts(const TextPlaces& texts, std::vector<QByteArrayView>& different, std::vector<uint32_t>& which) {
+bool fewDifferentTexts(const TextPlaces& texts, std::vector<QByteArrayView>& different, std::vector<uint32_t>& which) {
   const size_t most = std::max<size_t>(texts.size() / 16, 1);
   QHash<QByteArrayView, uint32_t> index;
   which.resize(texts.size());
@@ -97,19 +97,19 @@ bool FewDifferentTexts(const TextPlaces& texts, std::vector<QByteArrayView>& dif
 }
 
 // The ranks of a column by index in channels. Invalid ranks when cancelled.
-TextRanks RanksOf(ColumnTexts column, const std::atomic<bool>& cancel) {
+TextRanks rankColumn(ColumnTexts column, const std::atomic<bool>& cancel) {
   TextRanks ranks = std::move(column.proof);
   PlaceDigest digest(column.texts.size());
   for (size_t i = 0; i < column.texts.size(); ++i) digest.add(column.texts[i]);
   ranks.digest = digest.value();
   std::vector<QByteArrayView> different;
-  if (FewDifferentTexts(column.texts, different, ranks.rank)) {
+  if (fewDifferentTexts(column.texts, different, ranks.rank)) {
     // Genres share a few names and many comments repeat: rank the different texts alone.
     column.texts.clear();
     std::vector<uint32_t> differentRank;
-    if (!RankTexts(different, differentRank, cancel)) return {};
+    if (!rankTexts(different, differentRank, cancel)) return {};
     for (uint32_t& r : ranks.rank) r = differentRank[r];
-  } else if (!RankTexts(column.texts, ranks.rank, cancel)) {
+  } else if (!rankTexts(column.texts, ranks.rank, cancel)) {
     return {};
   }
   ranks.valid = true;
@@ -122,35 +122,35 @@ RankMaker::RankMaker(ColumnTexts texts) : column_(texts.column) {
   std::promise<TextRanks> promise;
   result_ = promise.get_future();
   thread_ = std::thread([this, texts = std::move(texts), promise = std::move(promise)]() mutable {
-    promise.set_value(RanksOf(std::move(texts), cancel_));
+    promise.set_value(rankColumn(std::move(texts), cancel_));
   });
 }
 
 }  // namespace sorting
 
-bool PrepareTextRanks(const Catalogue& info, SortState& state) {
+bool prepareTextRanks(const Catalogue& catalogue, SortState& state) {
   if (!state.scratch) state.scratch = std::make_shared<SortScratch>();
   SortScratch& scratch = *state.scratch;
   if (scratch.maker) {
     if (!scratch.maker->made()) return true;
     scratch.ranksOf(scratch.maker->column());
   }
-  if (info.channels.size() < 2) return false;
+  if (catalogue.channels.size() < 2) return false;
   // One column at a time: the places of a million texts take 8 MB while their ranks are made.
   sorting::ColumnTexts texts;
   bool started = false;
   for (uint32_t column : sorting::kTextColumns) {
-    ChannelText Channel::*field = sorting::TextField(column);
+    ChannelText Channel::*field = sorting::textField(column);
     sorting::TextRanks& ranks = scratch.ranks[column];
-    if (sorting::RanksHold(info.channels, field, ranks)) continue;
+    if (sorting::ranksHold(catalogue.channels, field, ranks)) continue;
     ranks = sorting::TextRanks();  // outdated ranks hold blocks of texts that may be gone
     if (started) continue;
     // One pass over the channels; the other thread works out the digest from the places. The
     // blocks held keep the places valid for it.
     texts.column = column;
-    texts.texts.reserve(info.channels.size());
+    texts.texts.reserve(catalogue.channels.size());
     sorting::BlockCollector blocks;
-    for (const Channel& c : info.channels) {
+    for (const Channel& c : catalogue.channels) {
       texts.texts.add((c.*field).view());
       blocks.add(c.*field);
     }
@@ -161,6 +161,6 @@ bool PrepareTextRanks(const Catalogue& info, SortState& state) {
   return started;
 }
 
-void FinishTextRanks(SortState& state) {
+void finishTextRanks(SortState& state) {
   if (state.scratch && state.scratch->maker) state.scratch->ranksOf(state.scratch->maker->column());
 }

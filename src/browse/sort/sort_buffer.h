@@ -26,7 +26,7 @@ class SortBuffer {
       release();
       data_.reset(static_cast<T*>(std::malloc(count * sizeof(T))));
       if (!data_) throw std::bad_alloc();
-      PreferHugePages(data_.get(), count * sizeof(T));
+      preferHugePages(data_.get(), count * sizeof(T));
       capacity_ = count;
     }
     return data_.get();
@@ -57,7 +57,7 @@ class SortBuffer {
 
 // A byte buffer taken as room for count entries of one kind.
 template <typename Entry>
-Entry* EntryBuffer(SortBuffer<std::byte>& buffer, size_t count) {
+Entry* entryBuffer(SortBuffer<std::byte>& buffer, size_t count) {
   static_assert(std::is_trivially_copyable_v<Entry> && alignof(Entry) <= alignof(std::max_align_t));
   return reinterpret_cast<Entry*>(buffer.take(count * sizeof(Entry)));
 }

@@ -12,36 +12,36 @@ namespace sorting {
 
 namespace {
 
-char16_t UpperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
+char16_t upperAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? static_cast<char16_t>(u - (u'a' - u'A')) : u; }
 
 }  // namespace
 
-qsizetype Utf8Room(qsizetype bytes) {
+qsizetype utf8Room(qsizetype bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).requiredSpace(bytes);
 }
 
-int32_t WriteTextKey(QByteArrayView bytes, char16_t* out) {
+int32_t writeTextKey(QByteArrayView bytes, char16_t* out) {
   const char* p = bytes.constData();
   const auto n = static_cast<int32_t>(bytes.size());
   int32_t i = 0;
   for (; i < n; ++i) {
     const auto b = static_cast<unsigned char>(p[i]);
     if (b >= 0x80) break;
-    out[i] = UpperAscii(b);
+    out[i] = upperAscii(b);
   }
   if (i == n) return n;
 
-  // The same decoding as DecodeText, straight into the buffer.
+  // The same decoding as decodeText, straight into the buffer.
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QChar* const first = reinterpret_cast<QChar*>(out);
   QChar* last = utf8.appendToBuffer(first, bytes);
   if (utf8.hasError()) {
-    const QString text = DecodeText(bytes);
+    const QString text = decodeText(bytes);
     std::copy(text.cbegin(), text.cend(), first);
     last = first + text.size();
   }
   const auto length = static_cast<int32_t>(last - first);
-  for (int32_t k = 0; k < length; ++k) out[k] = UpperAscii(out[k]);
+  for (int32_t k = 0; k < length; ++k) out[k] = upperAscii(out[k]);
   return length;
 }
 
@@ -49,7 +49,7 @@ int32_t WriteTextKey(QByteArrayView bytes, char16_t* out) {
 // with different heads as keys.less does; a bucket that is small, or whose entries share both
 // heads, is finished by keys.less. On catalogue names, whose heads mostly differ in their first
 // units, it takes about two thirds of a comparison sort's time.
-void SortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigned byte) {
+void sortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigned byte) {
   constexpr size_t kSmall = 48;
   constexpr unsigned kHeadBytes = 16;
   const auto digit = [&byte](const TextEntry& e) {
@@ -86,7 +86,7 @@ void SortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigne
   }
   size_t first = 0;
   for (unsigned d = 0; d < 256; ++d) {
-    if (count[d] > 1) SortTextEntries(entries + first, count[d], keys, byte + 1);
+    if (count[d] > 1) sortTextEntries(entries + first, count[d], keys, byte + 1);
     first += count[d];
   }
 }

@@ -48,18 +48,18 @@ struct TextKeys {
 constexpr int32_t kPrefetchAhead = 24;
 
 // The units a decoded text of this many bytes may need.
-qsizetype Utf8Room(qsizetype bytes);
+qsizetype utf8Room(qsizetype bytes);
 
 // Writes the text key of bytes at out and returns its length; out has room for
-// Utf8Room(bytes.size()) units.
-int32_t WriteTextKey(QByteArrayView bytes, char16_t* out);
+// utf8Room(bytes.size()) units.
+int32_t writeTextKey(QByteArrayView bytes, char16_t* out);
 
 // Writes the text keys of the channels first..first+count-1 (textAt(i): the bytes of the channel
 // at index i): the head and length of each to its entry in byIndex (the first one's at byIndex[0]),
 // the units after the head to text (room for all of them), and to start[i] where they begin,
 // counted from the buffer base that text lies `offset` units into.
 template <typename TextAt>
-void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, size_t offset, uint32_t* start,
+void writeTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, size_t offset, uint32_t* start,
                    TextEntry* byIndex) {
   size_t used = 0;
   const size_t end = first + count;
@@ -67,7 +67,7 @@ void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, si
     // The texts lie scattered on the heap; ask for them a few records early.
     if (i + kPrefetchAhead < end) __builtin_prefetch(textAt(i + kPrefetchAhead).data());
     char16_t* key = text + used;
-    const int32_t length = WriteTextKey(textAt(i), key);
+    const int32_t length = writeTextKey(textAt(i), key);
     uint64_t head[2] = {0, 0};
     for (int32_t k = 0; k < kHeadUnits; ++k) head[k / 4] = (head[k / 4] << 16) | (k < length ? key[k] : 0u);
     byIndex[i - first] = TextEntry{head[0], head[1], static_cast<int32_t>(i), length};
@@ -83,7 +83,7 @@ void WriteTextKeys(size_t first, size_t count, TextAt textAt, char16_t* text, si
 // its tail never more than the bytes past the eighth, but the decoder may want some room past
 // where it writes a whole key.
 template <typename TextAt>
-size_t TextKeyRoom(size_t first, size_t count, TextAt textAt) {
+size_t textKeyRoom(size_t first, size_t count, TextAt textAt) {
   size_t room = 0;
   qsizetype longest = 0;
   for (size_t i = first; i < first + count; ++i) {
@@ -91,20 +91,20 @@ size_t TextKeyRoom(size_t first, size_t count, TextAt textAt) {
     room += static_cast<size_t>(std::max<qsizetype>(size - kHeadUnits, 0));
     longest = std::max(longest, size);
   }
-  room += static_cast<size_t>(std::max<qsizetype>(Utf8Room(longest), longest));
+  room += static_cast<size_t>(std::max<qsizetype>(utf8Room(longest), longest));
   // Keys are found by 32-bit offsets: four billion units are far beyond what a catalogue holds.
   if (room > std::numeric_limits<uint32_t>::max()) throw std::length_error("too much text to sort");
   return room;
 }
 
 // Whether two entries hold the same key.
-inline bool SameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
+inline bool sameKey(const TextKeys& keys, const TextEntry& a, const TextEntry& b) {
   if (a.head0 != b.head0 || a.head1 != b.head1 || a.length != b.length) return false;
   return keys.tail(a) == keys.tail(b);
 }
 
 // Sorts text entries ascending by key, where only the order of different keys matters (the
 // callers rank equal keys alike).
-void SortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigned byte = 0);
+void sortTextEntries(TextEntry* entries, size_t n, const TextKeys& keys, unsigned byte = 0);
 
 }  // namespace sorting

@@ -7,7 +7,7 @@
 // texts can be replaced by ranks (equal texts, equal rank; a higher rank sorts after): the sorts
 // of a ranked column run the same quicksort over (rank, index) integers and read no text at all.
 // Ranks belong to the records (by index in channels) and are made by the first text sort of the
-// whole list or, ahead of it, by PrepareTextRanks.
+// whole list or, ahead of it, by prepareTextRanks.
 
 #include "browse/sort/text_keys.h"
 #include "catalogue/model.h"
@@ -39,7 +39,7 @@ struct TextRanks {
 // The text columns, and the field of a channel each sorts by.
 inline constexpr uint32_t kTextColumns[] = {0, 1, 4};
 
-inline ChannelText Channel::*TextField(uint32_t column) {
+inline ChannelText Channel::*textField(uint32_t column) {
   switch (column) {
     case 0: return &Channel::name;
     case 1: return &Channel::genre;
@@ -48,7 +48,7 @@ inline ChannelText Channel::*TextField(uint32_t column) {
 }
 
 // One step of a 64-bit mix (the splitmix64 finalizer): every input bit moves every output bit.
-inline uint64_t Mix(uint64_t x) {
+inline uint64_t mix64(uint64_t x) {
   x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9u;
   x = (x ^ (x >> 27)) * 0x94d049bb133111ebu;
   return x ^ (x >> 31);
@@ -57,11 +57,11 @@ inline uint64_t Mix(uint64_t x) {
 // Where every channel's text of a column lies and how long it is, in index order, as one digest.
 class PlaceDigest {
  public:
-  explicit PlaceDigest(size_t count) : h_(Mix(count)) {}
+  explicit PlaceDigest(size_t count) : h_(mix64(count)) {}
   void add(QByteArrayView text) {
-    h_ = Mix(h_ ^ reinterpret_cast<uintptr_t>(text.data())) + static_cast<uint64_t>(text.size());
+    h_ = mix64(h_ ^ reinterpret_cast<uintptr_t>(text.data())) + static_cast<uint64_t>(text.size());
   }
-  uint64_t value() const { return Mix(h_); }
+  uint64_t value() const { return mix64(h_); }
 
  private:
   uint64_t h_;
@@ -89,14 +89,14 @@ class BlockCollector {
 };
 
 // True when every channel still has the text its rank was made from.
-bool RanksHold(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextRanks& ranks);
+bool ranksHold(const std::vector<Channel>& channels, ChannelText Channel::*field, const TextRanks& ranks);
 
 // Dense ranks from entries sorted ascending by their keys: adjacent equal keys share a rank.
-void DenseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, std::vector<uint32_t>& rank);
+void denseRanks(const TextKeys& keys, const TextEntry* sorted, size_t n, std::vector<uint32_t>& rank);
 
 // The ranks of a column from its texts, the keys of each half of the channels made and sorted on
 // a thread of their own, then merged.
-void MakeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field, SortScratch& scratch,
+void makeRanks(const std::vector<Channel>& channels, ChannelText Channel::*field, SortScratch& scratch,
                TextRanks& ranks);
 
 }  // namespace sorting
