@@ -26,8 +26,8 @@ struct ProgramOptions {
   QString settingsPath;  // "" for the user's settings file
   // The engine behind the player; empty: libmpv with mpvOptions (player/mpv_player.h), whose
   // installation is checked first.
-  Player::EngineFactory engine;
-  MpvPlayerOptions mpvOptions;
+  Player::EngineFactory engine{};
+  MpvPlayerOptions mpvOptions{};
   // The session bus for the screen saver hold; none: no hold.
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };

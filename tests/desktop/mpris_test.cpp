@@ -118,9 +118,7 @@ class MprisTest : public QObject {
     icon.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     icon.close();
 
-    ProgramOptions options;
-    options.settingsPath = data.settingsPath();
-    Program program(options);
+    Program program(ProgramOptions{.settingsPath = data.settingsPath()});
     MainWindow& form = program.window();
     Player* player = program.player();
     QVERIFY(player);

@@ -43,9 +43,7 @@ class MainWindowListeningTest : public QObject {
     data.writeCatalogue(QJsonObject{
         {"version", versionStampDaysAgo(1)},
         {"tv", QJsonArray{channelJson(1, "Loopback Radio", 32, 1, 1, QString::fromStdString(server.url()))}}});
-    ProgramOptions programOptions;
-    programOptions.settingsPath = data.settingsPath();
-    Program program(programOptions);
+    Program program(ProgramOptions{.settingsPath = data.settingsPath()});
     MainWindow& form = program.window();
     QVERIFY(program.player());
     QVERIFY(startWindow(form));
@@ -129,9 +127,7 @@ class MainWindowListeningTest : public QObject {
         QJsonObject{{"version", versionStampDaysAgo(1)},
                     {"tv", QJsonArray{channelJson(1, "Loopback TV", 32, 1, 1, QString::fromStdString(server.url()))}}});
 
-    ProgramOptions programOptions;
-    programOptions.settingsPath = data.settingsPath();
-    Program program(programOptions);
+    Program program(ProgramOptions{.settingsPath = data.settingsPath()});
     MainWindow& form = program.window();
     QVERIFY(program.player());
     QVERIFY(startWindow(form));

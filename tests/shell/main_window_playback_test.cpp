@@ -71,9 +71,7 @@ class MainWindowPlaybackTest : public QObject {
                     {"tv", QJsonArray{channelJson(1, "Tone", 128, 1, 1, service.url("/tone.wav")),
                                       channelJson(2, "Missing", 128, 1, 1, service.url("/missing.wav"))}}});
 
-    ProgramOptions programOptions;
-    programOptions.settingsPath = data.settingsPath();
-    Program program(programOptions);
+    Program program(ProgramOptions{.settingsPath = data.settingsPath()});
     MainWindow& form = program.window();
     QVERIFY(program.player());
     QVERIFY(startWindow(form));

@@ -126,9 +126,7 @@ class PlaybackFailureTest : public QObject {
 
     BoxWatcher watcher;
     watcher.reports = reports;
-    ProgramOptions programOptions;
-    programOptions.settingsPath = data.settingsPath();
-    Program program(programOptions);
+    Program program(ProgramOptions{.settingsPath = data.settingsPath()});
     MainWindow& form = program.window();
     QVERIFY(program.player());
     QVERIFY(startWindow(form));
