@@ -12,12 +12,10 @@
 #include "player/mpv_player.h"
 #include "player/player.h"
 #include "player/player_version.h"
-#include "settings/settings_store.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -36,8 +34,6 @@ struct Fixture {
   LoopbackMediaServer server;
   std::string url;
   std::string asxUrl;
-  QTemporaryDir dir;
-  std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<Player> player;
   const MpvApi* api = nullptr;
   mpv_handle* bare = nullptr;
@@ -199,7 +195,6 @@ int main(int argc, char** argv) {
                  "<ASX version=\"3.0\"><Entry><Title>Radio</Title><Ref href=\"" + f.url + "\"/></Entry></ASX>",
                  "video/x-ms-asf");
   f.asxUrl = f.server.url("/radio.asx");
-  f.settings = std::make_unique<SettingsStore>(f.dir.filePath(QStringLiteral("settings.ini")));
   MpvPlayerOptions options;
   options.audioOutput = QStringLiteral("null");
   if (playerApiVersion(kDefaultPlayerLibrary) < kMinimumPlayerApiVersion) exitWithError("no usable libmpv");
