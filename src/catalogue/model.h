@@ -4,6 +4,7 @@
 // Functions take the model they work on, so tests build their own; the program's one model
 // is made in app/ (Program) and handed to the parts that need it.
 
+#include "catalogue/channel_attributes.h"
 #include "catalogue/channel_text.h"
 
 #include <QByteArray>
@@ -159,6 +160,8 @@ struct CatalogueModel {
   std::vector<int32_t> storedUserIds;     // ids of the user channels the latest userdef.dat read gave
   std::vector<int32_t> ratedPositions;    // positions rated since the last reset
   std::vector<int32_t> flaggedPositions;  // positions flagged since the last reset
+  // Playlist attributes of user and playlist channels, by channel id (catalogue/channel_attributes.h).
+  ChannelAttributeMap attributes;
 };
 
 void resetModel(CatalogueModel& model);
