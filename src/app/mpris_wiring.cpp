@@ -46,7 +46,11 @@ QString MainWindowMpris::channelKey() const {
   if (!channel) return {};
   // A user channel's id may equal a catalogue channel's.
   const QString id = QString::number(channel->id).replace(u'-', u'n');
-  return (channel->userDefined == 1 ? QStringLiteral("user_") : QStringLiteral("catalogue_")) + id;
+  switch (channel->userDefined) {
+    case kUserChannel: return QStringLiteral("user_") + id;
+    case kPlaylistChannel: return QStringLiteral("playlist_") + id;
+    default: return QStringLiteral("catalogue_") + id;
+  }
 }
 
 QString MainWindowMpris::nowPlaying() const {

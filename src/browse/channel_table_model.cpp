@@ -74,7 +74,7 @@ QString ChannelTableModel::cellText(const Channel& c, int column) const {
       const int at = genreIndexById(catalogue_.catalogue, c.genreId);
       return at == kNoIndex ? QString() : decodeText(catalogue_.catalogue.genres[at].name);
     }
-    case kRating: return c.userDefined == 1 ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
+    case kRating: return c.userDefined != kCatalogueChannel ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
     case kBitrate: return QString::number(c.bitrate);
     case kComments: return decodeText(c.comment);
     default: return QString();
@@ -91,7 +91,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
       if (index.column() == kChannel && c->status < stateImages_.size())
         return stateImages_[c->status];
       return {};
-    case Qt::BackgroundRole: return c->userDefined == 1 ? QVariant(userChannelColor_) : QVariant();
+    case Qt::BackgroundRole: return c->userDefined == kUserChannel ? QVariant(userChannelColor_) : QVariant();
     default: return {};
   }
 }

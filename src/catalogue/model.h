@@ -18,6 +18,10 @@
 // Category codes (Channel::category, ChannelFilter::category).
 enum GroupCode : int32_t { kGroupFavorites = 0, kGroupTv = 1, kGroupRadio = 2, kGroupVideo = 3 };
 
+// Where a channel comes from (Channel::userDefined): the catalogue, the user's own channels
+// (userdef.dat), or a subscribed playlist (its channels are rebuilt from the playlist).
+enum ChannelOrigin : uint8_t { kCatalogueChannel = 0, kUserChannel = 1, kPlaylistChannel = 2 };
+
 // Player type codes (Channel::playerType). Only 0 and 1 are ever listed.
 enum PlayerTypeCode : int32_t { kTypeNone = 0, kTypeMediaPlayer = 1, kTypeRealPlayer = 2 };
 
@@ -62,7 +66,7 @@ struct Channel {
   int32_t genreId = 0;
   uint8_t favorited = 0;    // 0 or 1
   uint8_t status = 0;       // a StatusCode
-  uint8_t userDefined = 0;  // 0 or 1
+  uint8_t userDefined = 0;  // a ChannelOrigin
   ChannelText name;         // at most 255 bytes
   ChannelText url;
   ChannelText homepage;
@@ -151,6 +155,35 @@ void completeListOrder(Catalogue& catalogue);
 
 // Removes channels[index]; the other channels keep their list order.
 void eraseChannel(Catalogue& catalogue, size_t index);
+// Removes every channel for which remove(channel) holds, in one pass; the others keep their list
+// order. Returns how many went.
+template <typename Remove>
+size_t eraseChannelsIf(Catalogue& catalogue, Remove remove) {
+  std::vector<int32_t> newIndex(catalogue.channels.size(), -1);
+  size_t kept = 0;
+  for (size_t i = 0; i < catalogue.channels.size(); ++i) {
+    if (remove(catalogue.channels[i])) continue;
+    newIndex[i] = static_cast<int32_t>(kept);
+    if (kept != i) {
+      catalogue.channels[kept] = std::move(catalogue.channels[i]);
+      if (i < catalogue.votes.size()) catalogue.votes[kept] = catalogue.votes[i];
+    }
+    ++kept;
+  }
+  const size_t gone = catalogue.channels.size() - kept;
+  if (gone == 0) return 0;
+  const size_t ordered = catalogue.order.size() <= catalogue.channels.size() ? catalogue.order.size() : 0;
+  std::vector<int32_t> order;
+  order.reserve(kept);
+  for (size_t k = 0; k < ordered; ++k)
+    if (const int32_t at = newIndex[static_cast<size_t>(catalogue.order[k])]; at >= 0) order.push_back(at);
+  for (size_t i = ordered; i < catalogue.channels.size(); ++i)
+    if (newIndex[i] >= 0) order.push_back(newIndex[i]);
+  catalogue.channels.resize(kept);
+  if (catalogue.votes.size() > kept) catalogue.votes.resize(kept);
+  catalogue.order = catalogue.order.empty() ? std::vector<int32_t>{} : std::move(order);
+  return gone;
+}
 
 // The model plus its companion lists; the program's is made in app/, tests and tools make their own.
 struct CatalogueModel {

@@ -41,7 +41,7 @@ QByteArray cleanUrl(QByteArrayView line) {
 PlaylistEntry makeEntry(const QString& name, const QByteArray& url, const QString& group) {
   QString cleaned = cleanName(name);
   if (cleaned.isEmpty()) cleaned = cleanName(QString::fromLatin1(url));
-  return {cleaned, url, cleanName(group)};
+  return {cleaned, url, cleanName(group), {}};
 }
 
 // "#EXTINF:-1 tvg-id="x" group-title="News, Sport",Channel name": the title follows the first

@@ -5,6 +5,8 @@
 // into entries that can become user channels; a channel list is written back as .m3u. Playlists
 // come from anywhere, so reading is bounded and never yields a field userdef.dat cannot hold.
 
+#include "catalogue/channel_attributes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,6 +16,7 @@ struct PlaylistEntry {
   QString name;    // never empty, no line breaks or "|", at most 255 bytes as UTF-8
   QByteArray url;  // an absolute address with a scheme, no blanks, line breaks or "|"
   QString group;   // the entry's group title, "" when none
+  ChannelAttributes attributes;
 };
 
 struct PlaylistReadResult {

@@ -5,6 +5,8 @@
 #include "editor/user_channel_edit.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -20,19 +22,93 @@ QString countText(int n, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
+bool isAsciiBytes(QByteArrayView bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// The compared form of an address: its text with ASCII letters upper-cased (what the channel
+// dialog compares), as UTF-8. ASCII addresses, nearly all of them, skip the decoding.
+QByteArray addressKey(QByteArrayView stored) {
+  if (isAsciiBytes(stored)) {
+    QByteArray key(stored.data(), stored.size());
+    for (char& c : key)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+  }
+  return asciiUpper(decodeText(stored)).toUtf8();
+}
+
+uint64_t keyHash(QByteArrayView key) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (char c : key) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
+// The catalogue's addresses by hash, sorted: a million of them take 16 MB and one sort, where a
+// set of their texts would take a hundred.
+class AddressIndex {
+ public:
+  explicit AddressIndex(const std::vector<ChannelText>& urls) : urls_(urls) {
+    hashes_.reserve(urls.size());
+    for (size_t i = 0; i < urls.size(); ++i)
+      hashes_.push_back({keyHash(addressKey(urls[i].view())), static_cast<uint32_t>(i)});
+    std::sort(hashes_.begin(), hashes_.end());
+  }
+
+  bool contains(const QByteArray& key) const {
+    const uint64_t h = keyHash(key);
+    auto at = std::lower_bound(hashes_.begin(), hashes_.end(), std::pair<uint64_t, uint32_t>{h, 0});
+    for (; at != hashes_.end() && at->first == h; ++at)
+      if (addressKey(urls_[at->second].view()) == key) return true;
+    return false;
+  }
+
+ private:
+  const std::vector<ChannelText>& urls_;
+  std::vector<std::pair<uint64_t, uint32_t>> hashes_;
+};
+
 }  // namespace
 
-PlaylistImportResult importPlaylistEntries(Catalogue& catalogue, const std::vector<PlaylistEntry>& entries,
-                                           int category, int unusable) {
-  PlaylistImportResult result;
-  for (const PlaylistEntry& entry : entries) {
+ImportSnapshot importSnapshotOf(const Catalogue& catalogue) {
+  ImportSnapshot snapshot;
+  snapshot.urls.reserve(catalogue.channels.size());
+  for (const Channel& channel : catalogue.channels) snapshot.urls.push_back(channel.url);
+  snapshot.genres = catalogue.genres;
+  return snapshot;
+}
+
+PreparedImport prepareImport(const ImportSnapshot& snapshot, const std::vector<PlaylistEntry>& entries, int category,
+                             int unusable, const std::atomic<bool>* cancel,
+                             const std::function<void(int done)>& progress) {
+  PreparedImport prepared;
+  prepared.category = category;
+  prepared.unusable = unusable;
+  const AddressIndex catalogueAddresses(snapshot.urls);
+  std::unordered_set<QByteArray> added;
+  Catalogue genres;  // the lookups take a catalogue; only its genre list is read
+  genres.genres = snapshot.genres;
+  constexpr int kPollEvery = 1024;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i % kPollEvery == 0) {
+      if (cancel && cancel->load(std::memory_order_relaxed)) {
+        prepared = PreparedImport{};
+        prepared.cancelled = true;
+        return prepared;
+      }
+      if (progress) progress(static_cast<int>(i));
+    }
+    const PlaylistEntry& entry = entries[i];
     const QString url = QString::fromUtf8(entry.url).trimmed();
     if (!isNetworkStreamAddress(url)) {
-      ++result.unplayable;
+      ++prepared.unplayable;
       continue;
     }
-    if (findDuplicateUrl(catalogue, url) >= 0) {
-      ++result.duplicates;
+    QByteArray key = asciiUpper(url).toUtf8();
+    if (catalogueAddresses.contains(key) || !added.insert(std::move(key)).second) {
+      ++prepared.duplicates;
       continue;
     }
     Channel fields;
@@ -40,33 +116,67 @@ PlaylistImportResult importPlaylistEntries(Catalogue& catalogue, const std::vect
     fields.name = cutBounded(encodeText(entry.name.trimmed()), kMaxNameBytes);
     fields.url = encodeText(url);
     fields.playerType = kTypeMediaPlayer;
-    fields.genreId = entry.group.isEmpty() ? 0 : genreIdByName(catalogue, entry.group);
-    if (fields.genreId != 0)
-      fields.genre = nameById(fields.genreId, catalogue.genres);
-    else
-      fields.comment = cutBounded(encodeText(entry.group), kMaxNameBytes);
-    appendUserChannel(catalogue, fields);
-    ++result.added;
+    fields.userDefined = 1;
+    fields.genreId = entry.group.isEmpty() ? 0 : genreIdByName(genres, entry.group);
+    fields.genre = fields.genreId != 0 ? nameById(fields.genreId, genres.genres)
+                                       : cutBounded(encodeText(entry.group), kMaxNameBytes);
+    ChannelAttributes attributes = entry.attributes;
+    if (attributes.groupTitle.isEmpty()) attributes.groupTitle = entry.group;
+    prepared.channels.push_back(std::move(fields));
+    prepared.attributes.push_back(std::move(attributes));
   }
+  if (progress) progress(static_cast<int>(entries.size()));
+  return prepared;
+}
 
-  result.summary = result.added == 0 ? QStringLiteral("No channels added.")
-                                     : QStringLiteral("Added %1 to %2.")
-                                           .arg(countText(result.added, "channel", "channels"), categoryName(category));
+PlaylistImportResult applyImport(CatalogueModel& model, PreparedImport&& prepared) {
+  PlaylistImportResult result;
+  result.duplicates = prepared.duplicates;
+  result.unplayable = prepared.unplayable;
+  if (!prepared.cancelled) {
+    Catalogue& catalogue = model.catalogue;
+    catalogue.channels.reserve(catalogue.channels.size() + prepared.channels.size());
+    for (size_t i = 0; i < prepared.channels.size(); ++i) {
+      const int at = appendUserChannel(catalogue, prepared.channels[i]);
+      if (!prepared.attributes[i].isEmpty())
+        model.attributes[catalogue.channels[static_cast<size_t>(at)].id] = std::move(prepared.attributes[i]);
+    }
+    result.added = static_cast<int>(prepared.channels.size());
+  }
+  result.summary = importSummary(result, prepared.category, prepared.unusable);
+  return result;
+}
+
+PlaylistImportResult importPlaylistEntries(CatalogueModel& model, const std::vector<PlaylistEntry>& entries,
+                                           int category, int unusable) {
+  return applyImport(model, prepareImport(importSnapshotOf(model.catalogue), entries, category, unusable));
+}
+
+QString importSummary(const PlaylistImportResult& result, int category, int unusable) {
+  QString summary = result.added == 0 ? QStringLiteral("No channels added.")
+                                      : QStringLiteral("Added %1 to %2.")
+                                            .arg(countText(result.added, "channel", "channels"), categoryName(category));
   QStringList skipped;
   if (result.duplicates > 0) skipped << QStringLiteral("%1 already in the list").arg(result.duplicates);
   if (result.unplayable > 0) skipped << QStringLiteral("%1 not a network stream").arg(result.unplayable);
   if (unusable > 0) skipped << QStringLiteral("%1 unusable").arg(unusable);
-  if (!skipped.isEmpty()) result.summary += QStringLiteral("\nSkipped: ") + skipped.join(QStringLiteral(", ")) + u'.';
-  return result;
+  if (!skipped.isEmpty()) summary += QStringLiteral("\nSkipped: ") + skipped.join(QStringLiteral(", ")) + u'.';
+  return summary;
 }
 
-std::vector<PlaylistEntry> playlistEntriesOf(const Catalogue& catalogue, const std::vector<int32_t>& positions) {
+std::vector<PlaylistEntry> playlistEntriesOf(const CatalogueModel& model, const std::vector<int32_t>& positions) {
+  const Catalogue& catalogue = model.catalogue;
   std::vector<PlaylistEntry> entries;
   entries.reserve(positions.size());
   for (const int32_t position : positions) {
     if (position < 0 || static_cast<size_t>(position) >= catalogue.channels.size()) continue;
     const Channel& channel = catalogue.channels[static_cast<size_t>(position)];
-    entries.push_back({decodeText(channel.name), channel.url, decodeText(channel.genre)});
+    PlaylistEntry entry{decodeText(channel.name), channel.url, decodeText(channel.genre), {}};
+    if (const auto kept = model.attributes.find(channel.id); kept != model.attributes.end()) {
+      entry.attributes = kept->second;
+      if (!entry.attributes.groupTitle.isEmpty()) entry.group = entry.attributes.groupTitle;
+    }
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
@@ -77,4 +187,14 @@ std::vector<int32_t> favoritePositions(const Catalogue& catalogue) {
     if (catalogue.channels[i].favorited == 1) positions.push_back(static_cast<int32_t>(i));
   });
   return positions;
+}
+
+void showKeptGroups(CatalogueModel& model) {
+  if (model.attributes.empty()) return;
+  for (Channel& channel : model.catalogue.channels) {
+    if (channel.userDefined == 0 || channel.genreId != 0) continue;
+    const auto kept = model.attributes.find(channel.id);
+    if (kept != model.attributes.end() && !kept->second.groupTitle.isEmpty())
+      channel.genre = cutBounded(encodeText(kept->second.groupTitle), kMaxNameBytes);
+  }
 }

@@ -1,13 +1,21 @@
 #pragma once
 
 // Playlists in and out of the catalogue. In: each entry with a playable network address that
-// the catalogue does not hold yet becomes a user channel of the chosen category. Out: channels
-// become playlist entries. No widgets and no files: the window's commands read and write them.
+// the catalogue does not hold yet becomes a user channel of the chosen category, its playlist
+// attributes kept in CatalogueModel::attributes. Out: channels become playlist entries with
+// their attributes. No widgets and no files: the window's commands read and write them.
+//
+// An import has two halves so that a large list never holds the window: prepareImport does the
+// work (duplicates through an index of the catalogue's addresses, the records made) on any
+// thread from a snapshot taken on the window's thread; applyImport only hands out ids and
+// appends.
 
 #include "catalogue/model.h"
 #include "catalogue/playlist_file.h"
 
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <vector>
 
 struct PlaylistImportResult {
@@ -17,15 +25,49 @@ struct PlaylistImportResult {
   QString summary;     // what the user is told
 };
 
-// Appends the entries to catalogue as user channels of category (kGroupTv, kGroupRadio or
-// kGroupVideo). Addresses are compared as the channel dialog compares them: ASCII letters
+// What an import reads of the catalogue, copied on the window's thread (the texts are shared,
+// not copied, so this costs a pass over the records and no more).
+struct ImportSnapshot {
+  std::vector<ChannelText> urls;  // every channel's address
+  QList<CatalogueName> genres;
+};
+ImportSnapshot importSnapshotOf(const Catalogue& catalogue);
+
+// The channels an import adds, ready to append.
+struct PreparedImport {
+  int category = kGroupTv;
+  std::vector<Channel> channels;              // without ids
+  std::vector<ChannelAttributes> attributes;  // channels[i]'s
+  int duplicates = 0;
+  int unplayable = 0;
+  int unusable = 0;
+  bool cancelled = false;  // cancel was set: nothing is to be added
+};
+
+// Runs on any thread. Addresses are compared as the channel dialog compares them: ASCII letters
 // without case, surrounding blanks ignored. A group title that names a catalogue genre sets the
-// genre; any other group title is kept as the comment. unusable: entries the playlist reader
-// dropped already, counted in the summary.
-PlaylistImportResult importPlaylistEntries(Catalogue& catalogue, const std::vector<PlaylistEntry>& entries,
+// genre; any other is shown as the channel's genre text (genre id 0) and kept in the attributes.
+// progress, when set, is called now and then with the entries done; cancel is polled as often.
+PreparedImport prepareImport(const ImportSnapshot& snapshot, const std::vector<PlaylistEntry>& entries, int category,
+                             int unusable = 0, const std::atomic<bool>* cancel = nullptr,
+                             const std::function<void(int done)>& progress = {});
+// On the window's thread: gives the channels user ids, appends them and their attributes.
+PlaylistImportResult applyImport(CatalogueModel& model, PreparedImport&& prepared);
+
+// Both halves at once, for small lists and tests. unusable: entries the playlist reader dropped
+// already, counted in the summary.
+PlaylistImportResult importPlaylistEntries(CatalogueModel& model, const std::vector<PlaylistEntry>& entries,
                                            int category, int unusable = 0);
 
-// The channels at these positions of catalogue.channels as playlist entries (group title: genre).
-std::vector<PlaylistEntry> playlistEntriesOf(const Catalogue& catalogue, const std::vector<int32_t>& positions);
+// The text shown for a prepared import that added nothing to show yet, and for a result.
+QString importSummary(const PlaylistImportResult& result, int category, int unusable);
+
+// The channels at these positions of catalogue.channels as playlist entries (group title: the
+// kept group, else the genre), with their attributes.
+std::vector<PlaylistEntry> playlistEntriesOf(const CatalogueModel& model, const std::vector<int32_t>& positions);
 // Positions of the favourite channels of every category, in catalogue order.
 std::vector<int32_t> favoritePositions(const Catalogue& catalogue);
+
+// The shown genre of channels whose kept group title is not a catalogue genre (after userdef.dat
+// and the attributes were read; userdef.dat stores only the genre id).
+void showKeptGroups(CatalogueModel& model);

@@ -49,8 +49,9 @@ void ChannelMenu::update(const Channel* channel, bool inFavorites) {
   if (!inFavorites) addFavoriteAction_->setEnabled(channel->favorited != 1);
   homepageAction_->setEnabled(!channel->homepage.isEmpty());
   updateChannelAction_->setEnabled(true);
-  const bool userChannel = channel->userDefined == 1;
-  rateMenu_->menuAction()->setEnabled(!userChannel);
-  flagMenu_->menuAction()->setEnabled(!userChannel);
-  removeChannelAction_->setEnabled(userChannel);
+  // The service knows only its own channels; a playlist's channels change with the playlist.
+  const bool catalogueChannel = channel->userDefined == kCatalogueChannel;
+  rateMenu_->menuAction()->setEnabled(catalogueChannel);
+  flagMenu_->menuAction()->setEnabled(catalogueChannel);
+  removeChannelAction_->setEnabled(channel->userDefined == kUserChannel);
 }

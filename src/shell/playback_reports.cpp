@@ -37,13 +37,15 @@ void PlaybackReports::reportFailure(const QString& text) {
   reporting_ = true;
   const int row = currentRow_();  // the failed channel's row; the box keeps the list still
   prompts().tell(PromptIcon::Error, text);
-  if (row >= 0) sendBadChannelReport(model_, row, settings_);
+  // A playlist's channels are not the service's to hear about.
+  const Channel* channel = channelAtRow(row);
+  if (channel && channel->userDefined != kPlaylistChannel) sendBadChannelReport(model_, row, settings_);
   reporting_ = false;
 }
 
 void PlaybackReports::submitIfNew() {
   const Channel* channel = channelAtRow(currentRow_());
-  if (!channel || channel->userDefined != 1 || channel->sent != 0) return;
+  if (!channel || channel->userDefined != kUserChannel || channel->sent != 0) return;
   // The submission runs a nested event loop; a second "Playing" of the same channel in the
   // meantime must not send it twice.
   const int32_t id = channel->id;

@@ -8,6 +8,7 @@
 #include "catalogue/user_files.h"
 #include "editor/playlist_exchange.h"
 #include "shell/main_window.h"
+#include "ui/background_work.h"
 #include "ui/prompts.h"
 
 #include <QAction>
@@ -64,14 +65,28 @@ void addPlaylistMenuItems(QMenu* menu, MainWindow& window) {
 }
 
 void importPlaylistFile(MainWindow& window, const QString& path, int category) {
-  const PlaylistReadResult read = readPlaylistFile(path);
+  CatalogueModel& model = window.state().model;
+  // Reading, parsing and the duplicate search run off the window's thread; the snapshot is
+  // taken here, and the dialog is modal, so the catalogue does not change meanwhile.
+  const ImportSnapshot snapshot = importSnapshotOf(model.catalogue);
+  PlaylistReadResult read;
+  PreparedImport prepared;
+  const bool finished = runWithProgress(
+      &window, QStringLiteral("Import Playlist"),
+      QStringLiteral("Importing %1...").arg(QFileInfo(path).fileName()), [&](WorkProgress& progress) {
+        read = readPlaylistFile(path);
+        if (!read.error.isEmpty() || progress.cancelled()) return;
+        progress.total = static_cast<int64_t>(read.entries.size());
+        prepared = prepareImport(snapshot, read.entries, category, read.skipped, &progress.cancel,
+                                 [&progress](int done) { progress.done = done; });
+      });
+  if (!finished) return;  // cancelled: nothing was added
   if (!read.error.isEmpty()) {
     prompts().tell(PromptIcon::Error,
                    QStringLiteral("Cannot import %1. %2").arg(QFileInfo(path).fileName(), read.error));
     return;
   }
-  CatalogueModel& model = window.state().model;
-  const PlaylistImportResult result = importPlaylistEntries(model.catalogue, read.entries, category, read.skipped);
+  const PlaylistImportResult result = applyImport(model, std::move(prepared));
   if (result.added > 0) {
     // As the add dialog does: the last sort again (sortChannels inverts the direction itself).
     SortState& sort = window.state().sort;
@@ -89,7 +104,8 @@ void importPlaylistFile(MainWindow& window, const QString& path, int category) {
 }
 
 bool exportPlaylistFile(MainWindow& window, const QString& path, bool favorites) {
-  const Catalogue& catalogue = window.state().model.catalogue;
+  const CatalogueModel& model = window.state().model;
+  const Catalogue& catalogue = model.catalogue;
   std::vector<int32_t> positions;
   if (favorites) {
     positions = favoritePositions(catalogue);
@@ -97,7 +113,7 @@ bool exportPlaylistFile(MainWindow& window, const QString& path, bool favorites)
     const ChannelTableModel* list = window.channelList().model;
     for (int row = 0; row < list->rows(); ++row) positions.push_back(list->position(row));
   }
-  const QByteArray bytes = writeM3u(playlistEntriesOf(catalogue, positions));
+  const QByteArray bytes = writeM3u(playlistEntriesOf(model, positions));
   QString error;
   if (!writeFileAtomically(path, bytes, &error)) {
     prompts().tell(PromptIcon::Error, error);  // "Cannot write <path>: <reason>"

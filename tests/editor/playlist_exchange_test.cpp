@@ -10,8 +10,9 @@
 
 namespace {
 
-Catalogue catalogueWithOneChannel() {
-  Catalogue catalogue;
+CatalogueModel catalogueWithOneChannel() {
+  CatalogueModel model;
+  Catalogue& catalogue = model.catalogue;
   catalogue.genres = {CatalogueName{4, "News"}, CatalogueName{5, "Music"}};
   Channel existing;
   existing.id = 70;
@@ -20,7 +21,7 @@ Catalogue catalogueWithOneChannel() {
   existing.url = "http://Existing.example/Live";
   catalogue.channels.push_back(existing);
   catalogue.highestUserId = 9;
-  return catalogue;
+  return model;
 }
 
 struct ImportCase {
@@ -37,10 +38,11 @@ class PlaylistImportTest : public ::testing::TestWithParam<ImportCase> {};
 
 TEST_P(PlaylistImportTest, AddsNewPlayableEntriesOnly) {
   const ImportCase& c = GetParam();
-  Catalogue catalogue = catalogueWithOneChannel();
+  CatalogueModel model = catalogueWithOneChannel();
+  const Catalogue& catalogue = model.catalogue;
   const PlaylistReadResult read = parsePlaylist(QByteArray::fromStdString(c.file));
   ASSERT_TRUE(read.error.isEmpty()) << read.error.toStdString();
-  const PlaylistImportResult result = importPlaylistEntries(catalogue, read.entries, c.category, read.skipped);
+  const PlaylistImportResult result = importPlaylistEntries(model, read.entries, c.category, read.skipped);
 
   EXPECT_EQ(result.summary.toStdString(), c.summary);
   ASSERT_EQ(catalogue.channels.size(), 1 + c.names.size());
@@ -93,23 +95,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    "No channels added.\nSkipped: 1 already in the list."}));
 
-TEST(PlaylistImportTest, GroupTitleSetsTheGenreOrTheComment) {
-  Catalogue catalogue = catalogueWithOneChannel();
+TEST(PlaylistImportTest, GroupTitleSetsTheGenreOrIsShownAsIt) {
+  CatalogueModel model = catalogueWithOneChannel();
+  const Catalogue& catalogue = model.catalogue;
   const PlaylistReadResult read = parsePlaylist(
       "#EXTM3U\n#EXTINF:-1 group-title=\"News\",A\nhttp://a.example/\n"
       "#EXTINF:-1 group-title=\"Local stations\",B\nhttp://b.example/\n");
-  importPlaylistEntries(catalogue, read.entries, kGroupTv);
+  importPlaylistEntries(model, read.entries, kGroupTv);
   ASSERT_EQ(catalogue.channels.size(), 3u);
   EXPECT_EQ(catalogue.channels[1].genreId, 4);
   EXPECT_EQ(catalogue.channels[1].genre, QByteArray("News"));
   EXPECT_TRUE(catalogue.channels[1].comment.isEmpty());
+  // Not a catalogue genre: shown in the genre column and kept, so export writes it back.
   EXPECT_EQ(catalogue.channels[2].genreId, 0);
-  EXPECT_EQ(catalogue.channels[2].comment, QByteArray("Local stations"));
+  EXPECT_EQ(catalogue.channels[2].genre, QByteArray("Local stations"));
+  EXPECT_TRUE(catalogue.channels[2].comment.isEmpty());
+  EXPECT_EQ(model.attributes.at(catalogue.channels[2].id).groupTitle, QStringLiteral("Local stations"));
+  const std::vector<PlaylistEntry> out = playlistEntriesOf(model, {1, 2});
+  EXPECT_EQ(out[1].group, QStringLiteral("Local stations"));
 }
 
 TEST(PlaylistExportTest, FavouritesRoundTripThroughM3u) {
-  Catalogue catalogue = catalogueWithOneChannel();
-  importPlaylistEntries(catalogue,
+  CatalogueModel model = catalogueWithOneChannel();
+  Catalogue& catalogue = model.catalogue;
+  importPlaylistEntries(model,
                         parsePlaylist("#EXTM3U\n#EXTINF:-1 group-title=\"Music\",Café \"Ü\"\nhttp://a.example/1\n"
                                       "#EXTINF:-1,Plain\nhttp://b.example/2\n")
                             .entries,
@@ -118,7 +127,7 @@ TEST(PlaylistExportTest, FavouritesRoundTripThroughM3u) {
   catalogue.channels[1].favorited = 1;
   ASSERT_EQ(favoritePositions(catalogue), (std::vector<int32_t>{0, 1}));
 
-  const PlaylistReadResult back = parsePlaylist(writeM3u(playlistEntriesOf(catalogue, favoritePositions(catalogue))));
+  const PlaylistReadResult back = parsePlaylist(writeM3u(playlistEntriesOf(model, favoritePositions(catalogue))));
   ASSERT_EQ(back.entries.size(), 2u);
   EXPECT_EQ(back.entries[0].name, QStringLiteral("Existing"));
   EXPECT_EQ(back.entries[0].url, QByteArray("http://Existing.example/Live"));
@@ -126,7 +135,7 @@ TEST(PlaylistExportTest, FavouritesRoundTripThroughM3u) {
   EXPECT_EQ(back.entries[1].group, QStringLiteral("Music"));
 
   // Imported back into the same catalogue, nothing is new.
-  EXPECT_EQ(importPlaylistEntries(catalogue, back.entries, kGroupTv).added, 0);
+  EXPECT_EQ(importPlaylistEntries(model, back.entries, kGroupTv).added, 0);
 }
 
 }  // namespace
