@@ -357,7 +357,10 @@ class ChannelParse {
     const size_t mostChannels = first + recordsFor(a_.loadLeft + channelTextBytes);
     a_.current = kChannelEntries[0].name;
     const size_t capacityBefore = catalogue.channels.capacity();
-    catalogue.channels.reserve(std::min(first + lines, mostChannels));
+    // With room for a few thousand more (an import, the user's additions), so that adding them
+    // does not move a million records; untouched room costs address space only.
+    const size_t room = std::max<size_t>(4096, lines / 64);
+    catalogue.channels.reserve(std::min(first + lines + room, mostChannels));
     if (catalogue.channels.capacity() != capacityBefore)
       preferHugePages(catalogue.channels.data(), catalogue.channels.capacity() * sizeof(Channel));
     // Parsed side by side when no entry can reach the load bound (so each gets room for all its

@@ -135,7 +135,6 @@ PlaylistImportResult applyImport(CatalogueModel& model, PreparedImport&& prepare
   result.unplayable = prepared.unplayable;
   if (!prepared.cancelled) {
     Catalogue& catalogue = model.catalogue;
-    catalogue.channels.reserve(catalogue.channels.size() + prepared.channels.size());
     for (size_t i = 0; i < prepared.channels.size(); ++i) {
       const int at = appendUserChannel(catalogue, prepared.channels[i]);
       if (!prepared.attributes[i].isEmpty())

@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+int gProgressDelayMs = 400;
+}  // namespace
+
+int workProgressDelayMs() { return gProgressDelayMs; }
+void setWorkProgressDelayMs(int delay) { gProgressDelayMs = delay; }
+
 bool runWithProgress(QWidget* parent, const QString& title, const QString& label,
                      const std::function<void(WorkProgress&)>& work) {
   WorkProgress progress;
@@ -44,7 +51,7 @@ bool runWithProgress(QWidget* parent, const QString& title, const QString& label
     }
   });
   thread->start();
-  shows.start(kProgressDelayMs);
+  shows.start(gProgressDelayMs);
   ticks.start(50);
   loop.exec();
   thread->wait();

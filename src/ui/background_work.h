@@ -27,5 +27,6 @@ struct WorkProgress {
 bool runWithProgress(QWidget* parent, const QString& title, const QString& label,
                      const std::function<void(WorkProgress&)>& work);
 
-// How long work may run before the dialog shows.
-inline constexpr int kProgressDelayMs = 400;
+// How long work may run before the dialog shows (400 ms; tests that work the dialog set 0).
+int workProgressDelayMs();
+void setWorkProgressDelayMs(int delay);

@@ -6,11 +6,15 @@
 #include "catalogue/playlist_file.h"
 #include "main_window_fixture.h"
 #include "support/full_disk.h"
+#include "ui/background_work.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 class PlaylistCommandsTest : public QObject {
   Q_OBJECT
@@ -56,6 +60,50 @@ class PlaylistCommandsTest : public QObject {
     QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot import image.m3u. ")),
              qPrintable(f.prompts.texts.last()));
     QCOMPARE(f.rows(), 6);
+  }
+
+  // A large list is read off the window's thread under a progress dialog; Cancel adds nothing
+  // and writes nothing, a finished import adds every entry.
+  void largeImportShowsProgressAndCancels() {
+    MainWindowFixture f;
+    f.start();
+    setWorkProgressDelayMs(0);
+    const QString path = f.data.path(QStringLiteral("large.m3u"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray list = "#EXTM3U\n";
+    constexpr int kEntries = 60000;
+    for (int i = 0; i < kEntries; ++i)
+      list += "#EXTINF:-1 group-title=\"Bulk\",Bulk " + QByteArray::number(i) + "\nhttp://bulk.example/" +
+              QByteArray::number(i) + "\n";
+    file.write(list);
+    file.close();
+    const QByteArray userFileBefore = f.data.readFile(QString::fromLatin1(kUserDefFileName));
+
+    bool sawDialog = false;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QProgressDialog*>(widget);
+        if (!dialog || dialog->objectName() != QStringLiteral("WorkProgressDialog") || !dialog->isVisible()) continue;
+        sawDialog = true;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+          if (button->accessibleName() == QStringLiteral("Cancel")) button->click();
+      }
+    });
+    cancel.start(1);
+    const int promptsBefore = static_cast<int>(f.prompts.texts.size());
+    importPlaylistFile(*f.form, path, kGroupTv);
+    cancel.stop();
+    QVERIFY(sawDialog);
+    QCOMPARE(f.rows(), 5);
+    QCOMPARE(static_cast<int>(f.prompts.texts.size()), promptsBefore);  // nothing to tell
+    QCOMPARE(f.data.readFile(QString::fromLatin1(kUserDefFileName)), userFileBefore);
+
+    importPlaylistFile(*f.form, path, kGroupTv);
+    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Added %1 channels to TV.").arg(kEntries));
+    QCOMPARE(f.rows(), 5 + kEntries);
+    setWorkProgressDelayMs(400);
   }
 
   void exportsTheVisibleListAndTheFavourites() {
