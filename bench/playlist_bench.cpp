@@ -6,7 +6,7 @@
 //     append) next to VLC opening the same file: `cvlc -I dummy` given the list, whose first
 //     entry is vlc://quit, so VLC reads the whole list into its playlist and quits; VLC's start
 //     (the same command with a one-entry list) is taken off. Target: VLC / ours at least 5.
-// VLC's time is skipped (reported as 0) when cvlc is not installed.
+// VLC's time is skipped (reported as -1) when cvlc is not installed (Debian: vlc-bin, vlc-plugin-base).
 
 #include "browse/filter_engine.h"
 #include "browse/sort/channel_sort.h"
@@ -24,6 +24,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,17 +66,29 @@ QByteArray providerList(int entries, int firstNumber, bool quitFirst) {
 
 double msSince(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
-// Wall time of cvlc reading the list and quitting; -1 when cvlc cannot run.
-double vlcMs(const QString& path) {
+// Wall time of cvlc reading the list and quitting; -1 when cvlc cannot run. VLC refuses to run
+// as root, so under root it runs as nobody (the lists then lie in a folder anyone may read).
+double vlcMs(const QString& path, const QString& home) {
   const QString cvlc = QStandardPaths::findExecutable(QStringLiteral("cvlc"));
   if (cvlc.isEmpty()) return -1;
+  QStringList arguments{QStringLiteral("-I"), QStringLiteral("dummy"), QStringLiteral("--no-video"),
+                        QStringLiteral("--aout=dummy"), path};
+  QString program = cvlc;
+  if (::geteuid() == 0) {
+    program = QStringLiteral("setpriv");
+    arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), cvlc} +
+                arguments;
+  }
   QProcess vlc;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  vlc.setProcessEnvironment(environment);
   vlc.setProcessChannelMode(QProcess::MergedChannels);
   QElapsedTimer timer;
   timer.start();
-  vlc.start(cvlc, {QStringLiteral("-I"), QStringLiteral("dummy"), QStringLiteral("--no-video"),
-                   QStringLiteral("--aout=dummy"), path});
-  if (!vlc.waitForFinished(300000)) return -1;
+  vlc.start(program, arguments);
+  if (!vlc.waitForFinished(300000) || vlc.exitCode() != 0) return -1;
   return msSince(timer);
 }
 
@@ -83,6 +97,9 @@ double vlcMs(const QString& path) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QTemporaryDir dir;
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                        QFileDevice::ExeGroup);
   const int kRuns = qEnvironmentVariableIntValue("RUNS") > 0 ? qEnvironmentVariableIntValue("RUNS") : 5;
 
   // 2,000 entries into a 1,000,000-channel catalogue.
@@ -113,7 +130,8 @@ int main(int argc, char** argv) {
       const double listed = msSince(timer);
       QString error;
       if (result.added != 2000 || !writeUserChannels(*model, dir.path(), &error)) return 1;
-      std::fprintf(stderr, "snapshot %.1f apply %.1f sort %.1f list %.1f write %.1f\n", blocked, applied, sorted - applied, listed - sorted, msSince(timer) - listed);
+      std::printf("  run %d: snapshot %.1f, append %.1f, sort %.1f, list %.1f, userdef.dat %.1f ms\n", run + 1, blocked,
+                  applied, sorted - applied, listed - sorted, msSince(timer) - listed);
       blocked += msSince(timer);
       window.push_back(blocked);
     }
@@ -133,6 +151,7 @@ int main(int argc, char** argv) {
     for (const auto& [path, bytes] : files) {
       QFile file(path);
       if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0) return 1;
+      file.setPermissions(file.permissions() | QFileDevice::ReadOther | QFileDevice::ReadGroup);
     }
     std::vector<double> tellvane, vlcList, vlcStart;
     for (int run = 0; run < kRuns; ++run) {
@@ -149,8 +168,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "imported %d of 100,000\n", result.added);
         return 1;
       }
-      vlcList.push_back(vlcMs(forVlc));
-      vlcStart.push_back(vlcMs(oneForVlc));
+      vlcList.push_back(vlcMs(forVlc, dir.path()));
+      vlcStart.push_back(vlcMs(oneForVlc, dir.path()));
     }
     const double ourMs = medianOf(tellvane);
     const double vlcRead = medianOf(vlcList) - medianOf(vlcStart);
