@@ -4,6 +4,7 @@
 // a state (player/player_state.h) announced on every change, and full screen. The libmpv
 // implementation is MpvPlayer (player/mpv_player.h); nothing above the player layer sees it.
 
+#include "catalogue/channel_attributes.h"
 #include "player/player_state.h"
 
 #include <QObject>
@@ -21,6 +22,10 @@ class MediaPlayer : public QObject {
   // loaded. Never blocks: whatever played is stopped asynchronously. The video area is
   // cleared, so no picture of the previous address stays.
   virtual void setUrl(const QString& address) = 0;
+  // The request headers sent for the address of the next setUrl, and for that one only: the
+  // address after it goes out with the engine's defaults unless this is called again. Engines
+  // that make no requests of their own ignore them.
+  virtual void setRequestHeaders(const StreamHeaders& /*headers*/) {}
   // Empty when nothing is loaded.
   virtual QString url() const = 0;
 

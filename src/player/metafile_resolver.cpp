@@ -1,6 +1,7 @@
 #include "player/metafile_resolver.h"
 
 #include "catalogue/metafile.h"
+#include "player/request_headers.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -65,9 +66,10 @@ bool MetafileResolver::fetches(const QString& address) {
          address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
-void MetafileResolver::resolve(const QString& address) {
+void MetafileResolver::resolve(const QString& address, const StreamHeaders& headers) {
   cancel();
   origin_ = address;
+  headers_ = sendableHeaders(headers);
   queue_ = {Pending{address, {}, 0}};
   found_.clear();
   lastReason_.clear();
@@ -102,6 +104,9 @@ void MetafileResolver::fetchNext() {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // Some stream servers send metadata only to players that ask; a plain reader gets plain data.
     request.setRawHeader("Icy-MetaData", "0");
+    if (!headers_.userAgent.isEmpty()) request.setRawHeader("User-Agent", headers_.userAgent);
+    if (!headers_.referrer.isEmpty()) request.setRawHeader("Referer", headers_.referrer);
+    for (const auto& [name, value] : headers_.others) request.setRawHeader(name, value);
     reply_ = network_->get(request);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &MetafileResolver::onHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &MetafileResolver::onData);

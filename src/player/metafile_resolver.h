@@ -8,6 +8,11 @@
 // One bounded GET per metafile (at most kMaxMetafileBytes, within timeoutMs for the whole
 // resolution), asynchronous; nested <entryref> metafiles are followed up to kMaxMetafileDepth
 // levels. mms:// addresses are offered as mmsh://, mmst:// and http://, in that order.
+//
+// Every request (the address, redirects, nested metafiles) carries the channel's request
+// headers, so a server that wants a referrer or a user agent answers here as it does the engine.
+
+#include "catalogue/channel_attributes.h"
 
 #include <QList>
 #include <QObject>
@@ -43,9 +48,10 @@ class MetafileResolver : public QObject {
 
   // True for the addresses resolve() fetches (http and https).
   static bool fetches(const QString& address);
-  // Starts resolving address; a resolution under way is dropped. resolved() follows, always
-  // after this call has returned.
-  void resolve(const QString& address);
+  // Starts resolving address, sending headers (made sendable, player/request_headers.h) with
+  // each request; a resolution under way is dropped. resolved() follows, always after this
+  // call has returned.
+  void resolve(const QString& address, const StreamHeaders& headers = {});
   void cancel();
 
  signals:
@@ -69,6 +75,7 @@ class MetafileResolver : public QObject {
   QTimer deadline_;
   int timeoutMs_;
   QString origin_;
+  StreamHeaders headers_;
   // Work list in order: each item is a stream address (depth < 0) or a metafile to fetch.
   QList<Pending> queue_;
   Pending current_;

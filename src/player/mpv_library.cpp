@@ -21,6 +21,7 @@ std::unique_ptr<MpvApi> resolveAll(void* library) {
   const bool complete =
       resolve(library, "mpv_client_api_version", api->client_api_version) &&
       resolve(library, "mpv_error_string", api->error_string) && resolve(library, "mpv_free", api->free) &&
+      resolve(library, "mpv_free_node_contents", api->free_node_contents) &&
       resolve(library, "mpv_create", api->create) && resolve(library, "mpv_initialize", api->initialize) &&
       resolve(library, "mpv_terminate_destroy", api->terminate_destroy) &&
       resolve(library, "mpv_set_option_string", api->set_option_string) &&

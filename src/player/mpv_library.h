@@ -15,6 +15,7 @@ struct MpvApi {
   decltype(&::mpv_client_api_version) client_api_version;
   decltype(&::mpv_error_string) error_string;
   decltype(&::mpv_free) free;
+  decltype(&::mpv_free_node_contents) free_node_contents;
   decltype(&::mpv_create) create;
   decltype(&::mpv_initialize) initialize;
   decltype(&::mpv_terminate_destroy) terminate_destroy;

@@ -5,6 +5,7 @@
 #include "player/mpv_library.h"
 #include "player/mpv_video_widget.h"
 #include "player/player_version.h"
+#include "player/request_headers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <clocale>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,7 @@ namespace {
 constexpr uint64_t kLoadTagBit = uint64_t{1} << 62;
 constexpr uint64_t kDurationQueryBit = uint64_t{1} << 61;
 constexpr uint64_t kSizeQueryBit = uint64_t{1} << 60;
+constexpr uint64_t kHeaderReplyBit = uint64_t{1} << 59;
 constexpr uint64_t kObservePausedForCache = 1;
 constexpr uint64_t kObserveBufferingState = 2;
 constexpr uint64_t kObserveVideoOutput = 3;
@@ -127,6 +130,16 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const MpvPlayerOptions& options) {
   if (withVideo) api->hook_add(handle, 0, "on_preloaded", 0);
 
   std::unique_ptr<MpvPlayer> player(new MpvPlayer(*api, handle, options));
+  // What an address without request headers of its own gets back.
+  player->defaultUserAgent_ = player->engineProperty("user-agent").toUtf8();
+  player->defaultReferrer_ = player->engineProperty("referrer").toUtf8();
+  if (mpv_node fields; api->get_property(handle, "http-header-fields", MPV_FORMAT_NODE, &fields) >= 0) {
+    if (fields.format == MPV_FORMAT_NODE_ARRAY)
+      for (int i = 0; i < fields.u.list->num; ++i)
+        if (const mpv_node& field = fields.u.list->values[i]; field.format == MPV_FORMAT_STRING)
+          player->defaultHeaderFields_.append(field.u.string);
+    api->free_node_contents(&fields);
+  }
   player->videoAllowed_ = withVideo;
   player->videoRenderer_ = options.videoRenderer;
   api->set_wakeup_callback(handle, &MpvPlayer::onWakeup, player.get());
@@ -193,6 +206,9 @@ void MpvPlayer::handleEvent(const mpv_event& event) {
       if (!loadActive_ || event.error < 0) break;
       if (event.reply_userdata == (kDurationQueryBit | loadCounter_)) durationKnown_ = true;
       if (event.reply_userdata == (kSizeQueryBit | loadCounter_)) sizeKnown_ = true;
+      break;
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+      if (event.reply_userdata & kHeaderReplyBit) onHeadersSet(event);
       break;
     case MPV_EVENT_COMMAND_REPLY: {
       if (!loadActive_ || event.reply_userdata != loadTag_) break;
@@ -367,6 +383,61 @@ void MpvPlayer::startLoad() {
   if (enginePaused_) setPauseProperty(false);  // mpv keeps "pause" from one file to the next
   if (candidates_.isEmpty()) candidates_ = {{url_, {}}};
   metafileTitle_ = candidates_.front().title;
+  headerReplies_ = 0;
+  if (engineHeaders_ != headers_)
+    sendHeaders();  // the load goes on in onHeadersSet
+  else
+    sendLoadCommands();
+}
+
+void MpvPlayer::sendHeaders() {
+  const uint64_t tag = kHeaderReplyBit | loadCounter_;
+  headerError_ = 0;
+  engineHeaders_.reset();  // known again once mpv confirmed all three
+  auto setText = [&](const char* name, const QByteArray& own, const QByteArray& fallback) {
+    const QByteArray value = own.isEmpty() ? fallback : own;
+    const char* text = value.constData();
+    return api_.set_property_async(handle_, tag, name, MPV_FORMAT_STRING, &text);
+  };
+  // A list node: each field stays one item, whatever commas its value holds.
+  const QList<QByteArray> fields = defaultHeaderFields_ + headerFields(headers_);
+  std::vector<mpv_node> items(fields.size());
+  for (qsizetype i = 0; i < fields.size(); ++i) {
+    items[i].format = MPV_FORMAT_STRING;
+    items[i].u.string = const_cast<char*>(fields[i].constData());
+  }
+  mpv_node_list list{};
+  list.num = int(items.size());
+  list.values = items.data();
+  mpv_node fieldList{};
+  fieldList.format = MPV_FORMAT_NODE_ARRAY;
+  fieldList.u.list = &list;
+  for (const int result : {setText("user-agent", headers_.userAgent, defaultUserAgent_),
+                           setText("referrer", headers_.referrer, defaultReferrer_),
+                           api_.set_property_async(handle_, tag, "http-header-fields", MPV_FORMAT_NODE, &fieldList)}) {
+    if (result < 0)
+      headerError_ = result;
+    else
+      ++headerReplies_;
+  }
+  if (headerReplies_ == 0) {
+    endLoad(headerError_);
+    QTimer::singleShot(0, this, &MpvPlayer::publishState);
+  }
+}
+
+void MpvPlayer::onHeadersSet(const mpv_event& reply) {
+  if (reply.error < 0) engineHeaders_.reset();  // whichever load it was for, mpv's values are unknown now
+  if (!loadActive_ || reply.reply_userdata != (kHeaderReplyBit | loadCounter_) || headerReplies_ == 0) return;
+  if (reply.error < 0) headerError_ = reply.error;
+  if (--headerReplies_ > 0) return;
+  // Never load the address with headers other than its own.
+  if (headerError_ < 0) return endLoad(headerError_);
+  engineHeaders_ = headers_;
+  sendLoadCommands();
+}
+
+void MpvPlayer::sendLoadCommands() {
   // One playlist of mirrors: mpv goes on with the next entry when one fails. "append-play": a
   // first entry that fails before the others are added leaves mpv idle, and they start it again.
   entriesLeft_ = int(candidates_.size());
@@ -584,6 +655,7 @@ void MpvPlayer::setUrl(const QString& address) {
   resolver_->cancel();
   resolving_ = false;
   url_ = address;
+  headers_ = std::exchange(nextHeaders_, {});
   candidates_.clear();
   mode_ = url_.isEmpty() ? Mode::Empty : Mode::Ready;
   paused_ = false;
@@ -595,6 +667,8 @@ void MpvPlayer::setUrl(const QString& address) {
   publishState();
   publishTitle();
 }
+
+void MpvPlayer::setRequestHeaders(const StreamHeaders& headers) { nextHeaders_ = sendableHeaders(headers); }
 
 void MpvPlayer::play() {
   if (url_.isEmpty()) return;
@@ -622,7 +696,7 @@ void MpvPlayer::play() {
     paused_ = false;
     resolving_ = true;
     clearTitles();
-    resolver_->resolve(url_);
+    resolver_->resolve(url_, headers_);
     publishState();
     return;
   }

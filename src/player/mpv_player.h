@@ -46,6 +46,12 @@
 // HTTPS certificates are checked against the system's authorities (tlsCaFile); a refused
 // certificate is named as such in the error.
 //
+// Request headers (setRequestHeaders, for the next address only) become mpv's user-agent,
+// referrer and http-header-fields for every entry of the load, and go with the metafile
+// reader's requests too; an address without them gets the values mpv had at start back. mpv's
+// options are global and asynchronous calls may be reordered, so when the headers differ from
+// what mpv holds the load waits (Opening) for mpv to confirm them before its loadfile.
+//
 // Threads: mpv's wakeup callback only queues a drain onto the GUI thread; the drain reads
 // events until none is left. Every command is asynchronous, so the GUI thread never waits for
 // mpv. Events of an earlier stream (a stop we already accounted for, a late failure) are told
@@ -62,6 +68,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct MpvApi;
 struct mpv_handle;
@@ -100,6 +107,7 @@ class MpvPlayer : public MediaPlayer {
   ~MpvPlayer() override;
 
   void setUrl(const QString& address) override;
+  void setRequestHeaders(const StreamHeaders& headers) override;
   QString url() const override { return url_; }
   void play() override;
   void stop() override;
@@ -134,6 +142,9 @@ class MpvPlayer : public MediaPlayer {
   void handleEvent(const mpv_event& event);
   bool isOurs(int64_t entryId) const;
   void startLoad();
+  void sendLoadCommands();
+  void sendHeaders();
+  void onHeadersSet(const mpv_event& reply);
   void cancelLoad();
   void endLoad(int mpvError);
   void onLoadEnded(int mpvError);
@@ -168,6 +179,18 @@ class MpvPlayer : public MediaPlayer {
   std::atomic<bool> drainQueued_{false};
 
   QString url_;
+  // Request headers (made sendable) for the next setUrl, and those of url_.
+  StreamHeaders nextHeaders_;
+  StreamHeaders headers_;
+  // The headers mpv holds ({}: its values at start, read once); unset while unknown (a change
+  // not yet confirmed, or one that failed). headerReplies_ counts the confirmations the load
+  // under way waits for.
+  std::optional<StreamHeaders> engineHeaders_ = StreamHeaders{};
+  QByteArray defaultUserAgent_;
+  QByteArray defaultReferrer_;
+  QList<QByteArray> defaultHeaderFields_;
+  int headerReplies_ = 0;
+  int headerError_ = 0;
   // What mpv is given for url_: the address itself or a metafile's entries, in order.
   QList<StreamCandidate> candidates_;
   MetafileResolver* resolver_;

@@ -36,10 +36,13 @@ void Player::onEngineState(const PlayerState& state) {
     stopOrPause();
 }
 
-void Player::load(const QString& address, StopAction stopAction) {
+void Player::load(const QString& address, StopAction stopAction, const StreamHeaders& headers) {
   stopAction_ = stopAction;
   // Emptying a player that has nothing loaded changes nothing, and makes no engine.
-  if (MediaPlayer* engine = address.isEmpty() ? engine_.get() : needEngine()) engine->setUrl(address);
+  if (MediaPlayer* engine = address.isEmpty() ? engine_.get() : needEngine()) {
+    engine->setRequestHeaders(address.isEmpty() ? StreamHeaders{} : headers);
+    engine->setUrl(address);
+  }
 }
 
 QString Player::address() const { return engine_ ? engine_->url() : QString(); }

@@ -10,8 +10,11 @@
 // cannot be made is announced once by engineFailed; the player then stays idle for good.
 //
 // Whoever loads an address says what stopping it means (StopAction): a live channel stops, a
-// video pauses, so the same Stop control serves both. The player reads no list and no filter.
+// video pauses, so the same Stop control serves both, and which request headers its server
+// wants (a playlist channel's user agent, referrer, ...); the next address loaded without them
+// goes out with the engine's defaults. The player reads no list and no filter.
 
+#include "catalogue/channel_attributes.h"
 #include "player/media_player.h"
 #include "player/player_state.h"
 
@@ -38,8 +41,9 @@ class Player : public QObject {
   ~Player() override;
 
   // Loads an address without playing it; "" ends playback and leaves nothing loaded. Never
-  // blocks; the video area is cleared, so no picture of the previous address stays.
-  void load(const QString& address, StopAction stopAction = StopAction::Stop);
+  // blocks; the video area is cleared, so no picture of the previous address stays. headers
+  // go with every request for this address (see player/request_headers.h for what is dropped).
+  void load(const QString& address, StopAction stopAction = StopAction::Stop, const StreamHeaders& headers = {});
   // "" when nothing is loaded.
   QString address() const;
   bool hasMedia() const;

@@ -2,7 +2,9 @@
 
 // Media made in memory and served from a real HTTP server on 127.0.0.1 (cpp-httplib, on its
 // own thread). Bodies go out with Content-Length; cpp-httplib answers Range requests itself.
-// Shared by the player tests and the player benchmark.
+// A path can be guarded as referrer-protected servers do: 403 unless the request carries the
+// headers it wants. Every request is kept with its headers. Shared by the player tests and the
+// player benchmark.
 
 #include <httplib.h>
 
@@ -59,7 +61,16 @@ class LoopbackMediaServer {
   LoopbackMediaServer() {
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
-      requests_.push_back(request.target);
+      requests_.push_back({request.target, request.headers});
+      if (const auto guard = guards_.find(request.path); guard != guards_.end()) {
+        for (const auto& [name, value] : guard->second) {
+          if (request.get_header_value(name.c_str()) == value && request.get_header_value_count(name.c_str()) == 1)
+            continue;
+          response.status = 403;
+          response.set_content("forbidden", "text/plain");
+          return;
+        }
+      }
       const auto it = bodies_.find(request.path);
       if (it == bodies_.end()) {
         response.status = 404;
@@ -86,13 +97,27 @@ class LoopbackMediaServer {
     std::lock_guard lock(mutex_);
     bodies_[path] = {std::move(body), std::move(mime)};
   }
+  // Requests for path are refused (403) unless each of headers comes exactly once, with exactly
+  // its value.
+  void requireHeaders(const std::string& path, httplib::Headers headers) {
+    std::lock_guard lock(mutex_);
+    guards_[path] = std::move(headers);
+  }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
   // Every request target received, in order, that starts with prefix.
   std::vector<std::string> requests(const std::string& prefix = "") {
     std::lock_guard lock(mutex_);
     std::vector<std::string> found;
-    for (const std::string& target : requests_)
+    for (const auto& [target, headers] : requests_)
       if (target.rfind(prefix, 0) == 0) found.push_back(target);
+    return found;
+  }
+  // The headers of every request received, in order, whose target starts with prefix.
+  std::vector<httplib::Headers> requestHeaders(const std::string& prefix = "") {
+    std::lock_guard lock(mutex_);
+    std::vector<httplib::Headers> found;
+    for (const auto& [target, headers] : requests_)
+      if (target.rfind(prefix, 0) == 0) found.push_back(headers);
     return found;
   }
 
@@ -100,7 +125,8 @@ class LoopbackMediaServer {
   httplib::Server server_;
   std::mutex mutex_;
   std::map<std::string, std::pair<std::string, std::string>> bodies_;
-  std::vector<std::string> requests_;
+  std::map<std::string, httplib::Headers> guards_;
+  std::vector<std::pair<std::string, httplib::Headers>> requests_;
   int port_ = 0;
   std::thread thread_;
 };

@@ -29,6 +29,9 @@
 struct EngineLog {
   QStringList calls;  // "url:<address>", "play", "stop", "pause", "volume:<0-100>", "fullscreen:<0|1>"
   int fits = 0;
+  // The request headers of each address loaded (beside calls, whose lines stay as they are):
+  // "<user agent>|<referrer>" and "|<name>: <value>" for each other header; "|" for none.
+  QStringList headers;
 };
 
 // The engine behind the window's player: records every call and, as libmpv's engine does,
@@ -36,8 +39,15 @@ struct EngineLog {
 class RecordingEngine : public MediaPlayer {
  public:
   explicit RecordingEngine(EngineLog& log) : log_(log) {}
+  void setRequestHeaders(const StreamHeaders& headers) override { headers_ = headers; }
   void setUrl(const QString& url) override {
     log_.calls << QStringLiteral("url:") + url;
+    if (!url.isEmpty()) {
+      QByteArray line = headers_.userAgent + '|' + headers_.referrer;
+      for (const auto& [name, value] : headers_.others) line += '|' + name + ": " + value;
+      log_.headers << QString::fromUtf8(line);
+    }
+    headers_ = {};  // for the next address only, as the engine takes them
     url_ = url;
     announce(url.isEmpty() ? PlayerState::Kind::Idle : PlayerState::Kind::Ready);
   }
@@ -80,6 +90,7 @@ class RecordingEngine : public MediaPlayer {
  private:
   void announce(PlayerState::Kind kind) { announce(PlayerState::of(kind)); }
   EngineLog& log_;
+  StreamHeaders headers_;
   QString url_;
   int volume_ = 100;
   bool fullScreen_ = false;

@@ -274,6 +274,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(f->control<QAbstractButton>("StartAdvGlowButton")->text(), QStringLiteral("START CHANNEL"));
     // The engine is made by the first channel, at the player's level.
     QCOMPARE(f->player.calls, QStringList({"volume:30", "url:http://127.0.0.1/stream"}));
+    QCOMPARE(f->player.headers, QStringList({"|"}));  // a catalogue channel asks for no request headers
 
     // The user picks "Brazil" (id 20) in the country list.
     auto* countries = f->control<QComboBox>("CountriesAdvComboBox");
