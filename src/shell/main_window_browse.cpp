@@ -204,7 +204,10 @@ void MainWindow::updateSelection(bool selected) {
     playerPanel_->setChannelName(decodeText(c->name));
     // A video pauses where a live channel stops.
     const bool video = state_.model.catalogue.filter.category == kGroupVideo;
-    if (player_) player_->load(decodeText(c->url), video ? StopAction::Pause : StopAction::Stop);
+    // A playlist channel's stream may need the headers its playlist gave (user agent, referrer).
+    const auto kept = state_.model.attributes.find(c->id);
+    const StreamHeaders headers = kept != state_.model.attributes.end() ? kept->second.headers : StreamHeaders{};
+    if (player_) player_->load(decodeText(c->url), video ? StopAction::Pause : StopAction::Stop, headers);
     rememberChannel(c->id);
   } else {
     playerPanel_->setChannelName(QString());
