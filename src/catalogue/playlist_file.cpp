@@ -43,7 +43,8 @@ QString cleanName(const QString& raw) {
     if (c == QLatin1Char('|') || c.unicode() < 0x20 || c.unicode() == 0x7f) c = QLatin1Char(' ');
   name = name.simplified();
   const QByteArray bytes = cutBounded(name.toUtf8(), kMaxNameBytes);
-  return QString::fromUtf8(bytes);
+  // A cut after a blank would leave one at the end, which reading the name again drops.
+  return QString::fromUtf8(bytes).trimmed();
 }
 
 // "scheme://" and at least one more character.
@@ -279,7 +280,11 @@ struct LowerName {
 };
 
 void setOnce(QString& field, QByteArrayView value) {
-  if (field.isEmpty()) field = decodeText(value).trimmed();
+  if (!field.isEmpty()) return;
+  field = decodeText(value).trimmed();
+  // Windows-1252 bytes grow in UTF-8: the bound holds for the text as it is written back.
+  if (field.size() > kMaxPlaylistAttributeBytes / 3 && field.toUtf8().size() > kMaxPlaylistAttributeBytes)
+    field.clear();
 }
 
 // "#EXTINF:-1 tvg-id="x" group-title="News, Sport",Channel name" after "#EXTINF:": the title,
