@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets, built with the catalogue tool's own code:
-//   tellvane_fuzz_seeds OUTDIR   ->  OUTDIR/catalogue/*, OUTDIR/user_files/*, OUTDIR/metafile/*
+//   tellvane_fuzz_seeds OUTDIR   ->  OUTDIR/catalogue/*, OUTDIR/user_files/*, OUTDIR/metafile/*,
+//                                   OUTDIR/playlist/*
 // Catalogue seeds carry the mode byte of catalogue_fuzz.cpp in front.
 
 #include "catalogue/cipher.h"
@@ -171,6 +172,33 @@ void metafileSeeds(const QString& folder) {
     for (char hint = 0; hint < 2; ++hint) writeBytes(folder, name + QString::number(int(hint)), QByteArray(1, hint) + bytes);
 }
 
+// Each playlist shape (first byte 0) and attributes files (first byte 1).
+void playlistSeeds(const QString& folder) {
+  const QList<std::pair<QString, QByteArray>> seeds = {
+      {"m3u-attributes",
+       "#EXTM3U x-tvg-url=\"http://g/a.xml,http://g/b.xml\"\r\n#EXTINF:-1 tvg-id=\"a\" "
+       "TVG-NAME='A, b' tvg-logo=http://l/a.png group-title=\"News, W\" tvg-country=\"UK\" "
+       "tvg-language=\"en\",A\r\n#EXTVLCOPT:http-user-agent=U/1\r\n#EXTVLCOPT:http-referer=http://r/\r\n"
+       "#EXTVLCOPT:network-caching=1000\r\nhttp://a/1\r\n#EXTGRP:Music\r\n#EXTINF:-1,B\r\nhttp://b/2\r\n"},
+      {"m3u-kodi",
+       "#EXTINF:-1,K\n#KODIPROP:inputstream.adaptive.stream_headers=User-Agent=A&Cookie=c%3D1\n"
+       "http://k/live.m3u8|User-Agent=A%2F2&Referer=http%3A%2F%2Fr%2F&Origin=http://o\n"},
+      {"m3u-exthttp",
+       "#EXTINF:-1,T\n#EXTHTTP:{\"User-Agent\":\"T\\/1\",\"X-N\":\"\\u00e9\\ud83d\\ude00\"}\nhttp://t/\n"},
+      {"m3u-broken-quote", "#EXTINF:-1 tvg-name=\"Broken,Channel One\rhttp://b/\r"},
+      {"hls-media", "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6.0,\nseg.ts\n#EXT-X-ENDLIST\n"},
+      {"hls-variants", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nlow.m3u8\n"},
+      {"m3u-utf16le", utf16Bytes("#EXTM3U\r\n#EXTINF:-1 tvg-id=\"u\",U\r\nhttp://u/\r\n", true)},
+      {"pls", "[playlist]\nFile1=http://m1/\nTitle1=One\n"},
+  };
+  for (const auto& [name, bytes] : seeds) writeBytes(folder, name, QByteArray(1, 0) + bytes);
+  writeBytes(folder, "attributes",
+             QByteArray(1, 1) +
+                 "Tellvane channel attributes 1\n3\ttvg-id=a\\tb\tuser-agent=U\theader:Origin=o\t"
+                 "option:network-caching=1000\toption:no-video\n-7\tgroup-title=G\\\\\tfuture=1\n"
+                 "garbage\n8\ttvg-na");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -182,10 +210,13 @@ int main(int argc, char** argv) {
   const QString catalogue = out.filePath(QStringLiteral("catalogue"));
   const QString userFiles = out.filePath(QStringLiteral("user_files"));
   const QString metafiles = out.filePath(QStringLiteral("metafile"));
-  if (!QDir().mkpath(catalogue) || !QDir().mkpath(userFiles) || !QDir().mkpath(metafiles)) return 1;
+  const QString playlists = out.filePath(QStringLiteral("playlist"));
+  if (!QDir().mkpath(catalogue) || !QDir().mkpath(userFiles) || !QDir().mkpath(metafiles) || !QDir().mkpath(playlists))
+    return 1;
   catalogueSeeds(catalogue);
   userFileSeeds(userFiles);
   metafileSeeds(metafiles);
+  playlistSeeds(playlists);
   std::printf("%d seed files in %s\n", g_written, argv[1]);
   return 0;
 }

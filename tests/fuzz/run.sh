@@ -3,6 +3,7 @@
 # target in turn for SECONDS (default 60: a smoke run; use 600 or more for a real run).
 #
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]       TARGET: catalogue_fuzz user_files_fuzz metafile_fuzz
+#                                                 playlist_fuzz
 #
 # Corpora grow in build-fuzz/fuzz-corpus/<target>; findings land in build-fuzz/fuzz-findings/.
 # Exits non-zero when a target reports a finding.
@@ -13,14 +14,14 @@ root=$(cd "$here/../.." && pwd)
 build=${TELLVANE_FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-catalogue_fuzz user_files_fuzz metafile_fuzz}
+targets=${*:-catalogue_fuzz user_files_fuzz metafile_fuzz playlist_fuzz}
 
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DTELLVANE_CORE_ONLY=ON \
     -DTELLVANE_BUILD_FUZZ=ON -DTELLVANE_BUILD_TESTS=OFF -DTELLVANE_BUILD_BENCH=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" -j2 --target catalogue_fuzz user_files_fuzz metafile_fuzz tellvane_fuzz_seeds
+cmake --build "$build" -j2 --target catalogue_fuzz user_files_fuzz metafile_fuzz playlist_fuzz tellvane_fuzz_seeds
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
