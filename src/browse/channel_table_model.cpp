@@ -70,9 +70,10 @@ QString ChannelTableModel::cellText(const Channel& c, int column) const {
   switch (column) {
     case kChannel: return decodeText(c.name);
     case kGenre: {
-      // The genre list is the one source of the genre's name; an unknown id shows nothing.
+      // The genre list is the one source of a genre's name; a channel without a catalogue genre
+      // shows its own text (a playlist's group title), else nothing.
       const int at = genreIndexById(catalogue_.catalogue, c.genreId);
-      return at == kNoIndex ? QString() : decodeText(catalogue_.catalogue.genres[at].name);
+      return at == kNoIndex ? decodeText(c.genre) : decodeText(catalogue_.catalogue.genres[at].name);
     }
     case kRating: return c.userDefined != kCatalogueChannel ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
     case kBitrate: return QString::number(c.bitrate);

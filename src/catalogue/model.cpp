@@ -24,6 +24,7 @@ void resetModel(CatalogueModel& model) {
   catalogue.votes.clear();
   model.ratedPositions.clear();
   model.flaggedPositions.clear();
+  model.attributes.clear();  // read again with the channels they belong to
   // filter.name, countryId, genreId, bitrate, the status choices, favoriteIds and
   // visibleIndex keep their values: the settings load applies the stored ones afterwards.
 }

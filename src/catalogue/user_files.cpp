@@ -1,6 +1,7 @@
 #include "catalogue/user_files.h"
 
 #include "catalogue/atomic_file.h"
+#include "catalogue/channel_attribute_file.h"
 #include "catalogue/entries.h"
 #include "catalogue/explode.h"
 #include "catalogue/text_codec.h"
@@ -167,7 +168,32 @@ std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& pa
     if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
   for (const Channel& item : channels) model.storedUserIds.push_back(item.id);
+  readUserAttributes(model, QFileInfo(path).dir().filePath(QString::fromLatin1(kAttributesFileName)));
   return std::nullopt;
+}
+
+void readUserAttributes(CatalogueModel& model, const QString& path) {
+  QString error;
+  std::optional<ChannelAttributeMap> read = readChannelAttributeFile(path, &error);
+  if (!read) {
+    // Never overwritten by the next save: kept aside for the user, the channels go on without.
+    qWarning("%s", qPrintable(error));
+    ::rename(QFile::encodeName(path).constData(), QFile::encodeName(damagedName(path)).constData());
+    return;
+  }
+  const std::unordered_set<int32_t> userIds(model.storedUserIds.begin(), model.storedUserIds.end());
+  for (auto& [id, attributes] : *read)
+    if (userIds.contains(id)) model.attributes[id] = std::move(attributes);
+}
+
+void showKeptGroups(CatalogueModel& model) {
+  if (model.attributes.empty()) return;
+  for (Channel& channel : model.catalogue.channels) {
+    if (channel.userDefined == kCatalogueChannel || channel.genreId != 0) continue;
+    const auto kept = model.attributes.find(channel.id);
+    if (kept != model.attributes.end() && !kept->second.groupTitle.isEmpty())
+      channel.genre = cutBounded(encodeText(kept->second.groupTitle), kMaxNameBytes);
+  }
 }
 
 bool writeFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
@@ -202,9 +228,22 @@ QByteArray userChannelLine(const Channel& item) {
 
 bool writeUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText) {
   QByteArray content;
+  std::vector<int32_t> ids;
   forEachInListOrder(model.catalogue, [&](size_t i) {
     const Channel& item = model.catalogue.channels[i];
-    if (item.userDefined == 1) content += userChannelLine(item) + "\r\n";
+    if (item.userDefined != kUserChannel) return;
+    content += userChannelLine(item) + "\r\n";
+    ids.push_back(item.id);
   });
+  // The attributes go first: killed between the two, userattr.dat may name a channel userdef.dat
+  // does not hold yet (ignored when read), never the other way round.
+  if (!QDir().mkpath(dataDir)) {
+    if (errorText) *errorText = QStringLiteral("Cannot create folder %1").arg(dataDir);
+    return false;
+  }
+  const QString attributesPath = pathOf(dataDir, kAttributesFileName);
+  if (!model.attributes.empty() || QFileInfo::exists(attributesPath)) {
+    if (!writeChannelAttributeFile(dataDir, channelAttributeFileText(model.attributes, ids), errorText)) return false;
+  }
   return writeLines(dataDir, kUserDefFileName, content, errorText);
 }

@@ -38,7 +38,17 @@ std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& pa
 // in memory and that are not the id of a user channel read from userdef.dat (deleted since), in
 // the order they were read.
 bool writeFavorites(const CatalogueModel& model, const QString& dataDir, QString* errorText);
+// userdef.dat, and before it userattr.dat (catalogue/channel_attribute_file.h) with the
+// attributes of the user channels.
 bool writeUserChannels(const CatalogueModel& model, const QString& dataDir, QString* errorText);
+
+// Reads userattr.dat at path into model.attributes for the user channels read (loadUserChannels
+// calls it). A file that cannot be read is moved aside ("userattr.dat.damaged"), so no save
+// replaces it, and the channels go on without attributes.
+void readUserAttributes(CatalogueModel& model, const QString& path);
+// Shows the kept group title as the genre of user and playlist channels whose group is not a
+// catalogue genre (userdef.dat stores only the genre id); after the catalogue's genres are loaded.
+void showKeptGroups(CatalogueModel& model);
 
 // One userdef.dat line (without its line end) and its reverse, shared with the tools.
 QByteArray userChannelLine(const Channel& item);

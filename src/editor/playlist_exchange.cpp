@@ -187,13 +187,3 @@ std::vector<int32_t> favoritePositions(const Catalogue& catalogue) {
   });
   return positions;
 }
-
-void showKeptGroups(CatalogueModel& model) {
-  if (model.attributes.empty()) return;
-  for (Channel& channel : model.catalogue.channels) {
-    if (channel.userDefined == 0 || channel.genreId != 0) continue;
-    const auto kept = model.attributes.find(channel.id);
-    if (kept != model.attributes.end() && !kept->second.groupTitle.isEmpty())
-      channel.genre = cutBounded(encodeText(kept->second.groupTitle), kMaxNameBytes);
-  }
-}

@@ -67,7 +67,3 @@ QString importSummary(const PlaylistImportResult& result, int category, int unus
 std::vector<PlaylistEntry> playlistEntriesOf(const CatalogueModel& model, const std::vector<int32_t>& positions);
 // Positions of the favourite channels of every category, in catalogue order.
 std::vector<int32_t> favoritePositions(const Catalogue& catalogue);
-
-// The shown genre of channels whose kept group title is not a catalogue genre (after userdef.dat
-// and the attributes were read; userdef.dat stores only the genre id).
-void showKeptGroups(CatalogueModel& model);

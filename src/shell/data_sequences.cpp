@@ -88,6 +88,7 @@ void DataSequences::loadData() {
       state_.catalogueOutdated = true;
   }
   readAhead_ = nullptr;  // read for this load alone
+  showKeptGroups(state_.model);
   loadSettings(state_.model.catalogue.filter, settings_);
   hooks_.sortByName();
   hooks_.refreshChannelList();
@@ -108,6 +109,7 @@ void DataSequences::reloadData(ReloadVariant variant) {
   resetModel(state_.model);
   loadUserFiles(false);
   loadCatalogue();
+  showKeptGroups(state_.model);
   loadSettings(state_.model.catalogue.filter, settings_);
   if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;
   hooks_.sortByName();

@@ -3,6 +3,7 @@
 // favourites are exported and read back; a failed export keeps the file it would replace.
 
 #include "shell/playlist_commands.h"
+#include "browse/channel_table_model.h"
 #include "catalogue/playlist_file.h"
 #include "main_window_fixture.h"
 #include "support/full_disk.h"
@@ -60,6 +61,52 @@ class PlaylistCommandsTest : public QObject {
     QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("Cannot import image.m3u. ")),
              qPrintable(f.prompts.texts.last()));
     QCOMPARE(f.rows(), 6);
+  }
+
+  // What a playlist says beyond name and address survives the import, a restart and an export:
+  // the group shown as the genre, the request headers sent when the channel plays.
+  void attributesAndHeadersAreKept() {
+    MainWindowFixture f;
+    f.start();
+    const QString path = f.data.path(QStringLiteral("headers.m3u"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        "#EXTM3U x-tvg-url=\"http://guide.example/epg.xml\"\n"
+        "#EXTINF:-1 tvg-id=\"guarded.example\" tvg-logo=\"http://logo.example/g.png\" "
+        "group-title=\"Local group\",Guarded TV\n"
+        "#EXTVLCOPT:http-user-agent=Agent/1.0\n#EXTVLCOPT:http-referrer=https://site.example/\n"
+        "http://guarded.example/live.m3u8\n"
+        "#EXTINF:-1,Kodi TV\nhttp://kodi.example/live.ts|User-Agent=Kodi%2F20&Origin=https://o.example\n");
+    file.close();
+    importPlaylistFile(*f.form, path, kGroupTv);
+    QCOMPARE(f.prompts.texts.last(), QStringLiteral("Added 2 channels to TV."));
+
+    const auto playAndReadHeaders = [&f](const QString& name) {
+      f.player.headers.clear();
+      f.list()->selectRow(f.rowOf(name));
+      return f.player.headers.value(0);
+    };
+    for (int start = 0; start < 2; ++start) {  // as imported, then after a restart
+      QCOMPARE(playAndReadHeaders(QStringLiteral("Guarded TV")), QStringLiteral("Agent/1.0|https://site.example/"));
+      QCOMPARE(playAndReadHeaders(QStringLiteral("Kodi TV")), QStringLiteral("Kodi/20||Origin: https://o.example"));
+      const int row = f.rowOf(QStringLiteral("Guarded TV"));
+      QCOMPARE(f.model()->cellText(*f.model()->channel(row), ChannelTableModel::kGenre), QStringLiteral("Local group"));
+      f.form.reset();
+      f.start();
+    }
+
+    const QString out = f.data.path(QStringLiteral("out.m3u"));
+    QVERIFY(exportPlaylistFile(*f.form, out, false));
+    const PlaylistReadResult back = readPlaylistFile(out);
+    const auto guarded = std::find_if(back.entries.begin(), back.entries.end(),
+                                      [](const PlaylistEntry& e) { return e.name == QStringLiteral("Guarded TV"); });
+    QVERIFY(guarded != back.entries.end());
+    QCOMPARE(guarded->group, QStringLiteral("Local group"));
+    QCOMPARE(guarded->attributes.tvgId, QStringLiteral("guarded.example"));
+    QCOMPARE(guarded->attributes.tvgLogo, QStringLiteral("http://logo.example/g.png"));
+    QCOMPARE(guarded->attributes.headers.userAgent, QByteArray("Agent/1.0"));
+    QCOMPARE(guarded->attributes.headers.referrer, QByteArray("https://site.example/"));
   }
 
   // A large list is read off the window's thread under a progress dialog; Cancel adds nothing
