@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "player/player_version.h"
+#include "service/logo_cache.h"
 #include "settings/service_settings.h"
 #include "shell/main_window.h"
 #include "shell/playback_reports.h"
@@ -26,6 +27,10 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   }
 
   window_ = std::make_unique<MainWindow>(state_, player_.get(), options.settingsPath);
+  LogoCacheOptions logoOptions;
+  logoOptions.folder = options.logoFolder;
+  logos_ = std::make_unique<LogoCache>(logoOptions);
+  window_->setLogoCache(logos_.get());
   if (!player_) return;
   MainWindow* window = window_.get();
   reports_ = std::make_unique<PlaybackReports>(

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program put together in one place: the model, the settings, the player, the main window,
-// and what stands beside the window (the playback reports, the screen saver hold), connected.
+// and what stands beside the window (the playback reports, the screen saver hold, the logo
+// cache), connected.
 // main makes one; tests make one the same way, with an engine of their choosing.
 
 #include "browse/app_state.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class LogoCache;
 class MainWindow;
 class PlaybackReports;
 class ScreenSaverInhibitor;
@@ -28,6 +30,8 @@ struct ProgramOptions {
   // installation is checked first.
   Player::EngineFactory engine{};
   MpvPlayerOptions mpvOptions{};
+  // Where channel logos are cached; "" for the user's cache folder (service/logo_cache.h).
+  QString logoFolder;
   // The session bus for the screen saver hold; none: no hold.
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };
@@ -43,6 +47,7 @@ class Program {
   Player* player() const { return player_.get(); }
   MainWindow& window() const { return *window_; }
   ScreenSaverInhibitor* screenSaver() const { return inhibitor_.get(); }
+  LogoCache& logos() const { return *logos_; }
 
  private:
   // No usable engine: the question about its installation page (Yes opens it), then the
@@ -54,5 +59,6 @@ class Program {
   std::unique_ptr<Player> player_;
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
   std::unique_ptr<PlaybackReports> reports_;
+  std::unique_ptr<LogoCache> logos_;
   std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
 };

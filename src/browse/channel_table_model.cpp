@@ -2,7 +2,9 @@
 
 #include "catalogue/text_codec.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QPainter>
 
 namespace {
 
@@ -10,6 +12,9 @@ struct ColumnSpec {
   const char* caption;
   int width;
 };
+// Rows remembered as waiting for a logo: a few screens full.
+constexpr int kWaitingLimit = 2048;
+
 constexpr ColumnSpec kColumns[ChannelTableModel::kColumnCount] = {
     {"Channel", 140}, {"Genre", 75}, {"Rating", 45}, {"Bitrate", 40}, {"Comments", 120}};
 
@@ -28,6 +33,7 @@ int ChannelTableModel::initialWidth(int column) {
 
 void ChannelTableModel::setStateImages(const QList<QIcon>& images) {
   stateImages_ = images;
+  decorated_.clear();
   if (rows_ > 0 && bulkDepth_ == 0)
     emit dataChanged(index(0, kChannel), index(rows_ - 1, kChannel), {Qt::DecorationRole});
 }
@@ -37,7 +43,10 @@ void ChannelTableModel::beginBulkUpdate() {
 }
 
 void ChannelTableModel::endBulkUpdate() {
-  if (bulkDepth_ > 0 && --bulkDepth_ == 0) endResetModel();
+  if (bulkDepth_ > 0 && --bulkDepth_ == 0) {
+    forgetWaitingRows();
+    endResetModel();
+  }
 }
 
 void ChannelTableModel::setRowCount(int rows) {
@@ -47,7 +56,73 @@ void ChannelTableModel::setRowCount(int rows) {
   }
   beginResetModel();
   rows_ = rows;
+  forgetWaitingRows();
   endResetModel();
+}
+
+void ChannelTableModel::setLogoProvider(LogoProvider provider) {
+  logoProvider_ = std::move(provider);
+  decorated_.clear();
+  forgetWaitingRows();
+  if (rows_ > 0 && bulkDepth_ == 0)
+    emit dataChanged(index(0, kChannel), index(rows_ - 1, kChannel), {Qt::DecorationRole});
+}
+
+void ChannelTableModel::logoArrived(const QString& address) {
+  if (rows_ == 0 || bulkDepth_ > 0) return;
+  if (waitingOverflow_) {
+    // Too many rows waited to remember them all: the view repaints what it shows (it does not
+    // ask for the rows out of view).
+    emit dataChanged(index(0, kChannel), index(rows_ - 1, kChannel), {Qt::DecorationRole});
+    return;
+  }
+  const QList<int> rows = waitingRows_.take(address);
+  waitingCount_ -= static_cast<int>(rows.size());
+  for (int row : rows)
+    if (row < rows_) emit dataChanged(index(row, kChannel), index(row, kChannel), {Qt::DecorationRole});
+}
+
+void ChannelTableModel::forgetWaitingRows() {
+  waitingRows_.clear();
+  waitingCount_ = 0;
+  waitingOverflow_ = false;
+}
+
+void ChannelTableModel::noteWaiting(const QString& address, int row) const {
+  if (waitingOverflow_) return;
+  QList<int>& rows = waitingRows_[address];
+  if (rows.contains(row)) return;
+  if (waitingCount_ >= kWaitingLimit) {
+    waitingRows_.clear();
+    waitingCount_ = 0;
+    waitingOverflow_ = true;
+    return;
+  }
+  rows.append(row);
+  ++waitingCount_;
+}
+
+QPixmap ChannelTableModel::decorated(const QString& address, const QPixmap& logo, int status) const {
+  const std::pair<QString, int> key(address, status);
+  if (const Decorated* made = decorated_.object(key); made && made->logoKey == logo.cacheKey()) return made->picture;
+  const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+  const QSize size(kStateImageSide + kLogoGap + kLogoSlotWidth, kStateImageSide);
+  QPixmap picture(size * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (status >= 0 && status < stateImages_.size())
+      painter.drawPixmap(QPoint(0, 0), stateImages_[status].pixmap(QSize(kStateImageSide, kStateImageSide), ratio));
+    const QSizeF logoSize = QSizeF(logo.size()) / logo.devicePixelRatio();
+    const QSizeF fitted = logoSize.scaled(QSizeF(kLogoSlotWidth, kStateImageSide), Qt::KeepAspectRatio);
+    const QRectF slot(kStateImageSide + kLogoGap + (kLogoSlotWidth - fitted.width()) / 2,
+                      (kStateImageSide - fitted.height()) / 2, fitted.width(), fitted.height());
+    painter.drawPixmap(slot, logo, QRectF(logo.rect()));
+  }
+  decorated_.insert(key, new Decorated{picture, logo.cacheKey()});
+  return picture;
 }
 
 int ChannelTableModel::position(int row) const {
@@ -88,10 +163,22 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   if (!c) return {};
   switch (role) {
     case Qt::DisplayRole: return cellText(*c, index.column());
-    case Qt::DecorationRole:
-      if (index.column() == kChannel && c->status < stateImages_.size())
-        return stateImages_[c->status];
+    case Qt::DecorationRole: {
+      if (index.column() != kChannel) return {};
+      if (logoProvider_ && !catalogue_.attributes.empty()) {
+        const auto found = catalogue_.attributes.find(c->id);
+        if (found != catalogue_.attributes.end() && !found->second.tvgLogo.isEmpty()) {
+          const QString& address = found->second.tvgLogo;
+          const QPixmap logo = logoProvider_(address);
+          // A pixmap, not an icon: the view shows it at its own width rather than in the
+          // 16-pixel icon square.
+          if (!logo.isNull()) return decorated(address, logo, c->status);
+          noteWaiting(address, index.row());
+        }
+      }
+      if (c->status < stateImages_.size()) return stateImages_[c->status];
       return {};
+    }
     case Qt::BackgroundRole: return c->userDefined == kUserChannel ? QVariant(userChannelColor_) : QVariant();
     default: return {};
   }

@@ -2,19 +2,34 @@
 
 // The channel list's rows, read on demand from the catalogue through visibleIndex: the list
 // keeps no copy of channel data, only the number of rows the last rebuild produced.
+//
+// A channel with a logo address (CatalogueModel::attributes) shows its logo beside its state
+// image in the Channel column once the logo provider has it; the view asks only for the rows it
+// paints, so only those logos are fetched. Rows without a logo look as before and cost one hash
+// lookup more.
 
 #include "catalogue/model.h"
 
 #include <QAbstractTableModel>
+#include <QCache>
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPixmap>
+#include <functional>
+#include <utility>
 
 class ChannelTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   enum Column { kChannel = 0, kGenre, kRating, kBitrate, kComments, kColumnCount };
   static constexpr int kStateImageCount = 6;
+  // The Channel column's picture: the 16-pixel state image, then a logo fitted into a slot of
+  // kLogoSlotWidth x 16 pixels.
+  static constexpr int kStateImageSide = 16;
+  static constexpr int kLogoGap = 3;
+  static constexpr int kLogoSlotWidth = 32;
 
   explicit ChannelTableModel(const CatalogueModel& catalogue, QObject* parent = nullptr);
 
@@ -28,6 +43,13 @@ class ChannelTableModel : public QAbstractTableModel {
 
   // Six images indexed by the channel's flag state.
   void setStateImages(const QList<QIcon>& images);
+
+  // The small picture for a logo address, or a null one while it is not at hand (asking may start
+  // its fetch). Without a provider no logos are shown.
+  using LogoProvider = std::function<QPixmap(const QString& address)>;
+  void setLogoProvider(LogoProvider provider);
+  // The logo of this address is at hand now: the rows shown that asked for it are repainted.
+  void logoArrived(const QString& address);
 
   // Rows shown; the first rows entries of visibleIndex are valid.
   void setRowCount(int rows);
@@ -55,9 +77,24 @@ class ChannelTableModel : public QAbstractTableModel {
   QString cellText(const Channel& channel, int column) const;
 
  private:
+  struct Decorated {
+    QPixmap picture;
+    qint64 logoKey = 0;  // the logo pixmap it was made from
+  };
+  QPixmap decorated(const QString& address, const QPixmap& logo, int status) const;
+  void noteWaiting(const QString& address, int row) const;
+  void forgetWaitingRows();
+
   const CatalogueModel& catalogue_;
   QList<QIcon> stateImages_;
   QColor userChannelColor_{192, 220, 192};
   int rows_ = 0;
   int bulkDepth_ = 0;
+  LogoProvider logoProvider_;
+  // State image and logo together, by logo address and state.
+  mutable QCache<std::pair<QString, int>, Decorated> decorated_{512};
+  // Rows painted without their logo, by logo address; past a bound, an arrival repaints the column.
+  mutable QHash<QString, QList<int>> waitingRows_;
+  mutable int waitingCount_ = 0;
+  mutable bool waitingOverflow_ = false;
 };

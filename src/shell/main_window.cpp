@@ -9,6 +9,7 @@
 #include "dialogs/find_dialog.h"
 #include "editor/channel_dialog.h"
 #include "player/player.h"
+#include "service/logo_cache.h"
 #include "settings/service_settings.h"
 #include "settings/volume_scale.h"
 #include "settings/window_settings.h"
@@ -354,10 +355,27 @@ void MainWindow::registerDialogCombos(QComboBox* countries, QComboBox* genres) {
   dialogCombos_.append(DialogCombos{countries, genres});
 }
 
+void MainWindow::setLogoCache(LogoCache* logos) {
+  logos_ = logos;
+  if (!logos) {
+    channelModel_->setLogoProvider({});
+    return;
+  }
+  channelModel_->setLogoProvider([logos](const QString& address) { return logos->logo(address); });
+  connect(logos, &LogoCache::logoArrived, channelModel_, &ChannelTableModel::logoArrived);
+  connect(logos, &LogoCache::logoArrived, this, [this](const QString& address) {
+    if (address == shownLogo_) playerPanel_->setChannelLogo(logos_->logo(address));
+  });
+}
+
 void MainWindow::showPlayerState(const PlayerState& state) {
   playerState_ = state;
   if (!startButton_) return;  // before the controls exist; applied then
   playerPanel_->setStatusText(playerStatusText(state));
+  // The logo gives way to the pictures of a video (also while it is paused or buffering).
+  playerPanel_->setPicturesShown(state.video &&
+                                 (state.kind == PlayerState::Kind::Playing || state.kind == PlayerState::Kind::Paused ||
+                                  state.kind == PlayerState::Kind::Buffering));
   const QString caption = startButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
   startButton_->setText(caption);
   startButton_->setAccessibleName(caption);

@@ -24,6 +24,7 @@ class DownloadDialog;
 class FilterBar;
 class FilterDialog;
 class GlowButton;
+class LogoCache;
 class NowPlaying;
 class SleepTimer;
 class Player;
@@ -64,6 +65,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void sortByName() override;
   void refreshChannelList() override;
   DownloadOutcome showDownloadDialog() override;
+
+  // Channel logos for the list and the player panel; none until set (not owned).
+  void setLogoCache(LogoCache* logos);
 
   // The one place where the player's state reaches the window: the status text and the Start
   // caption follow it.
@@ -106,6 +110,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showFilteredRows();
   void refillCountriesAndGenres();
   void updateSelection(bool selected);
+  // The selected channel's name and logo over the player; nullptr for none.
+  void showChannel(const Channel* channel);
   void toggleFavorites();
   void chooseCountry();
   void clearFilters();
@@ -132,6 +138,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   bool shownBefore_ = false;
   bool firstFocusIsShowing_ = false;
   Player* player_ = nullptr;
+  LogoCache* logos_ = nullptr;
+  QString shownLogo_;  // the logo address of the channel over the player
 
   struct DialogCombos {
     QPointer<QComboBox> countries;

@@ -9,6 +9,7 @@
 #include "catalogue/text_codec.h"
 #include "dialogs/filter_dialog.h"
 #include "player/player.h"
+#include "service/logo_cache.h"
 #include "settings/view_settings.h"
 #include "shell/category_bar.h"
 #include "shell/filter_bar.h"
@@ -67,7 +68,7 @@ int32_t highestPosition(const Catalogue& catalogue) { return static_cast<int32_t
 // ---- Refresh and filters ----
 
 void MainWindow::refreshChannelList() {
-  playerPanel_->setChannelName(QString());
+  showChannel(nullptr);
   if (player_) player_->load(QString());
   {
     BulkUpdate bulk(channelModel_);
@@ -200,8 +201,8 @@ int MainWindow::currentRow() const {
 
 void MainWindow::updateSelection(bool selected) {
   const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
+  showChannel(c);
   if (c) {
-    playerPanel_->setChannelName(decodeText(c->name));
     // A video pauses where a live channel stops.
     const bool video = state_.model.catalogue.filter.category == kGroupVideo;
     // A playlist channel's stream may need the headers its playlist gave (user agent, referrer).
@@ -210,9 +211,18 @@ void MainWindow::updateSelection(bool selected) {
     if (player_) player_->load(decodeText(c->url), video ? StopAction::Pause : StopAction::Stop, headers);
     rememberChannel(c->id);
   } else {
-    playerPanel_->setChannelName(QString());
     if (player_) player_->load(QString());
   }
+}
+
+void MainWindow::showChannel(const Channel* c) {
+  playerPanel_->setChannelName(c ? decodeText(c->name) : QString());
+  shownLogo_.clear();
+  if (c && logos_) {
+    const auto found = state_.model.attributes.find(c->id);
+    if (found != state_.model.attributes.end()) shownLogo_ = found->second.tvgLogo;
+  }
+  playerPanel_->setChannelLogo(shownLogo_.isEmpty() ? QPixmap() : logos_->logo(shownLogo_));
 }
 
 void MainWindow::playCurrent() {

@@ -28,6 +28,13 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
   video_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   video_->installEventFilter(this);
 
+  // Over the video surface (raised when shown): the player puts its surface into the same area.
+  logo_ = new QLabel(video_);
+  logo_->setObjectName(QStringLiteral("ChannelLogoLabel"));
+  logo_->setAccessibleName(QStringLiteral("Channel logo"));
+  logo_->setAlignment(Qt::AlignCenter);
+  logo_->hide();
+
   fullScreenButton_ =
       new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), QString(), QStringLiteral("Enter to full screen"),
                      svgPicture(QStringLiteral("fullscreen"), 36), this);
@@ -105,6 +112,40 @@ void PlayerPanel::setChannelName(const QString& name) {
   if (layout()) layout()->activate();  // the label grows to the left at once
 }
 
+void PlayerPanel::setChannelLogo(const QPixmap& logo) {
+  logoPicture_ = logo;
+  placeLogo();
+}
+
+void PlayerPanel::setPicturesShown(bool shown) {
+  picturesShown_ = shown;
+  placeLogo();
+}
+
+void PlayerPanel::placeLogo() {
+  if (logoPicture_.isNull() || picturesShown_) {
+    logo_->hide();
+    logo_->clear();
+    return;
+  }
+  // As large as it was kept, smaller only where the video area is smaller.
+  const QSize area = video_->size() * 0.8;
+  QSize size = logoPicture_.size() / logoPicture_.devicePixelRatio();
+  if (size.width() > area.width() || size.height() > area.height()) size.scale(area, Qt::KeepAspectRatio);
+  if (size.isEmpty()) {
+    logo_->hide();
+    return;
+  }
+  const qreal ratio = devicePixelRatioF();
+  QPixmap shown = logoPicture_.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  shown.setDevicePixelRatio(ratio);
+  logo_->setPixmap(shown);
+  logo_->setGeometry(QRect(QPoint(0, 0), size)
+                         .translated((video_->width() - size.width()) / 2, (video_->height() - size.height()) / 2));
+  logo_->raise();
+  logo_->show();
+}
+
 void PlayerPanel::setStatusText(const QString& text) {
   statusLabel_->setText(text);
   statusLabel_->setAccessibleDescription(text);
@@ -114,6 +155,9 @@ void PlayerPanel::setStatusText(const QString& text) {
 QList<QWidget*> PlayerPanel::tabOrder() const { return {siteLabel_, fullScreenButton_}; }
 
 bool PlayerPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == video_ && event->type() == QEvent::Resize) emit videoResized();
+  if (watched == video_ && event->type() == QEvent::Resize) {
+    placeLogo();
+    emit videoResized();
+  }
   return Panel::eventFilter(watched, event);
 }

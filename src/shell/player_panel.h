@@ -2,11 +2,13 @@
 
 // The player panel beside the list: the product link, the video surface with the full-screen
 // button over its top right corner, and the status and channel labels under the video. The
-// video area takes every pixel the window gives the panel.
+// video area takes every pixel the window gives the panel. While no pictures play, the
+// channel's logo (if it has one) stands in the middle of the video area.
 
 #include "ui/panel.h"
 
 #include <QList>
+#include <QPixmap>
 
 class GlowButton;
 class LinkLabel;
@@ -27,6 +29,11 @@ class PlayerPanel : public Panel {
   // The channel's name over the player; empty shows "No channel".
   void setChannelName(const QString& name);
 
+  // The channel's logo, null for none; shown while no pictures play (setPicturesShown).
+  void setChannelLogo(const QPixmap& logo);
+  void setPicturesShown(bool shown);
+  QLabel* logoLabel() const { return logo_; }
+
   // The label text for a channel name (already escaped for rich text).
   static QString channelLabelText(const QString& name);
   // Places a label between the status and the channel name, in the room they leave free.
@@ -41,7 +48,12 @@ class PlayerPanel : public Panel {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void placeLogo();
+
   Panel* video_ = nullptr;
+  QLabel* logo_ = nullptr;
+  QPixmap logoPicture_;
+  bool picturesShown_ = false;
   LinkLabel* siteLabel_ = nullptr;
   GlowButton* fullScreenButton_ = nullptr;
   QLabel* statusLabel_ = nullptr;

@@ -175,6 +175,7 @@ class MainWindowFixture {
     }
     ProgramOptions options;
     options.settingsPath = data.settingsPath();
+    options.logoFolder = data.path(QStringLiteral("logos"));
     options.engine = [this] { return std::make_unique<RecordingEngine>(player); };
     form.program = std::make_unique<Program>(std::move(options));
     if (!startWindow(*form)) qFatal("the main window was not shown");

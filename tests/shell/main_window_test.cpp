@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -829,6 +830,43 @@ class MainWindowTest : public QObject {
       engine->announce(released);
       QVERIFY(!inhibitor->held());
     }
+  }
+
+  // A channel with a logo shows it beside its name in the list and large over the player while
+  // no pictures play.
+  void channelLogoInTheListAndOverThePlayer() {
+    f->start();
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkMagenta);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    image.save(&out, "PNG");
+    const int row = 0;
+    ChannelAttributes attributes;
+    attributes.tvgLogo = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    f->state().model.attributes[f->model()->channel(row)->id] = attributes;
+
+    f->selectRow(row);
+    auto* logo = f->control<QLabel>("ChannelLogoLabel");
+    QCOMPARE(logo->accessibleName(), QStringLiteral("Channel logo"));
+    QTRY_VERIFY(logo->isVisible());
+    QCOMPARE(logo->size(), QSize(60, 30));
+    QCOMPARE(logo->geometry().center(), f->control("PlayerInsideAdvPanel")->rect().center());
+    QCOMPARE(f->model()->data(f->model()->index(row, ChannelTableModel::kChannel), Qt::DecorationRole).userType(),
+             QMetaType::QPixmap);
+    QCOMPARE(f->model()->data(f->model()->index(row + 1, ChannelTableModel::kChannel), Qt::DecorationRole).userType(),
+             QMetaType::QIcon);
+
+    auto* engine = static_cast<RecordingEngine*>(f->mediaPlayer().engine());
+    PlayerState video = PlayerState::of(PlayerState::Kind::Playing);
+    video.video = true;
+    engine->announce(video);
+    QVERIFY(!logo->isVisible());
+    engine->announce(PlayerState::of(PlayerState::Kind::Stopped));
+    QVERIFY(logo->isVisible());
+    f->selectRow(row + 1);  // no logo
+    QVERIFY(!logo->isVisible());
   }
 
   void closeOntoAFullDiskSaysWhyAndStaysOpen() {
