@@ -12,8 +12,8 @@ QString guideFilePath(const QString& folder);
 inline constexpr int kGuideFileFormat = 1;
 
 // channel: one row per XMLTV id (declared, or only named by programmes), key numbering it.
-// programme: what lists and grids show, in (channel, start) order with ids rising along it;
-// per channel sorted, no two at one start, none overlapping, each stop after its start.
+// programme: what lists and grids show, ids in the file's order; per channel no two at one
+// start, none overlapping, each stop after its start (stop is NULL only during an import).
 // programme_detail: the rest of a programme, by the same id. meta: key/value text.
 inline constexpr const char* kGuideSchema = R"(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
@@ -21,15 +21,16 @@ CREATE TABLE channel(key INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, icon TEXT
 CREATE TABLE display_name(channel INTEGER NOT NULL, position INTEGER NOT NULL, name TEXT NOT NULL,
                           lang TEXT NOT NULL, PRIMARY KEY(channel, position)) WITHOUT ROWID;
 CREATE TABLE programme(id INTEGER PRIMARY KEY, channel INTEGER NOT NULL, start INTEGER NOT NULL,
-                       stop INTEGER NOT NULL, title TEXT NOT NULL, sub_title TEXT NOT NULL,
+                       stop INTEGER, title TEXT NOT NULL, sub_title TEXT NOT NULL,
                        title_key TEXT NOT NULL);
 CREATE TABLE programme_detail(id INTEGER PRIMARY KEY, description TEXT NOT NULL, categories TEXT NOT NULL,
                               episode_xmltv_ns TEXT NOT NULL, episode_onscreen TEXT NOT NULL,
                               icon TEXT NOT NULL);
 )";
 
-// Made after the programmes are in, which is faster than keeping it up while they go in.
-inline constexpr const char* kGuideIndexes = "CREATE UNIQUE INDEX programme_by_channel ON programme(channel, start);";
+// Made after the programmes are in, which is faster than keeping it up while they go in. It
+// holds stop, so a range query reads no row it does not return.
+inline constexpr const char* kGuideIndexes = "CREATE INDEX programme_by_channel ON programme(channel, start, stop);";
 
 // Categories are stored joined by this (a category is simplified text, so it holds none).
 inline constexpr char16_t kCategorySeparator = u'\n';

@@ -19,13 +19,11 @@ namespace {
 
 // What an import leaves behind only when it was killed; removed by the next import.
 const QString kImportingSuffix = QStringLiteral(".importing");
-const QString kStagingSuffix = QStringLiteral(".staging");
 
 void removeLeftovers(const QString& folder) {
   QDir dir(folder);
-  const QStringList names = dir.entryList(
-      {QStringLiteral("guide.sqlite.*") + kImportingSuffix, QStringLiteral("guide.sqlite.*") + kStagingSuffix},
-      QDir::Files | QDir::Hidden);
+  const QStringList names =
+      dir.entryList({QStringLiteral("guide.sqlite.*") + kImportingSuffix}, QDir::Files | QDir::Hidden);
   for (const QString& name : names) dir.remove(name);
 }
 
@@ -37,15 +35,8 @@ bool syncPath(const QString& path, bool folder) {
   return synced;
 }
 
-// The raw programmes, as read, wait in a staging database beside the new guide; the sorted,
-// repaired ones go into the guide from there.
-constexpr const char* kStagingSchema = R"(
-CREATE TABLE staging.raw(id INTEGER PRIMARY KEY, channel INTEGER NOT NULL, start INTEGER NOT NULL, stop INTEGER,
-                         title TEXT NOT NULL, sub_title TEXT NOT NULL, title_key TEXT NOT NULL,
-                         description TEXT NOT NULL, categories TEXT NOT NULL, episode_xmltv_ns TEXT NOT NULL,
-                         episode_onscreen TEXT NOT NULL, icon TEXT NOT NULL);
-CREATE TABLE staging.kept(id INTEGER PRIMARY KEY, raw INTEGER NOT NULL, stop INTEGER NOT NULL);
-)";
+// Changes the repair pass finds, kept on disk (a guide of millions could need millions).
+constexpr const char* kFixSchema = "CREATE TEMP TABLE fix(id INTEGER PRIMARY KEY, stop INTEGER);";
 
 class GuideWriter {
  public:
@@ -54,12 +45,12 @@ class GuideWriter {
     const QString stem =
         guideFilePath(folder) + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36);
     newPath_ = stem + kImportingSuffix;
-    stagingPath_ = stem + kStagingSuffix;
   }
 
   ~GuideWriter() {
+    for (SqliteStatement* statement : {&insertChannel_, &setIcon_, &insertName_, &insertProgramme_, &insertDetail_})
+      statement->finalize();
     db_.close();
-    QFile::remove(stagingPath_);
     if (!committed_) QFile::remove(newPath_);
   }
 
@@ -67,21 +58,19 @@ class GuideWriter {
     if (!db_.open(newPath_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return failSql();
     // No journal and no syncs while writing: a failure throws the whole file away, and the one
     // sync that matters comes before the rename.
-    const QByteArray attach =
-        "ATTACH DATABASE '" + QFile::encodeName(stagingPath_).replace('\'', "''") + "' AS staging";
     if (!db_.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE;"
-                  "PRAGMA temp_store=FILE; PRAGMA cache_size=-8192;") ||
-        !db_.exec(attach.constData()) ||
-        !db_.exec(
-            "PRAGMA staging.journal_mode=OFF; PRAGMA staging.synchronous=OFF; PRAGMA staging.cache_size=-8192;") ||
-        !db_.exec(kGuideSchema) || !db_.exec(kStagingSchema) || !db_.exec("BEGIN"))
+                  "PRAGMA temp_store=FILE; PRAGMA cache_size=-16384;") ||
+        !db_.exec(kGuideSchema) || !db_.exec(kFixSchema) || !db_.exec("BEGIN"))
       return failSql();
     if (!insertChannel_.prepare(db_, "INSERT INTO channel(key, id, icon) VALUES(?, ?, ?)") ||
         !setIcon_.prepare(db_, "UPDATE channel SET icon = ? WHERE key = ?") ||
         !insertName_.prepare(db_, "INSERT INTO display_name(channel, position, name, lang) VALUES(?, ?, ?, ?)") ||
-        !insertRaw_.prepare(db_,
-                            "INSERT INTO staging.raw(channel, start, stop, title, sub_title, title_key, description,"
-                            " categories, episode_xmltv_ns, episode_onscreen, icon) VALUES(?,?,?,?,?,?,?,?,?,?,?)"))
+        !insertProgramme_.prepare(db_,
+                                  "INSERT INTO programme(id, channel, start, stop, title, sub_title, title_key)"
+                                  " VALUES(?, ?, ?, ?, ?, ?, ?)") ||
+        !insertDetail_.prepare(db_,
+                               "INSERT INTO programme_detail(id, description, categories, episode_xmltv_ns,"
+                               " episode_onscreen, icon) VALUES(?, ?, ?, ?, ?, ?)"))
       return failSql();
     return true;
   }
@@ -113,33 +102,37 @@ class GuideWriter {
     }
     const qint64 key = keyOf(programme.channelId);
     if (key < 0) return error_;
-    insertRaw_.bind(1, key);
-    insertRaw_.bind(2, programme.startUtc);
+    const qint64 id = ++lastId_;
+    insertProgramme_.bind(1, id);
+    insertProgramme_.bind(2, key);
+    insertProgramme_.bind(3, programme.startUtc);
     if (programme.stopUtc)
-      insertRaw_.bind(3, *programme.stopUtc);
+      insertProgramme_.bind(4, *programme.stopUtc);
     else
-      insertRaw_.bindNull(3);
-    insertRaw_.bind(4, programme.title);
-    insertRaw_.bind(5, programme.subTitle);
-    insertRaw_.bind(6, foldGuideText(programme.title));
-    insertRaw_.bind(7, programme.description);
-    insertRaw_.bind(8, programme.categories.join(kCategorySeparator));
-    insertRaw_.bind(9, programme.episodeXmltvNs);
-    insertRaw_.bind(10, programme.episodeOnScreen);
-    insertRaw_.bind(11, programme.icon);
-    return run(insertRaw_) ? QString() : error_;
+      insertProgramme_.bindNull(4);  // until the repair pass gives it the next start
+    insertProgramme_.bind(5, programme.title);
+    insertProgramme_.bind(6, programme.subTitle);
+    insertProgramme_.bind(7, foldGuideText(programme.title));
+    if (!run(insertProgramme_)) return error_;
+    insertDetail_.bind(1, id);
+    insertDetail_.bind(2, programme.description);
+    insertDetail_.bind(3, programme.categories.join(kCategorySeparator));
+    insertDetail_.bind(4, programme.episodeXmltvNs);
+    insertDetail_.bind(5, programme.episodeOnScreen);
+    insertDetail_.bind(6, programme.icon);
+    return run(insertDetail_) ? QString() : error_;
   }
 
   // Sorts and repairs the programmes into the guide, writes its metadata and puts it in place.
   bool finish(const QString& generator) {
-    if (!keepProgrammes()) return false;
-    if (!db_.exec("INSERT INTO programme(id, channel, start, stop, title, sub_title, title_key)"
-                  " SELECT k.id, r.channel, r.start, k.stop, r.title, r.sub_title, r.title_key"
-                  " FROM staging.kept k JOIN staging.raw r ON r.id = k.raw ORDER BY k.id;"
-                  "INSERT INTO programme_detail(id, description, categories, episode_xmltv_ns, episode_onscreen, icon)"
-                  " SELECT k.id, r.description, r.categories, r.episode_xmltv_ns, r.episode_onscreen, r.icon"
-                  " FROM staging.kept k JOIN staging.raw r ON r.id = k.raw ORDER BY k.id;") ||
-        !db_.exec(kGuideIndexes))
+    // The index first: the repair pass walks it, and the fixes are few next to the rows.
+    if (!db_.exec(kGuideIndexes)) return failSql();
+    if (!repairProgrammes()) return false;
+    if (!db_.exec("DELETE FROM programme WHERE id IN (SELECT id FROM temp.fix WHERE stop IS NULL);"
+                  "DELETE FROM programme_detail WHERE id IN (SELECT id FROM temp.fix WHERE stop IS NULL);"
+                  "UPDATE programme SET stop = (SELECT stop FROM temp.fix WHERE temp.fix.id = programme.id)"
+                  " WHERE id IN (SELECT id FROM temp.fix WHERE stop IS NOT NULL);"
+                  "DROP TABLE temp.fix;"))
       return failSql();
 
     SqliteStatement span;
@@ -165,10 +158,10 @@ class GuideWriter {
     }
     const QByteArray version = "PRAGMA user_version=" + QByteArray::number(kGuideFileFormat);
     if (!db_.exec(version.constData()) || !db_.exec("COMMIT")) return failSql();
-    for (SqliteStatement* statement : {&insertChannel_, &setIcon_, &insertName_, &insertRaw_, &span, &insertMeta})
+    for (SqliteStatement* statement :
+         {&insertChannel_, &setIcon_, &insertName_, &insertProgramme_, &insertDetail_, &span, &insertMeta})
       statement->finalize();
     db_.close();
-    QFile::remove(stagingPath_);
 
     const QString target = guideFilePath(folder_);
     if (!syncPath(newPath_, false) ||
@@ -217,58 +210,65 @@ class GuideWriter {
     return key;
   }
 
-  // Walks the raw programmes in (channel, start) order, one behind, and lists those kept with
-  // their final stop; the sort is SQLite's, which spills to disk rather than grow.
-  bool keepProgrammes() {
-    SqliteStatement walk, keep;
-    if (!walk.prepare(db_, "SELECT id, channel, start, stop FROM staging.raw ORDER BY channel, start, id") ||
-        !keep.prepare(db_, "INSERT INTO staging.kept(raw, stop) VALUES(?, ?)"))
+  // Walks the programmes in (channel, start) order, file order among equal starts, one behind,
+  // and notes each change in temp.fix: a new stop, or none for a programme to drop.
+  bool repairProgrammes() {
+    SqliteStatement walk, fix;
+    if (!walk.prepare(db_, "SELECT id, channel, start, stop FROM programme ORDER BY channel, start, id") ||
+        !fix.prepare(db_, "INSERT INTO temp.fix(id, stop) VALUES(?, ?)"))
       return failSql();
-    struct Pending {
+    struct Row {
       qint64 id, channel, start, stop;
       bool hasStop;
     };
-    std::optional<Pending> pending;
-    auto settle = [&](std::optional<qint64> nextStart) {
-      Pending& p = *pending;
-      if (nextStart) {
-        if (!p.hasStop) {
-          p.stop = *nextStart;
-          ++result_.stopsFilled;
-        } else if (p.stop > *nextStart) {
-          p.stop = *nextStart;
-          ++result_.overlapsTrimmed;
-        }
-      } else if (!p.hasStop) {
-        ++result_.noStopAtEnd;
-        return true;
-      }
-      keep.bind(1, p.id);
-      keep.bind(2, p.stop);
-      return run(keep);
+    auto note = [&](qint64 id, std::optional<qint64> stop) {
+      fix.bind(1, id);
+      if (stop)
+        fix.bind(2, *stop);
+      else
+        fix.bindNull(2);
+      return run(fix);
     };
+    // Settles the programme before next (none: the last of its channel).
+    auto settle = [&](const Row& row, std::optional<qint64> nextStart) {
+      if (!nextStart) {
+        if (row.hasStop) return true;
+        ++result_.noStopAtEnd;
+        return note(row.id, std::nullopt);
+      }
+      if (!row.hasStop) {
+        ++result_.stopsFilled;
+        return note(row.id, nextStart);
+      }
+      if (row.stop <= *nextStart) return true;
+      ++result_.overlapsTrimmed;
+      return note(row.id, nextStart);
+    };
+    std::optional<Row> pending;
     int status;
     while ((status = walk.step()) == SQLITE_ROW) {
-      const Pending row{walk.int64(0), walk.int64(1), walk.int64(2), walk.isNull(3) ? 0 : walk.int64(3),
-                        !walk.isNull(3)};
+      const Row row{walk.int64(0), walk.int64(1), walk.int64(2), walk.isNull(3) ? 0 : walk.int64(3), !walk.isNull(3)};
       if (pending && pending->channel == row.channel && pending->start == row.start) {
         ++result_.duplicates;
+        if (!note(row.id, std::nullopt)) return false;
         continue;
       }
-      if (pending && !settle(pending->channel == row.channel ? std::optional<qint64>(row.start) : std::nullopt))
+      if (pending &&
+          !settle(*pending, pending->channel == row.channel ? std::optional<qint64>(row.start) : std::nullopt))
         return false;
       pending = row;
     }
     if (status != SQLITE_DONE) return failSql();
-    return !pending || settle(std::nullopt);
+    return !pending || settle(*pending, std::nullopt);
   }
 
   const QString folder_;
   const GuideImportOptions& options_;
   GuideImportResult& result_;
-  QString newPath_, stagingPath_;
+  QString newPath_;
   SqliteDatabase db_;
-  SqliteStatement insertChannel_, setIcon_, insertName_, insertRaw_;
+  SqliteStatement insertChannel_, setIcon_, insertName_, insertProgramme_, insertDetail_;
+  qint64 lastId_ = 0;
   QHash<QString, qint64> keys_;
   std::vector<ChannelState> channels_;
   QString error_;

@@ -220,6 +220,8 @@ class XmltvParser {
     if (++depth_ > limits_.maxDepth)
       return fail(QStringLiteral("The guide nests its elements deeper than %1 levels.").arg(limits_.maxDepth));
     const QStringView name = xml_.name();
+    if (depth_ > 3 || (depth_ == 3 && !inChannel_ && !inProgramme_)) return true;
+    // Only the elements read below need their attributes, which QXmlStreamReader copies out.
     const QXmlStreamAttributes attributes = xml_.attributes();
     if (depth_ == 1) {
       if (name != u"tv")
@@ -234,7 +236,7 @@ class XmltvParser {
       } else if (name == u"programme") {
         startProgramme(attributes);
       }
-    } else if (depth_ == 3 && (inChannel_ || inProgramme_)) {
+    } else if (depth_ == 3) {
       startField(name, attributes);
     }
     return true;

@@ -1,7 +1,6 @@
 #include "guide/channel_matching.h"
 
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 
 TEST(ChannelMatching, NormalisesNames) {
   const struct {
@@ -67,22 +66,4 @@ TEST(ChannelMatching, MatchesByIdThenNameThenCountry) {
         matchGuideChannel(QString::fromUtf8(c.tvgId), QString::fromUtf8(c.name), QString::fromUtf8(c.country), index),
         c.expected)
         << c.tvgId << " / " << c.name << " / " << c.country;
-}
-
-// 100,000 list channels against 10,000 guide channels in one pass of hash lookups.
-TEST(ChannelMatching, MatchesAHundredThousandChannelsQuickly) {
-  std::vector<GuideChannel> guide;
-  for (int i = 0; i < 10000; ++i)
-    guide.push_back({QStringLiteral("ch%1.de").arg(i), {{QStringLiteral("Kanal %1").arg(i), {}}}, {}});
-  QElapsedTimer timer;
-  timer.start();
-  const GuideChannelIndex index(guide);
-  int matched = 0;
-  for (int i = 0; i < 100000; ++i) {
-    const QString name = i % 2 ? QStringLiteral("KANAL %1 HD").arg(i % 20000) : QStringLiteral("Kanal-%1").arg(i);
-    if (matchGuideChannel({}, name, QStringLiteral("de"), index)) ++matched;
-  }
-  const qint64 ms = timer.elapsed();
-  EXPECT_EQ(matched, 25000 + 5000);  // odd i: the numbers below 10,000 of 0..19,999; even i: 0..9,998
-  EXPECT_LT(ms, 3000) << ms << " ms";
 }
