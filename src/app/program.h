@@ -31,7 +31,7 @@ struct ProgramOptions {
   Player::EngineFactory engine{};
   MpvPlayerOptions mpvOptions{};
   // Where channel logos are cached; "" for the user's cache folder (service/logo_cache.h).
-  QString logoFolder;
+  QString logoFolder{};
   // The session bus for the screen saver hold; none: no hold.
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };
