@@ -6,6 +6,7 @@
 
 #include "browse/sort/channel_sort.h"
 #include "catalogue/model.h"
+#include "catalogue/playlist_sources.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ struct AppState {
   CatalogueModel model;  // the catalogue and its companion lists
   QString dataHome;      // the XDG data folder, without a trailing separator
   bool catalogueOutdated = false;
-  SortState sort;  // shared by every sort of the channel array
+  SortState sort;                   // shared by every sort of the channel array
+  PlaylistSources playlistSources;  // as the last load read them, changed by the source commands
 };
-
 
 // The folder holding channels.dat, favorites.dat and userdef.dat.
 QString dataFolderOf(const AppState& state);

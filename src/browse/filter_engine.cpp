@@ -1,5 +1,6 @@
 #include "browse/filter_engine.h"
 
+#include "catalogue/playlist_sources.h"
 #include "catalogue/text_codec.h"
 
 #include <QByteArrayView>
@@ -93,6 +94,10 @@ class PreparedFilter {
         bitrate_(f.bitrateOn),
         bitrateAbove_(f.bitrate),
         hiddenStatuses_(f.flagsOn ? StatusMask(f) : 0u),
+        source_(f.source != kAllSources),
+        sourceOrigin_(SourceOrigin(f.source)),
+        sourceFirstId_(f.source > 0 ? static_cast<uint32_t>(playlistChannelId(f.source, 0)) : 0u),
+        sourceLastOffset_(f.source > 0 ? static_cast<uint32_t>(kPlaylistIdsPerSource - 1) : UINT32_MAX),
         name_(f.nameOn) {}
 
   bool nameTest() const { return name_; }
@@ -110,6 +115,10 @@ class PreparedFilter {
       const auto status = static_cast<uint32_t>(c.status);
       ok &= !(status < 6 && ((hiddenStatuses_ >> (status & 7u)) & 1u));
     }
+    // A playlist source's channels are its origin's within its id range; the other choices take
+    // every id of their origin.
+    if (source_)
+      ok &= c.userDefined == sourceOrigin_ && static_cast<uint32_t>(c.id) - sourceFirstId_ <= sourceLastOffset_;
     return ok;
   }
 
@@ -127,6 +136,12 @@ class PreparedFilter {
     return mask;
   }
 
+  static uint8_t SourceOrigin(int32_t source) {
+    if (source == kCatalogueSource) return kCatalogueChannel;
+    if (source == kUserSource) return kUserChannel;
+    return kPlaylistChannel;
+  }
+
   NameMatcher names_;
   bool byCategory_;
   int32_t category_;  // the 16-bit codes and ids widened without sign
@@ -138,6 +153,10 @@ class PreparedFilter {
   bool bitrate_;
   int32_t bitrateAbove_;
   uint32_t hiddenStatuses_;
+  bool source_;
+  uint8_t sourceOrigin_;
+  uint32_t sourceFirstId_;
+  uint32_t sourceLastOffset_;
   bool name_;
 };
 

@@ -105,7 +105,14 @@ struct ChannelFilter {
   bool wrong = false;
   bool duplicate = false;
   bool spam = false;
+  // Which source's channels show: kAllSources, kCatalogueSource, kUserSource or a playlist
+  // source's id (catalogue/playlist_sources.h). Chosen in the filter bar, not stored.
+  int32_t source = 0;
 };
+
+inline constexpr int32_t kAllSources = 0;
+inline constexpr int32_t kCatalogueSource = -1;
+inline constexpr int32_t kUserSource = -2;
 
 // Days since 1899-12-30 00:00 with the time of day as fraction, local time without zone.
 using SerialDate = double;

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_loader.h"
 #include "catalogue/catalogue_read_ahead.h"
+#include "catalogue/playlist_sources.h"
 #include "catalogue/user_files.h"
 #include "settings/catalogue_settings.h"
 #include "settings/view_settings.h"
@@ -33,6 +34,14 @@ void DataSequences::loadUserFiles(bool withFavorites) {
     prompts().tell(PromptIcon::Error, message);
     requestProgramEnd();
   }
+}
+
+void DataSequences::loadPlaylistSources() {
+  PlaylistSourcesLoad load = loadPlaylistSourceChannels(state_.model, dataFolder());
+  state_.playlistSources = std::move(load.sources);
+  if (!state_.playlistSources.find(state_.model.catalogue.filter.source) && state_.model.catalogue.filter.source > 0)
+    state_.model.catalogue.filter.source = kAllSources;
+  for (const QString& problem : load.problems) prompts().tell(PromptIcon::Error, problem);
 }
 
 CatalogueLoadResult::Kind DataSequences::loadCatalogue() {
@@ -87,6 +96,7 @@ void DataSequences::loadData() {
         isCatalogueOutdated(state_.model.catalogue.versionDate, toSerialDate(QDateTime::currentDateTime())))
       state_.catalogueOutdated = true;
   }
+  loadPlaylistSources();
   readAhead_ = nullptr;  // read for this load alone
   showKeptGroups(state_.model);
   loadSettings(state_.model.catalogue.filter, settings_);
@@ -109,6 +119,7 @@ void DataSequences::reloadData(ReloadVariant variant) {
   resetModel(state_.model);
   loadUserFiles(false);
   loadCatalogue();
+  loadPlaylistSources();
   showKeptGroups(state_.model);
   loadSettings(state_.model.catalogue.filter, settings_);
   if (variant == ReloadVariant::Command) state_.sort.descending = !state_.sort.descending;

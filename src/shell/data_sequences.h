@@ -47,6 +47,8 @@ class DataSequences {
 
  private:
   void loadUserFiles(bool withFavorites);
+  // The playlist sources' channels from their last good copies, after the catalogue.
+  void loadPlaylistSources();
   CatalogueLoadResult::Kind loadCatalogue();
 
   AppState& state_;

@@ -50,6 +50,18 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   countriesCombo_->addItem(QStringLiteral("All Countries"));
   WindowStyle::setFixedHeightForText(countriesCombo_, 19);
 
+  sourcesCombo_ = new QComboBox(panel);
+  sourcesCombo_->setObjectName(QStringLiteral("SourcesComboBox"));
+  sourcesCombo_->setAccessibleName(QStringLiteral("Source"));
+  sourcesCombo_->setAccessibleDescription(QStringLiteral("Source filter"));
+  sourcesCombo_->setToolTip(QStringLiteral("Source filter"));
+  sourcesCombo_->setFont(WindowStyle::desktopFont(9));
+  // Source names are the user's: the drop-down keeps its width and its list shows them whole.
+  sourcesCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  sourcesCombo_->setMinimumContentsLength(12);
+  WindowStyle::setFixedHeightForText(sourcesCombo_, 19);
+  setSources({}, 0);
+
   rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), panel);
   rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
   rightClickLabel_->setAccessibleName(rightClickLabel_->text());
@@ -74,7 +86,11 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   top_->setSpacing(5);
   buttonRow_ = buttons;
   top_->addLayout(buttons);
-  top_->addWidget(countriesCombo_);
+  auto* combos = new QHBoxLayout;
+  combos->setSpacing(4);
+  combos->addWidget(countriesCombo_, 1);
+  combos->addWidget(sourcesCombo_);
+  top_->addLayout(combos);
 
   // The two labels share one place at the right; the hidden one keeps its place.
   bottom_ = new QGridLayout;
@@ -92,6 +108,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   connect(update, &QToolButton::clicked, this, &FilterBar::updateClicked);
   connect(add, &QToolButton::clicked, this, &FilterBar::addClicked);
   connect(countriesCombo_, &QComboBox::activated, this, &FilterBar::countryChosen);
+  connect(sourcesCombo_, &QComboBox::activated, this, &FilterBar::sourceChosen);
   connect(clearFilterLabel_, &LinkLabel::clicked, this, &FilterBar::clearFilterClicked);
   for (GlowButton* button : {favoritesButton_, search, filter, update, add})
     connect(button, &GlowButton::mouseLeft, this, &FilterBar::buttonLeft);
@@ -100,7 +117,7 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
 QList<QWidget*> FilterBar::tabOrder() const {
   QList<QWidget*> controls(buttons_.begin(), buttons_.end());
   if (besideFavorites_) controls.insert(1, besideFavorites_);
-  controls << countriesCombo_ << clearFilterLabel_;
+  controls << countriesCombo_ << sourcesCombo_ << clearFilterLabel_;
   return controls;
 }
 
@@ -118,6 +135,15 @@ void FilterBar::setCountries(const QStringList& countries, int current) {
   countriesCombo_->clear();
   countriesCombo_->addItems(countries);
   countriesCombo_->setCurrentIndex(current < countriesCombo_->count() ? current : -1);
+}
+
+int FilterBar::sourceIndex() const { return sourcesCombo_->currentIndex(); }
+
+void FilterBar::setSources(const QStringList& names, int current) {
+  sourcesCombo_->clear();
+  sourcesCombo_->addItems({QStringLiteral("All sources"), QStringLiteral("Catalogue"), QStringLiteral("My channels")});
+  sourcesCombo_->addItems(names);
+  sourcesCombo_->setCurrentIndex(current >= 0 && current < sourcesCombo_->count() ? current : 0);
 }
 
 void FilterBar::setFiltered(bool filtered) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls over and under the channel list: the Favorites, Search, Filter, Update and Add
-// buttons, the country drop-down, and under the list either "use right-click menu" or, while a
+// buttons, the country and source drop-downs, and under the list either "use right-click menu" or, while a
 // filter is on, the "Clear Filter" link. The widgets are children of the given panel; the
 // window places the two layouts.
 
@@ -28,12 +28,15 @@ class FilterBar : public QObject {
   // Places a control in the free room right of Favorites, moving none of the buttons.
   void addBesideFavorites(QWidget* control);
 
-  // Its controls in Tab order: the five buttons, the drop-down, the label link under the list.
+  // Its controls in Tab order: the five buttons, the drop-downs, the label link under the list.
   QList<QWidget*> tabOrder() const;
   bool favoritesChecked() const;
   int countryIndex() const;
   // Refills the drop-down; current -1 leaves no entry chosen.
   void setCountries(const QStringList& countries, int current);
+  int sourceIndex() const;
+  // Refills the source drop-down: "All sources", "Catalogue", "My channels", then names.
+  void setSources(const QStringList& names, int current);
   // Shows "Clear Filter" instead of "use right-click menu".
   void setFiltered(bool filtered);
 
@@ -45,6 +48,7 @@ class FilterBar : public QObject {
   void addClicked();
   // The user's choice only; setCountries raises nothing.
   void countryChosen();
+  void sourceChosen();  // the user's choice only
   void clearFilterClicked();
   void buttonLeft();  // the mouse left one of the picture buttons
 
@@ -52,6 +56,7 @@ class FilterBar : public QObject {
   GlowButton* favoritesButton_ = nullptr;
   QList<GlowButton*> buttons_;
   QComboBox* countriesCombo_ = nullptr;
+  QComboBox* sourcesCombo_ = nullptr;
   QLabel* rightClickLabel_ = nullptr;
   LinkLabel* clearFilterLabel_ = nullptr;
   QBoxLayout* buttonRow_ = nullptr;

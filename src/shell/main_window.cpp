@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/playlist_commands.h"
+#include "shell/playlist_source_commands.h"
 #include "shell/record_button.h"
 
 #include "browse/channel_table_model.h"
@@ -93,6 +94,8 @@ void MainWindow::showEvent(QShowEvent* event) {
   // The first showing activates the window also where no window manager hands out the focus.
   firstFocusIsShowing_ = true;
   QTimer::singleShot(0, this, [this] { sequences_.activate(); });
+  // Playlist sources older than the chosen age, once; after the catalogue's own offer.
+  QTimer::singleShot(0, this, [this] { sources_->refreshStale(); });
 }
 
 void MainWindow::createControls() {
@@ -145,6 +148,8 @@ void MainWindow::createControls() {
   commands_ = new ChannelCommands(
       state_.model, *channelMenu_, *channelModel_, [this] { return currentRow(); }, settings_, sequences_, *this, this);
   addPlaylistMenuItems(channelMenu_, *this);
+  sources_ = new PlaylistSourceCommands(*this, *filterBar_);
+  sources_->addMenuItems(channelMenu_);
   connectHandlers();
   connectKeys();
   showPlayerState(playerState_);

@@ -29,6 +29,7 @@ class NowPlaying;
 class SleepTimer;
 class Player;
 class PlayerPanel;
+class PlaylistSourceCommands;
 class QComboBox;
 class QSlider;
 class QTableView;
@@ -157,6 +158,7 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   ChannelMenu* channelMenu_ = nullptr;
   ChannelCommands* commands_ = nullptr;
   ChannelFinder* finder_ = nullptr;
+  PlaylistSourceCommands* sources_ = nullptr;
 
   ChannelTableModel* channelModel_ = nullptr;
   DownloadDialog* downloadDialog_ = nullptr;

@@ -14,6 +14,7 @@
 #include "shell/category_bar.h"
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
+#include "shell/playlist_source_commands.h"
 #include "ui/prompts.h"
 #include "version.h"
 
@@ -110,6 +111,7 @@ void MainWindow::refillCountriesAndGenres() {
     combo->addItems(items);
   };
   filterBar_->setCountries(countries, remembered);
+  sources_->showSourceChoice();
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.countries, countries);
   for (const DialogCombos& dialog : dialogCombos_) refill(dialog.genres, genres);
 }

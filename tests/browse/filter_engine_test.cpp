@@ -1,4 +1,5 @@
 #include "browse/filter_engine.h"
+#include "catalogue/playlist_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,39 @@ const FilterCase kFilterCases[] = {
        c.playerType = kTypeRealPlayer;
      },
      false},
+    // Source: the catalogue, the user's own channels or one playlist source (by its id range).
+    {"source_all_shows_playlist_channel", nullptr,
+     [](Channel& c) {
+       c.userDefined = kPlaylistChannel;
+       c.id = playlistChannelId(3, 1);
+     },
+     true},
+    {"source_catalogue_shows_catalogue", [](ChannelFilter& f) { f.source = kCatalogueSource; }, nullptr, true},
+    {"source_catalogue_hides_user", [](ChannelFilter& f) { f.source = kCatalogueSource; },
+     [](Channel& c) { c.userDefined = kUserChannel; }, false},
+    {"source_mine_shows_user", [](ChannelFilter& f) { f.source = kUserSource; },
+     [](Channel& c) { c.userDefined = kUserChannel; }, true},
+    {"source_mine_hides_catalogue", [](ChannelFilter& f) { f.source = kUserSource; }, nullptr, false},
+    {"source_3_shows_its_last_id", [](ChannelFilter& f) { f.source = 3; },
+     [](Channel& c) {
+       c.userDefined = kPlaylistChannel;
+       c.id = playlistChannelId(3, kPlaylistIdsPerSource - 1);
+     },
+     true},
+    {"source_3_hides_source_4", [](ChannelFilter& f) { f.source = 3; },
+     [](Channel& c) {
+       c.userDefined = kPlaylistChannel;
+       c.id = playlistChannelId(4, 0);
+     },
+     false},
+    {"source_3_hides_source_2", [](ChannelFilter& f) { f.source = 3; },
+     [](Channel& c) {
+       c.userDefined = kPlaylistChannel;
+       c.id = playlistChannelId(2, kPlaylistIdsPerSource - 1);
+     },
+     false},
+    {"source_3_hides_catalogue_id_in_its_range", [](ChannelFilter& f) { f.source = 3; },
+     [](Channel& c) { c.id = playlistChannelId(3, 5); }, false},
     // Name: case-sensitive substring over the decoded name; empty text matches nothing.
     {"name_small_tv_hides_capital_TV",
      [](ChannelFilter& f) {

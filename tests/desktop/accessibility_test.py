@@ -28,7 +28,8 @@ CATALOG_TOOL = os.path.join(BUILD, "tools/tellvane-catalog")
 # current entry (Qt shows the chosen text there), so it is found by its description.
 TAB_ORDER = [
     ("check box", "Favorites"), ("combo box", "Category"), ("push button", "Search"), ("push button", "Filter"),
-    ("push button", "Update"), ("push button", "Add"), ("combo box", "Countries"), ("table", "Channels"),
+    ("push button", "Update"), ("push button", "Add"), ("combo box", "Countries"), ("combo box", "Source"),
+    ("table", "Channels"),
     (None, "http://127.0.0.1:8808/"), ("push button", "Enter to full screen"), ("push button", "START CHANNEL"),
     ("push button", "Previous channel"), ("push button", "Next channel"),
     ("slider", "Volume"), ("check box", "Mute"), ("push button", "Sleep timer"),
@@ -79,9 +80,11 @@ def walk(node, skip_table_cells=True):
 
 
 def label_of(node):
-    """The name a control is known by here: the country drop-down by its description."""
+    """The name a control is known by here: the drop-downs by their descriptions."""
     if node.getRoleName() == "combo box" and node.description == "Country filter":
         return "Countries"
+    if node.getRoleName() == "combo box" and node.description == "Source filter":
+        return "Source"
     if node.getRoleName() == "combo box" and node.description == "Category":
         return "Category"
     return node.name

@@ -32,11 +32,12 @@ class WindowKeysTest : public QObject {
     f->form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->form.get()));
     f->control("FavoritesAdvGlowButton")->setFocus();
-    const QStringList expected{
-        "CategoryComboBox",        "SearchAdvGlowButton",  "FilterAdvGlowButton",   "UpdateAdvGlowButton",
-        "AddAdvGlowButton",        "CountriesAdvComboBox", "MainAdvListView",       "SiteLabel",
-        "FullscreenAdvGlowButton", "StartAdvGlowButton",   "PreviousChannelButton", "NextChannelButton",
-        "VolumeAdvTrackBar",       "MuteAdvGlowButton",    "SleepTimerButton",      "FavoritesAdvGlowButton"};
+    const QStringList expected{"CategoryComboBox",        "SearchAdvGlowButton",   "FilterAdvGlowButton",
+                               "UpdateAdvGlowButton",     "AddAdvGlowButton",      "CountriesAdvComboBox",
+                               "SourcesComboBox",         "MainAdvListView",       "SiteLabel",
+                               "FullscreenAdvGlowButton", "StartAdvGlowButton",    "PreviousChannelButton",
+                               "NextChannelButton",       "VolumeAdvTrackBar",     "MuteAdvGlowButton",
+                               "SleepTimerButton",        "FavoritesAdvGlowButton"};
     for (const QString& name : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -44,7 +45,7 @@ class WindowKeysTest : public QObject {
     // Shift+Tab walks back out of the list, not through its cells.
     f->list()->setFocus();
     QTest::keyClick(f->list(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CountriesAdvComboBox"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("SourcesComboBox"));
     // While a filter is on, the "Clear Filter" link follows the list.
     f->control("ClearFilterLabel")->show();
     f->list()->setFocus();
