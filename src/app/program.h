@@ -1,7 +1,8 @@
 #pragma once
 
 // The program put together in one place: the model, the settings, the player, the main window,
-// and what stands beside the window (the playback reports, the screen saver hold), connected.
+// and what stands beside the window (the playback reports, the screen saver hold, the tray icon,
+// the title notifications), connected.
 // main makes one; tests make one the same way, with an engine of their choosing.
 
 #include "browse/app_state.h"
@@ -17,6 +18,8 @@
 class MainWindow;
 class PlaybackReports;
 class ScreenSaverInhibitor;
+class TitleNotifications;
+class WindowTray;
 
 inline const QString kPlayerRequiredQuestion = QStringLiteral(
     "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
@@ -28,7 +31,8 @@ struct ProgramOptions {
   // installation is checked first.
   Player::EngineFactory engine{};
   MpvPlayerOptions mpvOptions{};
-  // The session bus for the screen saver hold; none: no hold.
+  // The session bus for the screen saver hold and the notifications; none: neither. (The tray
+  // icon is Qt's, on Qt's own session bus connection.)
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };
 
@@ -43,6 +47,10 @@ class Program {
   Player* player() const { return player_.get(); }
   MainWindow& window() const { return *window_; }
   ScreenSaverInhibitor* screenSaver() const { return inhibitor_.get(); }
+  // nullptr where the desktop shows no tray icons (or there is no player).
+  WindowTray* tray() const { return tray_.get(); }
+  // nullptr without a bus or a player.
+  TitleNotifications* notifications() const { return notifications_.get(); }
 
  private:
   // No usable engine: the question about its installation page (Yes opens it), then the
@@ -55,4 +63,7 @@ class Program {
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
   std::unique_ptr<PlaybackReports> reports_;
   std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
+  // Before the window: they hold it.
+  std::unique_ptr<WindowTray> tray_;
+  std::unique_ptr<TitleNotifications> notifications_;
 };
