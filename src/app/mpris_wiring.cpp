@@ -98,11 +98,7 @@ void MainWindowMpris::stop() {
 void MainWindowMpris::next() { window_.stepChannel(RowStep::Next); }
 void MainWindowMpris::previous() { window_.stepChannel(RowStep::Previous); }
 
-void MainWindowMpris::raise() {
-  if (window_.isMinimized()) window_.showNormal();
-  window_.show();
-  window_.raise();
-  window_.activateWindow();
-}
+void MainWindowMpris::raise() { window_.bringBack(); }
 
-void MainWindowMpris::quit() { window_.close(); }
+// Also from the background, where the window's close alone would not end the program.
+void MainWindowMpris::quit() { (void)window_.quitProgram(); }

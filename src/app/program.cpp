@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/title_notifications.h"
+#include "app/tray_wiring.h"
 #include "player/player_version.h"
 #include "service/logo_cache.h"
 #include "settings/service_settings.h"
@@ -42,7 +44,9 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
     QObject::connect(
         player_.get(), &Player::stateChanged, inhibitor_.get(),
         [inhibitor = inhibitor_.get()](const PlayerState& state) { inhibitor->setHeld(holdsScreenSaver(state)); });
+    notifications_ = std::make_unique<TitleNotifications>(*window, *player_, settings_, *options.bus);
   }
+  if (TrayIcon::available()) tray_ = std::make_unique<WindowTray>(*window, *player_, settings_);
 }
 
 Program::~Program() = default;

@@ -2,7 +2,7 @@
 
 // The program put together in one place: the model, the settings, the player, the main window,
 // and what stands beside the window (the playback reports, the screen saver hold, the logo
-// cache), connected.
+// cache, the tray icon, the title notifications), connected.
 // main makes one; tests make one the same way, with an engine of their choosing.
 
 #include "browse/app_state.h"
@@ -19,6 +19,8 @@ class LogoCache;
 class MainWindow;
 class PlaybackReports;
 class ScreenSaverInhibitor;
+class TitleNotifications;
+class WindowTray;
 
 inline const QString kPlayerRequiredQuestion = QStringLiteral(
     "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
@@ -32,7 +34,8 @@ struct ProgramOptions {
   MpvPlayerOptions mpvOptions{};
   // Where channel logos are cached; "" for the user's cache folder (service/logo_cache.h).
   QString logoFolder{};
-  // The session bus for the screen saver hold; none: no hold.
+  // The session bus for the screen saver hold and the notifications; none: neither. (The tray
+  // icon is Qt's, on Qt's own session bus connection.)
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };
 
@@ -48,6 +51,10 @@ class Program {
   MainWindow& window() const { return *window_; }
   ScreenSaverInhibitor* screenSaver() const { return inhibitor_.get(); }
   LogoCache& logos() const { return *logos_; }
+  // nullptr where the desktop shows no tray icons (or there is no player).
+  WindowTray* tray() const { return tray_.get(); }
+  // nullptr without a bus or a player.
+  TitleNotifications* notifications() const { return notifications_.get(); }
 
  private:
   // No usable engine: the question about its installation page (Yes opens it), then the
@@ -61,4 +68,7 @@ class Program {
   std::unique_ptr<PlaybackReports> reports_;
   std::unique_ptr<LogoCache> logos_;
   std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
+  // Before the window: they hold it.
+  std::unique_ptr<WindowTray> tray_;
+  std::unique_ptr<TitleNotifications> notifications_;
 };

@@ -70,7 +70,8 @@ int runTellvane(int& argc, char** argv) {
   Program program;  // the engine check, the player and the main window
   MainWindow& mainWindow = program.window();
   mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
-  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { raiseWindow(mainWindow); });
+  // Also out of the background (tray).
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { mainWindow.bringBack(); });
   {
     SplashGuard splash;
     mainWindow.createDialogs();

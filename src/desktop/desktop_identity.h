@@ -5,6 +5,11 @@
 
 inline constexpr char kDesktopFileName[] = "net.tellvane.Tellvane";
 
+class QIcon;
+
+// The program's own icon (SVG and bitmaps, built in), for its windows and its tray icon.
+QIcon programIcon();
+
 // Sets the application-wide window icon and the desktop file name; call after the application
 // object exists.
 void applyDesktopIdentity();

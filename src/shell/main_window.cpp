@@ -65,7 +65,9 @@ MainWindow::MainWindow(AppState& state, Player* player, const QString& settingsP
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MainWindow::onFocusWindowChanged);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (inBackground_) QGuiApplication::setQuitOnLastWindowClosed(true);
+}
 
 void MainWindow::connectPlayer() {
   if (!player_) return;
@@ -88,6 +90,7 @@ void MainWindow::onFocusWindowChanged(QWindow* focusWindow) {
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (std::exchange(inBackground_, false)) QGuiApplication::setQuitOnLastWindowClosed(true);
   if (std::exchange(shownBefore_, true)) return;
   // Keys reach the window before the focused control (Ctrl+F); the control then gets them.
   windowHandle()->installEventFilter(this);
@@ -388,6 +391,34 @@ void MainWindow::showPlayerState(const PlayerState& state) {
 
 void MainWindow::setVolumePosition(int position) { volumeSlider_->setValue(position); }
 
+void MainWindow::mute() { muteButton_->click(); }
+
+void MainWindow::sendToBackground() {
+  inBackground_ = true;
+  // Closing a message box that has no shown window to belong to would otherwise end the
+  // program, as the close of the last window shown.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  hide();
+}
+
+void MainWindow::bringBack() {
+  if (inBackground_) show();  // which ends the background
+  if (!isVisible()) return;   // not shown yet: the start-up shows it
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+bool MainWindow::quitProgram() {
+  if (!close()) {
+    bringBack();
+    return false;
+  }
+  // From the background the window was not the last one shown: its close alone ends nothing.
+  requestProgramEnd();
+  return true;
+}
+
 void MainWindow::openProductPage() { prompts().openUrl(productPageUrl(settings_)); }
 
 void MainWindow::repaintAfterHover() {
@@ -420,6 +451,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Only a close from the desktop is the user's; the program's own closes end it.
+  if (event->spontaneous() && keepRunningOnClose_ && keepRunningOnClose_()) {
+    event->ignore();
+    sendToBackground();
+    return;
+  }
   if (sequences_.saveBeforeClose()) {
     event->accept();
     // A settings store that cannot be written only loses the place: no message on the way out.

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class CategoryBar;
@@ -79,6 +80,23 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // channel was playing. MPRIS, the buttons, Ctrl+Down and Ctrl+Up (also in full screen) call it.
   void stepChannel(RowStep step);
   void setVolumePosition(int position);  // raises the slider's change, as a user's move does
+  // The Mute button's work (the M key and the tray's Mute): the sound off, the level before kept.
+  void mute();
+
+  // Asked when the user closes the window from the desktop (not when the program closes it:
+  // Quit, a termination signal, MPRIS); true: the window only goes to the background and the
+  // program goes on. Unset: every close ends the program.
+  void setKeepRunningOnClose(std::function<bool()> keepRunning) { keepRunningOnClose_ = std::move(keepRunning); }
+  // The window hidden while the program goes on (the tray's Hide, a close kept running), and
+  // back (the tray's Show, a second start; a shown window is raised). While it is away, closing
+  // another window (a message box) does not end the program.
+  void sendToBackground();
+  void bringBack();
+  bool inBackground() const { return inBackground_; }
+  // Ends the program as closing the window does (the user files saved, the place kept), also
+  // from the background; false when a save failed: the window is then back and the program
+  // goes on.
+  bool quitProgram();
 
   // The channel list as the desktop wiring reaches it. Tests find the other parts as the
   // accessibility checks do, by object name (or by type where a part has none).
@@ -173,4 +191,6 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   GlowButton* nextButton_ = nullptr;
   bool restoringVolume_ = false;  // the slider's change then comes from the stored value
   bool muting_ = false;           // the slider's change then comes from Mute
+  std::function<bool()> keepRunningOnClose_;
+  bool inBackground_ = false;
 };

@@ -213,11 +213,14 @@ class MprisTest : public QObject {
     QTest::qWait(300);
     QCOMPARE(playerStatusText(player->state()), QStringLiteral("Ready"));
 
-    // Quit closes the window the way its close button does.
+    // Raise brings the window back from the background; Quit closes it the way its close
+    // button does and ends the program.
+    form.sendToBackground();
     QCOMPARE(call(name, kRoot, "Raise").type(), QDBusMessage::ReplyMessage);
     QVERIFY(form.isVisible());
     QCOMPARE(call(name, kRoot, "Quit").type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 5000);
+    QVERIFY(programEndRequested());
   }
 
   void splitsStreamTitles() {

@@ -1,4 +1,5 @@
 #include "settings/catalogue_settings.h"
+#include "settings/desktop_settings.h"
 #include "settings/playback_settings.h"
 #include "settings/service_settings.h"
 #include "settings/settings_store.h"
@@ -162,10 +163,17 @@ TEST_F(Settings, TheIniFileKeepsItsGroupsNamesAndDecimalText) {
   ASSERT_TRUE(playback.saveMuted(false).ok());
   ASSERT_TRUE(playback.saveLastChannel(-4711).ok());
   ASSERT_TRUE(storeWindowGeometry(store, QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6)).ok());
+  const DesktopSettings desktop(store);
+  ASSERT_TRUE(desktop.saveKeepPlayingInTray(true).ok());
+  ASSERT_TRUE(desktop.saveNotifications(false).ok());
 
   EXPECT_EQ(fileText().toStdString(),
             "[Catalogue]\n"
             "key=other\n"
+            "\n"
+            "[Desktop]\n"
+            "keep_playing_in_tray=1\n"
+            "notifications=0\n"
             "\n"
             "[Playback]\n"
             "last_channel=-4711\n"
@@ -239,4 +247,32 @@ TEST_F(Settings, PlaybackValuesLiveInTheirOwnGroup) {
   }
   ASSERT_TRUE(store.writeString(kPlaybackGroup, "last_channel", "0").ok());
   EXPECT_FALSE(playback.lastChannel().has_value());
+}
+
+TEST_F(Settings, DesktopChoicesReadAsNotChosenUntilSavedAsZeroOrOne) {
+  const DesktopSettings desktop(store);
+  EXPECT_FALSE(desktop.keepPlayingInTray().has_value());  // the question is still to be asked
+  EXPECT_TRUE(desktop.notifications());
+
+  ASSERT_TRUE(desktop.saveKeepPlayingInTray(false).ok());
+  ASSERT_TRUE(desktop.saveNotifications(false).ok());
+  const SettingsStore again(data.settingsPath());
+  const DesktopSettings reread(again);
+  EXPECT_EQ(reread.keepPlayingInTray(), false);
+  EXPECT_FALSE(reread.notifications());
+  EXPECT_FALSE(store.groupExists(kPlaybackGroup));
+
+  // (stored text, keep playing as read, notifications as read)
+  struct Case {
+    const char* text;
+    std::optional<bool> keep;
+    bool notifications;
+  };
+  for (const Case& c : {Case{"1", true, true}, Case{" 0 ", false, false}, Case{"2", std::nullopt, true},
+                        Case{"yes", std::nullopt, true}, Case{"", std::nullopt, true}}) {
+    ASSERT_TRUE(store.writeString(kDesktopGroup, "keep_playing_in_tray", c.text).ok());
+    ASSERT_TRUE(store.writeString(kDesktopGroup, "notifications", c.text).ok());
+    EXPECT_EQ(desktop.keepPlayingInTray(), c.keep) << c.text;
+    EXPECT_EQ(desktop.notifications(), c.notifications) << c.text;
+  }
 }

@@ -79,7 +79,13 @@ class RecordingEngine : public MediaPlayer {
   void attachVideo(QWidget*) override {}
   void fitVideo() override { ++log_.fits; }
   QWidget* videoWidget() const override { return nullptr; }
+  QString mediaTitle() const override { return title_; }
 
+  // A new title on the air, as the stream would announce it.
+  void announceTitle(const QString& title) {
+    title_ = title;
+    emit mediaTitleChanged();
+  }
   // Any state, as the engine would announce it.
   void announce(const PlayerState& state) {
     if (state_ == state) return;
@@ -95,6 +101,7 @@ class RecordingEngine : public MediaPlayer {
   int volume_ = 100;
   bool fullScreen_ = false;
   PlayerState state_;
+  QString title_;
 };
 
 // The window of the program start() made; reset() ends that program.
@@ -227,6 +234,12 @@ class MainWindowFixture {
   QPoint inWindow(QWidget* widget, QPoint at) const { return widget->mapTo(form.get(), at); }
   AppState& state() const { return form.program->state(); }
   Player& mediaPlayer() const { return *form.program->player(); }
+  // The engine behind the player, made by the first load.
+  RecordingEngine& engine() const {
+    auto* engine = static_cast<RecordingEngine*>(mediaPlayer().engine());
+    if (!engine) qFatal("no engine yet: nothing was loaded");
+    return *engine;
+  }
 
   void selectRow(int row) const { list()->selectRow(row); }
 };
