@@ -78,13 +78,6 @@ bool isHttpAddress(const QString& location) {
 // The compared form of an address: ASCII letters without case, surrounding blanks ignored.
 QByteArray addressKey(const QByteArray& url) { return asciiUpper(QString::fromUtf8(url).trimmed()).toUtf8(); }
 
-// The tags only a stream's own (HLS) playlist has.
-bool isStreamPlaylist(QByteArrayView bytes) {
-  for (const char* tag : {"#EXT-X-TARGETDURATION", "#EXT-X-STREAM-INF", "#EXT-X-MEDIA-SEQUENCE"})
-    if (QByteArrayView(bytes).indexOf(QByteArrayView(tag)) >= 0) return true;
-  return false;
-}
-
 }  // namespace
 
 bool PlaylistSource::isRemote() const { return isHttpAddress(location); }
@@ -194,8 +187,7 @@ bool isSourceStale(const PlaylistSource& source, int maxAgeHours, const QDateTim
 }
 
 PlaylistReadResult readSourcePlaylist(QByteArrayView bytes) {
-  if (isStreamPlaylist(bytes))
-    return {{}, 0, QStringLiteral("This is a stream's own playlist (HLS), not a list of channels.")};
+  // An HLS list comes back with the reader's message that says what it is.
   PlaylistReadResult read = parsePlaylist(bytes);
   if (read.error.isEmpty() && read.entries.empty()) read.error = QStringLiteral("The playlist holds no channels.");
   if (!read.error.isEmpty()) read.entries.clear();
@@ -221,23 +213,6 @@ QByteArray readSourceFile(const QString& path, QString* error) {
   return bytes;
 }
 
-QString playlistGuideUrl(QByteArrayView bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-  // Only the first line that is not blank is read.
-  while (!bytes.isEmpty()) {
-    const qsizetype end = bytes.indexOf('\n');
-    const QByteArrayView line = end < 0 ? bytes : bytes.first(end);
-    bytes = end < 0 ? QByteArrayView() : bytes.sliced(end + 1);
-    const QByteArrayView trimmed = line.trimmed();
-    if (trimmed.isEmpty()) continue;
-    if (!trimmed.startsWith("#EXTM3U")) return {};
-    static const QRegularExpression attribute(QStringLiteral("(?:x-tvg-url|url-tvg)\\s*=\\s*\"([^\"]*)\""),
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = attribute.match(QString::fromUtf8(trimmed));
-    return match.hasMatch() ? match.captured(1).trimmed() : QString();
-  }
-  return {};
-}
 
 SourceMergeCounts mergeSourceChannels(CatalogueModel& model, const PlaylistSource& source,
                                       const std::vector<PlaylistEntry>& entries, SourceIdMap& ids) {

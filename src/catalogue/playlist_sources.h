@@ -99,8 +99,6 @@ bool isSourceStale(const PlaylistSource& source, int maxAgeHours, const QDateTim
 PlaylistReadResult readSourcePlaylist(QByteArrayView bytes);
 // A local source's bytes, refused past kMaxPlaylistBytes; error set on failure.
 QByteArray readSourceFile(const QString& path, QString* error);
-// The guide address of the first "#EXTM3U" line (x-tvg-url or url-tvg); "" when none.
-QString playlistGuideUrl(QByteArrayView bytes);
 
 struct SourceMergeCounts {
   int total = 0;            // channels the source has now

@@ -45,7 +45,12 @@ void ChannelCommands::addChannel() {
 void ChannelCommands::updateChannel() {
   const Channel* c = rows_.channel(currentRow_());
   if (!c || !dialog_) return;
-  if (c->userDefined != 1) {
+  if (c->userDefined == kPlaylistChannel) {
+    prompts().tell(PromptIcon::Information,
+                   QStringLiteral("This channel comes from a playlist source: it changes when the source is refreshed."));
+    return;
+  }
+  if (c->userDefined != kUserChannel) {
     prompts().tell(PromptIcon::Information, catalogueChannelUpdateText(supportEmailAddress(settings_)));
     return;
   }

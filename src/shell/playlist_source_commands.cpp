@@ -3,7 +3,9 @@
 #include "browse/app_state.h"
 #include "browse/sort/channel_sort.h"
 #include "catalogue/playlist_sources.h"
+#include "catalogue/text_codec.h"
 #include "dialogs/playlist_source_dialogs.h"
+#include "editor/user_channel_edit.h"
 #include "service/http_get.h"
 #include "shell/filter_bar.h"
 #include "shell/main_window.h"
@@ -147,6 +149,7 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
   const QString dataDir = dataFolderOf(state);
   CatalogueModel& model = state.model;
   QStringList failures;
+  std::vector<std::pair<int, QString>> oneStream;  // source id, what the reader said
   int refreshed = 0;
   bool added = false;
   bool changed = false;
@@ -163,7 +166,7 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
       if (writeSourceRefresh(dataDir, source->id, result.bytes, numbers, &result.error)) {
         source->refreshed = QDateTime::currentDateTimeUtc();
         source->lastError.clear();
-        source->guideUrl = playlistGuideUrl(result.bytes);
+        source->guideUrl = result.playlist.guideUrl;
         ++refreshed;
         if (counts.renumbered)
           failures << QStringLiteral(
@@ -172,6 +175,11 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
                           .arg(source->name);
         continue;
       }
+    }
+    // A new address that is one stream's own (HLS) list is offered as one channel instead.
+    if (result.playlist.kind != PlaylistKind::Channels && source->isRemote() && !source->refreshed.isValid()) {
+      oneStream.push_back({source->id, result.error});
+      continue;
     }
     source->lastError = result.error;
     failures << (source->refreshed.isValid()
@@ -183,6 +191,7 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
   if (changed) channelsChanged(added);
   if (dialog_) dialog_->showSources(state.playlistSources, channelCounts());
   if (!failures.isEmpty()) prompts().tell(PromptIcon::Error, failures.join(QStringLiteral("\n")));
+  for (const auto& [id, reason] : oneStream) offerAsOneChannel(id, reason);
   return refreshed;
 }
 
@@ -204,6 +213,12 @@ bool PlaylistSourceCommands::removeSource(int id) {
   if (!prompts().ask(PromptIcon::Question,
                      QStringLiteral("Remove the playlist source \"%1\" and its channels?").arg(source->name)))
     return false;
+  return dropSource(id);
+}
+
+bool PlaylistSourceCommands::dropSource(int id) {
+  AppState& state = window_.state();
+  PlaylistSources& sources = state.playlistSources;
   const PlaylistSources before = sources;
   std::erase_if(sources.list, [id](const PlaylistSource& s) { return s.id == id; });
   // The list first: files left by a kill are skipped when ids are handed out.
@@ -299,4 +314,24 @@ std::vector<int> PlaylistSourceCommands::channelCounts() const {
   std::vector<int> counts;
   for (const PlaylistSource& source : sources.list) counts.push_back(bySource[static_cast<size_t>(source.id)]);
   return counts;
+}
+
+void PlaylistSourceCommands::offerAsOneChannel(int id, const QString& reason) {
+  AppState& state = window_.state();
+  const PlaylistSource* found = state.playlistSources.find(id);
+  if (!found) return;
+  const PlaylistSource source = *found;
+  const bool yes = prompts().ask(
+      PromptIcon::Question,
+      QStringLiteral("%1\nAdd \"%2\" as one channel instead?").arg(reason, source.name));
+  // Either way it is no playlist source.
+  if (!dropSource(id) || !yes) return;
+  Channel fields;
+  fields.category = source.category;
+  fields.name = cutBounded(encodeText(source.name), kMaxNameBytes);
+  fields.url = encodeText(source.location);
+  fields.playerType = kTypeMediaPlayer;
+  appendUserChannel(state.model.catalogue, fields);
+  channelsChanged(true);
+  window_.sequences().saveUserChannels();
 }

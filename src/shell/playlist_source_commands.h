@@ -45,6 +45,11 @@ class PlaylistSourceCommands : public QObject {
   void channelsChanged(bool added);
   bool saveList();
   std::vector<int> channelCounts() const;
+  // Removes the source, its channels, files and favourites without asking.
+  bool dropSource(int id);
+  // A new source whose address is one stream's own (HLS) list: says so and offers to add the
+  // address as one user channel instead; the source goes either way.
+  void offerAsOneChannel(int id, const QString& reason);
 
   MainWindow& window_;
   FilterBar& filterBar_;

@@ -147,7 +147,7 @@ TEST(PlaylistSourceFiles, ARestartGivesTheSameChannelsAndFavourites) {
   SourceIdMap ids;
   mergeSourceChannels(model, news, readSourcePlaylist(kFirstList).entries, ids);
   news.refreshed = QDateTime::currentDateTimeUtc();
-  news.guideUrl = playlistGuideUrl(kFirstList);
+  news.guideUrl = readSourcePlaylist(kFirstList).guideUrl;
   QString error;
   ASSERT_TRUE(writeSourceRefresh(data, news.id, kFirstList, ids, &error)) << error.toStdString();
   ASSERT_TRUE(writePlaylistSources(sources, data, &error)) << error.toStdString();
@@ -234,7 +234,8 @@ TEST(PlaylistSourceRead, RefusesWhatIsNoListOfChannels) {
     EXPECT_EQ(read.error.isEmpty(), c.ok) << c.label;
     EXPECT_EQ(read.entries.empty(), !c.ok) << c.label;
   }
-  EXPECT_EQ(playlistGuideUrl("\xEF\xBB\xBF\n#EXTM3U url-tvg=\"http://g.example/a.xml.gz\" tvg-shift=1\n"),
+  EXPECT_EQ(readSourcePlaylist("\xEF\xBB\xBF\n#EXTM3U url-tvg=\"http://g.example/a.xml.gz\" tvg-shift=1\n"
+                               "#EXTINF:-1,A\nhttp://a/\n")
+                .guideUrl,
             QStringLiteral("http://g.example/a.xml.gz"));
-  EXPECT_EQ(playlistGuideUrl("#EXTM3U\n#EXTINF:-1 x-tvg-url=\"http://late.example\",A\nhttp://a/\n"), QString());
 }

@@ -46,6 +46,10 @@ class PlaylistSourcesTest : public QObject {
       response.status = upstream.status;
       response.set_content(upstream.body, "audio/x-mpegurl");
     });
+    // One stream's own list, for the offer to add it as one channel.
+    server.http().Get("/stream.m3u8", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_content("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=800000\nlow.m3u8\n", "application/vnd.apple.mpegurl");
+    });
     server.start();
     auto serve = [&](const char* body, int status) {
       std::lock_guard lock(upstream.mutex);
@@ -106,7 +110,7 @@ class PlaylistSourcesTest : public QObject {
       int status;
       const char* reason;
     } failures[] = {{"oops", 500, "Internal Server Error"},
-                    {"#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\nhttp://cdn.example/1.ts\n", 200, "(HLS)"},
+                    {"#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\nhttp://cdn.example/1.ts\n", 200, "HLS media playlist"},
                     {"<html>Moved</html>", 200, "no channels"}};
     for (const auto& failure : failures) {
       f.prompts.texts.clear();
@@ -121,6 +125,25 @@ class PlaylistSourcesTest : public QObject {
       QCOMPARE(f.names(), (QStringList{"Alpha", "Bravo", "Delta"}));
       QVERIFY(!f.state().playlistSources.list.at(0).lastError.isEmpty());
     }
+
+    // A new source whose address is one stream's own list is offered as one channel instead.
+    f.prompts.texts.clear();
+    f.prompts.answers = {true};
+    const QString streamAddress = server.address() + QStringLiteral("/stream.m3u8");
+    sources->addSource(QStringLiteral("One stream"), streamAddress, kGroupTv);
+    QCOMPARE(f.prompts.texts.size(), 1);
+    QVERIFY2(f.prompts.texts.last().startsWith(QStringLiteral("This is an HLS variant playlist")) &&
+                 f.prompts.texts.last().endsWith(QStringLiteral("Add \"One stream\" as one channel instead?")),
+             qPrintable(f.prompts.texts.last()));
+    QCOMPARE(f.state().playlistSources.list.size(), size_t{1});
+    const int oneStream = f.rowOf(QStringLiteral("One stream"));
+    QVERIFY(oneStream >= 0);
+    QCOMPARE(f.model()->channel(oneStream)->userDefined, uint8_t{kUserChannel});
+    QVERIFY(f.data.readFile(QString::fromLatin1(kUserDefFileName)).contains(streamAddress.toUtf8()));
+    f.list()->selectRow(oneStream);
+    f.prompts.answers = {true};
+    f.commands()->removeChannel();
+    QCOMPARE(f.rowOf(QStringLiteral("One stream")), -1);
 
     // The user's file never gets a playlist channel; a restart brings the same list back,
     // without the network (the source is younger than a day).
