@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
   parser.addOption({"data", "Folder of the notice database, created when missing (default: " + defaultData + ").",
                     "folder", defaultData});
   parser.addOption({"catalogue", "The channels.dat to serve (default: DATA/channels.dat).", "file"});
+  parser.addOption({"guide",
+                    "The programme guide served as /service/guide.xml.gz (tellvane-catalog guide writes it; "
+                    "default: DATA/guide.xml.gz).",
+                    "file"});
   parser.addOption({"media", "Folder of stream files served under /media/ (default: DATA/media).", "folder"});
   parser.addOption({"store",
                     "Where notices are kept: a SQLite file (default: DATA/notices.sqlite) or a PostgreSQL "
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
   options.dataDir = data.toStdString();
   options.cataloguePath = parser.value("catalogue").toStdString();
   options.mediaDir = parser.value("media").toStdString();
+  options.guidePath = parser.value("guide").toStdString();
   options.store = parser.value("store").toStdString();
   options.trustedFront = parser.value("trust-front").toStdString();
   options.frontSocket = parser.value("front-socket").toStdString();

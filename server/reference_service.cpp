@@ -7,6 +7,7 @@
 #include "notice_store.h"
 #include "rate_limiter.h"
 #include "service_log.h"
+#include "static_file.h"
 
 #include <atomic>
 #include <chrono>
@@ -77,6 +78,7 @@ ReferenceService::ReferenceService(ServiceOptions options)
     : options_(std::move(options)), log_(std::make_unique<ServiceLog>(options_.logSink)) {
   if (options_.cataloguePath.empty()) options_.cataloguePath = options_.dataDir + "/channels.dat";
   if (options_.mediaDir.empty()) options_.mediaDir = options_.dataDir + "/media";
+  if (options_.guidePath.empty()) options_.guidePath = options_.dataDir + "/guide.xml.gz";
   if (options_.store.empty()) options_.store = options_.dataDir + "/" + kNoticeDatabaseName;
 }
 
@@ -87,6 +89,7 @@ bool ReferenceService::start(std::string* error) {
   if (!store_) return false;
   catalogue_ = std::make_unique<CatalogueFile>(options_.cataloguePath, options_.framedDir);
   media_ = std::make_unique<MediaFolder>(options_.mediaDir, options_.mediaCacheBytes);
+  guide_ = std::make_unique<StaticFile>(options_.guidePath);
   limiter_ = std::make_unique<RateLimiter>(options_.ratePerSecond, options_.rateBurst);
 
   HttpServerOptions http;
@@ -145,8 +148,9 @@ void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {
   }
   const std::string& path = req.path;
   const bool media = path.rfind("/media/", 0) == 0;
-  const bool known = media || path == "/" || path == "/service/get.php" || path == "/service/rate.php" ||
-                     path == "/service/flag.php" || path == "/service/bad.php" || path == "/service/new2.php";
+  const bool known = media || path == "/" || path == "/service/get.php" || path == kGuideRequestPath ||
+                     path == "/service/rate.php" || path == "/service/flag.php" || path == "/service/bad.php" ||
+                     path == "/service/new2.php";
   if (!known) {
     res.status = 404;
     res.setContent("not found\n", "text/plain");
@@ -159,6 +163,7 @@ void ReferenceService::handle(const HttpRequest& req, HttpResponse& res) {
     return;
   }
   if (path == "/service/get.php") return serveCatalogue(req, res);
+  if (path == kGuideRequestPath) return serveGuide(req, res);
   if (path == "/") return serveFrontPage(res);
   if (media) return serveMedia(req, res, std::string_view(path).substr(7));
   const QueryParams params = parseRawQuery(req.target);
@@ -218,6 +223,25 @@ void ReferenceService::serveCatalogue(const HttpRequest& req, HttpResponse& res)
   }
   res.setShared(std::shared_ptr<const std::string>(snapshot, &snapshot->framed), 0, snapshot->framed.size(),
                 "application/octet-stream");
+}
+
+void ReferenceService::serveGuide(const HttpRequest& req, HttpResponse& res) {
+  const auto guide = guide_->current();
+  if (!guide) {
+    res.status = 404;
+    res.setContent("no guide\n", "text/plain");
+    return;
+  }
+  res.headers.emplace_back("ETag", guide->etag);
+  res.headers.emplace_back("Last-Modified", guide->lastModified);
+  res.headers.emplace_back("Cache-Control", "no-cache");
+  if (notModified(*guide, req.header("If-None-Match"), req.header("If-Modified-Since"))) {
+    res.status = 304;
+    res.setContent("", "application/gzip");
+    res.note = "not modified";
+    return;
+  }
+  res.setShared(std::shared_ptr<const std::string>(guide, &guide->bytes), 0, guide->bytes.size(), "application/gzip");
 }
 
 void ReferenceService::serveMedia(const HttpRequest& req, HttpResponse& res, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The reference catalogue service: the catalogue download (get.php), the four notices
+// The reference catalogue service: the catalogue download (get.php), the programme guide for
+// the catalogue's channels (guide.xml.gz, with ETag and Last-Modified; 404 without one), the four notices
 // (rate.php, flag.php, bad.php, new2.php) recorded in the notice store (SQLite or
 // PostgreSQL), and the demo's own stream files under /media/. Connections live on one event
 // loop; handlers run on a small pool of workers (see HttpServer).
@@ -21,6 +22,7 @@ struct HttpResponse;
 class MediaFolder;
 class NoticeStore;
 class RateLimiter;
+class StaticFile;
 class ServiceLog;
 
 struct ServiceOptions {
@@ -32,6 +34,7 @@ struct ServiceOptions {
   std::string store;
   std::string cataloguePath;  // empty: dataDir + "/channels.dat"
   std::string mediaDir;       // empty: dataDir + "/media"
+  std::string guidePath;      // the gzipped XMLTV served as /service/guide.xml.gz; empty: dataDir + "/guide.xml.gz"
   int threads = 8;            // handler workers; connections do not hold them
   double ratePerSecond = 20;  // per client address
   double rateBurst = 100;
@@ -54,6 +57,7 @@ struct ServiceOptions {
 };
 
 inline constexpr const char* kNoticeDatabaseName = "notices.sqlite";
+inline constexpr const char* kGuideRequestPath = "/service/guide.xml.gz";
 
 // The texts of the service's message replies.
 inline constexpr std::string_view kUpToDateText = "Your list of channels is up to date.";
@@ -82,6 +86,7 @@ class ReferenceService {
  private:
   void handle(const HttpRequest& req, HttpResponse& res);
   void serveCatalogue(const HttpRequest& req, HttpResponse& res);
+  void serveGuide(const HttpRequest& req, HttpResponse& res);
   void serveMedia(const HttpRequest& req, HttpResponse& res, std::string_view name);
   void serveFrontPage(HttpResponse& res);
   template <typename Checked>
@@ -96,5 +101,6 @@ class ReferenceService {
   std::unique_ptr<NoticeStore> store_;
   std::unique_ptr<CatalogueFile> catalogue_;
   std::unique_ptr<MediaFolder> media_;
+  std::unique_ptr<StaticFile> guide_;
   std::unique_ptr<RateLimiter> limiter_;
 };

@@ -5,6 +5,7 @@
 #include "catalogue_dump.h"
 #include "catalogue_generate.h"
 #include "catalogue_source.h"
+#include "guide_build.h"
 #include "version.h"
 
 #include <QCommandLineParser>
@@ -117,10 +118,11 @@ QCommandLineParser& topLevelParser() {
                        "  dump channels.dat                     print a catalogue as JSON\n"
                        "  generate --channels N -o SOURCE.json  write a generated source\n"
                        "  build SOURCE.json -o channels.dat     pack with the service's notices applied\n"
-                       "  submissions --notices LOCATION        list the channels users submitted"));
+                       "  submissions --notices LOCATION        list the channels users submitted\n"
+                       "  guide XMLTV --map F -o guide.xml.gz   the service's guide under catalogue ids"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "pack, dump, generate, build or submissions.", "command [options]");
+    parser.addPositionalArgument("command", "pack, dump, generate, build, submissions or guide.", "command [options]");
     ready = true;
   }
   return parser;
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("tellvane-catalog"));
   QCoreApplication::setApplicationVersion(QString::fromLatin1(tellvane::kProductVersion));
   QStringList args = QCoreApplication::arguments();
-  if (args.size() < 2) return printError("usage: tellvane-catalog pack|dump|generate|build|submissions ...");
+  if (args.size() < 2) return printError("usage: tellvane-catalog pack|dump|generate|build|submissions|guide ...");
   const QString command = args.takeAt(1);
   if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("-?") ||
       command == QLatin1String("--help-all"))
@@ -144,5 +146,6 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("generate")) return generateCommand(args);
   if (command == QLatin1String("build")) return runCatalogBuild(args);
   if (command == QLatin1String("submissions")) return runCatalogSubmissions(args);
+  if (command == QLatin1String("guide")) return runGuideBuild(args);
   return printError("unknown command " + command);
 }

@@ -2,6 +2,7 @@
 
 #include "guide/guide_text.h"
 
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
@@ -149,4 +150,14 @@ std::optional<QString> matchGuideChannel(QStringView tvgId, QStringView name, QS
   }
   if (withoutCountry >= 0) return guideChannels.entries_[withoutCountry].id;
   return std::nullopt;
+}
+
+QString countryCodeOfName(QStringView name) {
+  if (name.isEmpty()) return {};
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (QLocale::territoryToString(locale.territory()).compare(name, Qt::CaseInsensitive) == 0)
+      return QLocale::territoryToCode(locale.territory());
+  }
+  return {};
 }

@@ -43,3 +43,7 @@ class GuideChannelIndex {
 // as a fallback. The first remaining in guide order wins; none when nothing matches.
 std::optional<QString> matchGuideChannel(QStringView tvgId, QStringView name, QStringView country,
                                          const GuideChannelIndex& guideChannels);
+
+// The two-letter code (upper case) of a country the catalogue names in English words
+// ("Germany" -> "DE"); "" when no country has that name.
+QString countryCodeOfName(QStringView name);

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -75,10 +76,16 @@ class GuideWriter {
     return true;
   }
 
+  // The file the next channels and programmes come from (0, 1, ... in import order).
+  void beginFile(int file) { file_ = file; }
+
   QString addChannel(XmltvChannel& channel) {
     const qint64 key = keyOf(channel.id);
     if (key < 0) return error_;
     ChannelState& state = channels_[key];
+    // Names from one file only, so a channel two files declare does not list each name twice.
+    if (state.namesFile < 0 && !channel.displayNames.empty()) state.namesFile = file_;
+    if (state.namesFile != file_) channel.displayNames.clear();
     if (!channel.icon.isEmpty() && !state.hasIcon) {
       state.hasIcon = true;
       setIcon_.bind(1, channel.icon);
@@ -102,6 +109,12 @@ class GuideWriter {
     }
     const qint64 key = keyOf(programme.channelId);
     if (key < 0) return error_;
+    ChannelState& state = channels_[key];
+    if (state.programmesFile < 0) state.programmesFile = file_;
+    if (state.programmesFile != file_) {
+      ++result_.shadowed;
+      return {};
+    }
     const qint64 id = ++lastId_;
     insertProgramme_.bind(1, id);
     insertProgramme_.bind(2, key);
@@ -173,18 +186,25 @@ class GuideWriter {
   }
 
   const QString& error() const { return error_; }
+  // The error is the guide file's (the disk), not the XMLTV's.
+  bool writeFailed() const { return writeFailed_; }
 
  private:
   struct ChannelState {
     int names = 0;
     bool hasIcon = false;
+    int namesFile = -1;       // the file its names come from
+    int programmesFile = -1;  // the file its programmes come from
   };
 
   bool fail(const QString& message) {
     if (error_.isEmpty()) error_ = message;
     return false;
   }
-  bool failSql() { return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, db_.lastError())); }
+  bool failSql() {
+    writeFailed_ = true;
+    return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, db_.lastError()));
+  }
 
   bool run(SqliteStatement& statement) {
     const int status = statement.step();
@@ -269,20 +289,30 @@ class GuideWriter {
   SqliteDatabase db_;
   SqliteStatement insertChannel_, setIcon_, insertName_, insertProgramme_, insertDetail_;
   qint64 lastId_ = 0;
+  int file_ = 0;
   QHash<QString, qint64> keys_;
   std::vector<ChannelState> channels_;
   QString error_;
   bool committed_ = false;
+  bool writeFailed_ = false;
 };
 
 }  // namespace
 
-GuideImportResult importGuide(const QString& xmltvPath, const QString& guideFolder, const GuideImportOptions& options) {
+GuideImportResult importGuide(const QStringList& xmltvPaths, const QString& guideFolder,
+                              const GuideImportOptions& options) {
   GuideImportResult result;
-  QFile source(xmltvPath);
-  if (!source.open(QIODevice::ReadOnly)) {
-    result.error = QStringLiteral("The guide file %1 cannot be read: %2").arg(xmltvPath, source.errorString());
-    return result;
+  std::vector<std::unique_ptr<QFile>> sources;
+  qint64 totalBytes = 0;
+  for (const QString& path : xmltvPaths) {
+    auto source = std::make_unique<QFile>(path);
+    if (!source->open(QIODevice::ReadOnly)) {
+      result.error = QStringLiteral("The guide file %1 cannot be read: %2").arg(path, source->errorString());
+      result.failedFile = static_cast<int>(sources.size());
+      return result;
+    }
+    totalBytes += source->size();
+    sources.push_back(std::move(source));
   }
   if (!QDir().mkpath(guideFolder)) {
     result.error = QStringLiteral("The guide folder %1 cannot be made.").arg(guideFolder);
@@ -295,19 +325,34 @@ GuideImportResult importGuide(const QString& xmltvPath, const QString& guideFold
     result.error = writer.error();
     return result;
   }
-  XmltvHandlers handlers;
-  handlers.channel = [&](XmltvChannel& channel) { return writer.addChannel(channel); };
-  handlers.programme = [&](XmltvProgramme& programme) { return writer.addProgramme(programme); };
-  handlers.progress = options.progress;
-  handlers.cancel = options.cancel;
-  const XmltvReadResult read = readXmltv(source, source.size(), options.limits, handlers);
-  result.badTimes = read.badTimes;
-  result.noChannel = read.noChannel;
-  result.cancelled = read.cancelled;
-  if (!read.error.isEmpty()) {
-    result.error = read.error;
-    return result;
+  QString generator;
+  qint64 bytesBefore = 0;
+  qint64 programmesBefore = 0;
+  for (size_t file = 0; file < sources.size(); ++file) {
+    QFile& source = *sources[file];
+    writer.beginFile(static_cast<int>(file));
+    XmltvHandlers handlers;
+    handlers.channel = [&](XmltvChannel& channel) { return writer.addChannel(channel); };
+    handlers.programme = [&](XmltvProgramme& programme) { return writer.addProgramme(programme); };
+    if (options.progress)
+      handlers.progress = [&](qint64 bytesRead, qint64) { options.progress(bytesBefore + bytesRead, totalBytes); };
+    handlers.cancel = options.cancel;
+    // The programme bound is the whole guide's: each file gets what the ones before left.
+    XmltvLimits limits = options.limits;
+    limits.maxProgrammes = std::max<qint64>(0, limits.maxProgrammes - programmesBefore);
+    const XmltvReadResult read = readXmltv(source, source.size(), limits, handlers);
+    result.badTimes += read.badTimes;
+    result.noChannel += read.noChannel;
+    result.cancelled = read.cancelled;
+    if (!read.error.isEmpty()) {
+      result.error = read.error;
+      if (!read.cancelled && !writer.writeFailed()) result.failedFile = static_cast<int>(file);
+      return result;
+    }
+    if (generator.isEmpty()) generator = read.generator;
+    bytesBefore += source.size();
+    programmesBefore += read.programmes;
   }
-  if (!writer.finish(read.generator)) result.error = writer.error();
+  if (!writer.finish(generator)) result.error = writer.error();
   return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Imports an XMLTV file into the guide folder. The new guide is written to a file of its own
+// Imports XMLTV files into the guide folder, merged into one guide. The new guide is written to a file of its own
 // beside the old one and renamed over it only when the whole import succeeded, so a failed,
 // cancelled or killed import leaves the last good guide in place (and at most leftovers that the
 // next import removes). Memory stays bounded whatever the guide's size: the XML is streamed
@@ -12,11 +12,17 @@
 // the next starts, and the last of its channel without a stop is dropped (there is nothing to
 // tell how long it runs, and an invented end would show wrong in the grid).
 //
+// Several files are merged in the order given: a channel is one by its id wherever it is
+// declared (its names and icon from the first file that declares it), and a channel's programmes
+// come from the first file that has any for it, so the sources the user put first win. The
+// bounds hold for the whole guide, not for each file.
+//
 // Runs on any thread (the caller's worker); one import per folder at a time.
 
 #include "guide/xmltv_reader.h"
 
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 
@@ -40,7 +46,13 @@ struct GuideImportResult {
   qint64 noStopAtEnd = 0;      // the last of a channel, without a stop
   qint64 overlapsTrimmed = 0;  // stop moved back to the next start
   qint64 stopsFilled = 0;      // no stop, given the next start
+  qint64 shadowed = 0;         // for a channel an earlier file already gave programmes
+  int failedFile = -1;         // the file (index) error is about; -1 when it is about none
 };
 
-GuideImportResult importGuide(const QString& xmltvPath, const QString& guideFolder,
+GuideImportResult importGuide(const QStringList& xmltvPaths, const QString& guideFolder,
                               const GuideImportOptions& options = {});
+inline GuideImportResult importGuide(const QString& xmltvPath, const QString& guideFolder,
+                                     const GuideImportOptions& options = {}) {
+  return importGuide(QStringList{xmltvPath}, guideFolder, options);
+}

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <map>
 
 namespace {
@@ -89,17 +88,11 @@ QString ProgrammeGuide::guideChannelOf(const CatalogueModel& model, const Channe
     tvgId = kept->second.tvgId;
     country = kept->second.tvgCountry.left(2);
   }
-  if (country.isEmpty() && channel.countryId != 0) {
-    // The catalogue names countries in words; the guide marks them with two-letter codes.
-    const QString name = decodeText(nameById(channel.countryId, model.catalogue.countries));
-    for (const QLocale& locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-      if (QLocale::territoryToString(locale.territory()).compare(name, Qt::CaseInsensitive) == 0) {
-        country = QLocale::territoryToCode(locale.territory());
-        break;
-      }
-    }
-  }
+  // The catalogue names countries in words; the guide marks them with two-letter codes.
+  if (country.isEmpty() && channel.countryId != 0)
+    country = countryCodeOfName(decodeText(nameById(channel.countryId, model.catalogue.countries)));
+  // The service's guide names catalogue channels by their catalogue id.
+  if (tvgId.isEmpty() && channel.userDefined == kCatalogueChannel) tvgId = QString::number(channel.id);
   const std::optional<QString> match = matchGuideChannel(tvgId, decodeText(channel.name), country, *index_);
   const QString found = match.value_or(QString());
   matched_[channel.id] = found;

@@ -1,6 +1,7 @@
 #include "service/http_get.h"
 
 #include <QEventLoop>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -58,11 +59,11 @@ HttpGetResult HttpGet::get(const QUrl& url) {
     // Redirects are followed here rather than by Qt, whose own following was seen to send the
     // first request twice: a notice must reach the service once.
     if (hop == kMaxRedirects) {
-      result = {false, {}, QStringLiteral("Too many redirects"), result.httpStatus};
+      result = {false, {}, QStringLiteral("Too many redirects"), result.httpStatus, {}, {}};
       return result;
     }
     if (!isHttpUrl(target) || (current.scheme().toLower() == u"https" && target.scheme().toLower() != u"https")) {
-      result = {false, {}, QStringLiteral("Redirect refused: %1").arg(target.toString()), result.httpStatus};
+      result = {false, {}, QStringLiteral("Redirect refused: %1").arg(target.toString()), result.httpStatus, {}, {}};
       return result;
     }
     current = target;
@@ -75,11 +76,13 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   QNetworkRequest request(url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   if (!userAgent_.isEmpty()) request.setHeader(QNetworkRequest::UserAgentHeader, userAgent_);
+  for (const auto& [name, value] : headers_) request.setRawHeader(name, value);
   request.setTransferTimeout(static_cast<int>(timeout_.count()));
   std::unique_ptr<QNetworkReply> reply(manager.get(request));
   reply_ = reply.get();
 
   QByteArray body;
+  int64_t received = 0;
   QString refusal;
   bool redirect = false;
   bool inWork = false;
@@ -87,6 +90,22 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   auto refuse = [&] {
     refusal = tooLargeText(maxBytes_);
     reply->abort();
+  };
+  // Keeps a chunk of the body (in memory or on the device); false when the transfer ends here.
+  auto take = [&](const QByteArray& chunk) {
+    received += chunk.size();
+    if (received > maxBytes_) {
+      refuse();
+      return false;
+    }
+    if (!device_) {
+      body += chunk;
+    } else if (device_->write(chunk) != chunk.size()) {
+      refusal = QStringLiteral("The download cannot be written: %1").arg(device_->errorString());
+      reply->abort();
+      return false;
+    }
+    return true;
   };
 
   QEventLoop loop;
@@ -105,11 +124,7 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
       reply->readAll();  // a redirect's own body is nobody's data
       return;
     }
-    body += reply->readAll();
-    if (body.size() > maxBytes_) {
-      refuse();
-      return;
-    }
+    if (!take(reply->readAll())) return;
     // A chunk that arrives while the handler runs the event loop is reported once it returns.
     if (inWork) return;
     inWork = true;
@@ -118,8 +133,8 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
       const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
       if (workBegin_) workBegin_(length.isValid() ? std::optional<int64_t>(length.toLongLong()) : std::nullopt);
     }
-    while (work_ && refusal.isEmpty() && !closedByCaller_ && reported < body.size()) {
-      reported = body.size();
+    while (work_ && refusal.isEmpty() && !closedByCaller_ && reported < received) {
+      reported = received;
       work_(reported);
     }
     inWork = false;
@@ -142,14 +157,13 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   } else if (reply->error() != QNetworkReply::NoError) {
     result.error = reply->errorString();
     if (result.error.isEmpty()) result.error = QStringLiteral("Network error %1").arg(int(reply->error()));
+  } else if (take(reply->readAll())) {
+    result.ok = true;
+    result.body = std::move(body);
+    result.etag = reply->rawHeader("ETag");
+    result.lastModified = reply->rawHeader("Last-Modified");
   } else {
-    body += reply->readAll();
-    if (body.size() > maxBytes_) {
-      result.error = tooLargeText(maxBytes_);
-    } else {
-      result.ok = true;
-      result.body = std::move(body);
-    }
+    result.error = refusal;
   }
   return result;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-// One HTTP GET into memory on the GUI thread. The transfer runs inside a nested QEventLoop, so
-// windows keep painting and handlers (even another request) run while it waits. Each call
+// One HTTP GET into memory (or into a file) on the calling thread: the GUI thread, or a work
+// thread of its own. The transfer runs inside a nested QEventLoop, so windows keep painting and
+// handlers (even another request) run while it waits. Each call
 // creates its own QNetworkAccessManager and destroys it before returning, on every path.
 //
 // Failures come back in the result, never as an exception: ok is false and error holds a
 // message for the user (transport errors, HTTP error statuses, a closed transfer, a timeout,
-// a reply over the size cap).
+// a reply over the size cap). A 304 Not Modified is no failure: ok with an empty body.
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +16,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -29,9 +33,11 @@ QString timedOutText(std::chrono::milliseconds timeout);
 
 struct HttpGetResult {
   bool ok = false;
-  QByteArray body;     // the reply body when ok
-  QString error;       // the failure's message when not ok; never empty then
-  int httpStatus = 0;  // status of the final reply (after redirects); 0 when none came
+  QByteArray body;          // the reply body when ok
+  QString error;            // the failure's message when not ok; never empty then
+  int httpStatus = 0;       // status of the final reply (after redirects); 0 when none came
+  QByteArray etag;          // the final reply's ETag and Last-Modified, as sent (for a later
+  QByteArray lastModified;  // conditional request)
 };
 
 class HttpGet {
@@ -50,6 +56,12 @@ class HttpGet {
   // Called after each received chunk with the bytes received so far.
   void setWork(std::function<void(int64_t)> handler) { work_ = std::move(handler); }
 
+  // Sent with every request of the chain (If-None-Match, If-Modified-Since, ...).
+  void setRequestHeader(const QByteArray& name, const QByteArray& value) { headers_.push_back({name, value}); }
+  // The body goes to device as it arrives instead of into the result (still within the cap);
+  // a failed write ends the transfer with the device's error.
+  void setBodyDevice(QIODevice* device) { device_ = device; }
+
   // Redirects are followed (up to 10, never from https to http).
   HttpGetResult get(const QUrl& url);
 
@@ -63,6 +75,8 @@ class HttpGet {
   HttpGetResult fetch(QNetworkAccessManager& manager, const QUrl& url);
 
   QString userAgent_;
+  std::vector<std::pair<QByteArray, QByteArray>> headers_;
+  QIODevice* device_ = nullptr;
   std::chrono::milliseconds timeout_{std::chrono::seconds(30)};
   int64_t maxBytes_ = kMaxReplyBytes;
   std::function<void(std::optional<int64_t>)> workBegin_;

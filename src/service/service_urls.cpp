@@ -50,6 +50,8 @@ QByteArray downloadQuery(QByteArrayView key, QByteArrayView versionStamp) {
   return "/service/get.php?key=" + encodeQueryValue(key) + datePart(versionStamp);
 }
 
+QByteArray guidePath() { return QByteArrayLiteral("/service/guide.xml.gz"); }
+
 QUrl serviceUrl(const QString& address, const QByteArray& pathAndQuery) {
   const QByteArray base = QUrl(address.trimmed(), QUrl::TolerantMode).toEncoded();
   return QUrl::fromEncoded(base + pathAndQuery, QUrl::StrictMode);

@@ -27,5 +27,9 @@ QByteArray datePart(QByteArrayView versionStamp);
 // "/service/get.php?key=<key>" + the date part.
 QByteArray downloadQuery(QByteArrayView key, QByteArrayView versionStamp);
 
+// "/service/guide.xml.gz": the programme guide for the catalogue's channels (gzipped XMLTV whose
+// channel ids are catalogue ids), beside the catalogue download; 404 when the service has none.
+QByteArray guidePath();
+
 // The service's base address followed by an encoded path and query.
 QUrl serviceUrl(const QString& address, const QByteArray& pathAndQuery);

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QFileInfo>
 
 namespace {
 
@@ -278,6 +279,55 @@ TEST(GuideImport, RefusesHostileAndBrokenFilesAndKeepsTheLastGoodGuide) {
     EXPECT_EQ(scheduleOf(folder.path()), "Last good 0-60") << c.what;
     EXPECT_EQ(folder.others(), QStringList()) << c.what;
   }
+}
+
+TEST(GuideImport, MergesSeveralFilesTheFirstFilesProgrammesWinning) {
+  GuideFolder folder;
+  // "a" in both files (the first's programmes win, names not doubled); "b" declared by the
+  // first, programmes only in the second; "c" only in the second.
+  const QString first = folder.write(QStringLiteral("first.xml"),
+                                     guideXml("<channel id=\"a\"><display-name>A</display-name></channel>\n"
+                                              "<channel id=\"b\"><display-name>B</display-name></channel>\n" +
+                                              programmeXml("a", xmltvTime(kBase), xmltvTime(kBase + 3600), "First A")));
+  const QString second = folder.write(
+      QStringLiteral("second.xml.gz"),
+      gzipped(guideXml("<channel id=\"a\"><display-name>A</display-name><display-name>Other</display-name></channel>\n"
+                       "<channel id=\"c\"><display-name>C</display-name></channel>\n" +
+                       programmeXml("a", xmltvTime(kBase), xmltvTime(kBase + 1800), "Second A") +
+                       programmeXml("a", xmltvTime(kBase + 1800), xmltvTime(kBase + 3600), "Second A2") +
+                       programmeXml("b", xmltvTime(kBase), xmltvTime(kBase + 3600), "Second B") +
+                       programmeXml("c", xmltvTime(kBase), xmltvTime(kBase + 3600), "Second C"))));
+  std::vector<std::pair<qint64, qint64>> progress;
+  GuideImportOptions options;
+  options.progress = [&](qint64 done, qint64 total) { progress.push_back({done, total}); };
+  const GuideImportResult result = importGuide(QStringList{first, second}, folder.path(), options);
+  ASSERT_EQ(result.error, QString());
+  EXPECT_EQ(result.channels, 3);
+  EXPECT_EQ(result.programmes, 3);
+  EXPECT_EQ(result.shadowed, 2);
+  EXPECT_EQ(scheduleOf(folder.path(), "a"), "First A 0-60");
+  EXPECT_EQ(scheduleOf(folder.path(), "b"), "Second B 0-60");
+  EXPECT_EQ(scheduleOf(folder.path(), "c"), "Second C 0-60");
+  std::unique_ptr<GuideStore> store = GuideStore::open(folder.path());
+  ASSERT_TRUE(store);
+  ASSERT_EQ(store->channels().size(), 3u);
+  EXPECT_EQ(store->channels()[0].displayNames.size(), 1u);
+  // Progress runs over both files towards their summed size.
+  const qint64 total = QFileInfo(first).size() + QFileInfo(second).size();
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), std::make_pair(total, total));
+
+  // A broken second file names itself and leaves the merged guide in place; so does a programme
+  // bound that the two files pass only together.
+  const QString broken = folder.write(QStringLiteral("broken.xml.gz"), gzipped(goodGuide("New")).left(30));
+  const GuideImportResult failed = importGuide(QStringList{first, broken}, folder.path());
+  EXPECT_EQ(failed.failedFile, 1);
+  EXPECT_NE(failed.error, QString());
+  GuideImportOptions bounded;
+  bounded.limits.maxProgrammes = 4;
+  EXPECT_NE(importGuide(QStringList{first, second}, folder.path(), bounded).error, QString());
+  EXPECT_EQ(scheduleOf(folder.path(), "b"), "Second B 0-60");
+  EXPECT_EQ(importGuide(QStringList{first, folder.file(QStringLiteral("missing.xml"))}, folder.path()).failedFile, 1);
 }
 
 TEST(GuideImport, CancelKeepsTheLastGoodGuide) {

@@ -224,6 +224,7 @@ bool NginxFront::start(const FrontSettings& s, std::string* whyNot) {
   replaceAll(conf, "{{SERVERS}}", servers);
   replaceAll(conf, "{{FRAMED_DIR}}", s.framedDir);
   replaceAll(conf, "{{MEDIA_DIR}}", s.mediaDir);
+  replaceAll(conf, "{{GUIDE_FILE}}", s.guideFile.empty() ? s.dir + "/guide.xml.gz" : s.guideFile);
   replaceAll(conf, "{{NOTICE_RATE}}", s.noticeRate);
   replaceAll(conf, "{{DOWNLOAD_RATE}}", s.downloadRate);
   replaceAll(conf, "{{CONN_LIMIT}}", std::to_string(s.connectionLimit));

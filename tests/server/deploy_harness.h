@@ -71,6 +71,7 @@ struct FrontSettings {
   std::vector<std::string> serviceSockets;  // instances' --front-socket paths
   std::string framedDir;
   std::string mediaDir;
+  std::string guideFile;  // the guide nginx serves (need not exist)
   std::string noticeRate = "100000r/s";
   std::string downloadRate = "100000r/s";
   int connectionLimit = 10000;
