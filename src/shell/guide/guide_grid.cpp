@@ -50,11 +50,19 @@ void GuideGrid::setClock(std::function<qint64()> nowUtc) { clock_ = std::move(no
 
 qint64 GuideGrid::now() const { return clock_ ? clock_() : QDateTime::currentSecsSinceEpoch(); }
 
+const QString& GuideGrid::timeText(const GuideProgramme& programme) {
+  auto found = timeTexts_.find(programme.id);
+  if (found == timeTexts_.end())
+    found = timeTexts_.insert(programme.id, formatLocalTimeRange(programme.startUtc, programme.stopUtc));
+  return *found;
+}
+
 void GuideGrid::setRows(std::vector<GuideGridRow> rows, qint64 fromUtc, qint64 toUtc) {
   rows_ = std::move(rows);
   fromUtc_ = fromUtc;
   toUtc_ = std::max(toUtc, fromUtc);
   selected_ = {};
+  timeTexts_.clear();
   updateScrollBars();
   verticalScrollBar()->setValue(0);
   goToNow();
@@ -318,9 +326,8 @@ void GuideGrid::paintViewport(QPainter& painter) {
       painter.setFont(font());
       painter.drawText(left + kTextMargin, y + titleBase, metrics.elidedText(p->title, Qt::ElideRight, textWidth));
       painter.setFont(smallFont);
-      painter.drawText(
-          left + kTextMargin, y + timeBase,
-          smallMetrics.elidedText(formatLocalTimeRange(p->startUtc, p->stopUtc), Qt::ElideRight, textWidth));
+      painter.drawText(left + kTextMargin, y + timeBase,
+                       smallMetrics.elidedText(timeText(*p), Qt::ElideRight, textWidth));
     }
   }
   painter.restore();

@@ -14,6 +14,7 @@
 #include "guide/guide_types.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -89,6 +90,8 @@ class GuideGrid : public QAbstractScrollArea {
   void moveRows(int delta);
   int visibleRowCount() const;
   void describeSelection();
+  // A programme's local times, worked out once: the zone lookups cost more than the painting.
+  const QString& timeText(const GuideProgramme& programme);
 
   std::vector<GuideGridRow> rows_;
   qint64 fromUtc_ = 0;
@@ -99,4 +102,5 @@ class GuideGrid : public QAbstractScrollArea {
   bool following_ = true;
   bool scrollingItself_ = false;  // a horizontal scroll of ours, not the user's
   QTimer clockTimer_;
+  QHash<qint64, QString> timeTexts_;  // by programme id
 };

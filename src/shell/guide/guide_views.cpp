@@ -22,7 +22,7 @@ std::function<std::vector<int32_t>()> candidatesOf(MainWindow& window) {
   return [&window] { return guideCandidates(window.state().model, window.channelList().model->rows()); };
 }
 
-void raise(QDialog* dialog) {
+void bringUp(QDialog* dialog) {
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
@@ -62,20 +62,20 @@ void GuideViews::showSchedule() {
   if (!schedule_) schedule_ = new ScheduleDialog(contextOf(window_, guide_, reminders_), &window_);
   const CatalogueModel& model = window_.state().model;
   schedule_->showChannel({channel->id, decodeText(channel->name), guide_.guideChannelOf(model, *channel)});
-  raise(schedule_);
+  bringUp(schedule_);
 }
 
 void GuideViews::showGrid() {
   if (!grid_) grid_ = new GuideGridDialog(contextOf(window_, guide_, reminders_), candidatesOf(window_), &window_);
   grid_->reload();
-  raise(grid_);
+  bringUp(grid_);
 }
 
 void GuideViews::showSearch() {
   if (!search_)
     search_ = new ProgrammeSearchDialog(contextOf(window_, guide_, reminders_), candidatesOf(window_), &window_);
   search_->prepare();
-  raise(search_);
+  bringUp(search_);
 }
 
 GuideViews* addGuideViews(QMenu* menu, MainWindow& window, ProgrammeGuide& guide, ReminderNotify notify) {

@@ -77,7 +77,17 @@ ScheduleDialog::ScheduleDialog(GuideViewContext context, QWidget* parent) : QDia
     }
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(&context_.guide, &ProgrammeGuide::guideChanged, this, &ScheduleDialog::reload);
+  // A new guide or the user's choice may give the channel another guide channel.
+  connect(&context_.guide, &ProgrammeGuide::guideChanged, this, [this] {
+    if (!channel_) return;
+    const Catalogue& catalogue = context_.model.catalogue;
+    const int32_t id = channel_->channelId;
+    const int at = firstInListOrder(catalogue, [id](const Channel& c) { return c.id == id; });
+    channel_->guideId = at >= 0
+                            ? context_.guide.guideChannelOf(context_.model, catalogue.channels[static_cast<size_t>(at)])
+                            : QString();
+    reload();
+  });
   startTimer(kClockTickMs);
 }
 
@@ -89,7 +99,6 @@ void ScheduleDialog::showChannel(const GuideListChannel& channel) {
 
 void ScheduleDialog::reload() {
   if (!channel_) return;
-  // The guide or the user's choice may have changed the channel's guide channel.
   GuideStore* store = context_.guide.store();
   const qint64 now = QDateTime::currentSecsSinceEpoch();
   days_ = guideDays(now, store ? store->info().lastStopUtc : 0);
