@@ -349,6 +349,8 @@ void MainWindow::popUpChannelMenu(int row, QPoint at) {
   channelMenu_->popup(channelTable_->viewport()->mapToGlobal(at));
 }
 
+QMenu* MainWindow::channelMenu() const { return channelMenu_; }
+
 void MainWindow::createDialogs() {
   // Order: the download dialog, the filter dialog, the add/update dialog.
   downloadDialog_ = new DownloadDialog(state_, settings_, this);

@@ -32,6 +32,7 @@ class Player;
 class PlayerPanel;
 class PlaylistSourceCommands;
 class QComboBox;
+class QMenu;
 class QSlider;
 class QTableView;
 
@@ -76,6 +77,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showPlayerState(const PlayerState& state);
   // Plays the current row's channel: Watch/Listen, a double click, Return or Enter in the list.
   void playCurrent();
+  // Plays the channel with this id: its row is selected when the list shows it, otherwise it
+  // plays without a row (a favourite in the guide while another category is shown).
+  void playChannel(int32_t channelId);
   // Selects the next or previous row of the visible list (no wrap); it plays at once when a
   // channel was playing. MPRIS, the buttons, Ctrl+Down and Ctrl+Up (also in full screen) call it.
   void stepChannel(RowStep step);
@@ -101,6 +105,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   // The channel list as the desktop wiring reaches it. Tests find the other parts as the
   // accessibility checks do, by object name (or by type where a part has none).
   ChannelListParts channelList() const { return {channelTable_, channelModel_}; }
+  // The channel menu, for the commands added beside the window (the guide's views).
+  QMenu* channelMenu() const;
   // The list's selected row, -1 when none.
   int currentRow() const;
   // Sorts by a list column (a header click); nothing while the list has no rows.
@@ -129,6 +135,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   void showFilteredRows();
   void refillCountriesAndGenres();
   void updateSelection(bool selected);
+  // Shows and loads a channel into the player (nullptr: none).
+  void loadChannel(const Channel* channel);
   // The selected channel's name and logo over the player; nullptr for none.
   void showChannel(const Channel* channel);
   void toggleFavorites();

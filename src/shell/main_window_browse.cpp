@@ -202,7 +202,10 @@ int MainWindow::currentRow() const {
 }
 
 void MainWindow::updateSelection(bool selected) {
-  const Channel* c = selected ? channelModel_->channel(currentRow()) : nullptr;
+  loadChannel(selected ? channelModel_->channel(currentRow()) : nullptr);
+}
+
+void MainWindow::loadChannel(const Channel* c) {
   showChannel(c);
   if (c) {
     // A video pauses where a live channel stops.
@@ -229,6 +232,23 @@ void MainWindow::showChannel(const Channel* c) {
 
 void MainWindow::playCurrent() {
   updateSelection(true);
+  if (player_) player_->play();
+}
+
+void MainWindow::playChannel(int32_t channelId) {
+  for (int row = 0; row < channelModel_->rows(); ++row) {
+    if (const Channel* c = channelModel_->channel(row); c && c->id == channelId) {
+      channelTable_->selectRow(row);
+      channelTable_->scrollTo(channelModel_->index(row, 0));
+      playCurrent();
+      return;
+    }
+  }
+  const Catalogue& catalogue = state_.model.catalogue;
+  const int at = firstInListOrder(catalogue, [channelId](const Channel& c) { return c.id == channelId; });
+  if (at < 0) return;
+  channelTable_->clearSelection();
+  loadChannel(&catalogue.channels[static_cast<size_t>(at)]);
   if (player_) player_->play();
 }
 
