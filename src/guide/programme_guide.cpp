@@ -89,21 +89,28 @@ QString ProgrammeGuide::guideChannelOf(const CatalogueModel& model, const Channe
     tvgId = kept->second.tvgId;
     country = kept->second.tvgCountry.left(2);
   }
-  if (country.isEmpty() && channel.countryId != 0) {
-    // The catalogue names countries in words; the guide marks them with two-letter codes.
-    const QString name = decodeText(nameById(channel.countryId, model.catalogue.countries));
-    for (const QLocale& locale :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-      if (QLocale::territoryToString(locale.territory()).compare(name, Qt::CaseInsensitive) == 0) {
-        country = QLocale::territoryToCode(locale.territory());
-        break;
-      }
-    }
-  }
+  if (country.isEmpty() && channel.countryId != 0) country = countryCode(model, channel.countryId);
   const std::optional<QString> match = matchGuideChannel(tvgId, decodeText(channel.name), country, *index_);
   const QString found = match.value_or(QString());
   matched_[channel.id] = found;
   return found;
+}
+
+QString ProgrammeGuide::countryCode(const CatalogueModel& model, int32_t countryId) {
+  // The catalogue names countries in words; the guide marks them with two-letter codes. Looked up
+  // once per country: going through Qt's locales takes longer than the rest of a match.
+  const QString name = decodeText(nameById(countryId, model.catalogue.countries));
+  if (const auto known = countryCodes_.constFind(name); known != countryCodes_.cend()) return *known;
+  QString code;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (QLocale::territoryToString(locale.territory()).compare(name, Qt::CaseInsensitive) == 0) {
+      code = QLocale::territoryToCode(locale.territory());
+      break;
+    }
+  }
+  countryCodes_.insert(name, code);
+  return code;
 }
 
 std::vector<NowAndNext> ProgrammeGuide::nowAndNext(const CatalogueModel& model, const std::vector<int32_t>& positions,
