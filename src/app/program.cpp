@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "guide/programme_guide.h"
 #include "player/player_version.h"
 #include "service/logo_cache.h"
 #include "settings/service_settings.h"
@@ -7,8 +8,19 @@
 #include "shell/playback_reports.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "ui/prompts.h"
+#include "version.h"
 
+#include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+
+QString defaultGuideFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/') +
+         QLatin1String(tellvane::kProductName) + QLatin1String("/guide");
+}
+
+}  // namespace
 
 Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   if (!options.engine) {
@@ -31,6 +43,12 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   logoOptions.folder = options.logoFolder;
   logos_ = std::make_unique<LogoCache>(logoOptions);
   window_->setLogoCache(logos_.get());
+  // The choices belong with the user's other files in the data folder (the load sets the same).
+  state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  guide_ =
+      std::make_unique<ProgrammeGuide>(options.guideFolder.isEmpty() ? defaultGuideFolder() : options.guideFolder,
+                                       dataFolderOf(state_) + QLatin1Char('/') + QLatin1String(kGuideChoicesFileName));
+  window_->setProgrammeGuide(guide_.get());
   if (!player_) return;
   MainWindow* window = window_.get();
   reports_ = std::make_unique<PlaybackReports>(

@@ -2,7 +2,7 @@
 
 // The program put together in one place: the model, the settings, the player, the main window,
 // and what stands beside the window (the playback reports, the screen saver hold, the logo
-// cache), connected.
+// cache, the programme guide), connected.
 // main makes one; tests make one the same way, with an engine of their choosing.
 
 #include "browse/app_state.h"
@@ -18,6 +18,7 @@
 class LogoCache;
 class MainWindow;
 class PlaybackReports;
+class ProgrammeGuide;
 class ScreenSaverInhibitor;
 
 inline const QString kPlayerRequiredQuestion = QStringLiteral(
@@ -32,6 +33,8 @@ struct ProgramOptions {
   MpvPlayerOptions mpvOptions{};
   // Where channel logos are cached; "" for the user's cache folder (service/logo_cache.h).
   QString logoFolder{};
+  // Where the programme guide lies; "" for the user's cache folder ($XDG_CACHE_HOME/Tellvane/guide).
+  QString guideFolder{};
   // The session bus for the screen saver hold; none: no hold.
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
 };
@@ -48,6 +51,8 @@ class Program {
   MainWindow& window() const { return *window_; }
   ScreenSaverInhibitor* screenSaver() const { return inhibitor_.get(); }
   LogoCache& logos() const { return *logos_; }
+  // The one programme guide every part of the window asks.
+  ProgrammeGuide& programmeGuide() const { return *guide_; }
 
  private:
   // No usable engine: the question about its installation page (Yes opens it), then the
@@ -60,5 +65,6 @@ class Program {
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
   std::unique_ptr<PlaybackReports> reports_;
   std::unique_ptr<LogoCache> logos_;
+  std::unique_ptr<ProgrammeGuide> guide_;
   std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
 };
