@@ -2,15 +2,29 @@
 
 #include "app/title_notifications.h"
 #include "app/tray_wiring.h"
+#include "guide/programme_guide.h"
 #include "player/player_version.h"
 #include "service/logo_cache.h"
 #include "settings/service_settings.h"
+#include "shell/guide/guide_views.h"
+#include "shell/guide_source_commands.h"
 #include "shell/main_window.h"
 #include "shell/playback_reports.h"
 #include "shell/screen_saver_inhibitor.h"
 #include "ui/prompts.h"
+#include "version.h"
 
+#include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+
+QString defaultGuideFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QLatin1Char('/') +
+         QLatin1String(tellvane::kProductName) + QLatin1String("/guide");
+}
+
+}  // namespace
 
 Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   if (!options.engine) {
@@ -33,6 +47,20 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   logoOptions.folder = options.logoFolder;
   logos_ = std::make_unique<LogoCache>(logoOptions);
   window_->setLogoCache(logos_.get());
+  // The choices belong with the user's other files in the data folder (the load sets the same).
+  state_.dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  guide_ =
+      std::make_unique<ProgrammeGuide>(options.guideFolder.isEmpty() ? defaultGuideFolder() : options.guideFolder,
+                                       dataFolderOf(state_) + QLatin1Char('/') + QLatin1String(kGuideChoicesFileName));
+  window_->setProgrammeGuide(guide_.get());
+  addGuideSourceMenuItems(*window_, window_->channelMenu(), settings_, *guide_);
+  // A reminder goes out as the title notifications do, replacing the one shown before.
+  addGuideViews(window_->channelMenu(), *window_, *guide_,
+                [this](const QString& summary, const QString& body, std::function<void()> play) {
+                  if (notifications_)
+                    notifications_->notifier().show(summary, body,
+                                                    DesktopNotifier::Action{QStringLiteral("Play"), std::move(play)});
+                });
   if (!player_) return;
   MainWindow* window = window_.get();
   reports_ = std::make_unique<PlaybackReports>(

@@ -2,7 +2,7 @@
 
 // The program put together in one place: the model, the settings, the player, the main window,
 // and what stands beside the window (the playback reports, the screen saver hold, the logo
-// cache, the tray icon, the title notifications), connected.
+// cache, the tray icon, the title notifications, the programme guide), connected.
 // main makes one; tests make one the same way, with an engine of their choosing.
 
 #include "browse/app_state.h"
@@ -18,6 +18,7 @@
 class LogoCache;
 class MainWindow;
 class PlaybackReports;
+class ProgrammeGuide;
 class ScreenSaverInhibitor;
 class TitleNotifications;
 class WindowTray;
@@ -34,6 +35,8 @@ struct ProgramOptions {
   MpvPlayerOptions mpvOptions{};
   // Where channel logos are cached; "" for the user's cache folder (service/logo_cache.h).
   QString logoFolder{};
+  // Where the programme guide lies; "" for the user's cache folder ($XDG_CACHE_HOME/Tellvane/guide).
+  QString guideFolder{};
   // The session bus for the screen saver hold and the notifications; none: neither. (The tray
   // icon is Qt's, on Qt's own session bus connection.)
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();
@@ -55,6 +58,8 @@ class Program {
   WindowTray* tray() const { return tray_.get(); }
   // nullptr without a bus or a player.
   TitleNotifications* notifications() const { return notifications_.get(); }
+  // The one programme guide every part of the window asks.
+  ProgrammeGuide& programmeGuide() const { return *guide_; }
 
  private:
   // No usable engine: the question about its installation page (Yes opens it), then the
@@ -67,6 +72,7 @@ class Program {
   std::unique_ptr<ScreenSaverInhibitor> inhibitor_;
   std::unique_ptr<PlaybackReports> reports_;
   std::unique_ptr<LogoCache> logos_;
+  std::unique_ptr<ProgrammeGuide> guide_;
   std::unique_ptr<MainWindow> window_;  // goes first: it holds the player and shows its video
   // Before the window: they hold it.
   std::unique_ptr<WindowTray> tray_;

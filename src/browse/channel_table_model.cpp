@@ -2,9 +2,11 @@
 
 #include "catalogue/text_codec.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -14,14 +16,23 @@ struct ColumnSpec {
 };
 // Rows remembered as waiting for a logo: a few screens full.
 constexpr int kWaitingLimit = 2048;
+// Rows whose Now answers are kept: a few screens full; past it the rows ask again.
+constexpr int kNowCellLimit = 2048;
+// The Now timer waits at most this long; it then looks again (the clock may have been changed).
+constexpr qint64 kNowTimerLongestMs = 3600 * 1000;
 
-constexpr ColumnSpec kColumns[ChannelTableModel::kColumnCount] = {
-    {"Channel", 140}, {"Genre", 75}, {"Rating", 45}, {"Bitrate", 40}, {"Comments", 120}};
+constexpr ColumnSpec kColumns[ChannelTableModel::kColumnCount] = {{"Channel", 140}, {"Genre", 75},     {"Rating", 45},
+                                                                  {"Bitrate", 40},  {"Comments", 120}, {"Now", 150}};
 
 }  // namespace
 
 ChannelTableModel::ChannelTableModel(const CatalogueModel& catalogue, QObject* parent)
-    : QAbstractTableModel(parent), catalogue_(catalogue) {}
+    : QAbstractTableModel(parent), catalogue_(catalogue) {
+  // A programme ends on its second: a coarse timer could repaint the column a minute late.
+  nowTimer_.setSingleShot(true);
+  nowTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&nowTimer_, &QTimer::timeout, this, &ChannelTableModel::nowBoundaryPassed);
+}
 
 QString ChannelTableModel::caption(int column) {
   return column >= 0 && column < kColumnCount ? QString::fromLatin1(kColumns[column].caption) : QString();
@@ -45,6 +56,7 @@ void ChannelTableModel::beginBulkUpdate() {
 void ChannelTableModel::endBulkUpdate() {
   if (bulkDepth_ > 0 && --bulkDepth_ == 0) {
     forgetWaitingRows();
+    forgetNowTitles();
     endResetModel();
   }
 }
@@ -57,7 +69,68 @@ void ChannelTableModel::setRowCount(int rows) {
   beginResetModel();
   rows_ = rows;
   forgetWaitingRows();
+  forgetNowTitles();
   endResetModel();
+}
+
+void ChannelTableModel::setNowProvider(NowProvider provider) {
+  nowProvider_ = std::move(provider);
+  refreshNow();
+}
+
+void ChannelTableModel::refreshNow() {
+  forgetNowTitles();
+  if (rows_ > 0 && bulkDepth_ == 0) emit dataChanged(index(0, kNow), index(rows_ - 1, kNow), {Qt::DisplayRole});
+}
+
+void ChannelTableModel::forgetNowTitles() {
+  nowCells_.clear();
+  nowTimer_.stop();
+  nowTimerAt_ = 0;
+}
+
+QString ChannelTableModel::nowTitle(int row, int32_t position) const {
+  if (!nowProvider_) return {};
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  if (const auto kept = nowCells_.constFind(row);
+      kept != nowCells_.cend() && kept->position == position && kept->untilUtc > now)
+    return kept->title;
+  if (nowCells_.size() >= kNowCellLimit) nowCells_.clear();
+  const std::vector<NowTitle> answer = nowProvider_({position}, now);
+  NowCell cell{position, QString(), kNowForever};
+  if (!answer.empty()) {
+    cell.title = answer.front().title;
+    // An answer that is over already holds for this second, so a repaint does not ask again.
+    cell.untilUtc = std::max(answer.front().untilUtc, now + 1);
+  }
+  nowCells_.insert(row, cell);
+  if (cell.untilUtc != kNowForever && (nowTimerAt_ == 0 || cell.untilUtc < nowTimerAt_)) {
+    nowTimerAt_ = cell.untilUtc;
+    armNowTimer();
+  }
+  return cell.title;
+}
+
+void ChannelTableModel::armNowTimer() const {
+  const qint64 wait = nowTimerAt_ * 1000 - QDateTime::currentMSecsSinceEpoch();
+  nowTimer_.start(static_cast<int>(std::clamp<qint64>(wait, 0, kNowTimerLongestMs)));
+}
+
+void ChannelTableModel::nowBoundaryPassed() {
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  bool ended = false;
+  qint64 next = kNowForever;
+  for (const NowCell& cell : std::as_const(nowCells_)) {
+    if (cell.untilUtc <= now)
+      ended = true;
+    else
+      next = std::min(next, cell.untilUtc);
+  }
+  nowTimerAt_ = next == kNowForever ? 0 : next;
+  if (nowTimerAt_ != 0) armNowTimer();
+  // The view asks again for the rows it shows; the answers that still hold come from the cells.
+  if (ended && rows_ > 0 && bulkDepth_ == 0)
+    emit dataChanged(index(0, kNow), index(rows_ - 1, kNow), {Qt::DisplayRole});
 }
 
 void ChannelTableModel::setLogoProvider(LogoProvider provider) {
@@ -161,6 +234,11 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || bulkDepth_ > 0) return {};
   const Channel* c = channel(index.row());
   if (!c) return {};
+  if (index.column() == kNow) {
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    const QString title = nowTitle(index.row(), position(index.row()));
+    return title.isEmpty() ? QVariant() : QVariant(title);
+  }
   switch (role) {
     case Qt::DisplayRole: return cellText(*c, index.column());
     case Qt::DecorationRole: {

@@ -88,15 +88,23 @@ QString ProgrammeGuide::guideChannelOf(const CatalogueModel& model, const Channe
     tvgId = kept->second.tvgId;
     country = kept->second.tvgCountry.left(2);
   }
-  // The catalogue names countries in words; the guide marks them with two-letter codes.
-  if (country.isEmpty() && channel.countryId != 0)
-    country = countryCodeOfName(decodeText(nameById(channel.countryId, model.catalogue.countries)));
+  if (country.isEmpty() && channel.countryId != 0) country = countryCode(model, channel.countryId);
   // The service's guide names catalogue channels by their catalogue id.
   if (tvgId.isEmpty() && channel.userDefined == kCatalogueChannel) tvgId = QString::number(channel.id);
   const std::optional<QString> match = matchGuideChannel(tvgId, decodeText(channel.name), country, *index_);
   const QString found = match.value_or(QString());
   matched_[channel.id] = found;
   return found;
+}
+
+QString ProgrammeGuide::countryCode(const CatalogueModel& model, int32_t countryId) {
+  // The catalogue names countries in words; the guide marks them with two-letter codes. Looked up
+  // once per country: going through Qt's locales takes longer than the rest of a match.
+  const QString name = decodeText(nameById(countryId, model.catalogue.countries));
+  if (const auto known = countryCodes_.constFind(name); known != countryCodes_.cend()) return *known;
+  const QString code = countryCodeOfName(name);
+  countryCodes_.insert(name, code);
+  return code;
 }
 
 std::vector<NowAndNext> ProgrammeGuide::nowAndNext(const CatalogueModel& model, const std::vector<int32_t>& positions,

@@ -9,6 +9,7 @@
 #include "catalogue/model.h"
 #include "guide/guide_store.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -53,6 +54,8 @@ class ProgrammeGuide : public QObject {
 
  private:
   void readChoices();
+  // The two-letter code of a catalogue country, "" when its name is none Qt knows.
+  QString countryCode(const CatalogueModel& model, int32_t countryId);
 
   QString folder_;
   QString choicesPath_;
@@ -60,4 +63,5 @@ class ProgrammeGuide : public QObject {
   std::unique_ptr<GuideChannelIndex> index_;
   std::unordered_map<int32_t, QString> choices_;
   std::unordered_map<int32_t, QString> matched_;  // channel id -> guide id ("" when none), for this guide
+  QHash<QString, QString> countryCodes_;          // catalogue country name -> two-letter code
 };

@@ -2,6 +2,7 @@
 
 namespace {
 const QString kGeometryValue = QStringLiteral("geometry");
+const QString kNowColumnValue = QStringLiteral("nowcolumn");
 }  // namespace
 
 QByteArray storedWindowGeometry(const SettingsStore& settings) {
@@ -12,4 +13,12 @@ QByteArray storedWindowGeometry(const SettingsStore& settings) {
 
 SaveResult storeWindowGeometry(const SettingsStore& settings, const QByteArray& geometry) {
   return settings.writeString(kWindowGroup, kGeometryValue, QString::fromLatin1(geometry.toBase64()));
+}
+
+bool storedNowColumnShown(const SettingsStore& settings) {
+  return settings.readInteger(kWindowGroup, kNowColumnValue) == 1;
+}
+
+SaveResult storeNowColumnShown(const SettingsStore& settings, bool shown) {
+  return settings.writeInteger(kWindowGroup, kNowColumnValue, shown ? 1 : 0);
 }

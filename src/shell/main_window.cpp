@@ -18,7 +18,10 @@
 #include "shell/channel_finder.h"
 #include "shell/channel_menu.h"
 #include "shell/filter_bar.h"
+#include "shell/guide_channel_command.h"
+#include "shell/now_column.h"
 #include "shell/player_panel.h"
+#include "shell/programme_now_line.h"
 #include "shell/sleep_timer.h"
 #include "shell/window_shortcuts.h"
 #include "ui/glow_button.h"
@@ -261,8 +264,10 @@ void MainWindow::createChannelList() {
   header->setMinimumSectionSize(1);
   WindowStyle::setFixedHeightForText(header, 13);
   // Each column at least as wide as its whole caption; the list grows by what the captions add.
+  // The Now column is hidden until the guide's part shows it (NowColumn).
+  channelTable_->setColumnHidden(ChannelTableModel::kNow, true);
   int added = 0;
-  for (int column = 0; column < ChannelTableModel::kColumnCount; ++column) {
+  for (int column = 0; column < ChannelTableModel::kNow; ++column) {
     const int initial = ChannelTableModel::initialWidth(column);
     const int width = qMax(initial, header->sectionSizeHint(column));
     channelTable_->setColumnWidth(column, width);
@@ -376,6 +381,20 @@ void MainWindow::setLogoCache(LogoCache* logos) {
   connect(logos, &LogoCache::logoArrived, this, [this](const QString& address) {
     if (address == shownLogo_) playerPanel_->setChannelLogo(logos_->logo(address));
   });
+}
+
+void MainWindow::setProgrammeGuide(ProgrammeGuide* guide) {
+  if (!guide || programmeLine_) return;
+  programmeLine_ = new ProgrammeNowLine(*guide, state_.model, playerPanel_);
+  playerPanel_->addUnderLabels(programmeLine_);
+  nowColumn_ = new NowColumn(*channelTable_, *channelModel_, state_.model, *guide, settings_, this);
+  // The list's new width may need a wider window, so that no control covers another.
+  connect(nowColumn_, &NowColumn::listWidthChanged, this,
+          [this] { setMinimumSize(mainPanel_->layout()->minimumSize()); });
+  setMinimumSize(mainPanel_->layout()->minimumSize());
+  channelMenu_->addSeparator();
+  new GuideChannelCommand(
+      *guide, state_.model, *channelModel_, [this] { return currentRow(); }, channelMenu_, this);
 }
 
 void MainWindow::showPlayerState(const PlayerState& state) {

@@ -26,7 +26,10 @@ class FilterBar;
 class FilterDialog;
 class GlowButton;
 class LogoCache;
+class NowColumn;
 class NowPlaying;
+class ProgrammeGuide;
+class ProgrammeNowLine;
 class SleepTimer;
 class Player;
 class PlayerPanel;
@@ -71,6 +74,9 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
 
   // Channel logos for the list and the player panel; none until set (not owned).
   void setLogoCache(LogoCache* logos);
+  // The programme guide (not owned), set once: the now and next under the player, the list's Now
+  // column and "Choose guide channel..." in the channel menu come with it.
+  void setProgrammeGuide(ProgrammeGuide* guide);
 
   // The one place where the player's state reaches the window: the status text and the Start
   // caption follow it.
@@ -109,7 +115,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   QMenu* channelMenu() const;
   // The list's selected row, -1 when none.
   int currentRow() const;
-  // Sorts by a list column (a header click); nothing while the list has no rows.
+  // Sorts by a list column (a header click); nothing while the list has no rows, nothing for
+  // the Now column.
   void sortByColumn(int column);
 
  protected:
@@ -167,6 +174,8 @@ class MainWindow : public QMainWindow, public MainWindowHooks {
   Player* player_ = nullptr;
   LogoCache* logos_ = nullptr;
   QString shownLogo_;  // the logo address of the channel over the player
+  ProgrammeNowLine* programmeLine_ = nullptr;
+  NowColumn* nowColumn_ = nullptr;
 
   struct DialogCombos {
     QPointer<QComboBox> countries;

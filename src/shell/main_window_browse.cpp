@@ -15,6 +15,7 @@
 #include "shell/filter_bar.h"
 #include "shell/player_panel.h"
 #include "shell/playlist_source_commands.h"
+#include "shell/programme_now_line.h"
 #include "ui/prompts.h"
 #include "version.h"
 
@@ -186,7 +187,7 @@ void MainWindow::prepareTextRanksAhead() {
 }
 
 void MainWindow::sortByColumn(int column) {
-  if (channelModel_->rows() == 0) return;
+  if (channelModel_->rows() == 0 || column >= ChannelTableModel::kSortColumnCount) return;
   BusyCursor busy;
   BulkUpdate bulk(channelModel_);
   Catalogue& catalogue = state_.model.catalogue;
@@ -228,6 +229,7 @@ void MainWindow::showChannel(const Channel* c) {
     if (found != state_.model.attributes.end()) shownLogo_ = found->second.tvgLogo;
   }
   playerPanel_->setChannelLogo(shownLogo_.isEmpty() ? QPixmap() : logos_->logo(shownLogo_));
+  if (programmeLine_) programmeLine_->showChannel(c);
 }
 
 void MainWindow::playCurrent() {

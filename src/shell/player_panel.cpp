@@ -105,6 +105,8 @@ void PlayerPanel::addBesideChannel(QWidget* label) {
   labels_->insertSpacing(4, 8);
 }
 
+void PlayerPanel::addUnderLabels(QWidget* line) { static_cast<QGridLayout*>(layout())->addWidget(line, 5, 0); }
+
 void PlayerPanel::setChannelName(const QString& name) {
   // Channel names come from the downloaded catalogue: shown as text, never as markup.
   channelLabel_->setText(channelLabelText(name.toHtmlEscaped()));

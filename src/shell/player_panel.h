@@ -2,8 +2,9 @@
 
 // The player panel beside the list: the product link, the video surface with the full-screen
 // button over its top right corner, and the status and channel labels under the video. The
-// video area takes every pixel the window gives the panel. While no pictures play, the
-// channel's logo (if it has one) stands in the middle of the video area.
+// video area takes every pixel the window gives the panel, less a line under the labels while
+// one is shown (the programme now on). While no pictures play, the channel's logo (if it has
+// one) stands in the middle of the video area.
 
 #include "ui/panel.h"
 
@@ -38,6 +39,9 @@ class PlayerPanel : public Panel {
   static QString channelLabelText(const QString& name);
   // Places a label between the status and the channel name, in the room they leave free.
   void addBesideChannel(QWidget* label);
+  // Places a line under the status and channel labels, as wide as the video (it takes its height
+  // from the video while shown).
+  void addUnderLabels(QWidget* line);
 
  signals:
   void fullScreenClicked();

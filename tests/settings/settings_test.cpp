@@ -115,6 +115,17 @@ TEST_F(Settings, WindowGeometryHasAGroupOfItsOwnAndIgnoresDamagedText) {
   EXPECT_TRUE(storedWindowGeometry(store).isEmpty());
 }
 
+TEST_F(Settings, NowColumnIsOffUntilShownAndStaysInTheWindowGroup) {
+  EXPECT_FALSE(storedNowColumnShown(store));
+  ASSERT_TRUE(storeNowColumnShown(store, true).ok());
+  EXPECT_TRUE(storedNowColumnShown(store));
+  EXPECT_EQ(store.readString(kWindowGroup, "nowcolumn"), "1");
+  EXPECT_FALSE(store.groupExists(kViewGroup));  // the list's filters load as without it
+  ASSERT_TRUE(storeNowColumnShown(store, false).ok());
+  EXPECT_FALSE(storedNowColumnShown(store));
+  EXPECT_EQ(store.readString(kWindowGroup, "nowcolumn"), "0");
+}
+
 // A write that fails says so in the words the user is shown, and leaves the file as it was.
 TEST_F(Settings, FailedWritesReturnTheTextForTheUser) {
   ASSERT_TRUE(store.writeInteger(kViewGroup, "genre", 7).ok());

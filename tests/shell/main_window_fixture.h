@@ -183,6 +183,7 @@ class MainWindowFixture {
     ProgramOptions options;
     options.settingsPath = data.settingsPath();
     options.logoFolder = data.path(QStringLiteral("logos"));
+    options.guideFolder = guideFolder();
     options.engine = [this] { return std::make_unique<RecordingEngine>(player); };
     form.program = std::make_unique<Program>(std::move(options));
     if (!startWindow(*form)) qFatal("the main window was not shown");
@@ -194,6 +195,9 @@ class MainWindowFixture {
     if (!found) qFatal("no control %s", name);
     return found;
   }
+
+  // The program's guide folder (empty: no guide until a test imports one there).
+  QString guideFolder() const { return data.path(QStringLiteral("guide")); }
 
   QTableView* list() const { return control<QTableView>("MainAdvListView"); }
   ChannelTableModel* model() const { return form->channelList().model; }

@@ -176,7 +176,7 @@ class MainWindowTest : public QObject {
   }
 
   void headerPresses_data() {
-    // x: pixels from the left edge of column `edge` (kColumnCount: the right end of the last);
+    // x: pixels from the left edge of column `edge` (kNow, hidden here: the right end of the last);
     // y: from the header's top (-1: 4 pixels below the header).
     QTest::addColumn<int>("edge");
     QTest::addColumn<int>("x");
@@ -200,7 +200,7 @@ class MainWindowTest : public QObject {
     QFETCH(int, sortedColumn);
     f->start();
     QHeaderView* header = f->list()->horizontalHeader();
-    x += edge < ChannelTableModel::kColumnCount ? header->sectionPosition(edge) : header->length();
+    x += edge < ChannelTableModel::kNow ? header->sectionPosition(edge) : header->length();
     if (y < 0) y = header->height() + 4;
     const QStringList before = f->names();
     QCOMPARE(before, QStringList({"alpha tv", "Bravo Music", "Charlie Sport", "Delta News", "TV Polska"}));

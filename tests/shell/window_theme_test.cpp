@@ -136,7 +136,8 @@ class WindowThemeTest : public QObject {
     QApplication::setFont(large);
     f->start();
     QHeaderView* header = f->list()->horizontalHeader();
-    for (int column = 0; column < ChannelTableModel::kColumnCount; ++column)
+    // The Now column is hidden until shown.
+    for (int column = 0; column < ChannelTableModel::kNow; ++column)
       QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),  // whole caption
                qPrintable(QStringLiteral("%1: %2 < %3")
                               .arg(column)
