@@ -11,6 +11,7 @@
 #include "desktop/desktop_identity.h"
 #include "desktop/graceful_termination.h"
 #include "desktop/single_instance.h"
+#include "desktop/window_activation.h"
 #include "player/player_version.h"
 #include "settings/catalogue_settings.h"
 #include "shell/main_window.h"
@@ -50,7 +51,7 @@ int runTellvane(int& argc, char** argv) {
   // or writes anything.
   const QString dataFolder = dataFolderPath();
   SingleInstance instance(dataFolder, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-  switch (instance.claim()) {
+  switch (instance.claim(launchActivationToken())) {
     case SingleInstance::Claim::RaisedOther:
       std::fprintf(stderr, "tellvane: already running for %s; its window was raised\n", qPrintable(dataFolder));
       return 0;
@@ -71,7 +72,9 @@ int runTellvane(int& argc, char** argv) {
   MainWindow& mainWindow = program.window();
   mainWindow.sequences().useCatalogueReadAhead(&catalogueAhead);
   // Also out of the background (tray).
-  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow] { mainWindow.bringBack(); });
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &mainWindow, [&mainWindow](const QString& token) {
+    raiseWithActivationToken(token, [&mainWindow] { mainWindow.bringBack(); });
+  });
   {
     SplashGuard splash;
     mainWindow.createDialogs();

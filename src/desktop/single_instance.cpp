@@ -34,6 +34,11 @@ constexpr int kConnectTimeoutMs = 1000;
 // The owner listens right after taking the lock; a later copy retries for a while in case it
 // started in that gap.
 constexpr int kOwnerStartWaitMs = 3000;
+// Compositors hand out tokens of a few dozen characters; a line longer than this is no token.
+constexpr qsizetype kMaxTokenLength = 1024;
+
+// The token read on a connection, until its raise request arrives.
+constexpr char kTokenProperty[] = "tellvaneActivationToken";
 
 }  // namespace
 
@@ -56,7 +61,7 @@ SingleInstance::~SingleInstance() {
   if (lock_.isLocked()) lock_.unlock();
 }
 
-SingleInstance::Claim SingleInstance::claim() {
+SingleInstance::Claim SingleInstance::claim(const QString& activationToken) {
   QDir().mkpath(QFileInfo(base_).absolutePath());
   if (lock_.tryLock(0)) return listen() ? Claim::Owner : Claim::Unguarded;
   if (lock_.error() != QLockFile::LockFailedError) {
@@ -64,7 +69,7 @@ SingleInstance::Claim SingleInstance::claim() {
                  qPrintable(lockPath()));
     return Claim::Unguarded;
   }
-  return askOwnerToRaise() ? Claim::RaisedOther : Claim::OtherNotAnswering;
+  return askOwnerToRaise(activationToken) ? Claim::RaisedOther : Claim::OtherNotAnswering;
 }
 
 bool SingleInstance::listen() {
@@ -79,7 +84,7 @@ bool SingleInstance::listen() {
   return false;
 }
 
-bool SingleInstance::askOwnerToRaise() {
+bool SingleInstance::askOwnerToRaise(const QString& activationToken) {
   const QDeadlineTimer deadline(kOwnerStartWaitMs);
   QLocalSocket socket;
   for (;;) {
@@ -88,6 +93,10 @@ bool SingleInstance::askOwnerToRaise() {
     if (deadline.hasExpired()) return false;
     QThread::msleep(100);
   }
+  // A token is printable text without line breaks; anything else is not passed on.
+  if (!activationToken.isEmpty() && !activationToken.contains(QLatin1Char('\n')) &&
+      activationToken.size() <= kMaxTokenLength)
+    socket.write(kTokenPrefix + activationToken.toUtf8() + '\n');
   socket.write(kRaiseRequest);
   if (!socket.waitForBytesWritten(kConnectTimeoutMs)) return false;
   // The owner may be busy loading; the request waits in the socket, so its answer is optional.
@@ -99,9 +108,16 @@ bool SingleInstance::askOwnerToRaise() {
 
 void SingleInstance::answer(QLocalSocket* socket) {
   while (socket->canReadLine()) {
-    if (socket->readLine() != kRaiseRequest) continue;
-    qCInfo(lcSingleInstance, "raise requested by a second start");
-    emit raiseRequested();
+    const QByteArray line = socket->readLine(kMaxTokenLength + 16);
+    if (line.startsWith(kTokenPrefix) && line.endsWith('\n')) {
+      socket->setProperty(kTokenProperty, QString::fromUtf8(line.mid(qsizetype(sizeof kTokenPrefix) - 1).chopped(1)));
+      continue;
+    }
+    if (line != kRaiseRequest) continue;
+    const QString token = socket->property(kTokenProperty).toString();
+    socket->setProperty(kTokenProperty, QVariant());
+    qCInfo(lcSingleInstance, "raise requested by a second start%s", token.isEmpty() ? "" : " with an activation token");
+    emit raiseRequested(token);
     socket->write(kRaisedReply);
     socket->flush();
   }

@@ -17,9 +17,10 @@ namespace {
 GlowButton* pictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
                           QWidget* parent) {
   auto* button =
-      new GlowButton(QString::fromLatin1(name), caption, hint, svgPicture(QString::fromLatin1(picture), 36), parent);
+      new GlowButton(QString::fromLatin1(name), caption, hint, svgPicture(QString::fromLatin1(picture)), parent);
   button->setIconSize(QSize(36, 36));
-  button->setFixedSize(68, 65);
+  // At least the drawn size, wider where the caption (the desktop's font) needs more.
+  button->setFixedSize(button->sizeHint().expandedTo(QSize(68, 65)));
   return button;
 }
 

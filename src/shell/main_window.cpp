@@ -122,12 +122,18 @@ void MainWindow::createControls() {
                                 QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
   WindowShortcuts::nameKeyInToolTip(startButton_, QStringLiteral("Stop & Start Channel"), QStringLiteral("Space"));
   startButton_->setIconSize(QSize(36, 36));
-  startButton_->setFixedSize(149, 32);
   QFont startFont = WindowStyle::desktopFont(15);
   startFont.setBold(true);
   startFont.setItalic(true);
   startFont.setUnderline(true);
   startButton_->setFont(startFont);
+  // Wide enough for either caption in the desktop's font.
+  QSize startSize(149, 32);
+  for (const QString& caption : {kStartChannelCaption, kStopChannelCaption}) {
+    startButton_->setText(caption);
+    startSize = startSize.expandedTo(startButton_->sizeHint());
+  }
+  startButton_->setFixedSize(startSize);
 
   volumeSlider_ = new QSlider(Qt::Horizontal, mainPanel_);
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
@@ -138,7 +144,7 @@ void MainWindow::createControls() {
   volumeSlider_->setFixedSize(195, 26);
 
   muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
-                               svgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute"), 36), mainPanel_);
+                               svgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute")), mainPanel_);
   // Checked (crossed out) while the sound is off: it follows the volume, which mute sets to 0.
   muteButton_->setCheckable(true);
   WindowShortcuts::nameKeyInToolTip(muteButton_, QStringLiteral("Mute"), QStringLiteral("M"));

@@ -17,11 +17,11 @@
 #include "shell/sleep_timer.h"
 #include "ui/glow_button.h"
 #include "ui/prompts.h"
+#include "ui/svg_pictures.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QSlider>
-#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -43,17 +43,16 @@ void MainWindow::createListeningControls() {
   nowPlaying_ = new NowPlaying(playerPanel_);
   playerPanel_->addBesideChannel(nowPlaying_->label());
 
-  auto stepButton = [this](const char* name, const QString& hint, QStyle::StandardPixmap picture) {
-    auto* button =
-        new GlowButton(QString::fromLatin1(name), QString(), hint, style()->standardIcon(picture), mainPanel_);
+  auto stepButton = [this](const char* name, const QString& hint, const char* picture) {
+    auto* button = new GlowButton(QString::fromLatin1(name), QString(), hint, svgPicture(QString::fromLatin1(picture)),
+                                  mainPanel_);
     button->setAccessibleName(hint);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(30, 30);
     return button;
   };
-  previousButton_ =
-      stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), QStyle::SP_MediaSkipBackward);
-  nextButton_ = stepButton("NextChannelButton", QStringLiteral("Next channel"), QStyle::SP_MediaSkipForward);
+  previousButton_ = stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), "previous");
+  nextButton_ = stepButton("NextChannelButton", QStringLiteral("Next channel"), "next");
   sleepTimer_ = new SleepTimer(mainPanel_);
   sleepTimer_->setFixedHeight(30);
 }

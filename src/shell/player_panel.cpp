@@ -37,7 +37,7 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
 
   fullScreenButton_ =
       new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), QString(), QStringLiteral("Enter to full screen"),
-                     svgPicture(QStringLiteral("fullscreen"), 36), this);
+                     svgPicture(QStringLiteral("fullscreen")), this);
   WindowShortcuts::nameKeyInToolTip(fullScreenButton_, QStringLiteral("Enter to full screen"), QStringLiteral("F11"));
   fullScreenButton_->setIconSize(QSize(28, 28));
   fullScreenButton_->setFixedSize(34, 34);

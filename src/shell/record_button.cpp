@@ -44,5 +44,5 @@ void RecordButton::showState() {
   setText(caption);
   setAccessibleName(caption);
   setEnabled(recorder_->isRecording() || recorder_->canRecord());
-  resize(std::max(sizeHint().width(), 70), 20);
+  resize(sizeHint().expandedTo(QSize(70, 20)));
 }

@@ -5,6 +5,7 @@
 #include "desktop/desktop_identity.h"
 #include "desktop/graceful_termination.h"
 #include "desktop/single_instance.h"
+#include "desktop/window_activation.h"
 #include "support/recording_prompts.h"
 
 #include <QApplication>
@@ -51,11 +52,13 @@ class DesktopIntegrationTest : public QObject {
     QCOMPARE(owner.claim(), SingleInstance::Claim::Owner);
     QSignalSpy raised(&owner, &SingleInstance::raiseRequested);
 
-    // The same folder under another spelling belongs to the same owner.
+    // The same folder under another spelling belongs to the same owner, which gets the later
+    // copy's activation token with the request.
     SingleInstance later(dir.filePath(QStringLiteral("alias/Tellvane/")), runtime);
     QCOMPARE(later.socketPath(), owner.socketPath());
-    QCOMPARE(later.claim(), SingleInstance::Claim::RaisedOther);
+    QCOMPARE(later.claim(QStringLiteral("launcher-token_1")), SingleInstance::Claim::RaisedOther);
     QVERIFY(raised.wait(5000));
+    QCOMPARE(raised.last().at(0).toString(), QStringLiteral("launcher-token_1"));
 
     // The owner answers every request on its socket.
     QLocalSocket client;
@@ -65,6 +68,21 @@ class DesktopIntegrationTest : public QObject {
     QTRY_VERIFY(client.canReadLine());
     QCOMPARE(client.readLine(), QByteArray(SingleInstance::kRaisedReply));
     QCOMPARE(raised.size(), 2);
+    QCOMPARE(raised.last().at(0).toString(), QString());  // none given: none made up
+    // A token goes with the next request on its connection only.
+    client.write(QByteArray(SingleInstance::kTokenPrefix) + "second\n" + SingleInstance::kRaiseRequest +
+                 SingleInstance::kRaiseRequest);
+    QTRY_COMPARE(raised.size(), 4);
+    QCOMPARE(raised.at(2).at(0).toString(), QStringLiteral("second"));
+    QCOMPARE(raised.at(3).at(0).toString(), QString());
+
+    // The owner offers the token to Qt for that one raise (Qt's Wayland plugin reads it from the
+    // environment when the window asks for activation) and withdraws it afterwards.
+    QString offered;
+    raiseWithActivationToken(QStringLiteral("second"),
+                             [&] { offered = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); });
+    QCOMPARE(offered, QStringLiteral("second"));
+    QVERIFY(!qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
 
     // Another data folder has an owner of its own.
     SingleInstance elsewhere(dir.filePath(QStringLiteral("other/Tellvane")), runtime);

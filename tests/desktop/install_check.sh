@@ -44,7 +44,7 @@ for f in ./usr/bin/tellvane ./usr/bin/tellvane-service ./usr/bin/tellvane-catalo
   grep -q " $f\$" <<<"$listing" || fail "package lacks $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libmpv2 libqt6widgets6; do
+for d in libmpv2 libqt6widgets6 qt6-wayland; do
   grep -q "$d" <<<"$depends" || fail "package does not depend on $d: $depends"
 done
 

@@ -1,11 +1,14 @@
 // The main window under the desktop's palette, font and scale: list text readable under a light
 // and a dark palette, whole captions and no covered control at a large font and at the minimum
-// size, and the size and place kept from one session to the next.
+// size, pictures drawn for the screen's device pixels and whole controls at its scale (run at
+// 100%, 150% and 200%), and the size and place kept from one session to the next.
 
 #include "dialogs/filter_dialog.h"
 #include "shell/main_window_fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
@@ -161,6 +164,81 @@ class WindowThemeTest : public QObject {
         QVERIFY2(!ra.intersects(rb), qPrintable(QStringLiteral("%1 covers %2").arg(a, b)));
         QVERIFY2(f->form->rect().contains(ra), a);
       }
+  }
+
+  // QT_SCALE_FACTOR as a high-density desktop sets it (the ctest entries run 1, 1.5 and 2).
+  void picturesAndControlsFollowTheScale() {
+    const qreal scale =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    f->start();
+    QWidget* form = f->form.get();
+    QCOMPARE(form->devicePixelRatioF(), scale);
+
+    // Every picture on a button is drawn for the device pixels, not scaled from another size.
+    int pictures = 0;
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(form) || button->icon().isNull()) continue;
+      for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+        const QPixmap shown = button->icon().pixmap(button->iconSize(), scale, QIcon::Normal, state);
+        QVERIFY2(qFuzzyCompare(shown.devicePixelRatio(), scale), qPrintable(button->objectName()));
+        QCOMPARE(shown.size(), (QSizeF(button->iconSize()) * scale).toSize());
+      }
+      ++pictures;
+    }
+    QVERIFY(pictures >= 8);  // the filter bar, full screen, mute, previous and next
+    // So are the state pictures of the list.
+    QTableView* list = f->list();
+    const QIcon state = f->model()->index(0, ChannelTableModel::kChannel).data(Qt::DecorationRole).value<QIcon>();
+    const QPixmap statePicture = state.pixmap(list->iconSize(), scale);
+    QVERIFY(qFuzzyCompare(statePicture.devicePixelRatio(), scale));
+    QCOMPARE(statePicture.size(), (QSizeF(list->iconSize()) * scale).toSize());
+
+    // The rows and the video area grow with the scale: a row holds its text and picture in
+    // logical pixels, and the grabs have the scale's device pixels.
+    QVERIFY(list->rowHeight(0) >= qMax(list->fontMetrics().height(), list->iconSize().height()));
+    const QImage listShot = list->grab().toImage();
+    QCOMPARE(listShot.size(), (QSizeF(list->size()) * scale).toSize());
+    QWidget* video = f->control("PlayerAdvPanel");
+    QCOMPARE(video->grab().size(), (QSizeF(video->size()) * scale).toSize());
+
+    // No control is clipped (a text control has its size hint, a picture button its picture), and
+    // none covers a sibling. All findings at once.
+    QStringList problems;
+    auto named = [](QWidget* w) {
+      return QStringLiteral("%1 (%2)").arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()));
+    };
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+      if (!control->isVisibleTo(form)) continue;
+      auto* label = qobject_cast<QLabel*>(control);
+      auto* button = qobject_cast<QAbstractButton*>(control);
+      QSize need;  // what the control needs to be drawn whole
+      if (button && button->text().isEmpty()) {
+        need = button->iconSize() + QSize(4, 4);  // a picture button: its picture and a frame
+      } else if (qobject_cast<QComboBox*>(control)) {
+        // The whole text; the height drawn for the layout (19) holds a text line, below the
+        // style's own 22.
+        need = QSize(control->sizeHint().width(), control->fontMetrics().height() + 2);
+      } else if (button || (label && !label->wordWrap())) {
+        need = control->sizeHint();
+      }
+      if (control->width() < need.width() || control->height() < need.height())
+        problems << QStringLiteral("%1: %2x%3 < %4x%5")
+                        .arg(named(control))
+                        .arg(control->width())
+                        .arg(control->height())
+                        .arg(need.width())
+                        .arg(need.height());
+      if (!control->parentWidget() || control->isWindow()) continue;
+      for (QWidget* other : control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other <= control || !other->isVisibleTo(form) || other->isWindow()) continue;  // each pair once
+        // The full-screen button stands over the video's top right corner by design.
+        const QSet<QString> pair{control->objectName(), other->objectName()};
+        if (pair == QSet<QString>{"FullscreenAdvGlowButton", "PlayerInsideAdvPanel"}) continue;
+        if (control->geometry().intersects(other->geometry()))
+          problems << QStringLiteral("%1 and %2 overlap").arg(named(control), named(other));
+      }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
   }
 
   void sizeAndPlaceAreKept() {
