@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -166,7 +167,8 @@ class GuideWriter {
     const QString target = guideFilePath(folder_);
     if (!syncPath(newPath_, false) ||
         ::rename(QFile::encodeName(newPath_).constData(), QFile::encodeName(target).constData()) != 0)
-      return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, qt_error_string(errno)));
+      return fail(QCoreApplication::translate("GuideImport", "The guide cannot be written to %1: %2")
+                      .arg(folder_, qt_error_string(errno)));
     committed_ = true;
     syncPath(folder_, true);  // the guide is in place; a failure here is not one to report
     return true;
@@ -184,7 +186,10 @@ class GuideWriter {
     if (error_.isEmpty()) error_ = message;
     return false;
   }
-  bool failSql() { return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, db_.lastError())); }
+  bool failSql() {
+    return fail(QCoreApplication::translate("GuideImport", "The guide cannot be written to %1: %2")
+                    .arg(folder_, db_.lastError()));
+  }
 
   bool run(SqliteStatement& statement) {
     const int status = statement.step();
@@ -196,7 +201,8 @@ class GuideWriter {
   qint64 keyOf(const QString& id) {
     if (auto found = keys_.constFind(id); found != keys_.cend()) return *found;
     if (static_cast<qint64>(channels_.size()) >= options_.limits.maxChannels) {
-      fail(QStringLiteral("The guide names more than %1 channels, more than any guide needs.")
+      fail(QCoreApplication::translate("GuideImport",
+                                       "The guide names more than %1 channels, more than any guide needs.")
                .arg(options_.limits.maxChannels));
       return -1;
     }
@@ -281,11 +287,12 @@ GuideImportResult importGuide(const QString& xmltvPath, const QString& guideFold
   GuideImportResult result;
   QFile source(xmltvPath);
   if (!source.open(QIODevice::ReadOnly)) {
-    result.error = QStringLiteral("The guide file %1 cannot be read: %2").arg(xmltvPath, source.errorString());
+    result.error = QCoreApplication::translate("GuideImport", "The guide file %1 cannot be read: %2")
+                       .arg(xmltvPath, source.errorString());
     return result;
   }
   if (!QDir().mkpath(guideFolder)) {
-    result.error = QStringLiteral("The guide folder %1 cannot be made.").arg(guideFolder);
+    result.error = QCoreApplication::translate("GuideImport", "The guide folder %1 cannot be made.").arg(guideFolder);
     return result;
   }
   removeLeftovers(guideFolder);

@@ -3,6 +3,7 @@
 #include "guide/guide_time.h"
 
 #include <zlib.h>
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -16,8 +17,9 @@ constexpr int kMaxNamesPerChannel = 64;
 constexpr int kMaxCategories = 32;
 
 QString sizeText(qint64 bytes) {
-  if (bytes >= 1024 * 1024) return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
-  return bytes >= 1024 ? QStringLiteral("%1 KiB").arg(bytes / 1024) : QStringLiteral("%1 bytes").arg(bytes);
+  if (bytes >= 1024 * 1024) return QCoreApplication::translate("XmltvReader", "%1 MiB").arg(bytes / (1024 * 1024));
+  return bytes >= 1024 ? QCoreApplication::translate("XmltvReader", "%1 KiB").arg(bytes / 1024)
+                       : QCoreApplication::translate("XmltvReader", "%1 bytes").arg(bytes);
 }
 
 // The file's bytes, inflated when they start as gzip does; several gzip members follow each other.
@@ -44,7 +46,8 @@ class GuideBytes {
     if (!out.isEmpty()) {
       inflated_ += out.size();
       if (inflated_ > maxInflated_) {
-        error_ = QStringLiteral("The guide is larger than %1 unpacked, more than any guide needs.")
+        error_ = QCoreApplication::translate("XmltvReader",
+                                             "The guide is larger than %1 unpacked, more than any guide needs.")
                      .arg(sizeText(maxInflated_));
         return {};
       }
@@ -58,7 +61,7 @@ class GuideBytes {
     input_.resize(kReadChunk);
     const qint64 n = source_.read(input_.data(), kReadChunk);
     if (n < 0) {
-      error_ = QStringLiteral("The guide cannot be read: %1").arg(source_.errorString());
+      error_ = QCoreApplication::translate("XmltvReader", "The guide cannot be read: %1").arg(source_.errorString());
       input_.clear();
       return false;
     }
@@ -81,7 +84,7 @@ class GuideBytes {
   bool startInflate() {
     stream_ = {};
     if (inflateInit2(&stream_, 16 + MAX_WBITS) != Z_OK) {
-      error_ = QStringLiteral("The guide cannot be unpacked: zlib did not start.");
+      error_ = QCoreApplication::translate("XmltvReader", "The guide cannot be unpacked: zlib did not start.");
       return false;
     }
     inflating_ = true;
@@ -99,7 +102,8 @@ class GuideBytes {
           finished_ = true;
           break;
         }
-        error_ = QStringLiteral("The guide's gzip data ends early: the file is incomplete.");
+        error_ =
+            QCoreApplication::translate("XmltvReader", "The guide's gzip data ends early: the file is incomplete.");
         return {};
       }
       if (memberEnded_) {
@@ -118,7 +122,7 @@ class GuideBytes {
       if (status == Z_STREAM_END) {
         memberEnded_ = true;
       } else if (status != Z_OK && status != Z_BUF_ERROR) {
-        error_ = QStringLiteral("The guide's gzip data is damaged (%1).")
+        error_ = QCoreApplication::translate("XmltvReader", "The guide's gzip data is damaged (%1).")
                      .arg(QString::fromLatin1(stream_.msg ? stream_.msg : "zlib error"));
         return {};
       }
@@ -168,7 +172,8 @@ class XmltvParser {
       }
     }
     if (bytesWithoutToken_ > limits_.maxElementBytes)
-      return fail(QStringLiteral("An element of the guide is larger than %1, more than any guide needs.")
+      return fail(QCoreApplication::translate("XmltvReader",
+                                              "An element of the guide is larger than %1, more than any guide needs.")
                       .arg(sizeText(limits_.maxElementBytes)));
     return true;
   }
@@ -177,9 +182,10 @@ class XmltvParser {
   void finish() {
     if (!result_.error.isEmpty()) return;
     if (!sawRoot_) {
-      fail(QStringLiteral("The file is not an XMLTV guide: it holds no <tv> element."));
+      fail(QCoreApplication::translate("XmltvReader", "The file is not an XMLTV guide: it holds no <tv> element."));
     } else if (!ended_) {
-      fail(QStringLiteral("The guide ends early after line %1: the file is incomplete.").arg(xml_.lineNumber()));
+      fail(QCoreApplication::translate("XmltvReader", "The guide ends early after line %1: the file is incomplete.")
+               .arg(xml_.lineNumber()));
     }
   }
 
@@ -190,7 +196,7 @@ class XmltvParser {
   }
 
   QString xmlError() const {
-    return QStringLiteral("The guide is not well-formed XML at line %1, column %2: %3")
+    return QCoreApplication::translate("XmltvReader", "The guide is not well-formed XML at line %1, column %2: %3")
         .arg(xml_.lineNumber())
         .arg(xml_.columnNumber())
         .arg(xml_.errorString());
@@ -203,8 +209,9 @@ class XmltvParser {
         // come in, so a document type that declares any is refused whole.
         if (!xml_.entityDeclarations().isEmpty())
           return fail(
-              QStringLiteral("The guide declares entities in its document type, which a guide never "
-                             "needs; it is refused."));
+              QCoreApplication::translate("XmltvReader",
+                                          "The guide declares entities in its document type, which a guide never "
+                                          "needs; it is refused."));
         return true;
       case QXmlStreamReader::StartElement: return startElement();
       case QXmlStreamReader::EndElement: return endElement();
@@ -218,14 +225,17 @@ class XmltvParser {
 
   bool startElement() {
     if (++depth_ > limits_.maxDepth)
-      return fail(QStringLiteral("The guide nests its elements deeper than %1 levels.").arg(limits_.maxDepth));
+      return fail(QCoreApplication::translate("XmltvReader", "The guide nests its elements deeper than %1 levels.")
+                      .arg(limits_.maxDepth));
     const QStringView name = xml_.name();
     if (depth_ > 3 || (depth_ == 3 && !inChannel_ && !inProgramme_)) return true;
     // Only the elements read below need their attributes, which QXmlStreamReader copies out.
     const QXmlStreamAttributes attributes = xml_.attributes();
     if (depth_ == 1) {
       if (name != u"tv")
-        return fail(QStringLiteral("The file is not an XMLTV guide: its root element is <%1>.").arg(name));
+        return fail(
+            QCoreApplication::translate("XmltvReader", "The file is not an XMLTV guide: its root element is <%1>.")
+                .arg(name));
       sawRoot_ = true;
       result_.generator = attributes.value(QLatin1String("generator-info-name")).toString().left(kMaxShortText);
     } else if (depth_ == 2) {
@@ -310,7 +320,8 @@ class XmltvParser {
       inProgramme_ = false;
       if (!programmeValid_) return true;
       if (result_.programmes >= limits_.maxProgrammes)
-        return fail(QStringLiteral("The guide holds more than %1 programmes, more than any guide needs.")
+        return fail(QCoreApplication::translate("XmltvReader",
+                                                "The guide holds more than %1 programmes, more than any guide needs.")
                         .arg(limits_.maxProgrammes));
       ++result_.programmes;
       if (handlers_.programme) {
@@ -364,7 +375,7 @@ XmltvReadResult readXmltv(QIODevice& source, qint64 totalBytes, const XmltvLimit
   while (true) {
     if (handlers.cancel && handlers.cancel->load(std::memory_order_relaxed)) {
       result.cancelled = true;
-      result.error = QStringLiteral("The guide import was cancelled.");
+      result.error = QCoreApplication::translate("XmltvReader", "The guide import was cancelled.");
       return result;
     }
     const QByteArray chunk = bytes.next();
@@ -378,7 +389,7 @@ XmltvReadResult readXmltv(QIODevice& source, qint64 totalBytes, const XmltvLimit
     if (!parser.feed(chunk)) return result;
   }
   if (!sawData) {
-    result.error = QStringLiteral("The guide file is empty.");
+    result.error = QCoreApplication::translate("XmltvReader", "The guide file is empty.");
     return result;
   }
   parser.finish();
