@@ -65,7 +65,7 @@ QJsonObject dumpCatalogue(const DumpOptions& options, bool* ok) {
   resetModel(model);
   model.catalogue.keepVotes = true;
   QJsonValue error = QJsonValue::Null;
-  if (!options.favoritesPath.isEmpty() && !loadFavoritesFile(model, options.favoritesPath)) error = kRestartMessage;
+  if (!options.favoritesPath.isEmpty() && !loadFavoritesFile(model, options.favoritesPath)) error = restartMessage();
   if (error.isNull() && !options.userdefPath.isEmpty()) {
     QString message;
     if (loadUserChannelsFile(model, options.userdefPath, &message)) error = message;

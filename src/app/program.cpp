@@ -80,6 +80,7 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
 Program::~Program() = default;
 
 void Program::refuseToRun() {
-  if (prompts().ask(PromptIcon::Error, kPlayerRequiredQuestion)) prompts().openUrl(QUrl(playerDownloadPage(settings_)));
+  if (prompts().ask(PromptIcon::Error, playerRequiredQuestion()))
+    prompts().openUrl(QUrl(playerDownloadPage(settings_)));
   requestProgramEnd();
 }

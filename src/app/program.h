@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QString>
 #include <memory>
@@ -23,9 +24,12 @@ class ScreenSaverInhibitor;
 class TitleNotifications;
 class WindowTray;
 
-inline const QString kPlayerRequiredQuestion = QStringLiteral(
-    "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
-    "Ubuntu). Would you like to open its installation page now?");
+inline QString playerRequiredQuestion() {
+  return QCoreApplication::translate(
+      "Program",
+      "Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and "
+      "Ubuntu). Would you like to open its installation page now?");
+}
 
 struct ProgramOptions {
   QString settingsPath;  // "" for the user's settings file

@@ -4,6 +4,7 @@
 #include "app/program.h"
 
 #include "app/tellvane_application.h"
+#include "app/translations.h"
 #include "browse/app_state.h"
 #include "catalogue/catalogue_read_ahead.h"
 #include "catalogue/user_files.h"
@@ -45,6 +46,8 @@ int runTellvane(int& argc, char** argv) {
   TellvaneApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromLatin1(tellvane::kProductName));
   QApplication::setApplicationDisplayName(QString::fromLatin1(tellvane::kProductName));
+  // Before the first text is made.
+  installTranslations(userLanguages());
   if (const auto code = refuseUnknownOptions(app)) return *code;
 
   // A second copy on the same data folder shows the running window and ends before it reads

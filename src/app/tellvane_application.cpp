@@ -22,7 +22,7 @@ bool TellvaneApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& e) {
     reportUnexpected(QString::fromUtf8(e.what()));
   } catch (...) {
-    reportUnexpected(QStringLiteral("Unknown error"));
+    reportUnexpected(QCoreApplication::translate("TellvaneApplication", "Unknown error"));
   }
   return false;
 }

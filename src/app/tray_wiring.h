@@ -9,6 +9,7 @@
 
 #include "desktop/tray_icon.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,8 @@ class Player;
 class SettingsStore;
 
 inline QString keepPlayingInTrayQuestion() {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "WindowTray",
       "Keep the radio playing when the window is closed? Tellvane then stays in the tray, where its menu "
       "shows the window again or quits. This answer is remembered.");
 }

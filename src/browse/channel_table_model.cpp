@@ -21,8 +21,13 @@ constexpr int kNowCellLimit = 2048;
 // The Now timer waits at most this long; it then looks again (the clock may have been changed).
 constexpr qint64 kNowTimerLongestMs = 3600 * 1000;
 
-constexpr ColumnSpec kColumns[ChannelTableModel::kColumnCount] = {{"Channel", 140}, {"Genre", 75},     {"Rating", 45},
-                                                                  {"Bitrate", 40},  {"Comments", 120}, {"Now", 150}};
+constexpr ColumnSpec kColumns[ChannelTableModel::kColumnCount] = {
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Channel"), 140},
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Genre"), 75},
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Rating"), 45},
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Bitrate"), 40},
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Comments"), 120},
+    {QT_TRANSLATE_NOOP("ChannelTableModel", "Now"), 150}};
 
 }  // namespace
 
@@ -35,7 +40,7 @@ ChannelTableModel::ChannelTableModel(const CatalogueModel& catalogue, QObject* p
 }
 
 QString ChannelTableModel::caption(int column) {
-  return column >= 0 && column < kColumnCount ? QString::fromLatin1(kColumns[column].caption) : QString();
+  return column >= 0 && column < kColumnCount ? tr(kColumns[column].caption) : QString();
 }
 
 int ChannelTableModel::initialWidth(int column) {
@@ -223,7 +228,7 @@ QString ChannelTableModel::cellText(const Channel& c, int column) const {
       const int at = genreIndexById(catalogue_.catalogue, c.genreId);
       return at == kNoIndex ? decodeText(c.genre) : decodeText(catalogue_.catalogue.genres[at].name);
     }
-    case kRating: return c.userDefined != kCatalogueChannel ? QStringLiteral("no") : QLocale::c().toString(c.meanRating, 'f', 2);
+    case kRating: return c.userDefined != kCatalogueChannel ? tr("no") : QLocale::c().toString(c.meanRating, 'f', 2);
     case kBitrate: return QString::number(c.bitrate);
     case kComments: return decodeText(c.comment);
     default: return QString();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -74,7 +75,8 @@ bool writeFileAtomically(const QString& path, QByteArrayView bytes, QString* err
     if (error != 0) ::unlink(temp.constData());
   }
   if (error != 0) {
-    if (errorText) *errorText = QStringLiteral("Cannot write %1: %2").arg(path, qt_error_string(error));
+    if (errorText)
+      *errorText = QCoreApplication::translate("AtomicFile", "Cannot write %1: %2").arg(path, qt_error_string(error));
     return false;
   }
   syncFolderOf(target);

@@ -3,6 +3,7 @@
 #include "catalogue/explode.h"
 #include "catalogue/memory_zip.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <limits>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -539,12 +541,16 @@ CatalogueLoadResult loadCatalogueFile(CatalogueModel& model, const QString& path
 }
 
 QString catalogueErrorText(const EntryError& error) {
-  return QStringLiteral("The channel list is damaged (%1, line %2). Please download a new one.")
+  return QCoreApplication::translate("CatalogueLoader",
+                                     "The channel list is damaged (%1, line %2). Please download a new one.")
       .arg(error.entry)
       .arg(error.line);
 }
 
 QString catalogueTooLargeText(qsizetype channels) {
-  if (channels < 0) return QStringLiteral("The channel list is too large for this computer.");
-  return QStringLiteral("The channel list is too large for this computer: %1 channels.").arg(channels);
+  if (channels < 0)
+    return QCoreApplication::translate("CatalogueLoader", "The channel list is too large for this computer.");
+  const int count = static_cast<int>(std::min<qsizetype>(channels, std::numeric_limits<int>::max()));
+  return QCoreApplication::translate("CatalogueLoader", "The channel list is too large for this computer: %n channels.",
+                                     nullptr, count);
 }

@@ -3,6 +3,7 @@
 #include "catalogue/atomic_file.h"
 #include "catalogue/explode.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <charconv>
@@ -126,17 +127,21 @@ std::optional<ChannelAttributeMap> readChannelAttributeFile(const QString& path,
   QFile file(path);
   if (!file.exists()) return ChannelAttributeMap();
   if (!file.open(QIODevice::ReadOnly)) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    if (error)
+      *error = QCoreApplication::translate("ChannelAttributeFile", "Cannot read %1: %2").arg(path, file.errorString());
     return std::nullopt;
   }
   const QByteArray bytes = file.read(kMaxAttributeFileBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    if (error) *error = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    if (error)
+      *error = QCoreApplication::translate("ChannelAttributeFile", "Cannot read %1: %2").arg(path, file.errorString());
     return std::nullopt;
   }
   if (bytes.size() > kMaxAttributeFileBytes) {
     if (error)
-      *error = QStringLiteral("Cannot read %1: it is larger than %2 MiB.").arg(path).arg(kMaxAttributeFileBytes >> 20);
+      *error = QCoreApplication::translate("ChannelAttributeFile", "Cannot read %1: it is larger than %2 MiB.")
+                   .arg(path)
+                   .arg(kMaxAttributeFileBytes >> 20);
     return std::nullopt;
   }
   return parseChannelAttributeText(bytes);

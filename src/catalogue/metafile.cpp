@@ -5,6 +5,7 @@
 #include "catalogue/stream_address.h"
 #include "catalogue/text_codec.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -452,14 +453,16 @@ bool isRamHint(const QString& type, const QString& extension) {
 }  // namespace
 
 MetafileReadResult readMetafile(QByteArrayView bytes, const MetafileHints& hints) {
-  if (bytes.trimmed().isEmpty()) return notMetafile(MetafileKind::Empty, QStringLiteral("The response is empty."));
+  if (bytes.trimmed().isEmpty())
+    return notMetafile(MetafileKind::Empty, QCoreApplication::translate("Metafile", "The response is empty."));
   const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
   if (!utf16 && looksBinary(bytes.first(std::min(bytes.size(), kSniffBytes))))
-    return notMetafile(MetafileKind::Binary, QStringLiteral("The response is binary data, not a playlist."));
+    return notMetafile(MetafileKind::Binary,
+                       QCoreApplication::translate("Metafile", "The response is binary data, not a playlist."));
   if (bytes.size() > kMaxMetafileBytes)
-    return notMetafile(
-        MetafileKind::TooLarge,
-        QStringLiteral("The response is larger than %1 MiB and not a stream.").arg(kMaxMetafileBytes / (1024 * 1024)));
+    return notMetafile(MetafileKind::TooLarge,
+                       QCoreApplication::translate("Metafile", "The response is larger than %1 MiB and not a stream.")
+                           .arg(kMaxMetafileBytes / (1024 * 1024)));
 
   QString text;
   QByteArray utf8;
@@ -495,11 +498,14 @@ MetafileReadResult readMetafile(QByteArrayView bytes, const MetafileHints& hints
       readMarkup(start, false, hints.url, result, damage);
     } else if (htmlDoctype || root == QLatin1String("html") || root == QLatin1String("head") ||
                root == QLatin1String("body")) {
-      return notMetafile(MetafileKind::Html, QStringLiteral("The response is a web page, not a stream or a playlist."));
+      return notMetafile(
+          MetafileKind::Html,
+          QCoreApplication::translate("Metafile", "The response is a web page, not a stream or a playlist."));
     } else {
-      return notMetafile(MetafileKind::Other,
-                         QStringLiteral("The response is a document (<%1>), not a stream or a playlist.")
-                             .arg(root.isEmpty() ? QStringLiteral("?") : root.left(40)));
+      return notMetafile(
+          MetafileKind::Other,
+          QCoreApplication::translate("Metafile", "The response is a document (<%1>), not a stream or a playlist.")
+              .arg(root.isEmpty() ? QStringLiteral("?") : root.left(40)));
     }
   } else {
     const QList<QByteArrayView> lines = splitLines(bytes);
@@ -524,9 +530,10 @@ MetafileReadResult readMetafile(QByteArrayView bytes, const MetafileHints& hints
   }
 
   if (result.entries.empty()) {
-    QString error = QStringLiteral("The response names no stream address");
+    QString error = QCoreApplication::translate("Metafile", "The response names no stream address");
     if (result.kind == MetafileKind::Asx || result.kind == MetafileKind::Xspf)
-      error = QStringLiteral("The %1 playlist names no stream address").arg(metafileKindName(result.kind));
+      error = QCoreApplication::translate("Metafile", "The %1 playlist names no stream address")
+                  .arg(metafileKindName(result.kind));
     if (!damage.isEmpty()) error += QStringLiteral(" (%1)").arg(damage);
     // An M3U without usable entries may still be what the engine reads itself (HLS).
     const bool m3u =

@@ -5,6 +5,7 @@
 #include "catalogue/model.h"
 #include "catalogue/text_codec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QUrl>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kNotAPlaylist = QStringLiteral("This file is not a playlist.");
+QString notAPlaylistText() { return QCoreApplication::translate("PlaylistFile", "This file is not a playlist."); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -385,8 +386,10 @@ PlaylistReadResult hlsResult(PlaylistKind kind) {
   result.kind = kind;
   result.error =
       kind == PlaylistKind::HlsMedia
-          ? QStringLiteral("This is an HLS media playlist (the segments of one stream), not a list of channels.")
-          : QStringLiteral(
+          ? QCoreApplication::translate(
+                "PlaylistFile", "This is an HLS media playlist (the segments of one stream), not a list of channels.")
+          : QCoreApplication::translate(
+                "PlaylistFile",
                 "This is an HLS variant playlist (one stream in several qualities), not a list of channels.");
   return result;
 }
@@ -626,7 +629,7 @@ PlaylistReadResult parsePlaylist(QByteArrayView bytes) {
     bytes = utf8;
   }
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-  if (bytes.contains('\0')) return {{}, 0, kNotAPlaylist};
+  if (bytes.contains('\0')) return {{}, 0, notAPlaylistText()};
   LineReader reader(bytes);
   QByteArrayView line;
   while (reader.next(line)) {
@@ -641,20 +644,26 @@ PlaylistReadResult parsePlaylist(QByteArrayView bytes) {
 PlaylistReadResult readPlaylistFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return {{}, 0, QStringLiteral("The playlist could not be read: %1").arg(file.errorString())};
+    return {{},
+            0,
+            QCoreApplication::translate("PlaylistFile", "The playlist could not be read: %1").arg(file.errorString())};
   if (file.size() > kMaxPlaylistBytes)
     return {{},
             0,
-            QStringLiteral("The playlist is too large (%1 MiB; at most %2 MiB).")
+            QCoreApplication::translate("PlaylistFile", "The playlist is too large (%1 MiB; at most %2 MiB).")
                 .arg(file.size() / (1024 * 1024))
                 .arg(kMaxPlaylistBytes / (1024 * 1024))};
   // Special files report no size; reading one byte past the cap tells them apart.
   const QByteArray bytes = file.read(kMaxPlaylistBytes + 1);
   if (file.error() != QFileDevice::NoError)
-    return {{}, 0, QStringLiteral("The playlist could not be read: %1").arg(file.errorString())};
+    return {{},
+            0,
+            QCoreApplication::translate("PlaylistFile", "The playlist could not be read: %1").arg(file.errorString())};
   if (bytes.size() > kMaxPlaylistBytes)
-    return {
-        {}, 0, QStringLiteral("The playlist is too large (at most %1 MiB).").arg(kMaxPlaylistBytes / (1024 * 1024))};
+    return {{},
+            0,
+            QCoreApplication::translate("PlaylistFile", "The playlist is too large (at most %1 MiB).")
+                .arg(kMaxPlaylistBytes / (1024 * 1024))};
   if (startsWithM3uHeader(bytes)) return parsePlaylist(bytes);
   // ASX, XSPF, ASF reference and RAM files through the metafile reader: each entry becomes one
   // channel at its first address (a nested metafile's address plays as it is).

@@ -4,6 +4,7 @@
 #include "catalogue/stream_address.h"
 #include "catalogue/text_codec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,9 @@ QString idMapPath(const QString& dataDir, int sourceId) {
 
 bool writeInFolder(const QString& dataDir, const QString& path, QByteArrayView bytes, QString* errorText) {
   if (!QDir().mkpath(playlistSourcesFolderIn(dataDir))) {
-    if (errorText) *errorText = QStringLiteral("Cannot create %1").arg(playlistSourcesFolderIn(dataDir));
+    if (errorText)
+      *errorText =
+          QCoreApplication::translate("PlaylistSources", "Cannot create %1").arg(playlistSourcesFolderIn(dataDir));
     return false;
   }
   return writeFileAtomically(path, bytes, errorText);
@@ -117,9 +120,13 @@ PlaylistSourcesRead readPlaylistSources(const QString& dataDir) {
   const QString aside = damagedName(path);
   if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0) {
     read.movedTo = aside;
-    read.problem = QStringLiteral("The list of playlist sources could not be read. It was kept as %1.").arg(aside);
+    read.problem = QCoreApplication::translate("PlaylistSources",
+                                               "The list of playlist sources could not be read. It was kept as %1.")
+                       .arg(aside);
   } else {
-    read.problem = QStringLiteral("The list of playlist sources could not be read (%1).").arg(path);
+    read.problem =
+        QCoreApplication::translate("PlaylistSources", "The list of playlist sources could not be read (%1).")
+            .arg(path);
   }
   return read;
 }
@@ -189,7 +196,8 @@ bool isSourceStale(const PlaylistSource& source, int maxAgeHours, const QDateTim
 PlaylistReadResult readSourcePlaylist(QByteArrayView bytes) {
   // An HLS list comes back with the reader's message that says what it is.
   PlaylistReadResult read = parsePlaylist(bytes);
-  if (read.error.isEmpty() && read.entries.empty()) read.error = QStringLiteral("The playlist holds no channels.");
+  if (read.error.isEmpty() && read.entries.empty())
+    read.error = QCoreApplication::translate("PlaylistSources", "The playlist holds no channels.");
   if (!read.error.isEmpty()) read.entries.clear();
   return read;
 }
@@ -197,17 +205,20 @@ PlaylistReadResult readSourcePlaylist(QByteArrayView bytes) {
 QByteArray readSourceFile(const QString& path, QString* error) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("The playlist could not be read: %1").arg(file.errorString());
+    *error =
+        QCoreApplication::translate("PlaylistSources", "The playlist could not be read: %1").arg(file.errorString());
     return {};
   }
   // Special files report no size; reading one byte past the cap tells them apart.
   QByteArray bytes = file.read(kMaxPlaylistBytes + 1);
   if (file.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("The playlist could not be read: %1").arg(file.errorString());
+    *error =
+        QCoreApplication::translate("PlaylistSources", "The playlist could not be read: %1").arg(file.errorString());
     return {};
   }
   if (bytes.size() > kMaxPlaylistBytes) {
-    *error = QStringLiteral("The playlist is too large (at most %1 MiB).").arg(kMaxPlaylistBytes / (1024 * 1024));
+    *error = QCoreApplication::translate("PlaylistSources", "The playlist is too large (at most %1 MiB).")
+                 .arg(kMaxPlaylistBytes / (1024 * 1024));
     return {};
   }
   return bytes;
@@ -323,7 +334,9 @@ bool removePlaylistSourceFiles(const QString& dataDir, int sourceId, QString* er
   for (const QString& path : {lastGoodCopyPath(dataDir, sourceId), idMapPath(dataDir, sourceId)}) {
     QFile file(path);
     if (file.exists() && !file.remove()) {
-      if (errorText) *errorText = QStringLiteral("Cannot remove %1: %2").arg(path, file.errorString());
+      if (errorText)
+        *errorText =
+            QCoreApplication::translate("PlaylistSources", "Cannot remove %1: %2").arg(path, file.errorString());
       return false;
     }
   }
@@ -352,7 +365,7 @@ PlaylistSourcesLoad loadPlaylistSourceChannels(CatalogueModel& model, const QStr
     const QByteArray bytes = readSourceFile(copy, &error);
     const PlaylistReadResult playlist = error.isEmpty() ? readSourcePlaylist(bytes) : PlaylistReadResult{};
     if (!error.isEmpty() || !playlist.error.isEmpty()) {
-      load.problems << QStringLiteral("The saved list of \"%1\" could not be read: %2")
+      load.problems << QCoreApplication::translate("PlaylistSources", "The saved list of \"%1\" could not be read: %2")
                            .arg(source.name, error.isEmpty() ? playlist.error : error);
       continue;
     }

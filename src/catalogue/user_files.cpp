@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ QString pathOf(const QString& dataDir, const char* name) { return QDir(dataDir).
 
 bool writeLines(const QString& dataDir, const char* name, const QByteArray& content, QString* errorText) {
   if (!QDir().mkpath(dataDir)) {
-    if (errorText) *errorText = QStringLiteral("Cannot create folder %1").arg(dataDir);
+    if (errorText) *errorText = QCoreApplication::translate("UserFiles", "Cannot create folder %1").arg(dataDir);
     return false;
   }
   return writeFileAtomically(pathOf(dataDir, name), content, errorText);
@@ -150,7 +151,8 @@ std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& pa
   const auto fail = [&](int code, const QString& reason) {
     model.catalogue.channels.clear();
     model.catalogue.votes.clear();
-    if (message) *message = kUserDefErrorPrefix + QString::number(code) + QStringLiteral(": ") + reason;
+    if (message)
+      *message = QCoreApplication::translate("UserFiles", "Error reading userdef.dat %1: %2").arg(code).arg(reason);
     return code;
   };
   int readError = 0;
@@ -164,7 +166,7 @@ std::optional<int> loadUserChannelsFile(CatalogueModel& model, const QString& pa
     Channel& item = channels[static_cast<size_t>(k)];
     // The file was read, so no system error stands behind a bad line: its code is 0.
     if (!parseUserChannelLine(lines[k], model, item))
-      return fail(0, QStringLiteral("line %1 is not a valid user channel").arg(k + 1));
+      return fail(0, QCoreApplication::translate("UserFiles", "line %1 is not a valid user channel").arg(k + 1));
     if (item.id > model.catalogue.highestUserId) model.catalogue.highestUserId = item.id;
   }
   for (const Channel& item : channels) model.storedUserIds.push_back(item.id);
@@ -238,7 +240,7 @@ bool writeUserChannels(const CatalogueModel& model, const QString& dataDir, QStr
   // The attributes go first: killed between the two, userattr.dat may name a channel userdef.dat
   // does not hold yet (ignored when read), never the other way round.
   if (!QDir().mkpath(dataDir)) {
-    if (errorText) *errorText = QStringLiteral("Cannot create folder %1").arg(dataDir);
+    if (errorText) *errorText = QCoreApplication::translate("UserFiles", "Cannot create folder %1").arg(dataDir);
     return false;
   }
   const QString attributesPath = pathOf(dataDir, kAttributesFileName);

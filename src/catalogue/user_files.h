@@ -5,6 +5,7 @@
 
 #include "catalogue/model.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -16,8 +17,7 @@ inline constexpr char kUserDefFileName[] = "userdef.dat";
 QString cataloguePathIn(const QString& dataFolder);
 
 // Messages shown when a user file cannot be read.
-inline const QString kRestartMessage = QStringLiteral("Please, restart application");
-inline const QString kUserDefErrorPrefix = QStringLiteral("Error reading userdef.dat ");
+inline QString restartMessage() { return QCoreApplication::translate("UserFiles", "Please, restart application"); }
 
 // Fills favoriteIds from dataDir's favorites.dat. An unreadable or malformed file is moved aside
 // to "favorites.dat.damaged" (".damaged.2", ... when taken; movedTo gets the name) and false

@@ -8,6 +8,7 @@
 // the window. The menu's actions carry object names (tests and the accessibility checks find
 // them by these).
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,15 +18,15 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
-// The menu's texts.
-inline QString trayPlayText() { return QStringLiteral("Play"); }
-inline QString trayStopText() { return QStringLiteral("Stop"); }
-inline QString trayNextText() { return QStringLiteral("Next channel"); }
-inline QString trayPreviousText() { return QStringLiteral("Previous channel"); }
-inline QString trayMuteText() { return QStringLiteral("Mute"); }
-inline QString trayShowWindowText() { return QStringLiteral("Show window"); }
-inline QString trayHideWindowText() { return QStringLiteral("Hide window"); }
-inline QString trayQuitText() { return QStringLiteral("Quit"); }
+// The menu's texts, in the user's language.
+inline QString trayPlayText() { return QCoreApplication::translate("TrayIcon", "Play"); }
+inline QString trayStopText() { return QCoreApplication::translate("TrayIcon", "Stop"); }
+inline QString trayNextText() { return QCoreApplication::translate("TrayIcon", "Next channel"); }
+inline QString trayPreviousText() { return QCoreApplication::translate("TrayIcon", "Previous channel"); }
+inline QString trayMuteText() { return QCoreApplication::translate("TrayIcon", "Mute"); }
+inline QString trayShowWindowText() { return QCoreApplication::translate("TrayIcon", "Show window"); }
+inline QString trayHideWindowText() { return QCoreApplication::translate("TrayIcon", "Hide window"); }
+inline QString trayQuitText() { return QCoreApplication::translate("TrayIcon", "Quit"); }
 // The tooltip: the channel, then the title on the air, one a line; the program's name while
 // nothing plays.
 QString trayToolTip(const QString& channel, const QString& title);

@@ -35,24 +35,24 @@ DownloadDialog::DownloadDialog(AppState& state, SettingsStore settings, QWidget*
       state_(state),
       settings_(std::move(settings)) {
   setObjectName(QStringLiteral("T_updateForm"));
-  setWindowTitle(QStringLiteral("update list ..."));
+  setWindowTitle(tr("update list ..."));
   setModal(true);
 
   progressBar_ = new QProgressBar(this);
   progressBar_->setObjectName(QStringLiteral("UpdateAdvProgressBar"));
   progressBar_->setRange(0, 100);
   progressBar_->setValue(0);
-  statusCaption_ = new QLabel(QStringLiteral("Status:"), this);
+  statusCaption_ = new QLabel(tr("Status:"), this);
   statusCaption_->setObjectName(QStringLiteral("StatusLabel"));
-  statusLabel_ = new QLabel(kStatusReady, this);
+  statusLabel_ = new QLabel(downloadReadyText(), this);
   statusLabel_->setObjectName(QStringLiteral("StatusrLabel"));
   statusLabel_->setWordWrap(true);
   statusLabel_->setFixedWidth(300);
   statusLabel_->setTextFormat(Qt::PlainText);  // service messages and error texts are shown as they are
-  closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+  closeButton_ = new QPushButton(tr("Close"), this);
   closeButton_->setObjectName(QStringLiteral("CloseAdvGlowButton"));
   closeButton_->setAutoDefault(false);
-  cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancelButton_ = new QPushButton(tr("Cancel"), this);
   cancelButton_->setObjectName(QStringLiteral("CancelAdvGlowButton"));
   cancelButton_->setAutoDefault(false);
 
@@ -103,14 +103,14 @@ void DownloadDialog::reject() { done(static_cast<int>(DownloadOutcome::NotComple
 void DownloadDialog::cancelDownload() {
   // The transfer stops at its next chunk; its error text then replaces this one.
   cancel_ = true;
-  setStatus(kStatusInterrupted);
+  setStatus(downloadInterruptedText());
   showCloseButton(true);
 }
 
 void DownloadDialog::closeWithResult() {
   state_.catalogueOutdated = false;
   const DownloadOutcome outcome =
-      statusText() == kStatusComplete ? DownloadOutcome::Completed : DownloadOutcome::NotCompleted;
+      statusText() == downloadCompleteText() ? DownloadOutcome::Completed : DownloadOutcome::NotCompleted;
   done(static_cast<int>(outcome));
 }
 
@@ -118,7 +118,7 @@ void DownloadDialog::runDownload() {
   if (running_) return;
   running_ = true;
   progressBar_->setValue(0);
-  setStatus(kStatusReady);
+  setStatus(downloadReadyText());
   QCoreApplication::processEvents();
   cancel_ = false;
   expected_ = 0;
@@ -178,9 +178,9 @@ void DownloadDialog::handleReply(const HttpGetResult& result) {
 QString DownloadDialog::storeCatalogue(const QByteArray& bytes) {
   const QString folder = catalogueFolder(state_);
   const QString path = cataloguePathIn(folder);
-  if (!QDir().mkpath(folder)) return QStringLiteral("Cannot create the folder %1").arg(folder);
+  if (!QDir().mkpath(folder)) return tr("Cannot create the folder %1").arg(folder);
   // A failed write leaves the old catalogue in place.
   QString error;
   if (!writeFileAtomically(path, bytes, &error)) return error;
-  return kStatusComplete;
+  return downloadCompleteText();
 }

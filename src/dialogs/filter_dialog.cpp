@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <charconv>
@@ -28,15 +29,16 @@ std::optional<int32_t> parseIntegerText(QStringView text) {
 }
 
 QString invalidIntegerMessage(const QString& text) {
-  return QStringLiteral("''%1'' is not a valid integer value").arg(text);
+  return QCoreApplication::translate("FilterDialog", "''%1'' is not a valid integer value").arg(text);
 }
 
 namespace {
 
-QCheckBox* makeCheckBox(const char* name, const QString& caption, QWidget* parent, QRect place) {
-  auto* box = new QCheckBox(caption, parent);
+// caption: the English source text (context "FilterDialog"), which names the box.
+QCheckBox* makeCheckBox(const char* name, const char* caption, QWidget* parent, QRect place) {
+  auto* box = new QCheckBox(QCoreApplication::translate("FilterDialog", caption), parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setAccessibleName(caption);
+  box->setAccessibleName(QString::fromLatin1(caption));
   box->setGeometry(place);
   return box;
 }
@@ -67,7 +69,7 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
                            QWidget* parent)
     : QDialog(parent), catalogue_(catalogue), settings_(settings), hooks_(hooks) {
   setObjectName(QStringLiteral("T_filterForm"));
-  setWindowTitle(QStringLiteral("Filter"));
+  setWindowTitle(tr("Filter"));
   setModal(true);
   setFixedSize(300, 329);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -76,44 +78,43 @@ FilterDialog::FilterDialog(CatalogueModel& catalogue, const SettingsStore& setti
   setFont(formFont);
   setTextColor(this, darkBlue(), false);
 
-  nameBox_ = makeCheckBox("NameALCheckBox", QStringLiteral("All or part of the file name:"), this, {16, 10, 268, 19});
+  nameBox_ = makeCheckBox("NameALCheckBox", QT_TR_NOOP("All or part of the file name:"), this, {16, 10, 268, 19});
   nameEdit_ = new QLineEdit(this);
   nameEdit_->setObjectName(QStringLiteral("NameAdvEdit"));
   nameEdit_->setAccessibleName(QStringLiteral("Name"));
   nameEdit_->setMaxLength(255);
   nameEdit_->setGeometry(34, 31, 250, 22);
 
-  countryBox_ = makeCheckBox("CountryCheckBox", QStringLiteral("Country"), this, {16, 60, 268, 19});
+  countryBox_ = makeCheckBox("CountryCheckBox", QT_TR_NOOP("Country"), this, {16, 60, 268, 19});
   countriesCombo_ = new QComboBox(this);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
   countriesCombo_->setAccessibleName(QStringLiteral("Country"));
-  countriesCombo_->addItem(QStringLiteral("All Countries"));
+  countriesCombo_->addItem(tr("All Countries"));
   countriesCombo_->setGeometry(34, 81, 250, 22);
 
-  genreBox_ = makeCheckBox("GenreCheckBox", QStringLiteral("Genre"), this, {16, 110, 268, 19});
+  genreBox_ = makeCheckBox("GenreCheckBox", QT_TR_NOOP("Genre"), this, {16, 110, 268, 19});
   genresCombo_ = new QComboBox(this);
   genresCombo_->setObjectName(QStringLiteral("GenresAdvComboBox"));
   genresCombo_->setAccessibleName(QStringLiteral("Genre"));
-  genresCombo_->addItem(QStringLiteral("All Genres"));
+  genresCombo_->addItem(tr("All Genres"));
   genresCombo_->setGeometry(34, 131, 250, 22);
 
-  bitrateBox_ = makeCheckBox("BitrateCheckBox", QStringLiteral("Bitrate (at least)"), this, {16, 160, 268, 19});
+  bitrateBox_ = makeCheckBox("BitrateCheckBox", QT_TR_NOOP("Bitrate (at least)"), this, {16, 160, 268, 19});
   bitrateEdit_ = new QLineEdit(this);
   bitrateEdit_->setObjectName(QStringLiteral("BitrateAdvEdit"));
   bitrateEdit_->setAccessibleName(QStringLiteral("Bitrate"));
   bitrateEdit_->setMaxLength(255);
   bitrateEdit_->setGeometry(34, 181, 250, 22);
 
-  flagsBox_ =
-      makeCheckBox("FilterCheckBox", QStringLiteral("Filter away channels flaged as:"), this, {16, 210, 268, 19});
-  fineBox_ = makeCheckBox("FineCheckBox", QStringLiteral("Works fine"), this, {30, 233, 90, 19});
-  newBox_ = makeCheckBox("NewCheckBox", QStringLiteral("New"), this, {122, 233, 90, 19});
-  duplicateBox_ = makeCheckBox("DuplicateCheckBox", QStringLiteral("Duplicate"), this, {214, 233, 82, 19});
-  notWorkingBox_ = makeCheckBox("NotWorkingCheckBox", QStringLiteral("Not working"), this, {30, 254, 90, 19});
-  wrongInfoBox_ = makeCheckBox("WrongInfoCheckBox", QStringLiteral("Wrong info"), this, {122, 254, 90, 19});
-  spamBox_ = makeCheckBox("SpamCheckBox", QStringLiteral("Spam"), this, {214, 254, 82, 19});
+  flagsBox_ = makeCheckBox("FilterCheckBox", QT_TR_NOOP("Filter away channels flaged as:"), this, {16, 210, 268, 19});
+  fineBox_ = makeCheckBox("FineCheckBox", QT_TR_NOOP("Works fine"), this, {30, 233, 90, 19});
+  newBox_ = makeCheckBox("NewCheckBox", QT_TR_NOOP("New"), this, {122, 233, 90, 19});
+  duplicateBox_ = makeCheckBox("DuplicateCheckBox", QT_TR_NOOP("Duplicate"), this, {214, 233, 82, 19});
+  notWorkingBox_ = makeCheckBox("NotWorkingCheckBox", QT_TR_NOOP("Not working"), this, {30, 254, 90, 19});
+  wrongInfoBox_ = makeCheckBox("WrongInfoCheckBox", QT_TR_NOOP("Wrong info"), this, {122, 254, 90, 19});
+  spamBox_ = makeCheckBox("SpamCheckBox", QT_TR_NOOP("Spam"), this, {214, 254, 82, 19});
 
-  setButton_ = new QPushButton(QStringLiteral("Set Filter"), this);
+  setButton_ = new QPushButton(tr("Set Filter"), this);
   setButton_->setObjectName(QStringLiteral("SetAdvGlowButton"));
   setButton_->setAccessibleName(QStringLiteral("Set Filter"));
   setButton_->setCursor(Qt::PointingHandCursor);

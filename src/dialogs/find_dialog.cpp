@@ -13,33 +13,33 @@
 
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FindDialog"));
-  setWindowTitle(QStringLiteral("Find"));
+  setWindowTitle(tr("Find"));
   setModal(false);
 
-  auto* label = new QLabel(QStringLiteral("Fi&nd what:"), this);
+  auto* label = new QLabel(tr("Fi&nd what:"), this);
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("FindText"));
   text_->setAccessibleName(QStringLiteral("Find what"));
   label->setBuddy(text_);
 
-  matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
+  matchCase_ = new QCheckBox(tr("Match &case"), this);
   matchCase_->setObjectName(QStringLiteral("MatchCase"));
 
-  auto* direction = new QGroupBox(QStringLiteral("Direction"), this);
-  up_ = new QRadioButton(QStringLiteral("&Up"), direction);
+  auto* direction = new QGroupBox(tr("Direction"), this);
+  up_ = new QRadioButton(tr("&Up"), direction);
   up_->setObjectName(QStringLiteral("Up"));
-  down_ = new QRadioButton(QStringLiteral("&Down"), direction);
+  down_ = new QRadioButton(tr("&Down"), direction);
   down_->setObjectName(QStringLiteral("Down"));
   up_->setChecked(true);
   auto* directionLayout = new QHBoxLayout(direction);
   directionLayout->addWidget(up_);
   directionLayout->addWidget(down_);
 
-  findNext_ = new QPushButton(QStringLiteral("&Find Next"), this);
+  findNext_ = new QPushButton(tr("&Find Next"), this);
   findNext_->setObjectName(QStringLiteral("FindNext"));
   findNext_->setDefault(true);
   findNext_->setEnabled(false);  // nothing to find in an empty text
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName(QStringLiteral("Cancel"));
 
   auto* grid = new QGridLayout(this);

@@ -1,6 +1,7 @@
 #include "dialogs/playlist_source_dialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,10 +17,11 @@
 
 namespace {
 
-QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+// caption: the English source text (context "PlaylistSourceDialogs"), which names the button.
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QCoreApplication::translate("PlaylistSourceDialogs", caption), parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(caption).remove(QLatin1String("...")));
+  button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1String("...")));
   return button;
 }
 
@@ -27,29 +29,30 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 
 AddPlaylistSourceDialog::AddPlaylistSourceDialog(int category, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AddPlaylistSourceDialog"));
-  setWindowTitle(QStringLiteral("Add Playlist Source"));
+  setWindowTitle(tr("Add Playlist Source"));
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("SourceNameEdit"));
   name_->setAccessibleName(QStringLiteral("Name"));
   location_ = new QLineEdit(this);
   location_->setObjectName(QStringLiteral("SourceLocationEdit"));
   location_->setAccessibleName(QStringLiteral("Address or file"));
-  location_->setPlaceholderText(QStringLiteral("https://... or a file"));
+  location_->setPlaceholderText(tr("https://... or a file"));
   location_->setMinimumWidth(320);
-  QPushButton* browse = namedButton("SourceBrowseButton", QStringLiteral("Browse..."), this);
+  QPushButton* browse =
+      namedButton("SourceBrowseButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Browse..."), this);
   category_ = new QComboBox(this);
   category_->setObjectName(QStringLiteral("SourceCategoryComboBox"));
   category_->setAccessibleName(QStringLiteral("Category"));
-  category_->addItems({QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")});
+  category_->addItems({tr("TV"), tr("Radio"), tr("Video")});
   category_->setCurrentIndex(category >= kGroupTv && category <= kGroupVideo ? category - kGroupTv : 0);
 
   auto* where = new QHBoxLayout;
   where->addWidget(location_, 1);
   where->addWidget(browse);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Name:"), name_);
-  form->addRow(QStringLiteral("&Address or file:"), where);
-  form->addRow(QStringLiteral("&Category:"), category_);
+  form->addRow(tr("&Name:"), name_);
+  form->addRow(tr("&Address or file:"), where);
+  form->addRow(tr("&Category:"), category_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SourceOkButton"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SourceCancelButton"));
@@ -67,8 +70,8 @@ QString AddPlaylistSourceDialog::location() const { return location_->text().tri
 int AddPlaylistSourceDialog::category() const { return kGroupTv + category_->currentIndex(); }
 
 void AddPlaylistSourceDialog::browse() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Playlist File"), QString(),
-                                                    QStringLiteral("Playlists (*.m3u *.m3u8 *.pls);;All files (*)"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("Playlist File"), QString(),
+                                                    tr("Playlists (*.m3u *.m3u8 *.pls);;All files (*)"));
   if (path.isEmpty()) return;
   location_->setText(path);
   if (name_->text().trimmed().isEmpty()) name_->setText(QFileInfo(path).completeBaseName());
@@ -76,12 +79,11 @@ void AddPlaylistSourceDialog::browse() {
 
 PlaylistSourcesDialog::PlaylistSourcesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PlaylistSourcesDialog"));
-  setWindowTitle(QStringLiteral("Playlist Sources"));
+  setWindowTitle(tr("Playlist Sources"));
   table_ = new QTableWidget(0, 5, this);
   table_->setObjectName(QStringLiteral("PlaylistSourcesTable"));
   table_->setAccessibleName(QStringLiteral("Playlist sources"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Channels"),
-                                     QStringLiteral("Last refresh"), QStringLiteral("Last error")});
+  table_->setHorizontalHeaderLabels({tr("Name"), tr("Address"), tr("Channels"), tr("Last refresh"), tr("Last error")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,15 +91,18 @@ PlaylistSourcesDialog::PlaylistSourcesDialog(QWidget* parent) : QDialog(parent) 
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setMinimumSize(640, 200);
 
-  QPushButton* refresh = namedButton("RefreshSourceButton", QStringLiteral("Refresh"), this);
-  QPushButton* refreshAll = namedButton("RefreshAllSourcesButton", QStringLiteral("Refresh All"), this);
-  QPushButton* remove = namedButton("RemoveSourceButton", QStringLiteral("Remove..."), this);
+  QPushButton* refresh =
+      namedButton("RefreshSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh"), this);
+  QPushButton* refreshAll =
+      namedButton("RefreshAllSourcesButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh All"), this);
+  QPushButton* remove =
+      namedButton("RemoveSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Remove..."), this);
   maxAge_ = new QSpinBox(this);
   maxAge_->setObjectName(QStringLiteral("SourceMaxAgeSpinBox"));
   maxAge_->setAccessibleName(QStringLiteral("Refresh at start after (hours)"));
   maxAge_->setRange(0, 24 * 365);
-  maxAge_->setSuffix(QStringLiteral(" h"));
-  auto* ageLabel = new QLabel(QStringLiteral("Refresh at start after:"), this);
+  maxAge_->setSuffix(tr(" h"));
+  auto* ageLabel = new QLabel(tr("Refresh at start after:"), this);
   ageLabel->setBuddy(maxAge_);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("SourcesCloseButton"));
@@ -135,7 +140,7 @@ void PlaylistSourcesDialog::showSources(const PlaylistSources& sources, const st
     ids_.push_back(source.id);
     const QString refreshed = source.refreshed.isValid()
                                   ? source.refreshed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
-                                  : QStringLiteral("never");
+                                  : tr("never");
     const QStringList cells{source.name, source.location, QString::number(i < channels.size() ? channels[i] : 0),
                             refreshed, source.lastError};
     for (int column = 0; column < cells.size(); ++column) {

@@ -9,6 +9,6 @@ DownloadOutcome runUpdateCommand(DownloadDialog& form, const SettingsStore& sett
   const DownloadOutcome result = form.run();
   if (result != DownloadOutcome::Completed) return result;
   if (reload) reload();
-  if (prompts().ask(PromptIcon::Question, kUpdatedQuestion)) prompts().openUrl(productPageUrl(settings));
+  if (prompts().ask(PromptIcon::Question, updatedQuestion())) prompts().openUrl(productPageUrl(settings));
   return result;
 }

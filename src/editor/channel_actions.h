@@ -7,8 +7,7 @@
 
 #include <QString>
 
-inline const QString kDeleteChannelQuestion =
-    QStringLiteral("Are you sure that you want to permanently delete the selected channel?");
+QString deleteChannelQuestion();
 
 QString addFavoriteQuestion(const QString& channelName);
 QString removeFavoriteQuestion(const QString& channelName);

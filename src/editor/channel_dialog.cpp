@@ -57,33 +57,32 @@ bool isTestableStreamAddress(const QString& address) {
 ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWindowHooks& hooks, QWidget* parent)
     : QDialog(parent), catalogue_(catalogue), sort_(sort), hooks_(hooks) {
   setObjectName(QStringLiteral("T_addForm"));
-  setWindowTitle(QStringLiteral("Add/Update Channel"));
+  setWindowTitle(tr("Add/Update Channel"));
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  categoryCombo_ = makeList(
-      "CategoryAdvComboBox", QStringLiteral("Category"),
-      {QStringLiteral(" -----"), QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")}, this);
+  categoryCombo_ = makeList("CategoryAdvComboBox", QStringLiteral("Category"),
+                            {QStringLiteral(" -----"), tr("TV"), tr("Radio"), tr("Video")}, this);
   nameEdit_ = makeEdit("NameAdvEdit", QStringLiteral("Name"), this);
   urlEdit_ = makeEdit("UrlAdvEdit", QStringLiteral("URL"), this);
-  testLabel_ = new LinkLabel(QStringLiteral("TestFilterLabel"), QStringLiteral("Test Channel"), this);
+  testLabel_ = new LinkLabel(QStringLiteral("TestFilterLabel"), tr("Test Channel"), this);
+  testLabel_->setAccessibleName(QStringLiteral("Test Channel"));
   QFont linkFont = testLabel_->font();
   linkFont.setUnderline(true);
   testLabel_->setFont(linkFont);
   bitrateEdit_ = makeEdit("BitrateAdvEdit", QStringLiteral("Bitrate"), this);
-  typeCombo_ =
-      makeList("TypeAdvComboBox", QStringLiteral("Type"),
-               {QStringLiteral(" -----"), QStringLiteral("Media Player"), QStringLiteral("Real Player")}, this);
+  typeCombo_ = makeList("TypeAdvComboBox", QStringLiteral("Type"),
+                        {QStringLiteral(" -----"), tr("Media Player"), tr("Real Player")}, this);
   homepageEdit_ = makeEdit("HomepageAdvEdit", QStringLiteral("Homepage"), this);
   countriesCombo_ = makeList("CountriesAdvComboBox", QStringLiteral("Country"), {}, this);
   genresCombo_ = makeList("GenresAdvComboBox", QStringLiteral("Genre"), {}, this);
   commentEdit_ = makeEdit("CommentAdvEdit", QStringLiteral("Comment"), this);
-  confirmBox_ = new QCheckBox(QStringLiteral("I can confirm that channel is working!"), this);
+  confirmBox_ = new QCheckBox(tr("I can confirm that channel is working!"), this);
   confirmBox_->setObjectName(QStringLiteral("ConfirmCheckBox"));
-  confirmBox_->setAccessibleName(confirmBox_->text());
-  addButton_ = new QPushButton(QStringLiteral("Add Channel"), this);
+  confirmBox_->setAccessibleName(QStringLiteral("I can confirm that channel is working!"));
+  addButton_ = new QPushButton(tr("Add Channel"), this);
   addButton_->setObjectName(QStringLiteral("AddAdvGlowButton"));
-  addButton_->setAccessibleName(addButton_->text());
+  addButton_->setAccessibleName(QStringLiteral("Add Channel"));
   addButton_->setCursor(Qt::PointingHandCursor);
   // Return in a field does not store the channel; only a press of the button does.
   addButton_->setAutoDefault(false);
@@ -102,16 +101,16 @@ ChannelDialog::ChannelDialog(CatalogueModel& catalogue, SortState& sort, MainWin
     label->setBuddy(field);
     form->addRow(label, field);
   };
-  addRow("CategoryLabel", QStringLiteral("Category*"), categoryCombo_);
-  addRow("NameLabel", QStringLiteral("Name*"), nameEdit_);
-  addRow("UrlLabel", QStringLiteral("URL*"), urlEdit_);
+  addRow("CategoryLabel", tr("Category*"), categoryCombo_);
+  addRow("NameLabel", tr("Name*"), nameEdit_);
+  addRow("UrlLabel", tr("URL*"), urlEdit_);
   form->addRow(QString(), testLabel_);
-  addRow("BitrateLabel", QStringLiteral("Bitrate"), bitrateEdit_);
-  addRow("TypeLabel", QStringLiteral("Type*"), typeCombo_);
-  addRow("HomepageLabel", QStringLiteral("Homepage"), homepageEdit_);
-  addRow("CountryLabel", QStringLiteral("Country*"), countriesCombo_);
-  addRow("GenreLabel", QStringLiteral("Genre*"), genresCombo_);
-  addRow("CommentLabel", QStringLiteral("Comment"), commentEdit_);
+  addRow("BitrateLabel", tr("Bitrate"), bitrateEdit_);
+  addRow("TypeLabel", tr("Type*"), typeCombo_);
+  addRow("HomepageLabel", tr("Homepage"), homepageEdit_);
+  addRow("CountryLabel", tr("Country*"), countriesCombo_);
+  addRow("GenreLabel", tr("Genre*"), genresCombo_);
+  addRow("CommentLabel", tr("Comment"), commentEdit_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(confirmBox_);
@@ -176,8 +175,9 @@ void ChannelDialog::testStream() {
   if (address.isEmpty()) return;
   // The desktop would also run local files and launcher addresses: only stream addresses go.
   if (!isTestableStreamAddress(address)) {
-    prompts().tell(PromptIcon::Information, QStringLiteral("Only network stream addresses (%1) can be tested.")
-                                                .arg(playableSchemes().join(QStringLiteral(", "))));
+    prompts().tell(
+        PromptIcon::Information,
+        tr("Only network stream addresses (%1) can be tested.").arg(playableSchemes().join(QStringLiteral(", "))));
     return;
   }
   prompts().openUrl(QUrl(address, QUrl::StrictMode));
@@ -247,7 +247,7 @@ void ChannelDialog::addChannel() {
     const int duplicate = findDuplicateUrl(catalogue, typed.url.trimmed());
     if (duplicate >= 0) {
       prompts().tell(PromptIcon::Error,
-                     kDuplicatePrefix + decodeText(catalogue.channels[static_cast<size_t>(duplicate)].name));
+                     duplicatePrefix() + decodeText(catalogue.channels[static_cast<size_t>(duplicate)].name));
       return;
     }
     appendUserChannel(catalogue, fields);

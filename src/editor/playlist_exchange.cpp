@@ -4,22 +4,23 @@
 #include "catalogue/text_codec.h"
 #include "editor/user_channel_edit.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <unordered_set>
 
 namespace {
 
+struct PlaylistExchange {
+  Q_DECLARE_TR_FUNCTIONS(PlaylistExchange)
+};
+
 QString categoryName(int category) {
   switch (category) {
-    case kGroupRadio: return QStringLiteral("Radio");
-    case kGroupVideo: return QStringLiteral("Video");
-    default: return QStringLiteral("TV");
+    case kGroupRadio: return PlaylistExchange::tr("Radio");
+    case kGroupVideo: return PlaylistExchange::tr("Video");
+    default: return PlaylistExchange::tr("TV");
   }
-}
-
-QString countText(int n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
 bool isAsciiBytes(QByteArrayView bytes) {
@@ -152,14 +153,19 @@ PlaylistImportResult importPlaylistEntries(CatalogueModel& model, const std::vec
 }
 
 QString importSummary(const PlaylistImportResult& result, int category, int unusable) {
-  QString summary = result.added == 0 ? QStringLiteral("No channels added.")
-                                      : QStringLiteral("Added %1 to %2.")
-                                            .arg(countText(result.added, "channel", "channels"), categoryName(category));
+  // English takes its singular from its own text, so it needs no translator; the other
+  // languages take their plural forms from the numerus text.
+  const int added = result.added;
+  QString summary = added == 0   ? PlaylistExchange::tr("No channels added.")
+                    : added == 1 ? PlaylistExchange::tr("Added %n channel to %1.", nullptr, added)
+                                 : PlaylistExchange::tr("Added %n channels to %1.", nullptr, added);
+  if (added > 0) summary = summary.arg(categoryName(category));
   QStringList skipped;
-  if (result.duplicates > 0) skipped << QStringLiteral("%1 already in the list").arg(result.duplicates);
-  if (result.unplayable > 0) skipped << QStringLiteral("%1 not a network stream").arg(result.unplayable);
-  if (unusable > 0) skipped << QStringLiteral("%1 unusable").arg(unusable);
-  if (!skipped.isEmpty()) summary += QStringLiteral("\nSkipped: ") + skipped.join(QStringLiteral(", ")) + u'.';
+  if (result.duplicates > 0) skipped << PlaylistExchange::tr("%n already in the list", nullptr, result.duplicates);
+  if (result.unplayable > 0) skipped << PlaylistExchange::tr("%n not a network stream", nullptr, result.unplayable);
+  if (unusable > 0) skipped << PlaylistExchange::tr("%n unusable", nullptr, unusable);
+  if (!skipped.isEmpty())
+    summary += u'\n' + PlaylistExchange::tr("Skipped: %1.").arg(skipped.join(QStringLiteral(", ")));
   return summary;
 }
 

@@ -2,16 +2,31 @@
 
 #include "catalogue/text_codec.h"
 
+#include <QCoreApplication>
 #include <charconv>
 
 namespace {
 
 bool holdsFieldBreak(QStringView text) { return text.contains(u'|') || text.contains(u'\n') || text.contains(u'\r'); }
 
+QString text(const char* source) { return QCoreApplication::translate("UserChannelEdit", source); }
+
 }  // namespace
 
+QString selectCategoryMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Select a Category.")); }
+QString enterNameMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Enter Name.")); }
+QString enterUrlMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Enter URL.")); }
+QString selectTypeMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Select a Type.")); }
+QString selectCountryMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Select a Country.")); }
+QString selectGenreMessage() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "Please Select a Genre.")); }
+QString duplicatePrefix() { return text(QT_TRANSLATE_NOOP("UserChannelEdit", "A duplicate value was detected. ")); }
+QString bitrateRangeMessage() {
+  return text(
+      QT_TRANSLATE_NOOP("UserChannelEdit", "The Bitrate must be a whole number from 0 to 2147483647, or empty."));
+}
+
 QString forbiddenCharacterMessage(const QString& fieldLabel) {
-  return QStringLiteral("The %1 must not contain \"|\" or a line break.").arg(fieldLabel);
+  return text(QT_TRANSLATE_NOOP("UserChannelEdit", "The %1 must not contain \"|\" or a line break.")).arg(fieldLabel);
 }
 
 std::optional<int32_t> parseBitrateText(QStringView text) {
@@ -36,20 +51,22 @@ std::optional<QString> prepareUserChannel(const Catalogue& catalogue, const User
   const QString homepage = input.homepage.trimmed();
   const QString comment = input.comment.trimmed();
 
-  if (input.category <= 0) return kSelectCategoryMessage;
-  if (name.isEmpty()) return kEnterNameMessage;
-  if (url.isEmpty()) return kEnterUrlMessage;
-  if (input.type <= 0) return kSelectTypeMessage;
-  if (input.countryItem <= 0) return kSelectCountryMessage;
-  if (input.genreItem <= 0) return kSelectGenreMessage;
+  if (input.category <= 0) return selectCategoryMessage();
+  if (name.isEmpty()) return enterNameMessage();
+  if (url.isEmpty()) return enterUrlMessage();
+  if (input.type <= 0) return selectTypeMessage();
+  if (input.countryItem <= 0) return selectCountryMessage();
+  if (input.genreItem <= 0) return selectGenreMessage();
 
-  const std::pair<const char*, const QString*> texts[] = {
-      {"Name", &name}, {"URL", &url}, {"Homepage", &homepage}, {"Comment", &comment}};
-  for (const auto& [label, text] : texts)
-    if (holdsFieldBreak(*text)) return forbiddenCharacterMessage(QLatin1String(label));
+  const std::pair<const char*, const QString*> texts[] = {{QT_TRANSLATE_NOOP("UserChannelEdit", "Name"), &name},
+                                                          {QT_TRANSLATE_NOOP("UserChannelEdit", "URL"), &url},
+                                                          {QT_TRANSLATE_NOOP("UserChannelEdit", "Homepage"), &homepage},
+                                                          {QT_TRANSLATE_NOOP("UserChannelEdit", "Comment"), &comment}};
+  for (const auto& [label, field] : texts)
+    if (holdsFieldBreak(*field)) return forbiddenCharacterMessage(text(label));
 
   const std::optional<int32_t> bitrate = parseBitrateText(input.bitrate);
-  if (!bitrate) return kBitrateRangeMessage;
+  if (!bitrate) return bitrateRangeMessage();
 
   fields = Channel{};
   fields.category = input.category;

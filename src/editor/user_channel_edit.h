@@ -26,15 +26,15 @@ struct UserChannelInput {
   QString comment;
 };
 
-inline const QString kSelectCategoryMessage = QStringLiteral("Please Select a Category.");
-inline const QString kEnterNameMessage = QStringLiteral("Please Enter Name.");
-inline const QString kEnterUrlMessage = QStringLiteral("Please Enter URL.");
-inline const QString kSelectTypeMessage = QStringLiteral("Please Select a Type.");
-inline const QString kSelectCountryMessage = QStringLiteral("Please Select a Country.");
-inline const QString kSelectGenreMessage = QStringLiteral("Please Select a Genre.");
-inline const QString kDuplicatePrefix = QStringLiteral("A duplicate value was detected. ");
-inline const QString kBitrateRangeMessage =
-    QStringLiteral("The Bitrate must be a whole number from 0 to 2147483647, or empty.");
+// The answers of prepareUserChannel, in the user's language.
+QString selectCategoryMessage();
+QString enterNameMessage();
+QString enterUrlMessage();
+QString selectTypeMessage();
+QString selectCountryMessage();
+QString selectGenreMessage();
+QString duplicatePrefix();
+QString bitrateRangeMessage();
 // userdef.dat has no escaping: these two would shift its fields and make it unreadable.
 QString forbiddenCharacterMessage(const QString& fieldLabel);
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -179,7 +180,8 @@ class GuideWriter {
     const QString target = guideFilePath(folder_);
     if (!syncPath(newPath_, false) ||
         ::rename(QFile::encodeName(newPath_).constData(), QFile::encodeName(target).constData()) != 0)
-      return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, qt_error_string(errno)));
+      return fail(QCoreApplication::translate("GuideImport", "The guide cannot be written to %1: %2")
+                      .arg(folder_, qt_error_string(errno)));
     committed_ = true;
     syncPath(folder_, true);  // the guide is in place; a failure here is not one to report
     return true;
@@ -203,7 +205,8 @@ class GuideWriter {
   }
   bool failSql() {
     writeFailed_ = true;
-    return fail(QStringLiteral("The guide cannot be written to %1: %2").arg(folder_, db_.lastError()));
+    return fail(QCoreApplication::translate("GuideImport", "The guide cannot be written to %1: %2")
+                    .arg(folder_, db_.lastError()));
   }
 
   bool run(SqliteStatement& statement) {
@@ -216,7 +219,8 @@ class GuideWriter {
   qint64 keyOf(const QString& id) {
     if (auto found = keys_.constFind(id); found != keys_.cend()) return *found;
     if (static_cast<qint64>(channels_.size()) >= options_.limits.maxChannels) {
-      fail(QStringLiteral("The guide names more than %1 channels, more than any guide needs.")
+      fail(QCoreApplication::translate("GuideImport",
+                                       "The guide names more than %1 channels, more than any guide needs.")
                .arg(options_.limits.maxChannels));
       return -1;
     }
@@ -307,7 +311,8 @@ GuideImportResult importGuide(const QStringList& xmltvPaths, const QString& guid
   for (const QString& path : xmltvPaths) {
     auto source = std::make_unique<QFile>(path);
     if (!source->open(QIODevice::ReadOnly)) {
-      result.error = QStringLiteral("The guide file %1 cannot be read: %2").arg(path, source->errorString());
+      result.error = QCoreApplication::translate("GuideImport", "The guide file %1 cannot be read: %2")
+                         .arg(path, source->errorString());
       result.failedFile = static_cast<int>(sources.size());
       return result;
     }
@@ -315,7 +320,7 @@ GuideImportResult importGuide(const QStringList& xmltvPaths, const QString& guid
     sources.push_back(std::move(source));
   }
   if (!QDir().mkpath(guideFolder)) {
-    result.error = QStringLiteral("The guide folder %1 cannot be made.").arg(guideFolder);
+    result.error = QCoreApplication::translate("GuideImport", "The guide folder %1 cannot be made.").arg(guideFolder);
     return result;
   }
   removeLeftovers(guideFolder);

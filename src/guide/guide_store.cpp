@@ -3,6 +3,7 @@
 #include "guide/guide_file.h"
 #include "guide/guide_text.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -35,14 +36,15 @@ std::unique_ptr<GuideStore> GuideStore::open(const QString& folder, QString* err
 
 bool GuideStore::load(const QString& path, QString* error) {
   auto fail = [&](const QString& why) {
-    if (error) *error = QStringLiteral("The guide in %1 cannot be read: %2").arg(path, why);
+    if (error) *error = QCoreApplication::translate("GuideStore", "The guide in %1 cannot be read: %2").arg(path, why);
     return false;
   };
   if (!db_.open(path, SQLITE_OPEN_READONLY)) return fail(db_.lastError());
   SqliteStatement version;
   if (!version.prepare(db_, "PRAGMA user_version") || version.step() != SQLITE_ROW) return fail(db_.lastError());
   if (version.int64(0) != kGuideFileFormat)
-    return fail(QStringLiteral("it was written by another version of the program; import it again."));
+    return fail(QCoreApplication::translate("GuideStore",
+                                            "it was written by another version of the program; import it again."));
 
   SqliteStatement meta, channels;
   if (!meta.prepare(db_, "SELECT key, value FROM meta") || !channels.prepare(db_, "SELECT key, id FROM channel"))

@@ -3,6 +3,7 @@
 #include "guide/guide_bytes.h"
 #include "guide/guide_time.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -43,7 +44,8 @@ class XmltvParser {
       }
     }
     if (bytesWithoutToken_ > limits_.maxElementBytes)
-      return fail(QStringLiteral("An element of the guide is larger than %1, more than any guide needs.")
+      return fail(QCoreApplication::translate("XmltvReader",
+                                              "An element of the guide is larger than %1, more than any guide needs.")
                       .arg(guideSizeText(limits_.maxElementBytes)));
     return true;
   }
@@ -52,9 +54,10 @@ class XmltvParser {
   void finish() {
     if (!result_.error.isEmpty()) return;
     if (!sawRoot_) {
-      fail(QStringLiteral("The file is not an XMLTV guide: it holds no <tv> element."));
+      fail(QCoreApplication::translate("XmltvReader", "The file is not an XMLTV guide: it holds no <tv> element."));
     } else if (!ended_) {
-      fail(QStringLiteral("The guide ends early after line %1: the file is incomplete.").arg(xml_.lineNumber()));
+      fail(QCoreApplication::translate("XmltvReader", "The guide ends early after line %1: the file is incomplete.")
+               .arg(xml_.lineNumber()));
     }
   }
 
@@ -65,7 +68,7 @@ class XmltvParser {
   }
 
   QString xmlError() const {
-    return QStringLiteral("The guide is not well-formed XML at line %1, column %2: %3")
+    return QCoreApplication::translate("XmltvReader", "The guide is not well-formed XML at line %1, column %2: %3")
         .arg(xml_.lineNumber())
         .arg(xml_.columnNumber())
         .arg(xml_.errorString());
@@ -78,8 +81,9 @@ class XmltvParser {
         // come in, so a document type that declares any is refused whole.
         if (!xml_.entityDeclarations().isEmpty())
           return fail(
-              QStringLiteral("The guide declares entities in its document type, which a guide never "
-                             "needs; it is refused."));
+              QCoreApplication::translate("XmltvReader",
+                                          "The guide declares entities in its document type, which a guide never "
+                                          "needs; it is refused."));
         return true;
       case QXmlStreamReader::StartElement: return startElement();
       case QXmlStreamReader::EndElement: return endElement();
@@ -93,14 +97,17 @@ class XmltvParser {
 
   bool startElement() {
     if (++depth_ > limits_.maxDepth)
-      return fail(QStringLiteral("The guide nests its elements deeper than %1 levels.").arg(limits_.maxDepth));
+      return fail(QCoreApplication::translate("XmltvReader", "The guide nests its elements deeper than %1 levels.")
+                      .arg(limits_.maxDepth));
     const QStringView name = xml_.name();
     if (depth_ > 3 || (depth_ == 3 && !inChannel_ && !inProgramme_)) return true;
     // Only the elements read below need their attributes, which QXmlStreamReader copies out.
     const QXmlStreamAttributes attributes = xml_.attributes();
     if (depth_ == 1) {
       if (name != u"tv")
-        return fail(QStringLiteral("The file is not an XMLTV guide: its root element is <%1>.").arg(name));
+        return fail(
+            QCoreApplication::translate("XmltvReader", "The file is not an XMLTV guide: its root element is <%1>.")
+                .arg(name));
       sawRoot_ = true;
       result_.generator = attributes.value(QLatin1String("generator-info-name")).toString().left(kMaxShortText);
     } else if (depth_ == 2) {
@@ -185,7 +192,8 @@ class XmltvParser {
       inProgramme_ = false;
       if (!programmeValid_) return true;
       if (result_.programmes >= limits_.maxProgrammes)
-        return fail(QStringLiteral("The guide holds more than %1 programmes, more than any guide needs.")
+        return fail(QCoreApplication::translate("XmltvReader",
+                                                "The guide holds more than %1 programmes, more than any guide needs.")
                         .arg(limits_.maxProgrammes));
       ++result_.programmes;
       if (handlers_.programme) {
@@ -239,7 +247,7 @@ XmltvReadResult readXmltv(QIODevice& source, qint64 totalBytes, const XmltvLimit
   while (true) {
     if (handlers.cancel && handlers.cancel->load(std::memory_order_relaxed)) {
       result.cancelled = true;
-      result.error = QStringLiteral("The guide import was cancelled.");
+      result.error = QCoreApplication::translate("XmltvReader", "The guide import was cancelled.");
       return result;
     }
     const QByteArray chunk = bytes.next();
@@ -253,7 +261,7 @@ XmltvReadResult readXmltv(QIODevice& source, qint64 totalBytes, const XmltvLimit
     if (!parser.feed(chunk)) return result;
   }
   if (!sawData) {
-    result.error = QStringLiteral("The guide file is empty.");
+    result.error = QCoreApplication::translate("XmltvReader", "The guide file is empty.");
     return result;
   }
   parser.finish();

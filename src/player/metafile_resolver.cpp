@@ -53,9 +53,9 @@ MetafileResolver::MetafileResolver(int timeoutMs, QObject* parent)
     if (nothing) return finish({});
     if (!found_.isEmpty()) return finish({found_, {}});
     finish({{},
-            QStringLiteral("No stream or playlist arrived within %1 seconds (%2).")
+            tr("No stream or playlist arrived within %1 seconds (%2).")
                 .arg(timeoutMs_ / 1000.0)
-                .arg(lastReason_.isEmpty() ? QStringLiteral("timed out") : lastReason_)});
+                .arg(lastReason_.isEmpty() ? tr("timed out") : lastReason_)});
   });
 }
 
@@ -114,7 +114,7 @@ void MetafileResolver::fetchNext() {
     return;
   }
   if (!found_.isEmpty()) return finish({found_, {}});
-  finish({{}, lastReason_.isEmpty() ? QStringLiteral("The playlist names no stream that can be tried.") : lastReason_});
+  finish({{}, lastReason_.isEmpty() ? tr("The playlist names no stream that can be tried.") : lastReason_});
 }
 
 void MetafileResolver::onHeaders() {
@@ -182,8 +182,7 @@ void MetafileResolver::finishFetch(bool complete) {
     const QString title = entry.title.isEmpty() ? result.title : entry.title;
     if (!entry.nested.isEmpty()) {
       if (current_.depth + 1 > kMaxMetafileDepth)
-        lastReason_ =
-            QStringLiteral("Playlists nested more than %1 deep (%2)").arg(kMaxMetafileDepth).arg(entry.nested);
+        lastReason_ = tr("Playlists nested more than %1 deep (%2)").arg(kMaxMetafileDepth).arg(entry.nested);
       else
         entries.append({entry.nested, title, current_.depth + 1});
       continue;

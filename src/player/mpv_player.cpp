@@ -40,7 +40,7 @@ constexpr int kRendererWaitMs = 3000;
 // Debian's (and most distributions') bundle of the system's certificate authorities.
 const QString kSystemCaBundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
 
-const QString kConnectionClosed = QStringLiteral("connection closed");
+// As mpv writes it in its log (matched there, not shown).
 const QString kTimedOut = QStringLiteral("timed out");
 
 bool platformShowsVideo() {
@@ -456,7 +456,7 @@ void MpvPlayer::onResolved(const MetafileResolution& resolution) {
   if (!resolving_ || mode_ != Mode::Active) return;
   resolving_ = false;
   if (!resolution.error.isEmpty()) {
-    failWithoutEngine(QStringLiteral("Cannot play \"%1\": %2").arg(url_, resolution.error));
+    failWithoutEngine(tr("Cannot play \"%1\": %2").arg(url_, resolution.error));
     return;
   }
   candidates_ = resolution.candidates;
@@ -501,7 +501,8 @@ void MpvPlayer::onLoadEnded(int mpvError) {
     // No data for most of the network timeout before the end: the server had stopped sending
     // and the read timed out; otherwise it hung up.
     const bool starved = dataClock_.isValid() && dataClock_.elapsed() >= networkTimeoutSeconds_ * 2000 / 3;
-    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? kTimedOut : kConnectionClosed;
+    lostBecause_ = starved || lastNetworkLine_.contains(kTimedOut, Qt::CaseInsensitive) ? tr("timed out")
+                                                                                        : tr("connection closed");
     reconnecting_ = true;
     reconnectAttempts_ = 0;
     lastAttemptError_ = 0;
@@ -549,23 +550,21 @@ QString MpvPlayer::describeFailure(int mpvError) const {
   if (!lastNetworkLine_.isEmpty() && !description.contains(lastNetworkLine_))
     description += QStringLiteral(" (%1)").arg(lastNetworkLine_);
   if ((lastErrorLine_ + lastNetworkLine_).contains(QLatin1String("certificate"), Qt::CaseInsensitive))
-    return QStringLiteral(
-               "The server's certificate was refused: it is not trusted by this system's "
-               "certificate authorities. %1")
+    return tr("The server's certificate was refused: it is not trusted by this system's "
+              "certificate authorities. %1")
         .arg(description);
   // A server that takes the connection but never answers leaves only a generic failure.
   if (loadClock_.isValid() && loadClock_.elapsed() >= networkTimeoutSeconds_ * 1000 - 250 &&
       !description.contains(kTimedOut, Qt::CaseInsensitive))
-    description += QStringLiteral(" (timed out: no answer within %1 seconds)").arg(networkTimeoutSeconds_);
+    description += tr(" (timed out: no answer within %n seconds)", nullptr, networkTimeoutSeconds_);
   return description;
 }
 
 QString MpvPlayer::describeLostStream() const {
   const QString lastAttempt = pendingMpvError_ < 0 ? describeFailure(pendingMpvError_) : url_;
-  return QStringLiteral("The stream stopped (%1) and could not be reconnected after %2 attempts. Last attempt: %3")
-      .arg(lostBecause_)
-      .arg(reconnectDelaysMs_.size())
-      .arg(lastAttempt);
+  return tr("The stream stopped (%1) and could not be reconnected after %n attempts. Last attempt: %2", nullptr,
+            static_cast<int>(reconnectDelaysMs_.size()))
+      .arg(lostBecause_, lastAttempt);
 }
 
 void MpvPlayer::failWithoutEngine(const QString& description) {
@@ -681,7 +680,7 @@ void MpvPlayer::play() {
     return;
   }
   if (!isNetworkStreamAddress(url_)) {
-    failWithoutEngine(QStringLiteral("Cannot play \"%1\": only network streams (%2) are played.")
+    failWithoutEngine(tr("Cannot play \"%1\": only network streams (%2) are played.")
                           .arg(url_, playableSchemes().join(QStringLiteral(", "))));
     return;
   }

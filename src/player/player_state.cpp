@@ -5,13 +5,13 @@ QString playerStatusText(const PlayerState& state) {
   switch (state.kind) {
     case Kind::Idle:
     case Kind::Stopped:
-    case Kind::Error: return kPlayerStatusStopped;
-    case Kind::Ready: return kPlayerStatusReady;
-    case Kind::Opening: return QStringLiteral("Opening media");
-    case Kind::Buffering: return QStringLiteral("Buffering (%1%)").arg(state.bufferPercent);
-    case Kind::Playing: return kPlayerStatusPlaying;
-    case Kind::Paused: return kPlayerStatusPaused;
-    case Kind::Reconnecting: return kPlayerStatusReconnecting;
+    case Kind::Error: return playerStatusStopped();
+    case Kind::Ready: return playerStatusReady();
+    case Kind::Opening: return QCoreApplication::translate("PlayerState", "Opening media");
+    case Kind::Buffering: return QCoreApplication::translate("PlayerState", "Buffering (%1%)").arg(state.bufferPercent);
+    case Kind::Playing: return playerStatusPlaying();
+    case Kind::Paused: return playerStatusPaused();
+    case Kind::Reconnecting: return playerStatusReconnecting();
   }
   return QString();
 }

@@ -5,14 +5,16 @@
 // full-screen rule and the screen-saver hold are all read off this value (functions below and
 // the window's one receiver), never off a caption or a status text.
 
+#include <QCoreApplication>
 #include <QString>
 
-// Status texts other code checks in tests and logs; the full list is playerStatusText's.
-inline const QString kPlayerStatusReady = QStringLiteral("Ready");
-inline const QString kPlayerStatusStopped = QStringLiteral("Stopped");
-inline const QString kPlayerStatusPaused = QStringLiteral("Paused");
-inline const QString kPlayerStatusPlaying = QStringLiteral("Playing");
-inline const QString kPlayerStatusReconnecting = QStringLiteral("Reconnecting ...");
+// Status texts other code checks in tests and logs, in the user's language; the full list is
+// playerStatusText's.
+inline QString playerStatusReady() { return QCoreApplication::translate("PlayerState", "Ready"); }
+inline QString playerStatusStopped() { return QCoreApplication::translate("PlayerState", "Stopped"); }
+inline QString playerStatusPaused() { return QCoreApplication::translate("PlayerState", "Paused"); }
+inline QString playerStatusPlaying() { return QCoreApplication::translate("PlayerState", "Playing"); }
+inline QString playerStatusReconnecting() { return QCoreApplication::translate("PlayerState", "Reconnecting ..."); }
 
 struct PlayerState {
   enum class Kind {

@@ -51,20 +51,20 @@ bool StreamRecorder::canRecord() const {
 
 QString StreamRecorder::start(const QString& folder, const QString& channelName, bool radio) {
   if (recording_) return {};
-  if (!canRecord()) return QStringLiteral("Nothing is playing.");
+  if (!canRecord()) return tr("Nothing is playing.");
   if (folder.isEmpty() || !QDir().mkpath(folder))
-    return QStringLiteral("Cannot record: the folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
+    return tr("Cannot record: the folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder));
   const QString path = QDir(folder).filePath(recordingFileName(channelName, QDateTime::currentDateTime(),
                                                                radio ? QStringLiteral("mka") : QStringLiteral("mkv")));
   // Tried here, so an unwritable folder is told at once; the engine then writes into this file.
   QFile probe(path);
   if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    return QStringLiteral("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), probe.errorString());
+    return tr("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), probe.errorString());
   probe.close();
   storage_.setPath(folder);
   if (diskFull()) {
     probe.remove();
-    return QStringLiteral("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(ENOSPC));
+    return tr("Cannot record to %1: %2").arg(QDir::toNativeSeparators(path), qt_error_string(ENOSPC));
   }
 
   path_ = path;
@@ -114,6 +114,6 @@ void StreamRecorder::onRecordFailed(const QString& detail) {
 
 void StreamRecorder::fail(const QString& detail) {
   stop();
-  emit failed(QStringLiteral("Recording stopped: %1 could not be written (%2). What was recorded is kept.")
+  emit failed(tr("Recording stopped: %1 could not be written (%2). What was recorded is kept.")
                   .arg(QDir::toNativeSeparators(path_), detail));
 }

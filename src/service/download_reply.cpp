@@ -24,12 +24,12 @@ DownloadReply parseDownloadReply(QByteArrayView reply) {
 
 QString statusTextFor(const DownloadReply& reply) {
   switch (reply.kind) {
-    case DownloadReplyKind::Incomplete: return kStatusIncomplete;
-    case DownloadReplyKind::Catalogue: return kStatusComplete;
+    case DownloadReplyKind::Incomplete: return downloadIncompleteText();
+    case DownloadReplyKind::Catalogue: return downloadCompleteText();
     case DownloadReplyKind::Message: return decodeText(reply.payload);
-    case DownloadReplyKind::Unknown: return kStatusUnknownProtocol;
+    case DownloadReplyKind::Unknown: return unknownProtocolText();
   }
-  return kStatusUnknownProtocol;
+  return unknownProtocolText();
 }
 
 namespace {
@@ -44,14 +44,16 @@ QString fixedPoint(double value, int precision) {
 }  // namespace
 
 QString sizeText(int64_t bytes) {
-  if (bytes >= 1000000) return fixedPoint(static_cast<double>(bytes) / 1000000.0, 2) + QStringLiteral(" Mb");
-  if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" b");
-  return fixedPoint(static_cast<double>(bytes) / 1024.0, 0) + QStringLiteral(" Kb");
+  if (bytes >= 1000000)
+    return QCoreApplication::translate("DownloadReply", "%1 Mb")
+        .arg(fixedPoint(static_cast<double>(bytes) / 1000000.0, 2));
+  if (bytes < 1024) return QCoreApplication::translate("DownloadReply", "%1 b").arg(bytes);
+  return QCoreApplication::translate("DownloadReply", "%1 Kb").arg(fixedPoint(static_cast<double>(bytes) / 1024.0, 0));
 }
 
 QString progressStatusText(int64_t received, int64_t expected) {
-  return QStringLiteral(" downloading  ") + sizeText(received) + QStringLiteral(" of ") + sizeText(expected) +
-         QStringLiteral(" ...");
+  return QCoreApplication::translate("DownloadReply", " downloading  %1 of %2 ...")
+      .arg(sizeText(received), sizeText(expected));
 }
 
 std::optional<int> progressPercent(int64_t received, int32_t expected) {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -30,12 +31,12 @@ struct DownloadReply {
 
 DownloadReply parseDownloadReply(QByteArrayView reply);
 
-// Status texts of the download dialog.
-inline const QString kStatusReady = QStringLiteral("Ready");
-inline const QString kStatusInterrupted = QStringLiteral("Interrupted");
-inline const QString kStatusIncomplete = QStringLiteral("Incomplete download");
-inline const QString kStatusUnknownProtocol = QStringLiteral("Unknown protocol");
-inline const QString kStatusComplete = QStringLiteral("Complete!");
+// Status texts of the download dialog, in the user's language.
+inline QString downloadReadyText() { return QCoreApplication::translate("DownloadReply", "Ready"); }
+inline QString downloadInterruptedText() { return QCoreApplication::translate("DownloadReply", "Interrupted"); }
+inline QString downloadIncompleteText() { return QCoreApplication::translate("DownloadReply", "Incomplete download"); }
+inline QString unknownProtocolText() { return QCoreApplication::translate("DownloadReply", "Unknown protocol"); }
+inline QString downloadCompleteText() { return QCoreApplication::translate("DownloadReply", "Complete!"); }
 
 // The status text a parsed reply leaves (Catalogue gives "Complete!"; the caller shows its
 // own text instead when storing the file fails).

@@ -1,5 +1,6 @@
 #include "service/http_get.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QIODevice>
 #include <QNetworkAccessManager>
@@ -24,12 +25,13 @@ bool isRedirect(int status) {
 
 QString tooLargeText(int64_t cap) {
   constexpr int64_t kMiB = 1024 * 1024;
-  const QString size = cap % kMiB == 0 ? QStringLiteral("%1 MiB").arg(cap / kMiB) : QStringLiteral("%1 bytes").arg(cap);
-  return QStringLiteral("Download refused: the reply is larger than %1").arg(size);
+  const QString size = cap % kMiB == 0 ? QCoreApplication::translate("HttpGet", "%1 MiB").arg(cap / kMiB)
+                                       : QCoreApplication::translate("HttpGet", "%1 bytes").arg(cap);
+  return QCoreApplication::translate("HttpGet", "Download refused: the reply is larger than %1").arg(size);
 }
 
 QString timedOutText(std::chrono::milliseconds timeout) {
-  return QStringLiteral("Timed out: no data for %1 ms").arg(timeout.count());
+  return QCoreApplication::translate("HttpGet", "Timed out: no data for %1 ms").arg(timeout.count());
 }
 
 HttpGet::HttpGet() = default;
@@ -45,7 +47,7 @@ void HttpGet::abort() {
 HttpGetResult HttpGet::get(const QUrl& url) {
   HttpGetResult result;
   if (!isHttpUrl(url)) {
-    result.error = QStringLiteral("Invalid address: %1").arg(url.toString());
+    result.error = QCoreApplication::translate("HttpGet", "Invalid address: %1").arg(url.toString());
     return result;
   }
   closedByCaller_ = false;
@@ -59,11 +61,16 @@ HttpGetResult HttpGet::get(const QUrl& url) {
     // Redirects are followed here rather than by Qt, whose own following was seen to send the
     // first request twice: a notice must reach the service once.
     if (hop == kMaxRedirects) {
-      result = {false, {}, QStringLiteral("Too many redirects"), result.httpStatus, {}, {}};
+      result = {false, {}, QCoreApplication::translate("HttpGet", "Too many redirects"), result.httpStatus, {}, {}};
       return result;
     }
     if (!isHttpUrl(target) || (current.scheme().toLower() == u"https" && target.scheme().toLower() != u"https")) {
-      result = {false, {}, QStringLiteral("Redirect refused: %1").arg(target.toString()), result.httpStatus, {}, {}};
+      result = {false,
+                {},
+                QCoreApplication::translate("HttpGet", "Redirect refused: %1").arg(target.toString()),
+                result.httpStatus,
+                {},
+                {}};
       return result;
     }
     current = target;
@@ -147,7 +154,7 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
   if (!refusal.isEmpty()) {
     result.error = refusal;
   } else if (closedByCaller_) {
-    result.error = kTransferClosedText;
+    result.error = transferClosedText();
   } else if (reply->error() == QNetworkReply::OperationCanceledError) {
     // Nobody here cancelled it: the transfer timeout did.
     result.error = timedOutText(timeout_);
@@ -156,7 +163,8 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
     redirectTarget_ = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
   } else if (reply->error() != QNetworkReply::NoError) {
     result.error = reply->errorString();
-    if (result.error.isEmpty()) result.error = QStringLiteral("Network error %1").arg(int(reply->error()));
+    if (result.error.isEmpty())
+      result.error = QCoreApplication::translate("HttpGet", "Network error %1").arg(int(reply->error()));
   } else if (take(reply->readAll())) {
     result.ok = true;
     result.body = std::move(body);

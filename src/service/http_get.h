@@ -10,6 +10,7 @@
 // a reply over the size cap). A 304 Not Modified is no failure: ok with an empty body.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -27,7 +28,7 @@ class QNetworkReply;
 inline constexpr int64_t kMaxReplyBytes = int64_t{256} * 1024 * 1024;
 
 // The error texts of our own making; the others come from the network layer.
-inline const QString kTransferClosedText = QStringLiteral("Transfer cancelled");
+inline QString transferClosedText() { return QCoreApplication::translate("HttpGet", "Transfer cancelled"); }
 QString tooLargeText(int64_t cap);
 QString timedOutText(std::chrono::milliseconds timeout);
 
@@ -66,7 +67,7 @@ class HttpGet {
   HttpGetResult get(const QUrl& url);
 
   // Closes the running transfer (for instance from the work handler); get() then fails with
-  // kTransferClosedText. Does nothing when no transfer runs.
+  // transferClosedText(). Does nothing when no transfer runs.
   void abort();
   bool running() const { return reply_ != nullptr; }
 

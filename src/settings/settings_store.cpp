@@ -2,6 +2,7 @@
 
 #include "settings/settings_location.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -27,11 +28,12 @@ std::unique_ptr<QSettings> SettingsStore::open() const {
 SaveResult SettingsStore::writeString(const QString& group, const QString& name, const QString& value) const {
   auto settings = open();
   if (!settings->isWritable())
-    return SaveResult::failed(QStringLiteral("Failed to create key %1").arg(keyPathText(group)));
+    return SaveResult::failed(
+        QCoreApplication::translate("SettingsStore", "Failed to create key %1").arg(keyPathText(group)));
   settings->setValue(keyOf(group, name), value);
   settings->sync();
   if (settings->status() != QSettings::NoError)
-    return SaveResult::failed(QStringLiteral("Failed to set data for '%1'").arg(name));
+    return SaveResult::failed(QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name));
   return {};
 }
 

@@ -6,12 +6,12 @@
 CategoryBar::CategoryBar(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("CategoryComboBox"));
   setAccessibleName(QStringLiteral("Category"));
-  setToolTip(QStringLiteral("Category"));
-  setAccessibleDescription(QStringLiteral("Category"));
+  setToolTip(tr("Category"));
+  setAccessibleDescription(tr("Category"));
   setFont(WindowStyle::desktopFont(9));
-  addItem(QStringLiteral("TV"), kGroupTv);
-  addItem(QStringLiteral("Radio"), kGroupRadio);
-  addItem(QStringLiteral("Video"), kGroupVideo);
+  addItem(tr("TV"), kGroupTv);
+  addItem(tr("Radio"), kGroupRadio);
+  addItem(tr("Video"), kGroupVideo);
   setFixedSize(80, 19);
   connect(this, &QComboBox::activated, this,
           [this](int index) { emit categoryChosen(static_cast<uint16_t>(itemData(index).toUInt())); });

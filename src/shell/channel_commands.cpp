@@ -47,7 +47,7 @@ void ChannelCommands::updateChannel() {
   if (!c || !dialog_) return;
   if (c->userDefined == kPlaylistChannel) {
     prompts().tell(PromptIcon::Information,
-                   QStringLiteral("This channel comes from a playlist source: it changes when the source is refreshed."));
+                   tr("This channel comes from a playlist source: it changes when the source is refreshed."));
     return;
   }
   if (c->userDefined != kUserChannel) {
@@ -91,7 +91,7 @@ void ChannelCommands::setFavoriteAt(int row, bool flag) {
 
 void ChannelCommands::removeChannel() {
   if (currentRow_() < 0) return;
-  if (!prompts().ask(PromptIcon::Information, kDeleteChannelQuestion)) return;
+  if (!prompts().ask(PromptIcon::Information, deleteChannelQuestion())) return;
   // The row's own position, not a search by id: a catalogue channel may carry the same id.
   // Catalogue channels are never deleted; the following channels keep their order, so no sort.
   if (removeUserChannelAt(model_, rows_.position(currentRow_()))) {

@@ -22,7 +22,7 @@ void ChannelFinder::findNext() {
   const bool down = dialog_->downOption();
   const int row = findChannelRow(model_, rows_.rows(), searchStart_, text, dialog_->matchCase(), down);
   if (row < 0) {
-    prompts().tell(PromptIcon::Information, QStringLiteral("Could not find \"%1\"").arg(text));
+    prompts().tell(PromptIcon::Information, tr("Could not find \"%1\"").arg(text));
     return;
   }
   table_.clearSelection();

@@ -4,22 +4,21 @@ ChannelMenu::ChannelMenu(CatalogueModel& model, CurrentRowFunction currentRow, c
                          QWidget* parent)
     : QMenu(parent) {
   setObjectName(QStringLiteral("AdvPopupMenu"));
-  watchAction_ = addItem("Watch1", QStringLiteral("Watch/Listen"), &ChannelMenu::watchChosen);
-  addFavoriteAction_ =
-      addItem("AddtoFavorites1", QStringLiteral("Add to Favorites"), &ChannelMenu::addToFavoritesChosen);
+  watchAction_ = addItem("Watch1", tr("Watch/Listen"), &ChannelMenu::watchChosen);
+  addFavoriteAction_ = addItem("AddtoFavorites1", tr("Add to Favorites"), &ChannelMenu::addToFavoritesChosen);
   removeFavoriteAction_ =
-      addItem("RemovefromFavorites1", QStringLiteral("Remove from Fav"), &ChannelMenu::removeFromFavoritesChosen);
+      addItem("RemovefromFavorites1", tr("Remove from Fav"), &ChannelMenu::removeFromFavoritesChosen);
   homepageSeparator_ = addSeparator();
   homepageSeparator_->setObjectName(QStringLiteral("N1"));
-  homepageAction_ = addItem("Homepage1", QStringLiteral("Visit Homepage"), &ChannelMenu::homepageChosen);
+  homepageAction_ = addItem("Homepage1", tr("Visit Homepage"), &ChannelMenu::homepageChosen);
   rateSeparator_ = addSeparator();
   rateSeparator_->setObjectName(QStringLiteral("N2"));
   rateMenu_ = createRateMenu(this, model, currentRow, settings);
   addMenu(rateMenu_);
   flagMenu_ = createFlagMenu(this, model, currentRow, settings);
   addMenu(flagMenu_);
-  updateChannelAction_ = addItem("Update1", QStringLiteral("Update Channel"), &ChannelMenu::updateChosen);
-  removeChannelAction_ = addItem("RemoveChannel1", QStringLiteral("Remove Channel"), &ChannelMenu::removeChosen);
+  updateChannelAction_ = addItem("Update1", tr("Update Channel"), &ChannelMenu::updateChosen);
+  removeChannelAction_ = addItem("RemoveChannel1", tr("Remove Channel"), &ChannelMenu::removeChosen);
 
   // The state as the window is created.
   for (QAction* item : {watchAction_, addFavoriteAction_, homepageAction_, rateMenu_->menuAction(),

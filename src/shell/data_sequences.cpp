@@ -26,7 +26,7 @@ QString DataSequences::cataloguePath() const { return cataloguePathIn(dataFolder
 void DataSequences::loadUserFiles(bool withFavorites) {
   CatalogueModel& model = state_.model;
   if (withFavorites && !loadFavorites(model, dataFolder())) {
-    prompts().tell(PromptIcon::Error, kRestartMessage);
+    prompts().tell(PromptIcon::Error, restartMessage());
     requestProgramEnd();
   }
   QString message;
@@ -107,7 +107,7 @@ void DataSequences::loadData() {
 void DataSequences::activate() {
   if (!state_.catalogueOutdated || programEndRequested() || activating_) return;
   activating_ = true;  // the question and the dialog must not ask again while they are up
-  const bool yes = prompts().ask(PromptIcon::Error, kOutdatedQuestion);
+  const bool yes = prompts().ask(PromptIcon::Error, outdatedQuestion());
   const DownloadOutcome result = yes ? hooks_.showDownloadDialog() : DownloadOutcome::NotCompleted;
   activating_ = false;
   if (result == DownloadOutcome::Completed) reloadData(ReloadVariant::Activation);

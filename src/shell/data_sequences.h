@@ -8,6 +8,8 @@
 #include "settings/settings_store.h"
 #include "ui/main_window_hooks.h"
 
+#include <QCoreApplication>
+
 class CatalogueReadAhead;
 
 enum class ReloadVariant { Activation, Command };
@@ -16,8 +18,10 @@ enum class ReloadVariant { Activation, Command };
 inline constexpr int kMaxCatalogueAgeDays = 14;
 bool isCatalogueOutdated(SerialDate catalogue, SerialDate now);
 
-inline const QString kOutdatedQuestion =
-    QStringLiteral("List of channels is outdated. Would you like to download the new one now?");
+inline QString outdatedQuestion() {
+  return QCoreApplication::translate("DataSequences",
+                                     "List of channels is outdated. Would you like to download the new one now?");
+}
 
 class DataSequences {
  public:

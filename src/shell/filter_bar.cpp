@@ -11,15 +11,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
-GlowButton* pictureButton(const char* name, const QString& caption, const QString& hint, const char* picture,
+GlowButton* pictureButton(const char* name, const char* caption, const char* hint, const char* picture,
                           QWidget* parent) {
   auto* button =
       new GlowButton(QString::fromLatin1(name), caption, hint, svgPicture(QString::fromLatin1(picture)), parent);
   button->setIconSize(QSize(36, 36));
-  // At least the drawn size, wider where the caption (the desktop's font) needs more.
+  // At least the drawn size, wider where the caption (the desktop's font, a longer translation)
+  // needs more.
   button->setFixedSize(button->sizeHint().expandedTo(QSize(68, 65)));
   return button;
 }
@@ -27,35 +29,36 @@ GlowButton* pictureButton(const char* name, const QString& caption, const QStrin
 }  // namespace
 
 FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
-  favoritesButton_ = pictureButton("FavoritesAdvGlowButton", QStringLiteral("Favorites"),
-                                   QStringLiteral("Display favorites"), "favorites", panel);
+  favoritesButton_ = pictureButton("FavoritesAdvGlowButton", QT_TRANSLATE_NOOP("GlowButton", "Favorites"),
+                                   QT_TRANSLATE_NOOP("GlowButton", "Display favorites"), "favorites", panel);
   favoritesButton_->setCheckable(true);
   QFont favoritesFont = WindowStyle::desktopFont(11);
   favoritesFont.setUnderline(true);
   favoritesButton_->setFont(favoritesFont);
-  auto* search =
-      pictureButton("SearchAdvGlowButton", QStringLiteral("Search"), QStringLiteral("Search"), "search", panel);
-  WindowShortcuts::nameKeyInToolTip(search, QStringLiteral("Search"), QStringLiteral("Ctrl+F"));
-  auto* filter =
-      pictureButton("FilterAdvGlowButton", QStringLiteral("Filter"), QStringLiteral("Filter"), "filter", panel);
-  auto* update = pictureButton("UpdateAdvGlowButton", QStringLiteral("Update"), QStringLiteral("Update channels"),
-                               "update", panel);
-  auto* add = pictureButton("AddAdvGlowButton", QStringLiteral("Add"), QStringLiteral("Submit channel"), "add", panel);
+  auto* search = pictureButton("SearchAdvGlowButton", QT_TRANSLATE_NOOP("GlowButton", "Search"),
+                               QT_TRANSLATE_NOOP("GlowButton", "Search"), "search", panel);
+  WindowShortcuts::nameKeyInToolTip(search, search->toolTip(), QStringLiteral("Ctrl+F"));
+  auto* filter = pictureButton("FilterAdvGlowButton", QT_TRANSLATE_NOOP("GlowButton", "Filter"),
+                               QT_TRANSLATE_NOOP("GlowButton", "Filter"), "filter", panel);
+  auto* update = pictureButton("UpdateAdvGlowButton", QT_TRANSLATE_NOOP("GlowButton", "Update"),
+                               QT_TRANSLATE_NOOP("GlowButton", "Update channels"), "update", panel);
+  auto* add = pictureButton("AddAdvGlowButton", QT_TRANSLATE_NOOP("GlowButton", "Add"),
+                            QT_TRANSLATE_NOOP("GlowButton", "Submit channel"), "add", panel);
 
   countriesCombo_ = new QComboBox(panel);
   countriesCombo_->setObjectName(QStringLiteral("CountriesAdvComboBox"));
   countriesCombo_->setAccessibleName(QStringLiteral("Countries"));
-  countriesCombo_->setAccessibleDescription(QStringLiteral("Country filter"));
-  countriesCombo_->setToolTip(QStringLiteral("Country filter"));
+  countriesCombo_->setAccessibleDescription(tr("Country filter"));
+  countriesCombo_->setToolTip(tr("Country filter"));
   countriesCombo_->setFont(WindowStyle::desktopFont(9));
-  countriesCombo_->addItem(QStringLiteral("All Countries"));
+  countriesCombo_->addItem(tr("All Countries"));
   WindowStyle::setFixedHeightForText(countriesCombo_, 19);
 
   sourcesCombo_ = new QComboBox(panel);
   sourcesCombo_->setObjectName(QStringLiteral("SourcesComboBox"));
   sourcesCombo_->setAccessibleName(QStringLiteral("Source"));
-  sourcesCombo_->setAccessibleDescription(QStringLiteral("Source filter"));
-  sourcesCombo_->setToolTip(QStringLiteral("Source filter"));
+  sourcesCombo_->setAccessibleDescription(tr("Source filter"));
+  sourcesCombo_->setToolTip(tr("Source filter"));
   sourcesCombo_->setFont(WindowStyle::desktopFont(9));
   // Source names are the user's: the drop-down keeps its width and its list shows them whole.
   sourcesCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -63,12 +66,13 @@ FilterBar::FilterBar(QWidget* panel) : QObject(panel) {
   WindowStyle::setFixedHeightForText(sourcesCombo_, 19);
   setSources({}, 0);
 
-  rightClickLabel_ = new QLabel(QStringLiteral("use right-click menu"), panel);
+  rightClickLabel_ = new QLabel(tr("use right-click menu"), panel);
   rightClickLabel_->setObjectName(QStringLiteral("RightClickLabel"));
-  rightClickLabel_->setAccessibleName(rightClickLabel_->text());
+  rightClickLabel_->setAccessibleName(QStringLiteral("use right-click menu"));
   WindowStyle::setFixedHeightForText(rightClickLabel_, 13);
 
-  clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), QStringLiteral("Clear Filter"), panel);
+  clearFilterLabel_ = new LinkLabel(QStringLiteral("ClearFilterLabel"), tr("Clear Filter"), panel);
+  clearFilterLabel_->setAccessibleName(QStringLiteral("Clear Filter"));
   QFont linkFont = panel->font();
   linkFont.setBold(true);
   linkFont.setUnderline(true);
@@ -142,7 +146,7 @@ int FilterBar::sourceIndex() const { return sourcesCombo_->currentIndex(); }
 
 void FilterBar::setSources(const QStringList& names, int current) {
   sourcesCombo_->clear();
-  sourcesCombo_->addItems({QStringLiteral("All sources"), QStringLiteral("Catalogue"), QStringLiteral("My channels")});
+  sourcesCombo_->addItems({tr("All sources"), tr("Catalogue"), tr("My channels")});
   sourcesCombo_->addItems(names);
   sourcesCombo_->setCurrentIndex(current >= 0 && current < sourcesCombo_->count() ? current : 0);
 }

@@ -34,6 +34,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 MainWindow::MainWindow(AppState& state, Player* player, const QString& settingsPath, QWidget* parent)
@@ -119,18 +121,18 @@ void MainWindow::createControls() {
   playerPanel_ = new PlayerPanel(productPageUrl(settings_).toString(), mainPanel_);
 
   startButton_ = new GlowButton(QStringLiteral("StartAdvGlowButton"), kStopChannelCaption,
-                                QStringLiteral("Stop & Start Channel"), QIcon(), mainPanel_);
-  WindowShortcuts::nameKeyInToolTip(startButton_, QStringLiteral("Stop & Start Channel"), QStringLiteral("Space"));
+                                QT_TRANSLATE_NOOP("GlowButton", "Stop & Start Channel"), QIcon(), mainPanel_);
+  WindowShortcuts::nameKeyInToolTip(startButton_, startButton_->toolTip(), QStringLiteral("Space"));
   startButton_->setIconSize(QSize(36, 36));
   QFont startFont = WindowStyle::desktopFont(15);
   startFont.setBold(true);
   startFont.setItalic(true);
   startFont.setUnderline(true);
   startButton_->setFont(startFont);
-  // Wide enough for either caption in the desktop's font.
+  // Wide enough for either caption in the desktop's font and the user's language.
   QSize startSize(149, 32);
-  for (const QString& caption : {kStartChannelCaption, kStopChannelCaption}) {
-    startButton_->setText(caption);
+  for (const char* caption : {kStartChannelCaption, kStopChannelCaption}) {
+    startButton_->setText(QCoreApplication::translate("GlowButton", caption));
     startSize = startSize.expandedTo(startButton_->sizeHint());
   }
   startButton_->setFixedSize(startSize);
@@ -138,16 +140,16 @@ void MainWindow::createControls() {
   volumeSlider_ = new QSlider(Qt::Horizontal, mainPanel_);
   volumeSlider_->setObjectName(QStringLiteral("VolumeAdvTrackBar"));
   volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
-  volumeSlider_->setToolTip(QStringLiteral("Volume"));
+  volumeSlider_->setToolTip(tr("Volume"));
   volumeSlider_->setRange(0, kVolumeSteps);
   volumeSlider_->setValue(volumePositionOf(kInitialPlayerVolume));
   volumeSlider_->setFixedSize(195, 26);
 
-  muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), QString(), QStringLiteral("Mute"),
+  muteButton_ = new GlowButton(QStringLiteral("MuteAdvGlowButton"), "", QT_TRANSLATE_NOOP("GlowButton", "Mute"),
                                svgTogglePicture(QStringLiteral("sound"), QStringLiteral("mute")), mainPanel_);
   // Checked (crossed out) while the sound is off: it follows the volume, which mute sets to 0.
   muteButton_->setCheckable(true);
-  WindowShortcuts::nameKeyInToolTip(muteButton_, QStringLiteral("Mute"), QStringLiteral("M"));
+  WindowShortcuts::nameKeyInToolTip(muteButton_, muteButton_->toolTip(), QStringLiteral("M"));
   muteButton_->setIconSize(QSize(28, 28));
   muteButton_->setFixedSize(34, 34);
 
@@ -411,9 +413,9 @@ void MainWindow::showPlayerState(const PlayerState& state) {
   playerPanel_->setPicturesShown(state.video &&
                                  (state.kind == PlayerState::Kind::Playing || state.kind == PlayerState::Kind::Paused ||
                                   state.kind == PlayerState::Kind::Buffering));
-  const QString caption = startButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
-  startButton_->setText(caption);
-  startButton_->setAccessibleName(caption);
+  const char* caption = startButtonStops(state) ? kStopChannelCaption : kStartChannelCaption;
+  startButton_->setText(QCoreApplication::translate("GlowButton", caption));
+  startButton_->setAccessibleName(QString::fromLatin1(caption));
 }
 
 void MainWindow::setVolumePosition(int position) { volumeSlider_->setValue(position); }

@@ -39,9 +39,10 @@ class QMenu;
 class QSlider;
 class QTableView;
 
-// The Start button's captions: it stops while something is under way (startButtonStops).
-inline const QString kStartChannelCaption = QStringLiteral("START CHANNEL");
-inline const QString kStopChannelCaption = QStringLiteral("STOP CHANNEL");
+// The Start button's captions: it stops while something is under way (startButtonStops). The
+// English stays the button's accessible name; it shows the translation (context "GlowButton").
+inline constexpr const char* kStartChannelCaption = QT_TRANSLATE_NOOP("GlowButton", "START CHANNEL");
+inline constexpr const char* kStopChannelCaption = QT_TRANSLATE_NOOP("GlowButton", "STOP CHANNEL");
 
 // The list view and its model: the selection and the channel of a row.
 struct ChannelListParts {

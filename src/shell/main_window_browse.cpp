@@ -55,10 +55,10 @@ class BusyCursor {
 
 const char* categoryTitle(uint16_t groupId) {
   switch (groupId) {
-    case kGroupFavorites: return "Favorites";
-    case kGroupTv: return "Tv";
-    case kGroupRadio: return "Radio";
-    case kGroupVideo: return "Video";
+    case kGroupFavorites: return QT_TRANSLATE_NOOP("MainWindow", "Favorites");
+    case kGroupTv: return QT_TRANSLATE_NOOP("MainWindow", "Tv");
+    case kGroupRadio: return QT_TRANSLATE_NOOP("MainWindow", "Radio");
+    case kGroupVideo: return QT_TRANSLATE_NOOP("MainWindow", "Video");
     default: return nullptr;
   }
 }
@@ -84,9 +84,9 @@ void MainWindow::refreshChannelList() {
 void MainWindow::showFilteredRows() {
   CatalogueModel& model = state_.model;
   if (const char* category = categoryTitle(model.catalogue.filter.category))
-    setWindowTitle(QStringLiteral("%1 - %2 - %3")
-                       .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion),
-                            QLatin1String(category)));
+    setWindowTitle(
+        QStringLiteral("%1 - %2 - %3")
+            .arg(QLatin1String(tellvane::kProductName), QLatin1String(tellvane::kProductVersion), tr(category)));
   categoryBar_->setCategory(model.catalogue.filter.category);
   channelModel_->setRowCount(buildVisibleIndex(model));
   filterBar_->setFiltered(anyFilterOn(model.catalogue.filter));

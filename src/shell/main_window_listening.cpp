@@ -43,16 +43,15 @@ void MainWindow::createListeningControls() {
   nowPlaying_ = new NowPlaying(playerPanel_);
   playerPanel_->addBesideChannel(nowPlaying_->label());
 
-  auto stepButton = [this](const char* name, const QString& hint, const char* picture) {
-    auto* button = new GlowButton(QString::fromLatin1(name), QString(), hint, svgPicture(QString::fromLatin1(picture)),
+  auto stepButton = [this](const char* name, const char* hint, const char* picture) {
+    auto* button = new GlowButton(QString::fromLatin1(name), "", hint, svgPicture(QString::fromLatin1(picture)),
                                   mainPanel_);
-    button->setAccessibleName(hint);
     button->setIconSize(QSize(20, 20));
     button->setFixedSize(30, 30);
     return button;
   };
-  previousButton_ = stepButton("PreviousChannelButton", QStringLiteral("Previous channel"), "previous");
-  nextButton_ = stepButton("NextChannelButton", QStringLiteral("Next channel"), "next");
+  previousButton_ = stepButton("PreviousChannelButton", QT_TRANSLATE_NOOP("GlowButton", "Previous channel"), "previous");
+  nextButton_ = stepButton("NextChannelButton", QT_TRANSLATE_NOOP("GlowButton", "Next channel"), "next");
   sleepTimer_ = new SleepTimer(mainPanel_);
   sleepTimer_->setFixedHeight(30);
 }
@@ -68,15 +67,14 @@ void MainWindow::connectListeningControls() {
   // Window shortcuts: the video in full screen is a child of this window, so they work there too.
   // Ctrl+Up/Down leave the list's own arrow and page keys alone.
   auto stepAction = [this](const QKeySequence& keys, bool forward, GlowButton* button) {
-    auto* action = new QAction(button->accessibleName(), this);
+    auto* action = new QAction(button->toolTip(), this);
     action->setShortcut(keys);
     addAction(action);
     connect(action, &QAction::triggered, this,
             [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
     connect(button, &QToolButton::clicked, this,
             [this, forward] { stepChannel(forward ? RowStep::Next : RowStep::Previous); });
-    button->setToolTip(
-        QStringLiteral("%1 (%2)").arg(button->accessibleName(), keys.toString(QKeySequence::NativeText)));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(action->text(), keys.toString(QKeySequence::NativeText)));
   };
   stepAction(QKeySequence(Qt::CTRL | Qt::Key_Up), false, previousButton_);
   stepAction(QKeySequence(Qt::CTRL | Qt::Key_Down), true, nextButton_);

@@ -3,6 +3,7 @@
 #include "service/service_notices.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <span>
 
@@ -13,11 +14,11 @@ using Sender = void (*)(CatalogueModel&, int, QByteArrayView, const SettingsStor
 QMenu* createNoticeMenu(QWidget* parent, const char* objectName, const char* title,
                         std::span<const NoticeMenuItem> items, Sender send, CatalogueModel& model,
                         const CurrentRowFunction& currentRow, const SettingsStore& settings) {
-  auto* menu = new QMenu(QString::fromLatin1(title), parent);
+  auto* menu = new QMenu(QCoreApplication::translate("ChannelMenu", title), parent);
   menu->setObjectName(QString::fromLatin1(objectName));
   menu->menuAction()->setObjectName(QString::fromLatin1(objectName));
   for (const NoticeMenuItem& item : items) {
-    QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("ChannelMenu", item.caption));
     action->setObjectName(QString::fromLatin1(item.objectName));
     const char* value = item.value;
     QObject::connect(action, &QAction::triggered, menu, [&model, &settings, currentRow, send, value] {
@@ -33,10 +34,12 @@ QMenu* createNoticeMenu(QWidget* parent, const char* objectName, const char* tit
 
 QMenu* createRateMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings) {
-  return createNoticeMenu(parent, "Rate1", "Rate Channel", kRateMenuItems, &sendRating, model, currentRow, settings);
+  return createNoticeMenu(parent, "Rate1", QT_TRANSLATE_NOOP("ChannelMenu", "Rate Channel"), kRateMenuItems,
+                          &sendRating, model, currentRow, settings);
 }
 
 QMenu* createFlagMenu(QWidget* parent, CatalogueModel& model, CurrentRowFunction currentRow,
                       const SettingsStore& settings) {
-  return createNoticeMenu(parent, "Flag1", "Flag Channel", kFlagMenuItems, &sendFlag, model, currentRow, settings);
+  return createNoticeMenu(parent, "Flag1", QT_TRANSLATE_NOOP("ChannelMenu", "Flag Channel"), kFlagMenuItems, &sendFlag,
+                          model, currentRow, settings);
 }

@@ -7,6 +7,7 @@
 #include "catalogue/model.h"
 #include "settings/settings_store.h"
 
+#include <QtGlobal>
 #include <functional>
 
 class QMenu;
@@ -17,19 +18,22 @@ using CurrentRowFunction = std::function<int()>;
 
 struct NoticeMenuItem {
   const char* objectName;  // N5stars1 ... N1star1, Workfine1 ... Spam1
-  const char* caption;
-  const char* value;  // the rating or the flag word sent
+  const char* caption;     // the English source text, translated in the context "ChannelMenu"
+  const char* value;       // the rating or the flag word sent
 };
 inline constexpr NoticeMenuItem kRateMenuItems[] = {
-    {"N5stars1", "5 stars", "5"}, {"N4stars1", "4 stars", "4"}, {"N3stars1", "3 stars", "3"},
-    {"N2stars1", "2 stars", "2"}, {"N1star1", "1 star", "1"},
+    {"N5stars1", QT_TRANSLATE_NOOP("ChannelMenu", "5 stars"), "5"},
+    {"N4stars1", QT_TRANSLATE_NOOP("ChannelMenu", "4 stars"), "4"},
+    {"N3stars1", QT_TRANSLATE_NOOP("ChannelMenu", "3 stars"), "3"},
+    {"N2stars1", QT_TRANSLATE_NOOP("ChannelMenu", "2 stars"), "2"},
+    {"N1star1", QT_TRANSLATE_NOOP("ChannelMenu", "1 star"), "1"},
 };
 inline constexpr NoticeMenuItem kFlagMenuItems[] = {
-    {"Workfine1", "Work fine", "ok"},
-    {"Notworking1", "Not working", "bad"},
-    {"Wronginfo1", "Wrong info", "wrong"},
-    {"Duplicate1", "Duplicate", "duplicate"},
-    {"Spam1", "Spam", "spam"},
+    {"Workfine1", QT_TRANSLATE_NOOP("ChannelMenu", "Work fine"), "ok"},
+    {"Notworking1", QT_TRANSLATE_NOOP("ChannelMenu", "Not working"), "bad"},
+    {"Wronginfo1", QT_TRANSLATE_NOOP("ChannelMenu", "Wrong info"), "wrong"},
+    {"Duplicate1", QT_TRANSLATE_NOOP("ChannelMenu", "Duplicate"), "duplicate"},
+    {"Spam1", QT_TRANSLATE_NOOP("ChannelMenu", "Spam"), "spam"},
 };
 
 // model and settings are read when an item is chosen; both must outlive the menu.

@@ -19,12 +19,12 @@ NowPlaying::NowPlaying(QWidget* parent) : QObject(parent) {
   // Takes the room between status and channel name without pushing either.
   label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-  copyAction_ = new QAction(QStringLiteral("Copy Title"), this);
+  copyAction_ = new QAction(tr("Copy Title"), this);
   copyAction_->setObjectName(QStringLiteral("CopyTitle1"));
   copyAction_->setEnabled(false);
   connect(copyAction_, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(title_); });
 
-  recentMenu_ = new QMenu(QStringLiteral("Recent titles"), parent);
+  recentMenu_ = new QMenu(tr("Recent titles"), parent);
   recentMenu_->setObjectName(QStringLiteral("RecentTitlesMenu"));
   recentMenu_->menuAction()->setEnabled(false);
 }

@@ -35,14 +35,14 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
   logo_->setAlignment(Qt::AlignCenter);
   logo_->hide();
 
-  fullScreenButton_ =
-      new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), QString(), QStringLiteral("Enter to full screen"),
-                     svgPicture(QStringLiteral("fullscreen")), this);
-  WindowShortcuts::nameKeyInToolTip(fullScreenButton_, QStringLiteral("Enter to full screen"), QStringLiteral("F11"));
+  fullScreenButton_ = new GlowButton(QStringLiteral("FullscreenAdvGlowButton"), "",
+                                     QT_TRANSLATE_NOOP("GlowButton", "Enter to full screen"),
+                                     svgPicture(QStringLiteral("fullscreen")), this);
+  WindowShortcuts::nameKeyInToolTip(fullScreenButton_, fullScreenButton_->toolTip(), QStringLiteral("F11"));
   fullScreenButton_->setIconSize(QSize(28, 28));
   fullScreenButton_->setFixedSize(34, 34);
 
-  statusLabel_ = new QLabel(QStringLiteral("Stopped"), this);
+  statusLabel_ = new QLabel(tr("Stopped"), this);
   statusLabel_->setObjectName(QStringLiteral("StatusHTMLabel"));
   statusLabel_->setAccessibleName(QStringLiteral("Status"));
   statusLabel_->setAccessibleDescription(statusLabel_->text());
@@ -96,7 +96,7 @@ PlayerPanel::PlayerPanel(const QString& productPage, QWidget* parent)
 }
 
 QString PlayerPanel::channelLabelText(const QString& name) {
-  return QStringLiteral("<P align=\"right\">%1</P>").arg(name.isEmpty() ? QStringLiteral("No channel") : name);
+  return QStringLiteral("<P align=\"right\">%1</P>").arg(name.isEmpty() ? tr("No channel") : name);
 }
 
 void PlayerPanel::addBesideChannel(QWidget* label) {
@@ -110,7 +110,7 @@ void PlayerPanel::addUnderLabels(QWidget* line) { static_cast<QGridLayout*>(layo
 void PlayerPanel::setChannelName(const QString& name) {
   // Channel names come from the downloaded catalogue: shown as text, never as markup.
   channelLabel_->setText(channelLabelText(name.toHtmlEscaped()));
-  channelLabel_->setAccessibleDescription(name.isEmpty() ? QStringLiteral("No channel") : name);
+  channelLabel_->setAccessibleDescription(name.isEmpty() ? tr("No channel") : name);
   if (layout()) layout()->activate();  // the label grows to the left at once
 }
 

@@ -12,6 +12,7 @@
 #include "ui/prompts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString kPlaylistFilter = QStringLiteral("Playlists (*.m3u *.m3u8 *.pls)");
+QString playlistFilter() { return QCoreApplication::translate("PlaylistCommands", "Playlists (*.m3u *.m3u8 *.pls)"); }
 
 // The category the import offers first: the one shown, TV for Favorites.
 int shownCategory(const MainWindow& window) {
@@ -30,21 +31,26 @@ int shownCategory(const MainWindow& window) {
 }
 
 void chooseAndImport(MainWindow& window) {
-  const QString path =
-      QFileDialog::getOpenFileName(&window, QStringLiteral("Import Playlist"), QString(), kPlaylistFilter);
+  const QString path = QFileDialog::getOpenFileName(
+      &window, QCoreApplication::translate("PlaylistCommands", "Import Playlist"), QString(), playlistFilter());
   if (path.isEmpty()) return;
-  const QStringList categories{QStringLiteral("TV"), QStringLiteral("Radio"), QStringLiteral("Video")};
+  const QStringList categories{QCoreApplication::translate("PlaylistCommands", "TV"),
+                               QCoreApplication::translate("PlaylistCommands", "Radio"),
+                               QCoreApplication::translate("PlaylistCommands", "Video")};
   bool chosen = false;
   const QString category =
-      QInputDialog::getItem(&window, QStringLiteral("Import Playlist"), QStringLiteral("Add the channels to:"),
-                            categories, shownCategory(window) - kGroupTv, false, &chosen);
+      QInputDialog::getItem(&window, QCoreApplication::translate("PlaylistCommands", "Import Playlist"),
+                            QCoreApplication::translate("PlaylistCommands", "Add the channels to:"), categories,
+                            shownCategory(window) - kGroupTv, false, &chosen);
   if (!chosen) return;
   importPlaylistFile(window, path, kGroupTv + static_cast<int>(categories.indexOf(category)));
 }
 
 void chooseAndExport(MainWindow& window, bool favorites) {
-  const QString caption = favorites ? QStringLiteral("Export Favorites") : QStringLiteral("Export List");
-  QString path = QFileDialog::getSaveFileName(&window, caption, QString(), QStringLiteral("Playlists (*.m3u)"));
+  const QString caption = favorites ? QCoreApplication::translate("PlaylistCommands", "Export Favorites")
+                                    : QCoreApplication::translate("PlaylistCommands", "Export List");
+  QString path = QFileDialog::getSaveFileName(&window, caption, QString(),
+                                              QCoreApplication::translate("PlaylistCommands", "Playlists (*.m3u)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".m3u");
   exportPlaylistFile(window, path, favorites);
@@ -59,9 +65,12 @@ void addPlaylistMenuItems(QMenu* menu, MainWindow& window) {
     action->setObjectName(QString::fromLatin1(name));
     QObject::connect(action, &QAction::triggered, &window, std::move(command));
   };
-  add("ImportPlaylistAction", QStringLiteral("Import Playlist..."), [&window] { chooseAndImport(window); });
-  add("ExportListAction", QStringLiteral("Export List..."), [&window] { chooseAndExport(window, false); });
-  add("ExportFavoritesAction", QStringLiteral("Export Favorites..."), [&window] { chooseAndExport(window, true); });
+  add("ImportPlaylistAction", QCoreApplication::translate("PlaylistCommands", "Import Playlist..."),
+      [&window] { chooseAndImport(window); });
+  add("ExportListAction", QCoreApplication::translate("PlaylistCommands", "Export List..."),
+      [&window] { chooseAndExport(window, false); });
+  add("ExportFavoritesAction", QCoreApplication::translate("PlaylistCommands", "Export Favorites..."),
+      [&window] { chooseAndExport(window, true); });
 }
 
 void importPlaylistFile(MainWindow& window, const QString& path, int category) {
@@ -72,8 +81,9 @@ void importPlaylistFile(MainWindow& window, const QString& path, int category) {
   PlaylistReadResult read;
   PreparedImport prepared;
   const bool finished = runWithProgress(
-      &window, QStringLiteral("Import Playlist"),
-      QStringLiteral("Importing %1...").arg(QFileInfo(path).fileName()), [&](WorkProgress& progress) {
+      &window, QCoreApplication::translate("PlaylistCommands", "Import Playlist"),
+      QCoreApplication::translate("PlaylistCommands", "Importing %1...").arg(QFileInfo(path).fileName()),
+      [&](WorkProgress& progress) {
         read = readPlaylistFile(path);
         if (!read.error.isEmpty() || progress.cancelled()) return;
         progress.total = static_cast<int64_t>(read.entries.size());
@@ -82,8 +92,8 @@ void importPlaylistFile(MainWindow& window, const QString& path, int category) {
       });
   if (!finished) return;  // cancelled: nothing was added
   if (!read.error.isEmpty()) {
-    prompts().tell(PromptIcon::Error,
-                   QStringLiteral("Cannot import %1. %2").arg(QFileInfo(path).fileName(), read.error));
+    prompts().tell(PromptIcon::Error, QCoreApplication::translate("PlaylistCommands", "Cannot import %1. %2")
+                                          .arg(QFileInfo(path).fileName(), read.error));
     return;
   }
   const PlaylistImportResult result = applyImport(model, std::move(prepared));

@@ -83,9 +83,9 @@ void PlaylistSourceCommands::addMenuItems(QMenu* menu) {
     connect(action, &QAction::triggered, this, std::move(command));
   };
   menu->addSeparator();
-  add("AddPlaylistSourceAction", QStringLiteral("Add Playlist Source..."), [this] { askAndAdd(); });
-  add("RefreshPlaylistSourcesAction", QStringLiteral("Refresh Playlist Sources"), [this] { refresh(); });
-  add("PlaylistSourcesAction", QStringLiteral("Playlist Sources..."), [this] { showSourcesDialog(); });
+  add("AddPlaylistSourceAction", tr("Add Playlist Source..."), [this] { askAndAdd(); });
+  add("RefreshPlaylistSourcesAction", tr("Refresh Playlist Sources"), [this] { refresh(); });
+  add("PlaylistSourcesAction", tr("Playlist Sources..."), [this] { showSourcesDialog(); });
 }
 
 void PlaylistSourceCommands::askAndAdd() {
@@ -104,13 +104,13 @@ bool PlaylistSourceCommands::addSource(const QString& name, const QString& locat
   source.category = category >= kGroupTv && category <= kGroupVideo ? category : kGroupTv;
   QString refusal;
   if (source.name.isEmpty())
-    refusal = QStringLiteral("Please enter a name for the playlist source.");
+    refusal = tr("Please enter a name for the playlist source.");
   else if (source.location.isEmpty())
-    refusal = QStringLiteral("Please enter the playlist's address or choose its file.");
+    refusal = tr("Please enter the playlist's address or choose its file.");
   else if (!source.isRemote() && !QFileInfo(source.location).isFile())
-    refusal = QStringLiteral("There is no playlist file %1.").arg(source.location);
+    refusal = tr("There is no playlist file %1.").arg(source.location);
   else if ((source.id = newPlaylistSourceId(state.playlistSources, dataDir)) == 0)
-    refusal = QStringLiteral("No more than %1 playlist sources can be kept.").arg(kMaxPlaylistSources);
+    refusal = tr("No more than %n playlist sources can be kept.", nullptr, kMaxPlaylistSources);
   if (!refusal.isEmpty()) {
     prompts().tell(PromptIcon::Error, refusal);
     return false;
@@ -134,16 +134,16 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
 
   // The work reads only its copies; the dialog is modal, so nothing changes the sources meanwhile.
   std::vector<Fetched> fetched(targets.size());
-  const QString label = targets.size() == 1 ? QStringLiteral("Refreshing %1...").arg(targets.front().name)
-                                            : QStringLiteral("Refreshing %1 playlist sources...").arg(targets.size());
-  const bool finished =
-      runWithProgress(&window_, QStringLiteral("Playlist Sources"), label, [&](WorkProgress& progress) {
-        progress.total = static_cast<int64_t>(targets.size());
-        for (size_t i = 0; i < targets.size() && !progress.cancelled(); ++i) {
-          fetched[i] = fetchSource(targets[i], progress);
-          progress.done = static_cast<int64_t>(i + 1);
-        }
-      });
+  const QString label = targets.size() == 1
+                            ? tr("Refreshing %1...").arg(targets.front().name)
+                            : tr("Refreshing %n playlist sources...", nullptr, static_cast<int>(targets.size()));
+  const bool finished = runWithProgress(&window_, tr("Playlist Sources"), label, [&](WorkProgress& progress) {
+    progress.total = static_cast<int64_t>(targets.size());
+    for (size_t i = 0; i < targets.size() && !progress.cancelled(); ++i) {
+      fetched[i] = fetchSource(targets[i], progress);
+      progress.done = static_cast<int64_t>(i + 1);
+    }
+  });
   if (!finished) return 0;
 
   const QString dataDir = dataFolderOf(state);
@@ -169,9 +169,8 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
         source->guideUrl = result.playlist.guideUrl;
         ++refreshed;
         if (counts.renumbered)
-          failures << QStringLiteral(
-                          "\"%1\" had used up its channel numbers: its channels were numbered anew, "
-                          "and their favourite marks are gone.")
+          failures << tr("\"%1\" had used up its channel numbers: its channels were numbered anew, "
+                         "and their favourite marks are gone.")
                           .arg(source->name);
         continue;
       }
@@ -182,9 +181,8 @@ int PlaylistSourceCommands::refresh(const std::vector<int>& ids) {
       continue;
     }
     source->lastError = result.error;
-    failures << (source->refreshed.isValid()
-                     ? QStringLiteral("Could not refresh \"%1\": %2. Its last good list is kept.")
-                     : QStringLiteral("Could not refresh \"%1\": %2."))
+    failures << (source->refreshed.isValid() ? tr("Could not refresh \"%1\": %2. Its last good list is kept.")
+                                             : tr("Could not refresh \"%1\": %2."))
                     .arg(source->name, reasonText(result.error));
   }
   saveList();
@@ -210,8 +208,7 @@ bool PlaylistSourceCommands::removeSource(int id) {
   PlaylistSources& sources = state.playlistSources;
   const PlaylistSource* source = sources.find(id);
   if (!source) return false;
-  if (!prompts().ask(PromptIcon::Question,
-                     QStringLiteral("Remove the playlist source \"%1\" and its channels?").arg(source->name)))
+  if (!prompts().ask(PromptIcon::Question, tr("Remove the playlist source \"%1\" and its channels?").arg(source->name)))
     return false;
   return dropSource(id);
 }
@@ -321,9 +318,8 @@ void PlaylistSourceCommands::offerAsOneChannel(int id, const QString& reason) {
   const PlaylistSource* found = state.playlistSources.find(id);
   if (!found) return;
   const PlaylistSource source = *found;
-  const bool yes = prompts().ask(
-      PromptIcon::Question,
-      QStringLiteral("%1\nAdd \"%2\" as one channel instead?").arg(reason, source.name));
+  const bool yes =
+      prompts().ask(PromptIcon::Question, tr("%1\nAdd \"%2\" as one channel instead?").arg(reason, source.name));
   // Either way it is no playlist source.
   if (!dropSource(id) || !yes) return;
   Channel fields;

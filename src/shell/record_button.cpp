@@ -11,7 +11,7 @@
 RecordButton::RecordButton(Player& player, MainWindow& window, QWidget* parent)
     : QToolButton(parent), window_(window), recorder_(new StreamRecorder(player, this)) {
   setObjectName(QStringLiteral("RecordButton"));
-  setToolTip(QStringLiteral("Record the playing channel"));
+  setToolTip(tr("Record the playing channel"));
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   move(10, 2);  // above the video, left of the product link
   connect(this, &QToolButton::clicked, this, [this] { toggle(); });
@@ -22,9 +22,10 @@ RecordButton::RecordButton(Player& player, MainWindow& window, QWidget* parent)
   showState();
 }
 
-QString RecordButton::captionFor(bool recording, qint64 seconds) {
-  if (!recording) return kRecordCaption;
-  return QStringLiteral("Stop Recording (%1:%2)").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+QString RecordButton::captionFor(bool recording, qint64 seconds, bool translated) {
+  const char* format = recording ? QT_TR_NOOP("Stop Recording (%1:%2)") : QT_TR_NOOP("Record");
+  const QString text = translated ? tr(format) : QString::fromLatin1(format);
+  return recording ? text.arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')) : text;
 }
 
 void RecordButton::toggle() {
@@ -42,7 +43,8 @@ void RecordButton::toggle() {
 void RecordButton::showState() {
   const QString caption = captionFor(recorder_->isRecording(), recorder_->elapsedSeconds());
   setText(caption);
-  setAccessibleName(caption);
+  // The English caption names the button (accessibility and tests), whatever the language shown.
+  setAccessibleName(captionFor(recorder_->isRecording(), recorder_->elapsedSeconds(), false));
   setEnabled(recorder_->isRecording() || recorder_->canRecord());
   resize(sizeHint().expandedTo(QSize(70, 20)));
 }

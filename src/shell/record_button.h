@@ -9,16 +9,15 @@ class MainWindow;
 class Player;
 class StreamRecorder;
 
-inline const QString kRecordCaption = QStringLiteral("Record");
-
 class RecordButton : public QToolButton {
   Q_OBJECT
  public:
   RecordButton(Player& player, MainWindow& window, QWidget* parent);
 
   StreamRecorder& recorder() const { return *recorder_; }
-  // "Stop Recording (m:ss)" while recording; "Record" otherwise.
-  static QString captionFor(bool recording, qint64 seconds);
+  // "Stop Recording (m:ss)" while recording; "Record" otherwise; in the user's language unless
+  // translated is false (the English is the accessible name).
+  static QString captionFor(bool recording, qint64 seconds, bool translated = true);
 
  private:
   void toggle();

@@ -41,7 +41,7 @@ void ScreenSaverInhibitor::sync() {
   QDBusMessage call;
   if (wanted_) {
     call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
-    call << QString::fromLatin1(tellvane::kProductName) << QStringLiteral("Playing a channel");
+    call << QString::fromLatin1(tellvane::kProductName) << tr("Playing a channel");
   } else {
     call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("UnInhibit"));
     call << cookie_;

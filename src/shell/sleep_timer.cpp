@@ -10,12 +10,12 @@ SleepTimer::SleepTimer(QWidget* parent, int minuteMs) : QToolButton(parent) {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("SleepTimerMenu"));
   for (const int minutes : kChoices) {
-    QAction* choice = menu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+    QAction* choice = menu->addAction(tr("%n minutes", nullptr, minutes));
     choice->setObjectName(QStringLiteral("Sleep%1").arg(minutes));
     connect(choice, &QAction::triggered, this, [this, minutes] { start(minutes); });
   }
   menu->addSeparator();
-  cancelAction_ = menu->addAction(QStringLiteral("Cancel Sleep Timer"));
+  cancelAction_ = menu->addAction(tr("Cancel Sleep Timer"));
   cancelAction_->setObjectName(QStringLiteral("SleepCancel"));
   connect(cancelAction_, &QAction::triggered, this, &SleepTimer::cancel);
   setMenu(menu);
@@ -50,11 +50,11 @@ void SleepTimer::onTick() {
 void SleepTimer::showRemaining() {
   cancelAction_->setEnabled(running());
   if (running()) {
-    setText(QStringLiteral("Sleep %1 min").arg(remaining_));
-    setToolTip(QStringLiteral("Playback stops in %1 minutes").arg(remaining_));
+    setText(tr("Sleep %1 min").arg(remaining_));
+    setToolTip(tr("Playback stops in %n minutes", nullptr, remaining_));
   } else {
-    setText(QStringLiteral("Sleep"));
-    setToolTip(QStringLiteral("Stop playback after a while"));
+    setText(tr("Sleep"));
+    setToolTip(tr("Stop playback after a while"));
   }
   setAccessibleDescription(toolTip());
 }

@@ -1,5 +1,6 @@
 #include "ui/background_work.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,14 +23,14 @@ bool runWithProgress(QWidget* parent, const QString& title, const QString& label
   std::unique_ptr<QThread> thread(QThread::create([&] { work(progress); }));
   QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
 
-  QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, 0, parent);
+  QProgressDialog dialog(label, QCoreApplication::translate("BackgroundWork", "Cancel"), 0, 0, parent);
   dialog.setObjectName(QStringLiteral("WorkProgressDialog"));
   dialog.setWindowTitle(title);
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);
   dialog.setMinimumDuration(0);
-  auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  auto* cancelButton = new QPushButton(QCoreApplication::translate("BackgroundWork", "Cancel"), &dialog);
   cancelButton->setAccessibleName(QStringLiteral("Cancel"));
   dialog.setCancelButton(cancelButton);
   dialog.hide();

@@ -10,7 +10,10 @@ class GlowButton : public QToolButton {
   Q_OBJECT
  public:
   // An empty picture gives a caption-only button; an empty caption a picture-only one.
-  GlowButton(const QString& name, const QString& caption, const QString& hint, const QIcon& picture, QWidget* parent);
+  // caption and hint are English source texts in the context "GlowButton" (mark them with
+  // QT_TRANSLATE_NOOP): the button shows their translations, and the English caption (or hint)
+  // stays its accessible name.
+  GlowButton(const QString& name, const char* caption, const char* hint, const QIcon& picture, QWidget* parent);
 
  signals:
   void mouseLeft();

@@ -9,7 +9,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen) {
   setObjectName(QStringLiteral("T_splashForm"));
   setFixedSize(251, 60);
-  auto* label = new QLabel(QStringLiteral("Please wait ..."), this);
+  auto* label = new QLabel(tr("Please wait ..."), this);
   label->setObjectName(QStringLiteral("WaitLabel"));
   label->setAlignment(Qt::AlignCenter);
   auto* layout = new QVBoxLayout(this);

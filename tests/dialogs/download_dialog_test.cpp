@@ -196,7 +196,7 @@ class DownloadDialogTest : public QObject {
     QCOMPARE(state.model.catalogue.channels.size(), size_t{3});
     QCOMPARE(hooks.refreshes, 1);
     QVERIFY(!state.catalogueOutdated);
-    QCOMPARE(prompts->questions, QStringList{kUpdatedQuestion});
+    QCOMPARE(prompts->questions, QStringList{updatedQuestion()});
     QCOMPARE(prompts->icons.last(), PromptIcon::Question);
     QCOMPARE(prompts->opened, QList<QUrl>{QUrl(QStringLiteral("https://product.test/tellvane"))});
 
@@ -270,7 +270,7 @@ class DownloadDialogTest : public QObject {
     form->show();  // not modal: the test waits for the end itself
     QVERIFY(finished.wait(10000));
     QCOMPARE(afterClick, QStringList({"Interrupted", "1", "0"}));
-    QCOMPARE(form->statusText(), kTransferClosedText);
+    QCOMPARE(form->statusText(), transferClosedText());
     QCOMPARE(data->readFile(QStringLiteral("channels.dat")), kOldCatalogue);
     QVERIFY(close->isVisible());
     QTest::mouseClick(close, Qt::LeftButton);

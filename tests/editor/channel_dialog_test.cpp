@@ -93,14 +93,14 @@ class ChannelDialogTest : public QObject {
     };
     // Each step fills one more field; the message is always the first one still missing.
     const std::pair<std::function<void()>, QString> steps[] = {
-        {[] {}, kSelectCategoryMessage},
-        {combo("CategoryAdvComboBox", kGroupRadio), kEnterNameMessage},
-        {edit("NameAdvEdit", QStringLiteral("   ")), kEnterNameMessage},
-        {edit("NameAdvEdit", QStringLiteral("Station")), kEnterUrlMessage},
-        {edit("UrlAdvEdit", QStringLiteral(" \t ")), kEnterUrlMessage},
-        {edit("UrlAdvEdit", QStringLiteral("http://127.0.0.1/station")), kSelectTypeMessage},
-        {combo("TypeAdvComboBox", 1), kSelectCountryMessage},
-        {combo("CountriesAdvComboBox", 1), kSelectGenreMessage},
+        {[] {}, selectCategoryMessage()},
+        {combo("CategoryAdvComboBox", kGroupRadio), enterNameMessage()},
+        {edit("NameAdvEdit", QStringLiteral("   ")), enterNameMessage()},
+        {edit("NameAdvEdit", QStringLiteral("Station")), enterUrlMessage()},
+        {edit("UrlAdvEdit", QStringLiteral(" \t ")), enterUrlMessage()},
+        {edit("UrlAdvEdit", QStringLiteral("http://127.0.0.1/station")), selectTypeMessage()},
+        {combo("TypeAdvComboBox", 1), selectCountryMessage()},
+        {combo("CountriesAdvComboBox", 1), selectGenreMessage()},
     };
     for (const auto& [fill, message] : steps) {
       fill();
@@ -140,11 +140,11 @@ class ChannelDialogTest : public QObject {
     QTest::newRow("carriage return in comment") << "CommentAdvEdit"
                                                 << "good\rbad" << forbiddenCharacterMessage("Comment");
     QTest::newRow("bitrate above 32 bits") << "BitrateAdvEdit"
-                                           << "2147483648" << kBitrateRangeMessage;
+                                           << "2147483648" << bitrateRangeMessage();
     QTest::newRow("bitrate of 20 digits") << "BitrateAdvEdit"
-                                          << "99999999999999999999" << kBitrateRangeMessage;
+                                          << "99999999999999999999" << bitrateRangeMessage();
     QTest::newRow("bitrate not a number") << "BitrateAdvEdit"
-                                          << "12 kbit" << kBitrateRangeMessage;
+                                          << "12 kbit" << bitrateRangeMessage();
   }
 
   void refusedInputStoresNothing() {
@@ -218,7 +218,7 @@ class ChannelDialogTest : public QObject {
       QCOMPARE(w->prompts.texts, QStringList());
       QCOMPARE(w->catalogue().channels.size(), channels + 1);
     } else {
-      QCOMPARE(w->prompts.texts, QStringList{kDuplicatePrefix + duplicateOf});
+      QCOMPARE(w->prompts.texts, QStringList{duplicatePrefix() + duplicateOf});
       QCOMPARE(w->prompts.icons.first(), PromptIcon::Error);
       QVERIFY(w->dialog()->isVisible());
       QCOMPARE(w->catalogue().channels.size(), channels);
@@ -238,7 +238,7 @@ class ChannelDialogTest : public QObject {
       typed.url = QStringLiteral("http://127.0.0.1/Charlie");
       w->type(typed);
       w->confirmAndAdd();
-      QCOMPARE(w->prompts.texts, QStringList{kDuplicatePrefix + first});
+      QCOMPARE(w->prompts.texts, QStringList{duplicatePrefix() + first});
       w->dialog()->reject();
       w->form->sortByColumn(0);  // the other direction
     }

@@ -186,7 +186,7 @@ class UserChannelsTest : public QObject {
     w->select(QStringLiteral("Alpha TV"));
     w->prompts.answers = {true};
     w->commands()->removeChannel();
-    QCOMPARE(w->prompts.texts, QStringList{kDeleteChannelQuestion});
+    QCOMPARE(w->prompts.texts, QStringList{deleteChannelQuestion()});
     QCOMPARE(w->prompts.icons, QList<PromptIcon>{PromptIcon::Information});
     QCOMPARE(w->ids(), all);
 

@@ -124,11 +124,11 @@ void DeferredEngineTest::engineIsMadeByTheFirstAddress() {
   QVERIFY(engine());
   QVERIFY(libraryMapped("libmpv.so"));
   QCOMPARE(player_->address(), address);
-  QCOMPARE(statusTexts_, QStringList{kPlayerStatusReady});
+  QCOMPARE(statusTexts_, QStringList{playerStatusReady()});
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("volume").toDouble(), 35.0, kWait);
   player_->startOrStop();
-  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), kPlayerStatusPlaying, kWait);
-  QCOMPARE(statusTexts_.last(), kPlayerStatusPlaying);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), playerStatusPlaying(), kWait);
+  QCOMPARE(statusTexts_.last(), playerStatusPlaying());
   QVERIFY(prompts_->texts.isEmpty());
   QVERIFY(!programEndRequested());
 }
@@ -164,7 +164,7 @@ void DeferredEngineTest::engineThatCannotBeMadeEndsTheProgramOnce() {
 
   const QString address = QString::fromStdString(server_->url("/radio.wav"));
   player->load(address);
-  QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
+  QCOMPARE(prompts_->questions, QStringList{playerRequiredQuestion()});
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
   QVERIFY(programEndRequested());
   QVERIFY(!player->engine());

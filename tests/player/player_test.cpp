@@ -66,7 +66,9 @@ class PlayerTest : public QObject {
   // What the channel list's selection does with the player (label aside).
   void select(int row, StopAction stopAction = StopAction::Stop);
   // The Start caption, as the window derives it from the announced state.
-  QString caption() const { return startButtonStops(player_->state()) ? kStopChannelCaption : kStartChannelCaption; }
+  QString caption() const {
+    return QString::fromLatin1(startButtonStops(player_->state()) ? kStopChannelCaption : kStartChannelCaption);
+  }
   QStringList notices(const std::string& prefix) {
     QStringList out;
     for (const std::string& target : server_->requests(prefix)) out << QString::fromStdString(target);
@@ -177,7 +179,7 @@ void PlayerTest::missingEngineAsksForDownloadAndLeavesPlayerAbsent() {
   options.bus = std::nullopt;
   Program program(options);
 
-  QCOMPARE(prompts_->questions, QStringList{kPlayerRequiredQuestion});
+  QCOMPARE(prompts_->questions, QStringList{playerRequiredQuestion()});
   QCOMPARE(prompts_->icons.value(0), PromptIcon::Error);
   QCOMPARE(prompts_->opened, QList<QUrl>{QUrl(page)});
   QVERIFY(programEndRequested());
@@ -203,24 +205,24 @@ void PlayerTest::startPlaysAndStartAgainStops_data() {
 void PlayerTest::startPlaysAndStartAgainStops() {
   QFETCH(int, row);
   createPlayer();
-  QCOMPARE(status(), kPlayerStatusStopped);
+  QCOMPARE(status(), playerStatusStopped());
   select(row);
-  QCOMPARE(status(), kPlayerStatusReady);
+  QCOMPARE(status(), playerStatusReady());
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));  // loaded, not played
 
   player_->startOrStop();
-  QCOMPARE(caption(), kStopChannelCaption);
+  QCOMPARE(caption(), QLatin1String(kStopChannelCaption));
   QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
   QCOMPARE(statusTexts_.last(), QStringLiteral("Playing"));
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));
 
   player_->startOrStop();
-  QCOMPARE(caption(), kStartChannelCaption);
-  QCOMPARE(status(), kPlayerStatusStopped);
-  QCOMPARE(statusTexts_.last(), kPlayerStatusStopped);
+  QCOMPARE(caption(), QLatin1String(kStartChannelCaption));
+  QCOMPARE(status(), playerStatusStopped());
+  QCOMPARE(statusTexts_.last(), playerStatusStopped());
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The repeated stop on "Stopped" raised no further event.
-  QCOMPARE(statusTexts_.count(kPlayerStatusStopped), 1);
+  QCOMPARE(statusTexts_.count(playerStatusStopped()), 1);
   QVERIFY(prompts_->texts.isEmpty());
 }
 
@@ -231,20 +233,20 @@ void PlayerTest::selectingAnotherRowEndsTheStream() {
   QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
 
   select(1);
-  QCOMPARE(status(), kPlayerStatusReady);
-  QCOMPARE(caption(), kStartChannelCaption);
+  QCOMPARE(status(), playerStatusReady());
+  QCOMPARE(caption(), QLatin1String(kStartChannelCaption));
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("idle-active"), QStringLiteral("yes"), kWait);
   // The old stream's end was queued before mpv went idle; once drained it has changed nothing.
   QCoreApplication::processEvents();
-  QCOMPARE(status(), kPlayerStatusReady);
+  QCOMPARE(status(), playerStatusReady());
 
   // Selection lost: nothing loaded, a Start press finds no address.
   row_ = -1;
   player_->load(QString());
   QVERIFY(!player_->hasMedia());
   player_->startOrStop();
-  QCOMPARE(status(), kPlayerStatusStopped);
-  QCOMPARE(caption(), kStopChannelCaption);
+  QCOMPARE(status(), playerStatusStopped());
+  QCOMPARE(caption(), QLatin1String(kStopChannelCaption));
 }
 
 void PlayerTest::videoPausesAndResumes() {
@@ -254,16 +256,16 @@ void PlayerTest::videoPausesAndResumes() {
   QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
 
   player_->startOrStop();
-  QCOMPARE(status(), kPlayerStatusPaused);
-  QCOMPARE(caption(), kStartChannelCaption);
+  QCOMPARE(status(), playerStatusPaused());
+  QCOMPARE(caption(), QLatin1String(kStartChannelCaption));
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("yes"), kWait);
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("no"));  // still loaded
 
   player_->startOrStop();
-  QCOMPARE(caption(), kStopChannelCaption);
+  QCOMPARE(caption(), QLatin1String(kStopChannelCaption));
   QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
   QTRY_COMPARE_WITH_TIMEOUT(engine()->engineProperty("pause"), QStringLiteral("no"), kWait);
-  QCOMPARE(statusTexts_.count(kPlayerStatusPaused), 1);
+  QCOMPARE(statusTexts_.count(playerStatusPaused()), 1);
 }
 
 void PlayerTest::failingStreamReportsErrorAndBadChannel_data() {
@@ -291,8 +293,8 @@ void PlayerTest::failingStreamReportsErrorAndBadChannel() {
   QCOMPARE(notices("/service/bad.php"),
            QStringList{QStringLiteral("/service/bad.php?channel_id=%1").arg(model_.catalogue.channels[size_t(row)].id)});
   // Playback ended by itself: status and caption are back in line.
-  QCOMPARE(status(), kPlayerStatusStopped);
-  QCOMPARE(caption(), kStartChannelCaption);
+  QCOMPARE(status(), playerStatusStopped());
+  QCOMPARE(caption(), QLatin1String(kStartChannelCaption));
   QCOMPARE(engine()->engineProperty("idle-active"), QStringLiteral("yes"));
   QVERIFY(notices("/service/new2.php").isEmpty());
 
@@ -322,7 +324,7 @@ void PlayerTest::userChannelIsSubmittedOnceAndStaysSent() {
 
   // Playing it again sends nothing more.
   player_->startOrStop();
-  QCOMPARE(status(), kPlayerStatusStopped);
+  QCOMPARE(status(), playerStatusStopped());
   player_->startOrStop();
   QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Playing"), kWait);
   QTest::qWait(100);

@@ -148,7 +148,7 @@ void StreamRecoveryTest::droppedLiveStreamReconnectsByItself() {
   // The source drops and is back a moment later, as an Icecast mount does.
   server.setOnline(false);
   server.dropListeners();
-  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), kPlayerStatusReconnecting, kWait);
+  QTRY_COMPARE_WITH_TIMEOUT(playerStatusText(player_->state()), playerStatusReconnecting(), kWait);
   QTest::qWait(200);
   server.setOnline(true);
   QTRY_COMPARE_WITH_TIMEOUT(state().kind, PlayerState::Kind::Playing, kWait);
@@ -189,7 +189,7 @@ void StreamRecoveryTest::lostLiveStreamGivesUpSayingWhy() {
            qPrintable(message));
   if (!stall) QVERIFY2(message.contains(QStringLiteral("404")), qPrintable(message));  // the last attempt's answer
   QTRY_COMPARE_WITH_TIMEOUT(reported(), 1, kWait);
-  QCOMPARE(playerStatusText(player_->state()), kPlayerStatusStopped);
+  QCOMPARE(playerStatusText(player_->state()), playerStatusStopped());
   QVERIFY(!startButtonStops(state()));  // "START CHANNEL"
 }
 

@@ -100,7 +100,7 @@ class RefServiceEndToEndTest : public QObject {
     prompts->answers = {true};
     closeWhenFinished(form);
     sequences.activate();
-    QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
+    QCOMPARE(prompts->questions, QStringList{outdatedQuestion()});
     QCOMPARE(form.statusText(), QStringLiteral("Complete!"));
     QCOMPARE(fileContents(data->tellvaneDir() + "/channels.dat"), fileContents(service->cataloguePath()));
     QCOMPARE(state.model.catalogue.versionStamp, QByteArray(kSmallStamp));

@@ -140,7 +140,7 @@ class HttpGetTest : public QObject {
     });
     const HttpGetResult result = client.get(urlAt(*server, "/slow"));
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, kTransferClosedText);
+    QCOMPARE(result.error, transferClosedText());
     QVERIFY(result.body.isEmpty());
     QVERIFY2(chunksSent < 10, "the server went on sending to the end");
     client.abort();  // nothing runs any more: harmless

@@ -53,16 +53,16 @@ TEST(ParseDownloadReply, FramingRules) {
     DownloadReplyKind kind;
     QString status;
   } cases[] = {
-      {"empty", {}, DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"6 bytes, length matches", framedBytes(258, {}), DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"7 bytes, length matches", framedBytes(258, "x"), DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"length too large", framedBytes(258, "abcd", 11), DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"length too small", framedBytes(258, "abcd", 9), DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"negative length", framedBytes(258, "abcd", -10), DownloadReplyKind::Incomplete, kStatusIncomplete},
-      {"catalogue", framedBytes(258, "abcd"), DownloadReplyKind::Catalogue, kStatusComplete},
+      {"empty", {}, DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"6 bytes, length matches", framedBytes(258, {}), DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"7 bytes, length matches", framedBytes(258, "x"), DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"length too large", framedBytes(258, "abcd", 11), DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"length too small", framedBytes(258, "abcd", 9), DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"negative length", framedBytes(258, "abcd", -10), DownloadReplyKind::Incomplete, downloadIncompleteText()},
+      {"catalogue", framedBytes(258, "abcd"), DownloadReplyKind::Catalogue, downloadCompleteText()},
       {"message of 8 bytes", framedBytes(259, "OK"), DownloadReplyKind::Message, QStringLiteral("OK")},
       {"message in Windows-1252", framedBytes(259, "Caf\xe9"), DownloadReplyKind::Message, QStringLiteral("Caf\u00e9")},
-      {"unknown code", framedBytes(257, "abcd"), DownloadReplyKind::Unknown, kStatusUnknownProtocol},
+      {"unknown code", framedBytes(257, "abcd"), DownloadReplyKind::Unknown, unknownProtocolText()},
   };
   for (const auto& c : cases) {
     const DownloadReply reply = parseDownloadReply(c.reply);

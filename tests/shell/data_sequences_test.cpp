@@ -61,7 +61,7 @@ class DataSequencesTest : public QObject {
     QVERIFY(state.model.catalogue.channels.empty());
     QCOMPARE(hooks.calls, QStringList({"sort:0", "refresh"}));
     sequences->activate();
-    QCOMPARE(prompts->questions, QStringList{kOutdatedQuestion});
+    QCOMPARE(prompts->questions, QStringList{outdatedQuestion()});
     QCOMPARE(prompts->icons.last(), PromptIcon::Error);
     sequences->activate();  // No leaves it set: asked again
     QCOMPARE(prompts->questions.size(), 2);
@@ -108,7 +108,7 @@ class DataSequencesTest : public QObject {
     data->writeFile("favorites.dat", "1\r\nx\r\n");
     data->writeFile("userdef.dat", "1|1|0|n|u|0|1||1|1\r\n");
     sequences->loadData();
-    QCOMPARE(prompts->texts, QStringList{kRestartMessage});
+    QCOMPARE(prompts->texts, QStringList{restartMessage()});
     QVERIFY(programEndRequested());
     QVERIFY(!data->exists("favorites.dat"));
     QCOMPARE(data->readFile("favorites.dat.damaged"), QByteArray("1\r\nx\r\n"));
