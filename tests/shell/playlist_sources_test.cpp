@@ -136,6 +136,8 @@ class PlaylistSourcesTest : public QObject {
                  f.prompts.texts.last().endsWith(QStringLiteral("Add \"One stream\" as one channel instead?")),
              qPrintable(f.prompts.texts.last()));
     QCOMPARE(f.state().playlistSources.list.size(), size_t{1});
+    const int sourceChoice = choice->currentIndex();
+    choose(0);  // all sources: the new user channel is in the list
     const int oneStream = f.rowOf(QStringLiteral("One stream"));
     QVERIFY(oneStream >= 0);
     QCOMPARE(f.model()->channel(oneStream)->userDefined, uint8_t{kUserChannel});
@@ -144,6 +146,7 @@ class PlaylistSourcesTest : public QObject {
     f.prompts.answers = {true};
     f.commands()->removeChannel();
     QCOMPARE(f.rowOf(QStringLiteral("One stream")), -1);
+    choose(sourceChoice);
 
     // The user's file never gets a playlist channel; a restart brings the same list back,
     // without the network (the source is younger than a day).
