@@ -650,6 +650,13 @@
         <source>The guide&apos;s gzip data is damaged (%1).</source>
         <translation type="unfinished">I dati gzip della guida sono danneggiati (%1).</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GuideChannelCommand</name>
@@ -1499,6 +1506,13 @@ Aggiungere invece «%2» come un unico canale?</translation>
     <message>
         <source>None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -651,6 +651,14 @@
         <source>The guide&apos;s gzip data is damaged (%1).</source>
         <translation type="unfinished">Дані gzip телепрограми пошкоджено (%1).</translation>
     </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GuideChannelCommand</name>
@@ -1510,6 +1518,14 @@ Add &quot;%2&quot; as one channel instead?</source>
     <message>
         <source>None</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

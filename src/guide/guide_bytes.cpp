@@ -11,8 +11,9 @@ constexpr int kInflateChunk = 256 * 1024;
 
 QString guideSizeText(qint64 bytes) {
   if (bytes >= 1024 * 1024) return QCoreApplication::translate("GuideBytes", "%1 MiB").arg(bytes / (1024 * 1024));
-  return bytes >= 1024 ? QCoreApplication::translate("GuideBytes", "%1 KiB").arg(bytes / 1024)
-                       : QCoreApplication::translate("GuideBytes", "%n bytes", nullptr, static_cast<int>(bytes));
+  if (bytes >= 1024) return QCoreApplication::translate("GuideBytes", "%1 KiB").arg(bytes / 1024);
+  const int count = static_cast<int>(bytes);
+  return QCoreApplication::translate("GuideBytes", "%n bytes", nullptr, count);
 }
 
 GuideBytes::~GuideBytes() {

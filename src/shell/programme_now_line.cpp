@@ -39,7 +39,8 @@ class ElidingLabel : public QLabel {
 };
 
 QString minutesText(qint64 elapsed, qint64 total) {
-  return QCoreApplication::translate("ProgrammeNowLine", "%1 of %n min", nullptr, static_cast<int>(total)).arg(elapsed);
+  const int minutes = static_cast<int>(total);
+  return QCoreApplication::translate("ProgrammeNowLine", "%1 of %n min", nullptr, minutes).arg(elapsed);
 }
 
 }  // namespace
