@@ -5,27 +5,27 @@
     <name>AddGuideSourceDialog</name>
     <message>
         <source>Add Guide Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une source de guide</translation>
     </message>
     <message>
         <source>https://.../guide.xml.gz or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>https://.../guide.xml.gz ou un fichier</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nom&#xa0;:</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Address or file:</source>
-        <translation type="unfinished">&amp;Adresse ou fichier&#xa0;:</translation>
+        <translation>&amp;Adresse ou fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Guide File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de guide</translation>
     </message>
     <message>
         <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guides XMLTV (*.xml *.xml.gz *.gz);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
 </context>
 <context>
@@ -624,37 +624,37 @@
     <name>GuideBytes</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished">%1 Mio</translation>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished">%1 Kio</translation>
+        <translation>%1 Kio</translation>
     </message>
     <message>
         <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation type="unfinished">Le guide des programmes dépasse %1 une fois décompressé, bien plus qu’il n’en faut.</translation>
+        <translation>Le guide des programmes dépasse %1 une fois décompressé, bien plus qu’il n’en faut.</translation>
     </message>
     <message>
         <source>The guide cannot be read: %1</source>
-        <translation type="unfinished">Impossible de lire le guide des programmes&#xa0;: %1</translation>
+        <translation>Impossible de lire le guide des programmes&#xa0;: %1</translation>
     </message>
     <message>
         <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation type="unfinished">Impossible de décompresser le guide des programmes&#xa0;: zlib n’a pas démarré.</translation>
+        <translation>Impossible de décompresser le guide des programmes&#xa0;: zlib n’a pas démarré.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation type="unfinished">Les données gzip du guide s’arrêtent trop tôt&#xa0;: le fichier est incomplet.</translation>
+        <translation>Les données gzip du guide s’arrêtent trop tôt&#xa0;: le fichier est incomplet.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation type="unfinished">Les données gzip du guide sont endommagées (%1).</translation>
+        <translation>Les données gzip du guide sont endommagées (%1).</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
         </translation>
     </message>
 </context>
@@ -662,92 +662,92 @@
     <name>GuideChannelCommand</name>
     <message>
         <source>Choose guide channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la chaîne du guide…</translation>
     </message>
     <message>
         <source>The guide channel could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer la chaîne du guide&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>GuideChannelDialog</name>
     <message>
         <source>Current guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne du guide actuelle</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Choose guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la chaîne du guide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no guide channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’a pas de chaîne de guide.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» affiche le guide de %2 (%3), selon votre choix.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» affiche le guide de %2 (%3), trouvé automatiquement.</translation>
     </message>
     <message>
         <source>Filter by name or id</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer par nom ou identifiant</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Give up your choice: the channel&apos;s guide is found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner votre choix&#xa0;: le guide de la chaîne est trouvé automatiquement</translation>
     </message>
 </context>
 <context>
     <name>GuideDays</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Demain</translation>
     </message>
 </context>
 <context>
     <name>GuideGridDialog</name>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide des programmes</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler</translation>
     </message>
     <message>
         <source>The guide has no programmes for the favourites or the channels shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide n’a aucun programme pour les favoris ou les chaînes affichées.</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
     </message>
 </context>
 <context>
@@ -773,154 +773,154 @@
     <name>GuideRefresh</name>
     <message>
         <source>The guide folder %1 cannot be made.</source>
-        <translation type="unfinished">Impossible de créer le dossier du guide %1.</translation>
+        <translation>Impossible de créer le dossier du guide %1.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide «&#xa0;%1&#xa0;» n’a pas de fichier %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the server answered %1 without a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur a répondu %1 sans guide</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer le guide «&#xa0;%1&#xa0;»&#xa0;: %2. Sa dernière copie est utilisée.</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer le guide «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The guide could not be updated: %1. The last guide is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre à jour le guide&#xa0;: %1. Le dernier guide est conservé.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le guide «&#xa0;%1&#xa0;»&#xa0;: %2. Sa dernière copie est utilisée.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le guide «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tellvane service</source>
-        <translation type="unfinished"></translation>
+        <translation>service Tellvane</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceCommands</name>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le guide</translation>
     </message>
     <message>
         <source>Guide Sources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources du guide…</translation>
     </message>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide des programmes</translation>
     </message>
     <message>
         <source>Refreshing the programme guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation du guide des programmes…</translation>
     </message>
     <message>
         <source>Please enter a name for the guide source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour la source de guide.</translation>
     </message>
     <message>
         <source>Please enter the guide&apos;s address or choose its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir l’adresse du guide ou choisir son fichier.</translation>
     </message>
     <message>
         <source>There is no guide file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de guide %1 n’existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>No more than %n guide sources can be kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas plus de %n source de guide ne peut être conservée.</numerusform>
+            <numerusform>Pas plus de %n sources de guide ne peuvent être conservées.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; reads this guide already.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» lit déjà ce guide.</translation>
     </message>
     <message>
         <source>Remove the guide source &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la source de guide «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceDialogs</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Parcourir…</translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter…</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished">Supprimer…</translation>
+        <translation>Supprimer…</translation>
     </message>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le guide</translation>
     </message>
 </context>
 <context>
     <name>GuideSources</name>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished">Impossible de créer %1</translation>
+        <translation>Impossible de créer %1</translation>
     </message>
     <message>
         <source>The guide source list %1 is damaged; it is read as empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des sources de guide %1 est endommagée&#xa0;; elle est lue comme vide.</translation>
     </message>
 </context>
 <context>
     <name>GuideSourcesDialog</name>
     <message>
         <source>Guide Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources du guide</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Address or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse ou fichier</translation>
     </message>
     <message>
         <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les guides du service et de vos sources de listes sont lus aussi&#xa0;; quand deux guides ont la même chaîne, celui qui est listé en premier l’emporte.</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"> h</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Refresh at start after:</source>
-        <translation type="unfinished">Actualiser au démarrage après&#xa0;:</translation>
+        <translation>Actualiser au démarrage après&#xa0;:</translation>
     </message>
     <message>
         <source>Last refresh: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière actualisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Last refresh: never</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière actualisation&#xa0;: jamais</translation>
     </message>
 </context>
 <context>
@@ -938,23 +938,23 @@
     <name>GuideViews</name>
     <message>
         <source>Cancel reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le rappel</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler</translation>
     </message>
     <message>
         <source>Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme…</translation>
     </message>
     <message>
         <source>Programme Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide des programmes…</translation>
     </message>
     <message>
         <source>Search Programmes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des programmes…</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>The download cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire le téléchargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1114,11 +1114,11 @@
     <name>NowColumn</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Show the programme now on each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le programme en cours sur chaque chaîne</translation>
     </message>
 </context>
 <context>
@@ -1490,28 +1490,28 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lire</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeNowLine</name>
     <message>
         <source>No programme now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme en ce moment</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite&#xa0;: %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sur %n min</numerusform>
+            <numerusform>%1 sur %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -1519,56 +1519,56 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
     <name>ProgrammeSearchDialog</name>
     <message>
         <source>Search Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des programmes</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Chaîne</translation>
+        <translation>Chaîne</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
     </message>
     <message>
         <source>No programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme trouvé.</translation>
     </message>
     <message>
         <source>1 programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 programme trouvé.</translation>
     </message>
     <message numerus="yes">
         <source>%n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n programme trouvé.</numerusform>
+            <numerusform>%n programmes trouvés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The first %n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les %n premiers programmes trouvés.</numerusform>
+            <numerusform>Les %n premiers programmes trouvés.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,50 +1591,50 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
     <name>Reminders</name>
     <message>
         <source>This programme has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme a déjà commencé.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDialog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Me rappeler</translation>
     </message>
     <message>
         <source>Schedule - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme – %1</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappel</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide n’a aucun programme pour cette chaîne.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide n’a aucun programme pour ce jour.</translation>
     </message>
 </context>
 <context>

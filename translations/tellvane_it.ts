@@ -5,27 +5,27 @@
     <name>AddGuideSourceDialog</name>
     <message>
         <source>Add Guide Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi sorgente guida</translation>
     </message>
     <message>
         <source>https://.../guide.xml.gz or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>https://.../guide.xml.gz o un file</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nome:</translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Address or file:</source>
-        <translation type="unfinished">&amp;Indirizzo o file:</translation>
+        <translation>&amp;Indirizzo o file:</translation>
     </message>
     <message>
         <source>Guide File</source>
-        <translation type="unfinished"></translation>
+        <translation>File della guida</translation>
     </message>
     <message>
         <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide XMLTV (*.xml *.xml.gz *.gz);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
 </context>
 <context>
@@ -624,37 +624,37 @@
     <name>GuideBytes</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished">%1 MiB</translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished">%1 KiB</translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation type="unfinished">La guida TV supera %1 una volta decompressa, più di quanto serva a qualsiasi guida.</translation>
+        <translation>La guida TV supera %1 una volta decompressa, più di quanto serva a qualsiasi guida.</translation>
     </message>
     <message>
         <source>The guide cannot be read: %1</source>
-        <translation type="unfinished">Impossibile leggere la guida TV: %1</translation>
+        <translation>Impossibile leggere la guida TV: %1</translation>
     </message>
     <message>
         <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation type="unfinished">Impossibile decomprimere la guida TV: zlib non si è avviato.</translation>
+        <translation>Impossibile decomprimere la guida TV: zlib non si è avviato.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation type="unfinished">I dati gzip della guida finiscono prima del previsto: il file è incompleto.</translation>
+        <translation>I dati gzip della guida finiscono prima del previsto: il file è incompleto.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation type="unfinished">I dati gzip della guida sono danneggiati (%1).</translation>
+        <translation>I dati gzip della guida sono danneggiati (%1).</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
         </translation>
     </message>
 </context>
@@ -662,92 +662,92 @@
     <name>GuideChannelCommand</name>
     <message>
         <source>Choose guide channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli canale della guida…</translation>
     </message>
     <message>
         <source>The guide channel could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il canale della guida: %1</translation>
     </message>
 </context>
 <context>
     <name>GuideChannelDialog</name>
     <message>
         <source>Current guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale della guida attuale</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Choose guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli canale della guida</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no guide channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non ha un canale della guida.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» mostra la guida di %2 (%3), come hai scelto.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» mostra la guida di %2 (%3), trovata automaticamente.</translation>
     </message>
     <message>
         <source>Filter by name or id</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per nome o ID</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Give up your choice: the channel&apos;s guide is found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinuncia alla tua scelta: la guida del canale viene trovata automaticamente</translation>
     </message>
 </context>
 <context>
     <name>GuideDays</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Domani</translation>
     </message>
 </context>
 <context>
     <name>GuideGridDialog</name>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo</translation>
     </message>
     <message>
         <source>The guide has no programmes for the favourites or the channels shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida non ha programmi per i preferiti o per i canali mostrati.</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è ancora una guida TV.</translation>
     </message>
 </context>
 <context>
@@ -773,154 +773,154 @@
     <name>GuideRefresh</name>
     <message>
         <source>The guide folder %1 cannot be made.</source>
-        <translation type="unfinished">Impossibile creare la cartella della guida %1.</translation>
+        <translation>Impossibile creare la cartella della guida %1.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida «%1» non ha il file %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1 without a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>il server ha risposto %1 senza guida</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la guida «%1»: %2. Viene usata la sua ultima copia.</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scaricare la guida «%1»: %2.</translation>
     </message>
     <message>
         <source>The guide could not be updated: %1. The last guide is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare la guida: %1. Viene mantenuta l’ultima guida.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la guida «%1»: %2. Viene usata la sua ultima copia.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la guida «%1»: %2.</translation>
     </message>
     <message>
         <source>Tellvane service</source>
-        <translation type="unfinished"></translation>
+        <translation>servizio Tellvane</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceCommands</name>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna guida</translation>
     </message>
     <message>
         <source>Guide Sources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgenti della guida…</translation>
     </message>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV</translation>
     </message>
     <message>
         <source>Refreshing the programme guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento della guida TV…</translation>
     </message>
     <message>
         <source>Please enter a name for the guide source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome per la sorgente della guida.</translation>
     </message>
     <message>
         <source>Please enter the guide&apos;s address or choose its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l’indirizzo della guida o scegli il suo file.</translation>
     </message>
     <message>
         <source>There is no guide file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della guida %1 non esiste.</translation>
     </message>
     <message numerus="yes">
         <source>No more than %n guide sources can be kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non si può tenere più di %n sorgente della guida.</numerusform>
+            <numerusform>Non si possono tenere più di %n sorgenti della guida.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; reads this guide already.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» legge già questa guida.</translation>
     </message>
     <message>
         <source>Remove the guide source &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la sorgente della guida «%1»?</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceDialogs</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Sfoglia…</translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi…</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished">Rimuovi…</translation>
+        <translation>Rimuovi…</translation>
     </message>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna guida</translation>
     </message>
 </context>
 <context>
     <name>GuideSources</name>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished">Impossibile creare %1</translation>
+        <translation>Impossibile creare %1</translation>
     </message>
     <message>
         <source>The guide source list %1 is damaged; it is read as empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elenco delle sorgenti della guida %1 è danneggiato; viene letto come vuoto.</translation>
     </message>
 </context>
 <context>
     <name>GuideSourcesDialog</name>
     <message>
         <source>Guide Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgenti della guida</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Address or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo o file</translation>
     </message>
     <message>
         <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vengono lette anche le guide del servizio e delle tue sorgenti playlist; se due guide hanno lo stesso canale, vince quella elencata per prima.</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"> h</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Refresh at start after:</source>
-        <translation type="unfinished">Aggiorna all’avvio dopo:</translation>
+        <translation>Aggiorna all’avvio dopo:</translation>
     </message>
     <message>
         <source>Last refresh: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento: %1</translation>
     </message>
     <message>
         <source>Last refresh: never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento: mai</translation>
     </message>
 </context>
 <context>
@@ -938,23 +938,23 @@
     <name>GuideViews</name>
     <message>
         <source>Cancel reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla promemoria</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo</translation>
     </message>
     <message>
         <source>Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palinsesto…</translation>
     </message>
     <message>
         <source>Programme Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida TV…</translation>
     </message>
     <message>
         <source>Search Programmes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca programmi…</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>The download cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il download: %1</translation>
     </message>
 </context>
 <context>
@@ -1114,11 +1114,11 @@
     <name>NowColumn</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Show the programme now on each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il programma in onda su ogni canale</translation>
     </message>
 </context>
 <context>
@@ -1490,28 +1490,28 @@ Aggiungere invece «%2» come un unico canale?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeNowLine</name>
     <message>
         <source>No programme now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma ora</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo: %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n min</numerusform>
+            <numerusform>%1 di %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -1519,56 +1519,56 @@ Aggiungere invece «%2» come un unico canale?</translation>
     <name>ProgrammeSearchDialog</name>
     <message>
         <source>Search Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca programmi</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Canale</translation>
+        <translation>Canale</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è ancora una guida TV.</translation>
     </message>
     <message>
         <source>No programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma trovato.</translation>
     </message>
     <message>
         <source>1 programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 programma trovato.</translation>
     </message>
     <message numerus="yes">
         <source>%n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n programma trovato.</numerusform>
+            <numerusform>%n programmi trovati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The first %n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I primi %n programmi trovati.</numerusform>
+            <numerusform>I primi %n programmi trovati.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,50 +1591,50 @@ Aggiungere invece «%2» come un unico canale?</translation>
     <name>Reminders</name>
     <message>
         <source>This programme has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo programma è già iniziato.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDialog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Riproduci</translation>
+        <translation>Riproduci</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo</translation>
     </message>
     <message>
         <source>Schedule - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palinsesto – %1</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Promemoria</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è ancora una guida TV.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida non ha programmi per questo canale.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La guida non ha programmi per questo giorno.</translation>
     </message>
 </context>
 <context>

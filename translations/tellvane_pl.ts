@@ -5,27 +5,27 @@
     <name>AddGuideSourceDialog</name>
     <message>
         <source>Add Guide Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj źródło przewodnika</translation>
     </message>
     <message>
         <source>https://.../guide.xml.gz or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>https://.../guide.xml.gz lub plik</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nazwa:</translation>
+        <translation>&amp;Nazwa:</translation>
     </message>
     <message>
         <source>&amp;Address or file:</source>
-        <translation type="unfinished">&amp;Adres lub plik:</translation>
+        <translation>&amp;Adres lub plik:</translation>
     </message>
     <message>
         <source>Guide File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik przewodnika</translation>
     </message>
     <message>
         <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodniki XMLTV (*.xml *.xml.gz *.gz);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
 </context>
 <context>
@@ -625,38 +625,38 @@
     <name>GuideBytes</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished">%1 MiB</translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished">%1 KiB</translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation type="unfinished">Przewodnik programowy po rozpakowaniu przekracza %1, więcej niż potrzebuje jakikolwiek przewodnik.</translation>
+        <translation>Przewodnik programowy po rozpakowaniu przekracza %1, więcej niż potrzebuje jakikolwiek przewodnik.</translation>
     </message>
     <message>
         <source>The guide cannot be read: %1</source>
-        <translation type="unfinished">Nie można odczytać przewodnika programowego: %1</translation>
+        <translation>Nie można odczytać przewodnika programowego: %1</translation>
     </message>
     <message>
         <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation type="unfinished">Nie można rozpakować przewodnika programowego: nie uruchomiono zlib.</translation>
+        <translation>Nie można rozpakować przewodnika programowego: nie uruchomiono zlib.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation type="unfinished">Dane gzip przewodnika kończą się przedwcześnie: plik jest niekompletny.</translation>
+        <translation>Dane gzip przewodnika kończą się przedwcześnie: plik jest niekompletny.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation type="unfinished">Dane gzip przewodnika są uszkodzone (%1).</translation>
+        <translation>Dane gzip przewodnika są uszkodzone (%1).</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
         </translation>
     </message>
 </context>
@@ -664,92 +664,92 @@
     <name>GuideChannelCommand</name>
     <message>
         <source>Choose guide channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał przewodnika…</translation>
     </message>
     <message>
         <source>The guide channel could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać kanału przewodnika: %1</translation>
     </message>
 </context>
 <context>
     <name>GuideChannelDialog</name>
     <message>
         <source>Current guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bieżący kanał przewodnika</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator</translation>
     </message>
     <message>
         <source>Choose guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kanał przewodnika</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no guide channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie ma kanału przewodnika.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” pokazuje przewodnik kanału %2 (%3), zgodnie z Twoim wyborem.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” pokazuje przewodnik kanału %2 (%3), znaleziony automatycznie.</translation>
     </message>
     <message>
         <source>Filter by name or id</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj po nazwie lub identyfikatorze</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatycznie</translation>
     </message>
     <message>
         <source>Give up your choice: the channel&apos;s guide is found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Porzuć swój wybór: przewodnik kanału zostanie znaleziony automatycznie</translation>
     </message>
 </context>
 <context>
     <name>GuideDays</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziś</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jutro</translation>
     </message>
 </context>
 <context>
     <name>GuideGridDialog</name>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik programowy</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Odtwórz</translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij</translation>
     </message>
     <message>
         <source>The guide has no programmes for the favourites or the channels shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik nie ma audycji dla ulubionych ani dla pokazanych kanałów.</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
     </message>
 </context>
 <context>
@@ -775,155 +775,155 @@
     <name>GuideRefresh</name>
     <message>
         <source>The guide folder %1 cannot be made.</source>
-        <translation type="unfinished">Nie można utworzyć folderu przewodnika %1.</translation>
+        <translation>Nie można utworzyć folderu przewodnika %1.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik „%1” nie ma pliku %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1 without a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer odpowiedział %1 bez przewodnika</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać przewodnika „%1”: %2. Używana jest jego ostatnia kopia.</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać przewodnika „%1”: %2.</translation>
     </message>
     <message>
         <source>The guide could not be updated: %1. The last guide is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować przewodnika: %1. Zachowano ostatni przewodnik.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać przewodnika „%1”: %2. Używana jest jego ostatnia kopia.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać przewodnika „%1”: %2.</translation>
     </message>
     <message>
         <source>Tellvane service</source>
-        <translation type="unfinished"></translation>
+        <translation>usługa Tellvane</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceCommands</name>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież przewodnik</translation>
     </message>
     <message>
         <source>Guide Sources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła przewodnika…</translation>
     </message>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik programowy</translation>
     </message>
     <message>
         <source>Refreshing the programme guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odświeżanie przewodnika programowego…</translation>
     </message>
     <message>
         <source>Please enter a name for the guide source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj nazwę źródła przewodnika.</translation>
     </message>
     <message>
         <source>Please enter the guide&apos;s address or choose its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podaj adres przewodnika lub wybierz jego plik.</translation>
     </message>
     <message>
         <source>There is no guide file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik przewodnika %1 nie istnieje.</translation>
     </message>
     <message numerus="yes">
         <source>No more than %n guide sources can be kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Można zachować najwyżej %n źródło przewodnika.</numerusform>
+            <numerusform>Można zachować najwyżej %n źródła przewodnika.</numerusform>
+            <numerusform>Można zachować najwyżej %n źródeł przewodnika.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; reads this guide already.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” już czyta ten przewodnik.</translation>
     </message>
     <message>
         <source>Remove the guide source &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć źródło przewodnika „%1”?</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceDialogs</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Przeglądaj…</translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj…</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished">Usuń…</translation>
+        <translation>Usuń…</translation>
     </message>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Odśwież przewodnik</translation>
     </message>
 </context>
 <context>
     <name>GuideSources</name>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished">Nie można utworzyć %1</translation>
+        <translation>Nie można utworzyć %1</translation>
     </message>
     <message>
         <source>The guide source list %1 is damaged; it is read as empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista źródeł przewodnika %1 jest uszkodzona; jest odczytywana jako pusta.</translation>
     </message>
 </context>
 <context>
     <name>GuideSourcesDialog</name>
     <message>
         <source>Guide Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródła przewodnika</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nazwa</translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Address or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres lub plik</translation>
     </message>
     <message>
         <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywane są też przewodniki usługi i Twoich źródeł playlist; gdy dwa przewodniki mają ten sam kanał, wygrywa ten wymieniony wcześniej.</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"> godz.</translation>
+        <translation> godz.</translation>
     </message>
     <message>
         <source>Refresh at start after:</source>
-        <translation type="unfinished">Odśwież przy starcie po:</translation>
+        <translation>Odśwież przy starcie po:</translation>
     </message>
     <message>
         <source>Last refresh: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie odświeżenie: %1</translation>
     </message>
     <message>
         <source>Last refresh: never</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie odświeżenie: nigdy</translation>
     </message>
 </context>
 <context>
@@ -941,23 +941,23 @@
     <name>GuideViews</name>
     <message>
         <source>Cancel reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj przypomnienie</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij</translation>
     </message>
     <message>
         <source>Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramówka…</translation>
     </message>
     <message>
         <source>Programme Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik programowy…</translation>
     </message>
     <message>
         <source>Search Programmes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj audycji…</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>The download cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pobieranych danych: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,11 +1119,11 @@
     <name>NowColumn</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>Show the programme now on each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż bieżącą audycję każdego kanału</translation>
     </message>
 </context>
 <context>
@@ -1502,29 +1502,29 @@ Dodać „%2” jako jeden kanał?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Odtwórz</translation>
+        <translation>Odtwórz</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeNowLine</name>
     <message>
         <source>No programme now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz brak audycji</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Następnie: %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n min</numerusform>
+            <numerusform>%1 z %n min</numerusform>
+            <numerusform>%1 z %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,58 +1532,58 @@ Dodać „%2” jako jeden kanał?</translation>
     <name>ProgrammeSearchDialog</name>
     <message>
         <source>Search Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj audycji</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tytuł</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Kanał</translation>
+        <translation>Kanał</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzień</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Odtwórz</translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
     </message>
     <message>
         <source>No programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono audycji.</translation>
     </message>
     <message>
         <source>1 programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono 1 audycję.</translation>
     </message>
     <message numerus="yes">
         <source>%n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Znaleziono %n audycję.</numerusform>
+            <numerusform>Znaleziono %n audycje.</numerusform>
+            <numerusform>Znaleziono %n audycji.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The first %n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -1606,50 +1606,50 @@ Dodać „%2” jako jeden kanał?</translation>
     <name>Reminders</name>
     <message>
         <source>This programme has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta audycja już się rozpoczęła.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDialog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Audycja</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Odtwórz</translation>
+        <translation>Odtwórz</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnij</translation>
     </message>
     <message>
         <source>Schedule - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramówka – %1</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienie</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik nie ma audycji dla tego kanału.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik nie ma audycji na ten dzień.</translation>
     </message>
 </context>
 <context>

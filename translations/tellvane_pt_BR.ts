@@ -5,27 +5,27 @@
     <name>AddGuideSourceDialog</name>
     <message>
         <source>Add Guide Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fonte de guia</translation>
     </message>
     <message>
         <source>https://.../guide.xml.gz or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>https://.../guide.xml.gz ou um arquivo</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nome:</translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>&amp;Address or file:</source>
-        <translation type="unfinished">&amp;Endereço ou arquivo:</translation>
+        <translation>&amp;Endereço ou arquivo:</translation>
     </message>
     <message>
         <source>Guide File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de guia</translation>
     </message>
     <message>
         <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias XMLTV (*.xml *.xml.gz *.gz);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
 </context>
 <context>
@@ -624,37 +624,37 @@
     <name>GuideBytes</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished">%1 MiB</translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished">%1 KiB</translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation type="unfinished">O guia de programação tem mais de %1 descompactado, mais do que qualquer guia precisa.</translation>
+        <translation>O guia de programação tem mais de %1 descompactado, mais do que qualquer guia precisa.</translation>
     </message>
     <message>
         <source>The guide cannot be read: %1</source>
-        <translation type="unfinished">Não foi possível ler o guia de programação: %1</translation>
+        <translation>Não foi possível ler o guia de programação: %1</translation>
     </message>
     <message>
         <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation type="unfinished">Não foi possível descompactar o guia de programação: o zlib não iniciou.</translation>
+        <translation>Não foi possível descompactar o guia de programação: o zlib não iniciou.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation type="unfinished">Os dados gzip do guia terminam antes da hora: o arquivo está incompleto.</translation>
+        <translation>Os dados gzip do guia terminam antes da hora: o arquivo está incompleto.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation type="unfinished">Os dados gzip do guia estão danificados (%1).</translation>
+        <translation>Os dados gzip do guia estão danificados (%1).</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
 </context>
@@ -662,92 +662,92 @@
     <name>GuideChannelCommand</name>
     <message>
         <source>Choose guide channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher canal do guia…</translation>
     </message>
     <message>
         <source>The guide channel could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o canal do guia: %1</translation>
     </message>
 </context>
 <context>
     <name>GuideChannelDialog</name>
     <message>
         <source>Current guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal do guia atual</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Choose guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher canal do guia</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no guide channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não tem canal de guia.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mostra o guia de %2 (%3), como você escolheu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mostra o guia de %2 (%3), encontrado automaticamente.</translation>
     </message>
     <message>
         <source>Filter by name or id</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nome ou ID</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Give up your choice: the channel&apos;s guide is found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer sua escolha: o guia do canal é encontrado automaticamente</translation>
     </message>
 </context>
 <context>
     <name>GuideDays</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amanhã</translation>
     </message>
 </context>
 <context>
     <name>GuideGridDialog</name>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de programação</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>The guide has no programmes for the favourites or the channels shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia não tem programas para os favoritos ou os canais exibidos.</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há guia de programação.</translation>
     </message>
 </context>
 <context>
@@ -773,154 +773,154 @@
     <name>GuideRefresh</name>
     <message>
         <source>The guide folder %1 cannot be made.</source>
-        <translation type="unfinished">Não foi possível criar a pasta do guia %1.</translation>
+        <translation>Não foi possível criar a pasta do guia %1.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia “%1” não tem o arquivo %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1 without a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>o servidor respondeu %1 sem guia</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o guia “%1”: %2. A última cópia dele é usada.</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o guia “%1”: %2.</translation>
     </message>
     <message>
         <source>The guide could not be updated: %1. The last guide is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o guia: %1. O último guia é mantido.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o guia “%1”: %2. A última cópia dele é usada.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o guia “%1”: %2.</translation>
     </message>
     <message>
         <source>Tellvane service</source>
-        <translation type="unfinished"></translation>
+        <translation>serviço Tellvane</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceCommands</name>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar guia</translation>
     </message>
     <message>
         <source>Guide Sources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes do guia…</translation>
     </message>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de programação</translation>
     </message>
     <message>
         <source>Refreshing the programme guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando o guia de programação…</translation>
     </message>
     <message>
         <source>Please enter a name for the guide source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome para a fonte de guia.</translation>
     </message>
     <message>
         <source>Please enter the guide&apos;s address or choose its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o endereço do guia ou escolha o arquivo dele.</translation>
     </message>
     <message>
         <source>There is no guide file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de guia %1 não existe.</translation>
     </message>
     <message numerus="yes">
         <source>No more than %n guide sources can be kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não é possível manter mais de %n fonte de guia.</numerusform>
+            <numerusform>Não é possível manter mais de %n fontes de guia.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; reads this guide already.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” já lê este guia.</translation>
     </message>
     <message>
         <source>Remove the guide source &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a fonte de guia “%1”?</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceDialogs</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Procurar…</translation>
+        <translation>Procurar…</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar…</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished">Remover…</translation>
+        <translation>Remover…</translation>
     </message>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar guia</translation>
     </message>
 </context>
 <context>
     <name>GuideSources</name>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished">Não foi possível criar %1</translation>
+        <translation>Não foi possível criar %1</translation>
     </message>
     <message>
         <source>The guide source list %1 is damaged; it is read as empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de fontes de guia %1 está danificada; ela é lida como vazia.</translation>
     </message>
 </context>
 <context>
     <name>GuideSourcesDialog</name>
     <message>
         <source>Guide Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes do guia</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Address or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço ou arquivo</translation>
     </message>
     <message>
         <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os guias do serviço e das suas fontes de playlist também são lidos; quando dois guias têm o mesmo canal, vale o que aparece primeiro.</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"> h</translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>Refresh at start after:</source>
-        <translation type="unfinished">Atualizar ao iniciar após:</translation>
+        <translation>Atualizar ao iniciar após:</translation>
     </message>
     <message>
         <source>Last refresh: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização: %1</translation>
     </message>
     <message>
         <source>Last refresh: never</source>
-        <translation type="unfinished"></translation>
+        <translation>Última atualização: nunca</translation>
     </message>
 </context>
 <context>
@@ -938,23 +938,23 @@
     <name>GuideViews</name>
     <message>
         <source>Cancel reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar lembrete</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação…</translation>
     </message>
     <message>
         <source>Programme Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia de programação…</translation>
     </message>
     <message>
         <source>Search Programmes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas…</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>The download cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o download: %1</translation>
     </message>
 </context>
 <context>
@@ -1114,11 +1114,11 @@
     <name>NowColumn</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Show the programme now on each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o programa atual de cada canal</translation>
     </message>
 </context>
 <context>
@@ -1490,28 +1490,28 @@ Adicionar “%2” como um único canal?</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeNowLine</name>
     <message>
         <source>No programme now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa agora</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A seguir: %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n min</numerusform>
+            <numerusform>%1 de %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -1519,56 +1519,56 @@ Adicionar “%2” como um único canal?</translation>
     <name>ProgrammeSearchDialog</name>
     <message>
         <source>Search Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Canal</translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há guia de programação.</translation>
     </message>
     <message>
         <source>No programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa encontrado.</translation>
     </message>
     <message>
         <source>1 programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 programa encontrado.</translation>
     </message>
     <message numerus="yes">
         <source>%n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n programa encontrado.</numerusform>
+            <numerusform>%n programas encontrados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The first %n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Os primeiros %n programas encontrados.</numerusform>
+            <numerusform>Os primeiros %n programas encontrados.</numerusform>
         </translation>
     </message>
 </context>
@@ -1591,50 +1591,50 @@ Adicionar “%2” como um único canal?</translation>
     <name>Reminders</name>
     <message>
         <source>This programme has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este programa já começou.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDialog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Reproduzir</translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar-me</translation>
     </message>
     <message>
         <source>Schedule - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programação – %1</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrete</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há guia de programação.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia não tem programas para este canal.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>O guia não tem programas para este dia.</translation>
     </message>
 </context>
 <context>

@@ -5,27 +5,27 @@
     <name>AddGuideSourceDialog</name>
     <message>
         <source>Add Guide Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати джерело телепрограми</translation>
     </message>
     <message>
         <source>https://.../guide.xml.gz or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>https://.../guide.xml.gz або файл</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Назва:</translation>
+        <translation>&amp;Назва:</translation>
     </message>
     <message>
         <source>&amp;Address or file:</source>
-        <translation type="unfinished">&amp;Адреса або файл:</translation>
+        <translation>&amp;Адреса або файл:</translation>
     </message>
     <message>
         <source>Guide File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл телепрограми</translation>
     </message>
     <message>
         <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограми XMLTV (*.xml *.xml.gz *.gz);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
 </context>
 <context>
@@ -625,38 +625,38 @@
     <name>GuideBytes</name>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished">%1 МіБ</translation>
+        <translation>%1 МіБ</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished">%1 КіБ</translation>
+        <translation>%1 КіБ</translation>
     </message>
     <message>
         <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation type="unfinished">Телепрограма в розпакованому вигляді більша за %1 — більше, ніж потрібно будь-якій телепрограмі.</translation>
+        <translation>Телепрограма в розпакованому вигляді більша за %1 — більше, ніж потрібно будь-якій телепрограмі.</translation>
     </message>
     <message>
         <source>The guide cannot be read: %1</source>
-        <translation type="unfinished">Не вдається прочитати телепрограму: %1</translation>
+        <translation>Не вдається прочитати телепрограму: %1</translation>
     </message>
     <message>
         <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation type="unfinished">Не вдається розпакувати телепрограму: zlib не запустився.</translation>
+        <translation>Не вдається розпакувати телепрограму: zlib не запустився.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation type="unfinished">Дані gzip телепрограми обриваються: файл неповний.</translation>
+        <translation>Дані gzip телепрограми обриваються: файл неповний.</translation>
     </message>
     <message>
         <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation type="unfinished">Дані gzip телепрограми пошкоджено (%1).</translation>
+        <translation>Дані gzip телепрограми пошкоджено (%1).</translation>
     </message>
     <message numerus="yes">
         <source>%n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байти</numerusform>
+            <numerusform>%n байтів</numerusform>
         </translation>
     </message>
 </context>
@@ -664,92 +664,92 @@
     <name>GuideChannelCommand</name>
     <message>
         <source>Choose guide channel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати канал телепрограми…</translation>
     </message>
     <message>
         <source>The guide channel could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти канал телепрограми: %1</translation>
     </message>
 </context>
 <context>
     <name>GuideChannelDialog</name>
     <message>
         <source>Current guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний канал телепрограми</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Назва</translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор</translation>
     </message>
     <message>
         <source>Choose guide channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір каналу телепрограми</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no guide channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не має каналу телепрограми.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» показує телепрограму %2 (%3), як ви вибрали.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» показує телепрограму %2 (%3), знайдену автоматично.</translation>
     </message>
     <message>
         <source>Filter by name or id</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтр за назвою або ідентифікатором</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично</translation>
     </message>
     <message>
         <source>Give up your choice: the channel&apos;s guide is found automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати ваш вибір: телепрограму каналу буде знайдено автоматично</translation>
     </message>
 </context>
 <context>
     <name>GuideDays</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Завтра</translation>
     </message>
 </context>
 <context>
     <name>GuideGridDialog</name>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограма</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Відтворити</translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати</translation>
     </message>
     <message>
         <source>The guide has no programmes for the favourites or the channels shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>У телепрограмі немає передач для обраного або показаних каналів.</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограми поки немає.</translation>
     </message>
 </context>
 <context>
@@ -775,155 +775,155 @@
     <name>GuideRefresh</name>
     <message>
         <source>The guide folder %1 cannot be made.</source>
-        <translation type="unfinished">Не вдається створити теку телепрограми %1.</translation>
+        <translation>Не вдається створити теку телепрограми %1.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; has no file %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограма «%1» не має файлу %2.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати %1: %2</translation>
     </message>
     <message>
         <source>the server answered %1 without a guide</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер відповів %1 без телепрограми</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити телепрограму «%1»: %2. Використовується її остання копія.</translation>
     </message>
     <message>
         <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити телепрограму «%1»: %2.</translation>
     </message>
     <message>
         <source>The guide could not be updated: %1. The last guide is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити телепрограму: %1. Збережено останню телепрограму.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати телепрограму «%1»: %2. Використовується її остання копія.</translation>
     </message>
     <message>
         <source>The guide &quot;%1&quot; could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати телепрограму «%1»: %2.</translation>
     </message>
     <message>
         <source>Tellvane service</source>
-        <translation type="unfinished"></translation>
+        <translation>сервіс Tellvane</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceCommands</name>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити телепрограму</translation>
     </message>
     <message>
         <source>Guide Sources...</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерела телепрограми…</translation>
     </message>
     <message>
         <source>Programme Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограма</translation>
     </message>
     <message>
         <source>Refreshing the programme guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення телепрограми…</translation>
     </message>
     <message>
         <source>Please enter a name for the guide source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть назву джерела телепрограми.</translation>
     </message>
     <message>
         <source>Please enter the guide&apos;s address or choose its file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адресу телепрограми або виберіть її файл.</translation>
     </message>
     <message>
         <source>There is no guide file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу телепрограми %1 немає.</translation>
     </message>
     <message numerus="yes">
         <source>No more than %n guide sources can be kept.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Можна зберігати не більше %n джерела телепрограми.</numerusform>
+            <numerusform>Можна зберігати не більше %n джерел телепрограми.</numerusform>
+            <numerusform>Можна зберігати не більше %n джерел телепрограми.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; reads this guide already.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» уже читає цю телепрограму.</translation>
     </message>
     <message>
         <source>Remove the guide source &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити джерело телепрограми «%1»?</translation>
     </message>
 </context>
 <context>
     <name>GuideSourceDialogs</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">Огляд…</translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати…</translation>
     </message>
     <message>
         <source>Remove...</source>
-        <translation type="unfinished">Видалити…</translation>
+        <translation>Видалити…</translation>
     </message>
     <message>
         <source>Refresh Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити телепрограму</translation>
     </message>
 </context>
 <context>
     <name>GuideSources</name>
     <message>
         <source>Cannot create %1</source>
-        <translation type="unfinished">Не вдається створити %1</translation>
+        <translation>Не вдається створити %1</translation>
     </message>
     <message>
         <source>The guide source list %1 is damaged; it is read as empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список джерел телепрограми %1 пошкоджено; його прочитано як порожній.</translation>
     </message>
 </context>
 <context>
     <name>GuideSourcesDialog</name>
     <message>
         <source>Guide Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерела телепрограми</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Назва</translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Address or file</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса або файл</translation>
     </message>
     <message>
         <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограми сервісу та ваших джерел плейлистів теж читаються; якщо дві телепрограми мають один канал, перемагає вказана першою.</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"> год</translation>
+        <translation> год</translation>
     </message>
     <message>
         <source>Refresh at start after:</source>
-        <translation type="unfinished">Оновлювати під час запуску через:</translation>
+        <translation>Оновлювати під час запуску через:</translation>
     </message>
     <message>
         <source>Last refresh: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнє оновлення: %1</translation>
     </message>
     <message>
         <source>Last refresh: never</source>
-        <translation type="unfinished"></translation>
+        <translation>Останнє оновлення: ніколи</translation>
     </message>
 </context>
 <context>
@@ -941,23 +941,23 @@
     <name>GuideViews</name>
     <message>
         <source>Cancel reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати нагадування</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати</translation>
     </message>
     <message>
         <source>Schedule...</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад…</translation>
     </message>
     <message>
         <source>Programme Guide...</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограма…</translation>
     </message>
     <message>
         <source>Search Programmes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук передач…</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>The download cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати завантаження: %1</translation>
     </message>
 </context>
 <context>
@@ -1119,11 +1119,11 @@
     <name>NowColumn</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>Show the programme now on each channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати поточну передачу на кожному каналі</translation>
     </message>
 </context>
 <context>
@@ -1502,29 +1502,29 @@ Add &quot;%2&quot; as one channel instead?</source>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Відтворити</translation>
+        <translation>Відтворити</translation>
     </message>
 </context>
 <context>
     <name>ProgrammeNowLine</name>
     <message>
         <source>No programme now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз передачі немає</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Далі: %1</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 з %n хв</numerusform>
+            <numerusform>%1 з %n хв</numerusform>
+            <numerusform>%1 з %n хв</numerusform>
         </translation>
     </message>
 </context>
@@ -1532,58 +1532,58 @@ Add &quot;%2&quot; as one channel instead?</source>
     <name>ProgrammeSearchDialog</name>
     <message>
         <source>Search Programmes</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук передач</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">Канал</translation>
+        <translation>Канал</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Відтворити</translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограми поки немає.</translation>
     </message>
     <message>
         <source>No programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передач не знайдено.</translation>
     </message>
     <message>
         <source>1 programme found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено 1 передачу.</translation>
     </message>
     <message numerus="yes">
         <source>%n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Знайдено %n передачу.</numerusform>
+            <numerusform>Знайдено %n передачі.</numerusform>
+            <numerusform>Знайдено %n передач.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The first %n programmes found.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -1606,50 +1606,50 @@ Add &quot;%2&quot; as one channel instead?</source>
     <name>Reminders</name>
     <message>
         <source>This programme has already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця передача вже почалася.</translation>
     </message>
 </context>
 <context>
     <name>ScheduleDialog</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Час</translation>
     </message>
     <message>
         <source>Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Відтворити</translation>
+        <translation>Відтворити</translation>
     </message>
     <message>
         <source>Remind me</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати</translation>
     </message>
     <message>
         <source>Schedule - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад — %1</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>There is no programme guide yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телепрограми поки немає.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>У телепрограмі немає передач для цього каналу.</translation>
     </message>
     <message>
         <source>The guide has no programmes for this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>У телепрограмі немає передач на цей день.</translation>
     </message>
 </context>
 <context>
