@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Programmquelle hinzufügen</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz oder eine Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Adresse oder Datei:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Programmdatei</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>XMLTV-Programme (*.xml *.xml.gz *.gz);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -319,6 +346,10 @@
         <source>no</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -590,6 +621,136 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>Die Programmzeitschrift ist entpackt größer als %1, mehr als jede Programmzeitschrift braucht.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Die Programmzeitschrift kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Die Programmzeitschrift kann nicht entpackt werden: zlib startet nicht.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Die gzip-Daten der Programmzeitschrift enden zu früh: Die Datei ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Die gzip-Daten der Programmzeitschrift sind beschädigt (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Programmkanal wählen ...</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Der Programmkanal konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Aktueller Programmkanal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Programmkanal wählen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>„%1“ hat keinen Programmkanal.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>„%1“ zeigt das Programm von %2 (%3), wie Sie es gewählt haben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>„%1“ zeigt das Programm von %2 (%3), automatisch gefunden.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Nach Name oder ID filtern</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Ihre Wahl aufgeben: Das Programm des Senders wird automatisch gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Programmzeitschrift</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>Die Programmzeitschrift hat keine Sendungen für die Favoriten oder die angezeigten Sender.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Es gibt noch keine Programmzeitschrift.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -609,6 +770,160 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 für die Programmzeitschrift kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>Zur Programmzeitschrift „%1“ gibt es keine Datei %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>der Server antwortete %1 ohne Programmzeitschrift</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Die Programmzeitschrift „%1“ konnte nicht geholt werden: %2. Ihre letzte Kopie wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Die Programmzeitschrift „%1“ konnte nicht geholt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Die Programmzeitschrift konnte nicht aktualisiert werden: %1. Die letzte bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Die Programmzeitschrift „%1“ konnte nicht gelesen werden: %2. Ihre letzte Kopie wird verwendet.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Die Programmzeitschrift „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>Tellvane-Dienst</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Programm aktualisieren</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Programmquellen ...</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Programmzeitschrift</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Die Programmzeitschrift wird aktualisiert ...</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Bitte geben Sie einen Namen für die Programmquelle ein.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Bitte geben Sie die Adresse der Programmzeitschrift ein oder wählen Sie ihre Datei.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Es gibt keine Programmdatei %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Es kann höchstens %n Programmquelle gespeichert werden.</numerusform>
+            <numerusform>Es können höchstens %n Programmquellen gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>„%1“ liest diese Programmzeitschrift bereits.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Programmquelle „%1“ entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen ...</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen ...</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Entfernen ...</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Programm aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>Die Liste der Programmquellen %1 ist beschädigt; sie wird als leer gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Programmquellen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Adresse oder Datei</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Die Programme des Dienstes und Ihrer Playlist-Quellen werden ebenfalls gelesen; wo zwei Programme einen Sender haben, gilt das zuerst aufgeführte.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> Std.</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Beim Start aktualisieren nach:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Letzte Aktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Letzte Aktualisierung: nie</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -617,6 +932,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>sie wurde von einer anderen Programmversion geschrieben; bitte erneut importieren.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Erinnerung aufheben</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Sendeplan ...</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Programmzeitschrift ...</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Sendungen suchen ...</translation>
     </message>
 </context>
 <context>
@@ -656,6 +994,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Übertragung abgebrochen</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Der Download kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1108,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>„%1“ kann nicht abgespielt werden: nur Netzwerkstreams (%2) werden abgespielt.</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Die laufende Sendung jedes Senders zeigen</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1488,89 @@ Add &quot;%2&quot; as one channel instead?</source>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane benötigt die mpv-Bibliothek (libmpv), die Ihre Distribution mitliefert (libmpv2 unter Debian und Ubuntu). Möchten Sie jetzt die Installationsseite öffnen?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Keine Sendung zurzeit</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Danach: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 von %n Min.</numerusform>
+            <numerusform>%1 von %n Min.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Sendungen suchen</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Es gibt noch keine Programmzeitschrift.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Keine Sendung gefunden.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>1 Sendung gefunden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>%n Sendung gefunden.</numerusform>
+            <numerusform>%n Sendungen gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Die ersten %n gefundenen Sendungen.</numerusform>
+            <numerusform>Die ersten %n gefundenen Sendungen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1149,6 +1585,56 @@ Add &quot;%2&quot; as one channel instead?</source>
     <message>
         <source>Record</source>
         <translation>Aufnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Diese Sendung hat bereits begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Sendung</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Erinnern</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Sendeplan – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Es gibt noch keine Programmzeitschrift.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>Die Programmzeitschrift hat keine Sendungen für diesen Sender.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>Die Programmzeitschrift hat keine Sendungen für diesen Tag.</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1846,6 @@ Add &quot;%2&quot; as one channel instead?</source>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>Die Programmzeitschrift ist entpackt größer als %1, mehr als jede Programmzeitschrift braucht.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Die Programmzeitschrift kann nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Die Programmzeitschrift kann nicht entpackt werden: zlib startet nicht.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Die gzip-Daten der Programmzeitschrift enden zu früh: Die Datei ist unvollständig.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Die gzip-Daten der Programmzeitschrift sind beschädigt (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Ein Element der Programmzeitschrift ist größer als %1, mehr als jede Programmzeitschrift braucht.</translation>

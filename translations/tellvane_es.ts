@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Añadir fuente de guía</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz o un archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Dirección o archivo:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Archivo de guía</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Guías XMLTV (*.xml *.xml.gz *.gz);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -319,6 +346,10 @@
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -590,6 +621,136 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>La guía de programación ocupa más de %1 descomprimida, más de lo que necesita cualquier guía.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>No se puede leer la guía de programación: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>No se puede descomprimir la guía de programación: zlib no se inició.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Los datos gzip de la guía terminan antes de tiempo: el archivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Los datos gzip de la guía están dañados (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Elegir canal de la guía…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>No se pudo guardar el canal de la guía: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Canal de la guía actual</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Elegir canal de la guía</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>«%1» no tiene canal de guía.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>«%1» muestra la guía de %2 (%3), como usted eligió.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>«%1» muestra la guía de %2 (%3), encontrada automáticamente.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Filtrar por nombre o ID</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Descartar su elección: la guía del canal se busca automáticamente</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guía de programación</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>La guía no tiene programas para los favoritos ni para los canales mostrados.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Aún no hay guía de programación.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -609,6 +770,160 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta de la guía %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>La guía «%1» no tiene el archivo %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>el servidor respondió %1 sin guía</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>No se pudo obtener la guía «%1»: %2. Se usa su última copia.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>No se pudo obtener la guía «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>No se pudo actualizar la guía: %1. Se conserva la última guía.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>No se pudo leer la guía «%1»: %2. Se usa su última copia.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>No se pudo leer la guía «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>servicio de Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Actualizar guía</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Fuentes de la guía…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guía de programación</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Actualizando la guía de programación…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Introduzca un nombre para la fuente de guía.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Introduzca la dirección de la guía o elija su archivo.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>No existe el archivo de guía %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>No se puede guardar más de %n fuente de guía.</numerusform>
+            <numerusform>No se pueden guardar más de %n fuentes de guía.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>«%1» ya lee esta guía.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>¿Eliminar la fuente de guía «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Añadir…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Actualizar guía</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>No se puede crear %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>La lista de fuentes de guía %1 está dañada; se lee como vacía.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Fuentes de la guía</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Dirección o archivo</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>También se leen las guías del servicio y de sus fuentes de listas; si dos guías tienen un mismo canal, gana la que aparece primero.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Actualizar al iniciar tras:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Última actualización: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Última actualización: nunca</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -617,6 +932,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>la escribió otra versión del programa; vuelva a importarla.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Cancelar recordatorio</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Programación…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Guía de programación…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Buscar programas…</translation>
     </message>
 </context>
 <context>
@@ -656,6 +994,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Transferencia cancelada</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>No se puede escribir la descarga: %1</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1108,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>No se puede reproducir «%1»: solo se reproducen flujos de red (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Mostrar el programa actual de cada canal</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1488,89 @@ Add &quot;%2&quot; as one channel instead?</source>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane necesita la biblioteca mpv (libmpv), que incluye su distribución (libmpv2 en Debian y Ubuntu). ¿Quiere abrir ahora su página de instalación?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Ningún programa ahora</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Después: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 de %n min</numerusform>
+            <numerusform>%1 de %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Buscar programas</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Aún no hay guía de programación.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>No se encontró ningún programa.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>1 programa encontrado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>%n programa encontrado.</numerusform>
+            <numerusform>%n programas encontrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Los primeros %n programas encontrados.</numerusform>
+            <numerusform>Los primeros %n programas encontrados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1149,6 +1585,56 @@ Add &quot;%2&quot; as one channel instead?</source>
     <message>
         <source>Record</source>
         <translation>Grabar</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Este programa ya ha comenzado.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Recordarme</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Programación – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Aún no hay guía de programación.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>La guía no tiene programas para este canal.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>La guía no tiene programas para este día.</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1846,6 @@ Add &quot;%2&quot; as one channel instead?</source>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>La guía de programación ocupa más de %1 descomprimida, más de lo que necesita cualquier guía.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>No se puede leer la guía de programación: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>No se puede descomprimir la guía de programación: zlib no se inició.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Los datos gzip de la guía terminan antes de tiempo: el archivo está incompleto.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Los datos gzip de la guía están dañados (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Un elemento de la guía ocupa más de %1, más de lo que necesita cualquier guía.</translation>

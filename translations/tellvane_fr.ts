@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Ajouter une source de guide</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz ou un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Adresse ou fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Fichier de guide</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Guides XMLTV (*.xml *.xml.gz *.gz);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -319,6 +346,10 @@
         <source>no</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -590,6 +621,136 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>Le guide des programmes dépasse %1 une fois décompressé, bien plus qu’il n’en faut.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Impossible de lire le guide des programmes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Impossible de décompresser le guide des programmes&#xa0;: zlib n’a pas démarré.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Les données gzip du guide s’arrêtent trop tôt&#xa0;: le fichier est incomplet.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Les données gzip du guide sont endommagées (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Choisir la chaîne du guide…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Impossible d’enregistrer la chaîne du guide&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Chaîne du guide actuelle</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Choisir la chaîne du guide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas de chaîne de guide.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>«&#xa0;%1&#xa0;» affiche le guide de %2 (%3), selon votre choix.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>«&#xa0;%1&#xa0;» affiche le guide de %2 (%3), trouvé automatiquement.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Filtrer par nom ou identifiant</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Abandonner votre choix&#xa0;: le guide de la chaîne est trouvé automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guide des programmes</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>Le guide n’a aucun programme pour les favoris ou les chaînes affichées.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -609,6 +770,160 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier du guide %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>Le guide «&#xa0;%1&#xa0;» n’a pas de fichier %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>le serveur a répondu %1 sans guide</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Impossible de récupérer le guide «&#xa0;%1&#xa0;»&#xa0;: %2. Sa dernière copie est utilisée.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Impossible de récupérer le guide «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Impossible de mettre à jour le guide&#xa0;: %1. Le dernier guide est conservé.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Impossible de lire le guide «&#xa0;%1&#xa0;»&#xa0;: %2. Sa dernière copie est utilisée.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Impossible de lire le guide «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>service Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Actualiser le guide</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Sources du guide…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guide des programmes</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Actualisation du guide des programmes…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Veuillez saisir un nom pour la source de guide.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Veuillez saisir l’adresse du guide ou choisir son fichier.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Le fichier de guide %1 n’existe pas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Pas plus de %n source de guide ne peut être conservée.</numerusform>
+            <numerusform>Pas plus de %n sources de guide ne peuvent être conservées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>«&#xa0;%1&#xa0;» lit déjà ce guide.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Supprimer la source de guide «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Ajouter…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Actualiser le guide</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>La liste des sources de guide %1 est endommagée&#xa0;; elle est lue comme vide.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Sources du guide</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Adresse ou fichier</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Les guides du service et de vos sources de listes sont lus aussi&#xa0;; quand deux guides ont la même chaîne, celui qui est listé en premier l’emporte.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Actualiser au démarrage après&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Dernière actualisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Dernière actualisation&#xa0;: jamais</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -617,6 +932,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>il a été écrit par une autre version du programme&#xa0;; importez-le à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Annuler le rappel</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Programme…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Guide des programmes…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Rechercher des programmes…</translation>
     </message>
 </context>
 <context>
@@ -656,6 +994,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Transfert annulé</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Impossible d’écrire le téléchargement&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1108,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: seuls les flux réseau (%2) sont lus.</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Afficher le programme en cours sur chaque chaîne</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1488,89 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane a besoin de la bibliothèque mpv (libmpv), fournie par votre distribution (libmpv2 sous Debian et Ubuntu). Voulez-vous ouvrir sa page d’installation maintenant&#xa0;?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Aucun programme en ce moment</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Ensuite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 sur %n min</numerusform>
+            <numerusform>%1 sur %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Rechercher des programmes</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Aucun programme trouvé.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>1 programme trouvé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>%n programme trouvé.</numerusform>
+            <numerusform>%n programmes trouvés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Les %n premiers programmes trouvés.</numerusform>
+            <numerusform>Les %n premiers programmes trouvés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1149,6 +1585,56 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
     <message>
         <source>Record</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Ce programme a déjà commencé.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Me rappeler</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Programme – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Il n’y a pas encore de guide des programmes.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>Le guide n’a aucun programme pour cette chaîne.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>Le guide n’a aucun programme pour ce jour.</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1846,6 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 Kio</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>Le guide des programmes dépasse %1 une fois décompressé, bien plus qu’il n’en faut.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Impossible de lire le guide des programmes&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Impossible de décompresser le guide des programmes&#xa0;: zlib n’a pas démarré.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Les données gzip du guide s’arrêtent trop tôt&#xa0;: le fichier est incomplet.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Les données gzip du guide sont endommagées (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Un élément du guide dépasse %1, bien plus qu’il n’en faut.</translation>

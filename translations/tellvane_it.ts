@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Aggiungi sorgente guida</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz o un file</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Indirizzo o file:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>File della guida</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Guide XMLTV (*.xml *.xml.gz *.gz);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -319,6 +346,10 @@
         <source>no</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -590,6 +621,136 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>La guida TV supera %1 una volta decompressa, più di quanto serva a qualsiasi guida.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Impossibile leggere la guida TV: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Impossibile decomprimere la guida TV: zlib non si è avviato.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>I dati gzip della guida finiscono prima del previsto: il file è incompleto.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>I dati gzip della guida sono danneggiati (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Scegli canale della guida…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Impossibile salvare il canale della guida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Canale della guida attuale</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Scegli canale della guida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>«%1» non ha un canale della guida.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>«%1» mostra la guida di %2 (%3), come hai scelto.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>«%1» mostra la guida di %2 (%3), trovata automaticamente.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Filtra per nome o ID</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Rinuncia alla tua scelta: la guida del canale viene trovata automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Domani</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guida TV</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ricordamelo</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>La guida non ha programmi per i preferiti o per i canali mostrati.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Non c’è ancora una guida TV.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -609,6 +770,160 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella della guida %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>La guida «%1» non ha il file %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>il server ha risposto %1 senza guida</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Impossibile scaricare la guida «%1»: %2. Viene usata la sua ultima copia.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Impossibile scaricare la guida «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Impossibile aggiornare la guida: %1. Viene mantenuta l’ultima guida.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Impossibile leggere la guida «%1»: %2. Viene usata la sua ultima copia.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Impossibile leggere la guida «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>servizio Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Aggiorna guida</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Sorgenti della guida…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guida TV</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Aggiornamento della guida TV…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Inserisci un nome per la sorgente della guida.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Inserisci l’indirizzo della guida o scegli il suo file.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Il file della guida %1 non esiste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Non si può tenere più di %n sorgente della guida.</numerusform>
+            <numerusform>Non si possono tenere più di %n sorgenti della guida.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>«%1» legge già questa guida.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Rimuovere la sorgente della guida «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Aggiungi…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Rimuovi…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Aggiorna guida</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Impossibile creare %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>L’elenco delle sorgenti della guida %1 è danneggiato; viene letto come vuoto.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Sorgenti della guida</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Indirizzo o file</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Vengono lette anche le guide del servizio e delle tue sorgenti playlist; se due guide hanno lo stesso canale, vince quella elencata per prima.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Aggiorna all’avvio dopo:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Ultimo aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Ultimo aggiornamento: mai</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -617,6 +932,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>è stata scritta da un’altra versione del programma; importala di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Annulla promemoria</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ricordamelo</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Palinsesto…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Guida TV…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Cerca programmi…</translation>
     </message>
 </context>
 <context>
@@ -656,6 +994,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Trasferimento annullato</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Impossibile scrivere il download: %1</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1108,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Impossibile riprodurre «%1»: si riproducono solo stream di rete (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Mostra il programma in onda su ogni canale</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1488,89 @@ Aggiungere invece «%2» come un unico canale?</translation>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane richiede la libreria mpv (libmpv), fornita dalla tua distribuzione (libmpv2 su Debian e Ubuntu). Aprire ora la pagina di installazione?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Nessun programma ora</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Dopo: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 di %n min</numerusform>
+            <numerusform>%1 di %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Cerca programmi</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ricordamelo</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Non c’è ancora una guida TV.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Nessun programma trovato.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>1 programma trovato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>%n programma trovato.</numerusform>
+            <numerusform>%n programmi trovati.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>I primi %n programmi trovati.</numerusform>
+            <numerusform>I primi %n programmi trovati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1149,6 +1585,56 @@ Aggiungere invece «%2» come un unico canale?</translation>
     <message>
         <source>Record</source>
         <translation>Registra</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Questo programma è già iniziato.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Riproduci</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Ricordamelo</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Palinsesto – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Non c’è ancora una guida TV.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>La guida non ha programmi per questo canale.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>La guida non ha programmi per questo giorno.</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1846,6 @@ Aggiungere invece «%2» come un unico canale?</translation>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>La guida TV supera %1 una volta decompressa, più di quanto serva a qualsiasi guida.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Impossibile leggere la guida TV: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Impossibile decomprimere la guida TV: zlib non si è avviato.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>I dati gzip della guida finiscono prima del previsto: il file è incompleto.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>I dati gzip della guida sono danneggiati (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Un elemento della guida supera %1, più di quanto serva a qualsiasi guida.</translation>

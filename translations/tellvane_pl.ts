@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Dodaj źródło przewodnika</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz lub plik</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nazwa:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Adres lub plik:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Plik przewodnika</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Przewodniki XMLTV (*.xml *.xml.gz *.gz);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -320,6 +347,10 @@
         <source>no</source>
         <translation>brak</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -591,6 +622,137 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>Przewodnik programowy po rozpakowaniu przekracza %1, więcej niż potrzebuje jakikolwiek przewodnik.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Nie można odczytać przewodnika programowego: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Nie można rozpakować przewodnika programowego: nie uruchomiono zlib.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Dane gzip przewodnika kończą się przedwcześnie: plik jest niekompletny.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Dane gzip przewodnika są uszkodzone (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Wybierz kanał przewodnika…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Nie udało się zapisać kanału przewodnika: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Bieżący kanał przewodnika</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Identyfikator</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Wybierz kanał przewodnika</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>„%1” nie ma kanału przewodnika.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>„%1” pokazuje przewodnik kanału %2 (%3), zgodnie z Twoim wyborem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>„%1” pokazuje przewodnik kanału %2 (%3), znaleziony automatycznie.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Filtruj po nazwie lub identyfikatorze</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Porzuć swój wybór: przewodnik kanału zostanie znaleziony automatycznie</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Dziś</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Jutro</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Przewodnik programowy</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Przypomnij</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>Przewodnik nie ma audycji dla ulubionych ani dla pokazanych kanałów.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -610,6 +772,161 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu przewodnika %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>Przewodnik „%1” nie ma pliku %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>serwer odpowiedział %1 bez przewodnika</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Nie udało się pobrać przewodnika „%1”: %2. Używana jest jego ostatnia kopia.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się pobrać przewodnika „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Nie udało się zaktualizować przewodnika: %1. Zachowano ostatni przewodnik.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Nie udało się odczytać przewodnika „%1”: %2. Używana jest jego ostatnia kopia.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Nie udało się odczytać przewodnika „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>usługa Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Odśwież przewodnik</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Źródła przewodnika…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Przewodnik programowy</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Odświeżanie przewodnika programowego…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Podaj nazwę źródła przewodnika.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Podaj adres przewodnika lub wybierz jego plik.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Plik przewodnika %1 nie istnieje.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Można zachować najwyżej %n źródło przewodnika.</numerusform>
+            <numerusform>Można zachować najwyżej %n źródła przewodnika.</numerusform>
+            <numerusform>Można zachować najwyżej %n źródeł przewodnika.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>„%1” już czyta ten przewodnik.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Usunąć źródło przewodnika „%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Dodaj…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Usuń…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Odśwież przewodnik</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>Lista źródeł przewodnika %1 jest uszkodzona; jest odczytywana jako pusta.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Źródła przewodnika</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Adres lub plik</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Odczytywane są też przewodniki usługi i Twoich źródeł playlist; gdy dwa przewodniki mają ten sam kanał, wygrywa ten wymieniony wcześniej.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> godz.</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Odśwież przy starcie po:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Ostatnie odświeżenie: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Ostatnie odświeżenie: nigdy</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -618,6 +935,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>został zapisany przez inną wersję programu; zaimportuj go ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Anuluj przypomnienie</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Przypomnij</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Ramówka…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Przewodnik programowy…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Szukaj audycji…</translation>
     </message>
 </context>
 <context>
@@ -657,6 +997,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Przerwano transfer</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Nie można zapisać pobieranych danych: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1113,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Nie można odtworzyć „%1”: odtwarzane są tylko strumienie sieciowe (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Pokaż bieżącą audycję każdego kanału</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1500,92 @@ Dodać „%2” jako jeden kanał?</translation>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane potrzebuje biblioteki mpv (libmpv), którą dostarcza Twoja dystrybucja (libmpv2 w Debianie i Ubuntu). Czy otworzyć teraz stronę instalacji?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Teraz brak audycji</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Następnie: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 z %n min</numerusform>
+            <numerusform>%1 z %n min</numerusform>
+            <numerusform>%1 z %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Szukaj audycji</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Tytuł</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dzień</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Przypomnij</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Nie znaleziono audycji.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>Znaleziono 1 audycję.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>Znaleziono %n audycję.</numerusform>
+            <numerusform>Znaleziono %n audycje.</numerusform>
+            <numerusform>Znaleziono %n audycji.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
+            <numerusform>Pierwsze znalezione audycje: %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1159,6 +1600,56 @@ Dodać „%2” jako jeden kanał?</translation>
     <message>
         <source>Record</source>
         <translation>Nagrywaj</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Ta audycja już się rozpoczęła.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Audycja</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Odtwórz</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Przypomnij</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Ramówka – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Przypomnienie</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Nie ma jeszcze przewodnika programowego.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>Przewodnik nie ma audycji dla tego kanału.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>Przewodnik nie ma audycji na ten dzień.</translation>
     </message>
 </context>
 <context>
@@ -1372,38 +1863,6 @@ Dodać „%2” jako jeden kanał?</translation>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bajtów</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>Przewodnik programowy po rozpakowaniu przekracza %1, więcej niż potrzebuje jakikolwiek przewodnik.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Nie można odczytać przewodnika programowego: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Nie można rozpakować przewodnika programowego: nie uruchomiono zlib.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Dane gzip przewodnika kończą się przedwcześnie: plik jest niekompletny.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Dane gzip przewodnika są uszkodzone (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Element przewodnika przekracza %1, więcej niż potrzebuje jakikolwiek przewodnik.</translation>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Adicionar fonte de guia</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz ou um arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nome:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Endereço ou arquivo:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Arquivo de guia</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Guias XMLTV (*.xml *.xml.gz *.gz);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -319,6 +346,10 @@
         <source>no</source>
         <translation>não</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -590,6 +621,136 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>O guia de programação tem mais de %1 descompactado, mais do que qualquer guia precisa.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Não foi possível ler o guia de programação: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Não foi possível descompactar o guia de programação: o zlib não iniciou.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Os dados gzip do guia terminam antes da hora: o arquivo está incompleto.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Os dados gzip do guia estão danificados (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Escolher canal do guia…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Não foi possível salvar o canal do guia: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Canal do guia atual</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Escolher canal do guia</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>“%1” não tem canal de guia.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>“%1” mostra o guia de %2 (%3), como você escolheu.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>“%1” mostra o guia de %2 (%3), encontrado automaticamente.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Filtrar por nome ou ID</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Desfazer sua escolha: o guia do canal é encontrado automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guia de programação</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>O guia não tem programas para os favoritos ou os canais exibidos.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Ainda não há guia de programação.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -609,6 +770,160 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Não foi possível criar a pasta do guia %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>O guia “%1” não tem o arquivo %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>o servidor respondeu %1 sem guia</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Não foi possível obter o guia “%1”: %2. A última cópia dele é usada.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível obter o guia “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Não foi possível atualizar o guia: %1. O último guia é mantido.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Não foi possível ler o guia “%1”: %2. A última cópia dele é usada.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Não foi possível ler o guia “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>serviço Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Atualizar guia</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Fontes do guia…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Guia de programação</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Atualizando o guia de programação…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Digite um nome para a fonte de guia.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Digite o endereço do guia ou escolha o arquivo dele.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>O arquivo de guia %1 não existe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Não é possível manter mais de %n fonte de guia.</numerusform>
+            <numerusform>Não é possível manter mais de %n fontes de guia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>“%1” já lê este guia.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Remover a fonte de guia “%1”?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Adicionar…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Atualizar guia</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Não foi possível criar %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>A lista de fontes de guia %1 está danificada; ela é lida como vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Fontes do guia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Endereço ou arquivo</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Os guias do serviço e das suas fontes de playlist também são lidos; quando dois guias têm o mesmo canal, vale o que aparece primeiro.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Atualizar ao iniciar após:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Última atualização: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Última atualização: nunca</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -617,6 +932,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>ele foi gravado por outra versão do programa; importe-o novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Cancelar lembrete</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Programação…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Guia de programação…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Pesquisar programas…</translation>
     </message>
 </context>
 <context>
@@ -656,6 +994,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Transferência cancelada</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Não foi possível gravar o download: %1</translation>
     </message>
 </context>
 <context>
@@ -766,6 +1108,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Não foi possível reproduzir “%1”: só são reproduzidos streams de rede (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Mostrar o programa atual de cada canal</translation>
     </message>
 </context>
 <context>
@@ -1135,6 +1488,89 @@ Adicionar “%2” como um único canal?</translation>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>O Tellvane precisa da biblioteca mpv (libmpv), que sua distribuição fornece (libmpv2 no Debian e no Ubuntu). Deseja abrir a página de instalação agora?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Nenhum programa agora</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>A seguir: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 de %n min</numerusform>
+            <numerusform>%1 de %n min</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Pesquisar programas</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Ainda não há guia de programação.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Nenhum programa encontrado.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>1 programa encontrado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>%n programa encontrado.</numerusform>
+            <numerusform>%n programas encontrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Os primeiros %n programas encontrados.</numerusform>
+            <numerusform>Os primeiros %n programas encontrados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1149,6 +1585,56 @@ Adicionar “%2” como um único canal?</translation>
     <message>
         <source>Record</source>
         <translation>Gravar</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Este programa já começou.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Horário</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Lembrar-me</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Programação – %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Ainda não há guia de programação.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>O guia não tem programas para este canal.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>O guia não tem programas para este dia.</translation>
     </message>
 </context>
 <context>
@@ -1360,38 +1846,6 @@ Adicionar “%2” como um único canal?</translation>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 MiB</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 KiB</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>O guia de programação tem mais de %1 descompactado, mais do que qualquer guia precisa.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Não foi possível ler o guia de programação: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Não foi possível descompactar o guia de programação: o zlib não iniciou.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Os dados gzip do guia terminam antes da hora: o arquivo está incompleto.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Os dados gzip do guia estão danificados (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Um elemento do guia tem mais de %1, mais do que qualquer guia precisa.</translation>

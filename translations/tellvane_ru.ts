@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Добавить источник телепрограммы</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz или файл</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Название:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Адрес или файл:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Файл телепрограммы</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Телепрограммы XMLTV (*.xml *.xml.gz *.gz);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -320,6 +347,10 @@
         <source>no</source>
         <translation>нет</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -591,6 +622,137 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МиБ</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КиБ</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>Телепрограмма в распакованном виде больше %1 — больше, чем нужно любой телепрограмме.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Не удаётся прочитать телепрограмму: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Не удаётся распаковать телепрограмму: zlib не запустился.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Данные gzip телепрограммы обрываются: файл неполный.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Данные gzip телепрограммы повреждены (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Выбрать канал телепрограммы…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Не удалось сохранить канал телепрограммы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Текущий канал телепрограммы</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Выбор канала телепрограммы</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>У «%1» нет канала телепрограммы.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>«%1» показывает телепрограмму %2 (%3), как вы выбрали.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>«%1» показывает телепрограмму %2 (%3), найденную автоматически.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Фильтр по названию или идентификатору</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Отменить ваш выбор: телепрограмма канала будет найдена автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>В телепрограмме нет передач для избранного или показанных каналов.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограммы пока нет.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -610,6 +772,161 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку телепрограммы %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>У телепрограммы «%1» нет файла %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>сервер ответил %1 без телепрограммы</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Не удалось загрузить телепрограмму «%1»: %2. Используется её последняя копия.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Не удалось загрузить телепрограмму «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Не удалось обновить телепрограмму: %1. Сохранена последняя телепрограмма.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Не удалось прочитать телепрограмму «%1»: %2. Используется её последняя копия.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Не удалось прочитать телепрограмму «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>сервис Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Обновить телепрограмму</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Источники телепрограммы…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Телепрограмма</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Обновление телепрограммы…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Введите название источника телепрограммы.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Введите адрес телепрограммы или выберите её файл.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Файла телепрограммы %1 нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Можно хранить не больше %n источника телепрограммы.</numerusform>
+            <numerusform>Можно хранить не больше %n источников телепрограммы.</numerusform>
+            <numerusform>Можно хранить не больше %n источников телепрограммы.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>«%1» уже читает эту телепрограмму.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Удалить источник телепрограммы «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Добавить…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Обновить телепрограмму</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Не удаётся создать %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>Список источников телепрограммы %1 повреждён; он читается как пустой.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Источники телепрограммы</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Адрес или файл</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Телепрограммы сервиса и ваших источников плейлистов тоже читаются; если у двух телепрограмм один канал, побеждает указанная первой.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> ч</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Обновлять при запуске через:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Последнее обновление: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Последнее обновление: никогда</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -618,6 +935,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>она записана другой версией программы; импортируйте её снова.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Отменить напоминание</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Расписание…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Телепрограмма…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Поиск передач…</translation>
     </message>
 </context>
 <context>
@@ -657,6 +997,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Передача отменена</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Не удаётся записать загрузку: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1113,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Не удаётся воспроизвести «%1»: воспроизводятся только сетевые потоки (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Показывать текущую передачу на каждом канале</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1500,92 @@ Add &quot;%2&quot; as one channel instead?</source>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane нужна библиотека mpv (libmpv), которая есть в вашем дистрибутиве (libmpv2 в Debian и Ubuntu). Открыть страницу установки сейчас?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Сейчас передачи нет</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Далее: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 из %n мин</numerusform>
+            <numerusform>%1 из %n мин</numerusform>
+            <numerusform>%1 из %n мин</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Поиск передач</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограммы пока нет.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Передачи не найдены.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>Найдена 1 передача.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>Найдена %n передача.</numerusform>
+            <numerusform>Найдено %n передачи.</numerusform>
+            <numerusform>Найдено %n передач.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Первые найденные передачи: %n.</numerusform>
+            <numerusform>Первые найденные передачи: %n.</numerusform>
+            <numerusform>Первые найденные передачи: %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1159,6 +1600,56 @@ Add &quot;%2&quot; as one channel instead?</source>
     <message>
         <source>Record</source>
         <translation>Запись</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Эта передача уже началась.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Напомнить</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Расписание — %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограммы пока нет.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>В телепрограмме нет передач для этого канала.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>В телепрограмме нет передач на этот день.</translation>
     </message>
 </context>
 <context>
@@ -1372,38 +1863,6 @@ Add &quot;%2&quot; as one channel instead?</source>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 МиБ</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 КиБ</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 байт</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>Телепрограмма в распакованном виде больше %1 — больше, чем нужно любой телепрограмме.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Не удаётся прочитать телепрограмму: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Не удаётся распаковать телепрограмму: zlib не запустился.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Данные gzip телепрограммы обрываются: файл неполный.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Данные gzip телепрограммы повреждены (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Элемент телепрограммы больше %1 — больше, чем нужно любой телепрограмме.</translation>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>AddGuideSourceDialog</name>
+    <message>
+        <source>Add Guide Source</source>
+        <translation>Додати джерело телепрограми</translation>
+    </message>
+    <message>
+        <source>https://.../guide.xml.gz or a file</source>
+        <translation>https://.../guide.xml.gz або файл</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Назва:</translation>
+    </message>
+    <message>
+        <source>&amp;Address or file:</source>
+        <translation>&amp;Адреса або файл:</translation>
+    </message>
+    <message>
+        <source>Guide File</source>
+        <translation>Файл телепрограми</translation>
+    </message>
+    <message>
+        <source>XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)</source>
+        <translation>Телепрограми XMLTV (*.xml *.xml.gz *.gz);;Усі файли (*)</translation>
+    </message>
+</context>
+<context>
     <name>AddPlaylistSourceDialog</name>
     <message>
         <source>Add Playlist Source</source>
@@ -320,6 +347,10 @@
         <source>no</source>
         <translation>немає</translation>
     </message>
+    <message>
+        <source>Now</source>
+        <translation>Зараз</translation>
+    </message>
 </context>
 <context>
     <name>DataSequences</name>
@@ -591,6 +622,137 @@
     </message>
 </context>
 <context>
+    <name>GuideBytes</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 МіБ</translation>
+    </message>
+    <message>
+        <source>%1 KiB</source>
+        <translation>%1 КіБ</translation>
+    </message>
+    <message>
+        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
+        <translation>Телепрограма в розпакованому вигляді більша за %1 — більше, ніж потрібно будь-якій телепрограмі.</translation>
+    </message>
+    <message>
+        <source>The guide cannot be read: %1</source>
+        <translation>Не вдається прочитати телепрограму: %1</translation>
+    </message>
+    <message>
+        <source>The guide cannot be unpacked: zlib did not start.</source>
+        <translation>Не вдається розпакувати телепрограму: zlib не запустився.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
+        <translation>Дані gzip телепрограми обриваються: файл неповний.</translation>
+    </message>
+    <message>
+        <source>The guide&apos;s gzip data is damaged (%1).</source>
+        <translation>Дані gzip телепрограми пошкоджено (%1).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байти</numerusform>
+            <numerusform>%n байтів</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelCommand</name>
+    <message>
+        <source>Choose guide channel...</source>
+        <translation>Вибрати канал телепрограми…</translation>
+    </message>
+    <message>
+        <source>The guide channel could not be saved: %1</source>
+        <translation>Не вдалося зберегти канал телепрограми: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuideChannelDialog</name>
+    <message>
+        <source>Current guide channel</source>
+        <translation>Поточний канал телепрограми</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>Ідентифікатор</translation>
+    </message>
+    <message>
+        <source>Choose guide channel</source>
+        <translation>Вибір каналу телепрограми</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no guide channel.</source>
+        <translation>«%1» не має каналу телепрограми.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), as you chose.</source>
+        <translation>«%1» показує телепрограму %2 (%3), як ви вибрали.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; shows the guide of %2 (%3), found automatically.</source>
+        <translation>«%1» показує телепрограму %2 (%3), знайдену автоматично.</translation>
+    </message>
+    <message>
+        <source>Filter by name or id</source>
+        <translation>Фільтр за назвою або ідентифікатором</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматично</translation>
+    </message>
+    <message>
+        <source>Give up your choice: the channel&apos;s guide is found automatically</source>
+        <translation>Скасувати ваш вибір: телепрограму каналу буде знайдено автоматично</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDays</name>
+    <message>
+        <source>Today</source>
+        <translation>Сьогодні</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+</context>
+<context>
+    <name>GuideGridDialog</name>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Телепрограма</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Зараз</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for the favourites or the channels shown.</source>
+        <translation>У телепрограмі немає передач для обраного або показаних каналів.</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограми поки немає.</translation>
+    </message>
+</context>
+<context>
     <name>GuideImport</name>
     <message>
         <source>The guide cannot be written to %1: %2</source>
@@ -610,6 +772,161 @@
     </message>
 </context>
 <context>
+    <name>GuideRefresh</name>
+    <message>
+        <source>The guide folder %1 cannot be made.</source>
+        <translation>Не вдається створити теку телепрограми %1.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; has no file %2.</source>
+        <translation>Телепрограма «%1» не має файлу %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>the server answered %1 without a guide</source>
+        <translation>сервер відповів %1 без телепрограми</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2. Its last copy is used.</source>
+        <translation>Не вдалося завантажити телепрограму «%1»: %2. Використовується її остання копія.</translation>
+    </message>
+    <message>
+        <source>Could not fetch the guide &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося завантажити телепрограму «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The guide could not be updated: %1. The last guide is kept.</source>
+        <translation>Не вдалося оновити телепрограму: %1. Збережено останню телепрограму.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2. Its last copy is used.</source>
+        <translation>Не вдалося прочитати телепрограму «%1»: %2. Використовується її остання копія.</translation>
+    </message>
+    <message>
+        <source>The guide &quot;%1&quot; could not be read: %2.</source>
+        <translation>Не вдалося прочитати телепрограму «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Tellvane service</source>
+        <translation>сервіс Tellvane</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceCommands</name>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Оновити телепрограму</translation>
+    </message>
+    <message>
+        <source>Guide Sources...</source>
+        <translation>Джерела телепрограми…</translation>
+    </message>
+    <message>
+        <source>Programme Guide</source>
+        <translation>Телепрограма</translation>
+    </message>
+    <message>
+        <source>Refreshing the programme guide...</source>
+        <translation>Оновлення телепрограми…</translation>
+    </message>
+    <message>
+        <source>Please enter a name for the guide source.</source>
+        <translation>Введіть назву джерела телепрограми.</translation>
+    </message>
+    <message>
+        <source>Please enter the guide&apos;s address or choose its file.</source>
+        <translation>Введіть адресу телепрограми або виберіть її файл.</translation>
+    </message>
+    <message>
+        <source>There is no guide file %1.</source>
+        <translation>Файлу телепрограми %1 немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No more than %n guide sources can be kept.</source>
+        <translation>
+            <numerusform>Можна зберігати не більше %n джерела телепрограми.</numerusform>
+            <numerusform>Можна зберігати не більше %n джерел телепрограми.</numerusform>
+            <numerusform>Можна зберігати не більше %n джерел телепрограми.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; reads this guide already.</source>
+        <translation>«%1» уже читає цю телепрограму.</translation>
+    </message>
+    <message>
+        <source>Remove the guide source &quot;%1&quot;?</source>
+        <translation>Видалити джерело телепрограми «%1»?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourceDialogs</name>
+    <message>
+        <source>Browse...</source>
+        <translation>Огляд…</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Додати…</translation>
+    </message>
+    <message>
+        <source>Remove...</source>
+        <translation>Видалити…</translation>
+    </message>
+    <message>
+        <source>Refresh Guide</source>
+        <translation>Оновити телепрограму</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSources</name>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>Не вдається створити %1</translation>
+    </message>
+    <message>
+        <source>The guide source list %1 is damaged; it is read as empty.</source>
+        <translation>Список джерел телепрограми %1 пошкоджено; його прочитано як порожній.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideSourcesDialog</name>
+    <message>
+        <source>Guide Sources</source>
+        <translation>Джерела телепрограми</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Address or file</source>
+        <translation>Адреса або файл</translation>
+    </message>
+    <message>
+        <source>The guides of the service and of your playlist sources are read as well; where two guides have one channel, the one listed first wins.</source>
+        <translation>Телепрограми сервісу та ваших джерел плейлистів теж читаються; якщо дві телепрограми мають один канал, перемагає вказана першою.</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> год</translation>
+    </message>
+    <message>
+        <source>Refresh at start after:</source>
+        <translation>Оновлювати під час запуску через:</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <translation>Останнє оновлення: %1</translation>
+    </message>
+    <message>
+        <source>Last refresh: never</source>
+        <translation>Останнє оновлення: ніколи</translation>
+    </message>
+</context>
+<context>
     <name>GuideStore</name>
     <message>
         <source>The guide in %1 cannot be read: %2</source>
@@ -618,6 +935,29 @@
     <message>
         <source>it was written by another version of the program; import it again.</source>
         <translation>її записано іншою версією програми; імпортуйте її знову.</translation>
+    </message>
+</context>
+<context>
+    <name>GuideViews</name>
+    <message>
+        <source>Cancel reminder</source>
+        <translation>Скасувати нагадування</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message>
+        <source>Schedule...</source>
+        <translation>Розклад…</translation>
+    </message>
+    <message>
+        <source>Programme Guide...</source>
+        <translation>Телепрограма…</translation>
+    </message>
+    <message>
+        <source>Search Programmes...</source>
+        <translation>Пошук передач…</translation>
     </message>
 </context>
 <context>
@@ -657,6 +997,10 @@
     <message>
         <source>Transfer cancelled</source>
         <translation>Передачу скасовано</translation>
+    </message>
+    <message>
+        <source>The download cannot be written: %1</source>
+        <translation>Не вдається записати завантаження: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +1113,17 @@
     <message>
         <source>Cannot play &quot;%1&quot;: only network streams (%2) are played.</source>
         <translation>Не вдається відтворити «%1»: відтворюються лише мережеві потоки (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>NowColumn</name>
+    <message>
+        <source>Now</source>
+        <translation>Зараз</translation>
+    </message>
+    <message>
+        <source>Show the programme now on each channel</source>
+        <translation>Показувати поточну передачу на кожному каналі</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1500,92 @@ Add &quot;%2&quot; as one channel instead?</source>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane потрібна бібліотека mpv (libmpv), яка є у вашому дистрибутиві (libmpv2 у Debian та Ubuntu). Відкрити сторінку встановлення зараз?</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeNowLine</name>
+    <message>
+        <source>No programme now</source>
+        <translation>Зараз передачі немає</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Далі: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Немає</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n min</source>
+        <translation>
+            <numerusform>%1 з %n хв</numerusform>
+            <numerusform>%1 з %n хв</numerusform>
+            <numerusform>%1 з %n хв</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammeSearchDialog</name>
+    <message>
+        <source>Search Programmes</source>
+        <translation>Пошук передач</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограми поки немає.</translation>
+    </message>
+    <message>
+        <source>No programme found.</source>
+        <translation>Передач не знайдено.</translation>
+    </message>
+    <message>
+        <source>1 programme found.</source>
+        <translation>Знайдено 1 передачу.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programmes found.</source>
+        <translation>
+            <numerusform>Знайдено %n передачу.</numerusform>
+            <numerusform>Знайдено %n передачі.</numerusform>
+            <numerusform>Знайдено %n передач.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %n programmes found.</source>
+        <translation>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
+            <numerusform>Перші знайдені передачі: %n.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecordButton</name>
@@ -1159,6 +1600,56 @@ Add &quot;%2&quot; as one channel instead?</source>
     <message>
         <source>Record</source>
         <translation>Запис</translation>
+    </message>
+</context>
+<context>
+    <name>Reminders</name>
+    <message>
+        <source>This programme has already started.</source>
+        <translation>Ця передача вже почалася.</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Programme</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Відтворити</translation>
+    </message>
+    <message>
+        <source>Remind me</source>
+        <translation>Нагадати</translation>
+    </message>
+    <message>
+        <source>Schedule - %1</source>
+        <translation>Розклад — %1</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Зараз</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Нагадування</translation>
+    </message>
+    <message>
+        <source>There is no programme guide yet.</source>
+        <translation>Телепрограми поки немає.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this channel.</source>
+        <translation>У телепрограмі немає передач для цього каналу.</translation>
+    </message>
+    <message>
+        <source>The guide has no programmes for this day.</source>
+        <translation>У телепрограмі немає передач на цей день.</translation>
     </message>
 </context>
 <context>
@@ -1372,38 +1863,6 @@ Add &quot;%2&quot; as one channel instead?</source>
 </context>
 <context>
     <name>XmltvReader</name>
-    <message>
-        <source>%1 MiB</source>
-        <translation>%1 МіБ</translation>
-    </message>
-    <message>
-        <source>%1 KiB</source>
-        <translation>%1 КіБ</translation>
-    </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 байтів</translation>
-    </message>
-    <message>
-        <source>The guide is larger than %1 unpacked, more than any guide needs.</source>
-        <translation>Телепрограма в розпакованому вигляді більша за %1 — більше, ніж потрібно будь-якій телепрограмі.</translation>
-    </message>
-    <message>
-        <source>The guide cannot be read: %1</source>
-        <translation>Не вдається прочитати телепрограму: %1</translation>
-    </message>
-    <message>
-        <source>The guide cannot be unpacked: zlib did not start.</source>
-        <translation>Не вдається розпакувати телепрограму: zlib не запустився.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data ends early: the file is incomplete.</source>
-        <translation>Дані gzip телепрограми обриваються: файл неповний.</translation>
-    </message>
-    <message>
-        <source>The guide&apos;s gzip data is damaged (%1).</source>
-        <translation>Дані gzip телепрограми пошкоджено (%1).</translation>
-    </message>
     <message>
         <source>An element of the guide is larger than %1, more than any guide needs.</source>
         <translation>Елемент телепрограми більший за %1 — більше, ніж потрібно будь-якій телепрограмі.</translation>

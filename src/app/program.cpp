@@ -14,6 +14,7 @@
 #include "ui/prompts.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -28,8 +29,7 @@ QString defaultGuideFolder() {
 
 Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   if (!options.engine) {
-    const QString library =
-        options.mpvOptions.library.isEmpty() ? kDefaultPlayerLibrary : options.mpvOptions.library;
+    const QString library = options.mpvOptions.library.isEmpty() ? kDefaultPlayerLibrary : options.mpvOptions.library;
     // Only checked here; the engine itself is made when first needed.
     if (playerApiVersion(library) >= kMinimumPlayerApiVersion)
       options.engine = libmpvEngine(options.mpvOptions);
@@ -58,8 +58,9 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
   addGuideViews(window_->channelMenu(), *window_, *guide_,
                 [this](const QString& summary, const QString& body, std::function<void()> play) {
                   if (notifications_)
-                    notifications_->notifier().show(summary, body,
-                                                    DesktopNotifier::Action{QStringLiteral("Play"), std::move(play)});
+                    notifications_->notifier().show(
+                        summary, body,
+                        DesktopNotifier::Action{QCoreApplication::translate("Program", "Play"), std::move(play)});
                 });
   if (!player_) return;
   MainWindow* window = window_.get();

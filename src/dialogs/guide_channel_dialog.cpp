@@ -3,6 +3,7 @@
 #include "guide/guide_text.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QHeaderView>
@@ -39,14 +40,16 @@ class GuideChannelListModel : public QAbstractTableModel {
         bold.setBold(true);
         return bold;
       }
-      case Qt::AccessibleDescriptionRole: return current ? QStringLiteral("Current guide channel") : QVariant();
+      case Qt::AccessibleDescriptionRole:
+        return current ? QCoreApplication::translate("GuideChannelDialog", "Current guide channel") : QVariant();
       default: return {};
     }
   }
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-      return section == 0 ? QStringLiteral("Name") : QStringLiteral("Id");
+      return section == 0 ? QCoreApplication::translate("GuideChannelDialog", "Name")
+                          : QCoreApplication::translate("GuideChannelDialog", "Id");
     return QAbstractTableModel::headerData(section, orientation, role);
   }
 
@@ -98,7 +101,7 @@ GuideChannelDialog::GuideChannelDialog(const QString& channelName, std::vector<G
                                        const QString& current, bool chosenByUser, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("GuideChannelDialog"));
-  setWindowTitle(QStringLiteral("Choose guide channel"));
+  setWindowTitle(tr("Choose guide channel"));
   channels_ = new GuideChannelListModel(std::move(channels), current, this);
 
   currentLabel_ = new QLabel(this);
@@ -107,12 +110,12 @@ GuideChannelDialog::GuideChannelDialog(const QString& channelName, std::vector<G
   currentLabel_->setWordWrap(true);
   QString now;
   if (current.isEmpty()) {
-    now = QStringLiteral("\"%1\" has no guide channel.").arg(channelName);
+    now = tr("\"%1\" has no guide channel.").arg(channelName);
   } else {
     const GuideChannel* known = channels_->find(current);
     const QString name = known ? GuideChannelListModel::nameOf(*known) : current;
-    now = chosenByUser ? QStringLiteral("\"%1\" shows the guide of %2 (%3), as you chose.")
-                       : QStringLiteral("\"%1\" shows the guide of %2 (%3), found automatically.");
+    now = chosenByUser ? tr("\"%1\" shows the guide of %2 (%3), as you chose.")
+                       : tr("\"%1\" shows the guide of %2 (%3), found automatically.");
     now = now.arg(channelName, name, current);
   }
   currentLabel_->setText(now);
@@ -122,7 +125,7 @@ GuideChannelDialog::GuideChannelDialog(const QString& channelName, std::vector<G
   filter_ = new QLineEdit(this);
   filter_->setObjectName(QStringLiteral("GuideChannelFilterEdit"));
   filter_->setAccessibleName(QStringLiteral("Filter guide channels"));
-  filter_->setPlaceholderText(QStringLiteral("Filter by name or id"));
+  filter_->setPlaceholderText(tr("Filter by name or id"));
   filter_->setClearButtonEnabled(true);
 
   list_ = new QTableView(this);
@@ -144,9 +147,9 @@ GuideChannelDialog::GuideChannelDialog(const QString& channelName, std::vector<G
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   okButton_ = buttons->button(QDialogButtonBox::Ok);
   okButton_->setObjectName(QStringLiteral("GuideChannelOkButton"));
-  automaticButton_ = buttons->addButton(QStringLiteral("Automatic"), QDialogButtonBox::ResetRole);
+  automaticButton_ = buttons->addButton(tr("Automatic"), QDialogButtonBox::ResetRole);
   automaticButton_->setObjectName(QStringLiteral("GuideChannelAutomaticButton"));
-  automaticButton_->setToolTip(QStringLiteral("Give up your choice: the channel's guide is found automatically"));
+  automaticButton_->setToolTip(tr("Give up your choice: the channel's guide is found automatically"));
   automaticButton_->setEnabled(chosenByUser);
 
   auto* layout = new QVBoxLayout(this);

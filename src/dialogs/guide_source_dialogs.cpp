@@ -1,5 +1,6 @@
 #include "dialogs/guide_source_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,10 +16,11 @@
 
 namespace {
 
-QPushButton* namedButton(const char* name, const QString& caption, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
+// The caption is translated; the accessible name keeps the English text tests find it by.
+QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QCoreApplication::translate("GuideSourceDialogs", caption), parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString(caption).remove(QLatin1String("...")));
+  button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1String("...")));
   return button;
 }
 
@@ -26,23 +28,24 @@ QPushButton* namedButton(const char* name, const QString& caption, QWidget* pare
 
 AddGuideSourceDialog::AddGuideSourceDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AddGuideSourceDialog"));
-  setWindowTitle(QStringLiteral("Add Guide Source"));
+  setWindowTitle(tr("Add Guide Source"));
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("GuideSourceNameEdit"));
   name_->setAccessibleName(QStringLiteral("Name"));
   location_ = new QLineEdit(this);
   location_->setObjectName(QStringLiteral("GuideSourceLocationEdit"));
   location_->setAccessibleName(QStringLiteral("Address or file"));
-  location_->setPlaceholderText(QStringLiteral("https://.../guide.xml.gz or a file"));
+  location_->setPlaceholderText(tr("https://.../guide.xml.gz or a file"));
   location_->setMinimumWidth(320);
-  QPushButton* browse = namedButton("GuideSourceBrowseButton", QStringLiteral("Browse..."), this);
+  QPushButton* browse =
+      namedButton("GuideSourceBrowseButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Browse..."), this);
 
   auto* where = new QHBoxLayout;
   where->addWidget(location_, 1);
   where->addWidget(browse);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Name:"), name_);
-  form->addRow(QStringLiteral("&Address or file:"), where);
+  form->addRow(tr("&Name:"), name_);
+  form->addRow(tr("&Address or file:"), where);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GuideSourceOkButton"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GuideSourceCancelButton"));
@@ -59,9 +62,8 @@ QString AddGuideSourceDialog::name() const { return name_->text().trimmed(); }
 QString AddGuideSourceDialog::location() const { return location_->text().trimmed(); }
 
 void AddGuideSourceDialog::browse() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Guide File"), QString(),
-                                   QStringLiteral("XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("Guide File"), QString(),
+                                                    tr("XMLTV guides (*.xml *.xml.gz *.gz);;All files (*)"));
   if (path.isEmpty()) return;
   location_->setText(path);
   if (name_->text().trimmed().isEmpty()) name_->setText(QFileInfo(path).baseName());
@@ -69,33 +71,35 @@ void AddGuideSourceDialog::browse() {
 
 GuideSourcesDialog::GuideSourcesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("GuideSourcesDialog"));
-  setWindowTitle(QStringLiteral("Guide Sources"));
+  setWindowTitle(tr("Guide Sources"));
   table_ = new QTableWidget(0, 2, this);
   table_->setObjectName(QStringLiteral("GuideSourcesTable"));
   table_->setAccessibleName(QStringLiteral("Guide sources"));
-  table_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Address or file")});
+  table_->setHorizontalHeaderLabels({tr("Name"), tr("Address or file")});
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->hide();
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setMinimumSize(560, 180);
-  auto* note = new QLabel(QStringLiteral("The guides of the service and of your playlist sources are read as well; "
-                                         "where two guides have one channel, the one listed first wins."),
+  auto* note = new QLabel(tr("The guides of the service and of your playlist sources are read as well; "
+                             "where two guides have one channel, the one listed first wins."),
                           this);
   note->setWordWrap(true);
   refreshed_ = new QLabel(this);
   refreshed_->setObjectName(QStringLiteral("GuideRefreshedLabel"));
 
-  QPushButton* add = namedButton("AddGuideSourceButton", QStringLiteral("Add..."), this);
-  QPushButton* remove = namedButton("RemoveGuideSourceButton", QStringLiteral("Remove..."), this);
-  QPushButton* refresh = namedButton("RefreshGuideButton", QStringLiteral("Refresh Guide"), this);
+  QPushButton* add = namedButton("AddGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Add..."), this);
+  QPushButton* remove =
+      namedButton("RemoveGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Remove..."), this);
+  QPushButton* refresh =
+      namedButton("RefreshGuideButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Refresh Guide"), this);
   maxAge_ = new QSpinBox(this);
   maxAge_->setObjectName(QStringLiteral("GuideMaxAgeSpinBox"));
   maxAge_->setAccessibleName(QStringLiteral("Refresh at start after (hours)"));
   maxAge_->setRange(0, 24 * 365);
-  maxAge_->setSuffix(QStringLiteral(" h"));
-  auto* ageLabel = new QLabel(QStringLiteral("Refresh at start after:"), this);
+  maxAge_->setSuffix(tr(" h"));
+  auto* ageLabel = new QLabel(tr("Refresh at start after:"), this);
   ageLabel->setBuddy(maxAge_);
   auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
   close->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("GuideSourcesCloseButton"));
@@ -138,10 +142,8 @@ void GuideSourcesDialog::showSources(const GuideSources& sources, const QDateTim
     table_->selectRow(selected);
   else if (table_->rowCount() > 0)
     table_->selectRow(table_->rowCount() - 1);
-  refreshed_->setText(
-      refreshed.isValid()
-          ? QStringLiteral("Last refresh: %1").arg(refreshed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")))
-          : QStringLiteral("Last refresh: never"));
+  const QString when = refreshed.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+  refreshed_->setText(refreshed.isValid() ? tr("Last refresh: %1").arg(when) : tr("Last refresh: never"));
   const QSignalBlocker quiet(maxAge_);
   maxAge_->setValue(sources.maxAgeHours);
 }

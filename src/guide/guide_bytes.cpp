@@ -1,5 +1,7 @@
 #include "guide/guide_bytes.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint64 kReadChunk = 256 * 1024;
@@ -8,8 +10,10 @@ constexpr int kInflateChunk = 256 * 1024;
 }  // namespace
 
 QString guideSizeText(qint64 bytes) {
-  if (bytes >= 1024 * 1024) return QStringLiteral("%1 MiB").arg(bytes / (1024 * 1024));
-  return bytes >= 1024 ? QStringLiteral("%1 KiB").arg(bytes / 1024) : QStringLiteral("%1 bytes").arg(bytes);
+  if (bytes >= 1024 * 1024) return QCoreApplication::translate("GuideBytes", "%1 MiB").arg(bytes / (1024 * 1024));
+  if (bytes >= 1024) return QCoreApplication::translate("GuideBytes", "%1 KiB").arg(bytes / 1024);
+  const int count = static_cast<int>(bytes);
+  return QCoreApplication::translate("GuideBytes", "%n bytes", nullptr, count);
 }
 
 GuideBytes::~GuideBytes() {
@@ -28,8 +32,9 @@ QByteArray GuideBytes::next() {
   if (!out.isEmpty()) {
     inflated_ += out.size();
     if (inflated_ > maxInflated_) {
-      error_ = QStringLiteral("The guide is larger than %1 unpacked, more than any guide needs.")
-                   .arg(guideSizeText(maxInflated_));
+      error_ =
+          QCoreApplication::translate("GuideBytes", "The guide is larger than %1 unpacked, more than any guide needs.")
+              .arg(guideSizeText(maxInflated_));
       return {};
     }
   }
@@ -41,7 +46,7 @@ bool GuideBytes::fill() {
   input_.resize(kReadChunk);
   const qint64 n = source_.read(input_.data(), kReadChunk);
   if (n < 0) {
-    error_ = QStringLiteral("The guide cannot be read: %1").arg(source_.errorString());
+    error_ = QCoreApplication::translate("GuideBytes", "The guide cannot be read: %1").arg(source_.errorString());
     input_.clear();
     return false;
   }
@@ -64,7 +69,7 @@ QByteArray GuideBytes::plainSome() {
 bool GuideBytes::startInflate() {
   stream_ = {};
   if (inflateInit2(&stream_, 16 + MAX_WBITS) != Z_OK) {
-    error_ = QStringLiteral("The guide cannot be unpacked: zlib did not start.");
+    error_ = QCoreApplication::translate("GuideBytes", "The guide cannot be unpacked: zlib did not start.");
     return false;
   }
   inflating_ = true;
@@ -82,7 +87,7 @@ QByteArray GuideBytes::inflateSome() {
         finished_ = true;
         break;
       }
-      error_ = QStringLiteral("The guide's gzip data ends early: the file is incomplete.");
+      error_ = QCoreApplication::translate("GuideBytes", "The guide's gzip data ends early: the file is incomplete.");
       return {};
     }
     if (memberEnded_) {
@@ -101,7 +106,7 @@ QByteArray GuideBytes::inflateSome() {
     if (status == Z_STREAM_END) {
       memberEnded_ = true;
     } else if (status != Z_OK && status != Z_BUF_ERROR) {
-      error_ = QStringLiteral("The guide's gzip data is damaged (%1).")
+      error_ = QCoreApplication::translate("GuideBytes", "The guide's gzip data is damaged (%1).")
                    .arg(QString::fromLatin1(stream_.msg ? stream_.msg : "zlib error"));
       return {};
     }

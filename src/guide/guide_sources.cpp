@@ -2,6 +2,7 @@
 
 #include "catalogue/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ QByteArray readSmallFile(const QString& path, bool* missing) {
 
 bool writeIn(const QString& folder, const QString& name, const QJsonObject& root, QString* error) {
   if (!QDir().mkpath(folder)) {
-    if (error) *error = QStringLiteral("Cannot create %1").arg(folder);
+    if (error) *error = QCoreApplication::translate("GuideSources", "Cannot create %1").arg(folder);
     return false;
   }
   return writeFileAtomically(folder + QLatin1Char('/') + name, QJsonDocument(root).toJson(QJsonDocument::Indented),
@@ -46,7 +47,9 @@ GuideSources readGuideSources(const QString& dataFolder, QString* error) {
   if (missing) return sources;
   const QJsonDocument document = QJsonDocument::fromJson(bytes);
   if (!document.isObject()) {
-    if (error) *error = QStringLiteral("The guide source list %1 is damaged; it is read as empty.").arg(path);
+    if (error)
+      *error = QCoreApplication::translate("GuideSources", "The guide source list %1 is damaged; it is read as empty.")
+                   .arg(path);
     return sources;
   }
   const QJsonObject root = document.object();

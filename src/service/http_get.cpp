@@ -108,7 +108,8 @@ HttpGetResult HttpGet::fetch(QNetworkAccessManager& manager, const QUrl& url) {
     if (!device_) {
       body += chunk;
     } else if (device_->write(chunk) != chunk.size()) {
-      refusal = QStringLiteral("The download cannot be written: %1").arg(device_->errorString());
+      refusal =
+          QCoreApplication::translate("HttpGet", "The download cannot be written: %1").arg(device_->errorString());
       reply->abort();
       return false;
     }

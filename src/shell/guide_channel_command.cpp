@@ -17,7 +17,7 @@ GuideChannelCommand::GuideChannelCommand(ProgrammeGuide& guide, const CatalogueM
       rows_(rows),
       currentRow_(std::move(currentRow)),
       dialogParent_(dialogParent) {
-  item_ = menu->addAction(QStringLiteral("Choose guide channel..."));
+  item_ = menu->addAction(tr("Choose guide channel..."));
   item_->setObjectName(QStringLiteral("ChooseGuideChannelAction"));
   connect(item_, &QAction::triggered, this, &GuideChannelCommand::chooseForCurrentRow);
   connect(menu, &QMenu::aboutToShow, this,
@@ -34,5 +34,5 @@ void GuideChannelCommand::chooseForCurrentRow() {
   if (dialog.exec() != QDialog::Accepted || dialog.chosenId() == chosen) return;
   QString error;
   if (!guide_.chooseGuideChannel(channel.id, dialog.chosenId(), &error))
-    prompts().tell(PromptIcon::Error, QStringLiteral("The guide channel could not be saved: %1").arg(error));
+    prompts().tell(PromptIcon::Error, tr("The guide channel could not be saved: %1").arg(error));
 }

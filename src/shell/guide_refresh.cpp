@@ -5,6 +5,7 @@
 #include "service/http_get.h"
 #include "ui/background_work.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,8 @@ class Refresh {
 
   GuideRefreshResult run() {
     if (!QDir().mkpath(copies_)) {
-      result_.problems << QStringLiteral("The guide folder %1 cannot be made.").arg(copies_);
+      result_.problems
+          << QCoreApplication::translate("GuideRefresh", "The guide folder %1 cannot be made.").arg(copies_);
       return result_;
     }
     last_ = readFetchedGuides(folder_);
@@ -70,7 +72,8 @@ class Refresh {
       if (QFileInfo(feed.location).isFile())
         candidates_.push_back({i, feed.location, false, std::nullopt, std::nullopt});
       else
-        tell(feed, QStringLiteral("The guide \"%1\" has no file %2.").arg(feed.name, feed.location));
+        tell(feed, QCoreApplication::translate("GuideRefresh", "The guide \"%1\" has no file %2.")
+                       .arg(feed.name, feed.location));
       return;
     }
     std::optional<FetchedGuide> old;
@@ -81,7 +84,8 @@ class Refresh {
     QFile out(part);
     HttpGetResult reply;
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      reply.error = QStringLiteral("%1 cannot be written: %2").arg(part, out.errorString());
+      reply.error =
+          QCoreApplication::translate("GuideRefresh", "%1 cannot be written: %2").arg(part, out.errorString());
     } else {
       HttpGet http;
       http.setMaxBytes(kMaxGuideDownloadBytes);
@@ -110,13 +114,18 @@ class Refresh {
       return;
     }
     if (feed.fromService && reply.httpStatus == 404) return;  // no guide there, and no copy kept
-    const QString reason = reply.ok ? QStringLiteral("the server answered %1 without a guide").arg(reply.httpStatus)
-                                    : reasonText(reply.error);
+    const QString reason = reply.ok
+                               ? QCoreApplication::translate("GuideRefresh", "the server answered %1 without a guide")
+                                     .arg(reply.httpStatus)
+                               : reasonText(reply.error);
     if (old) {
-      tell(feed, QStringLiteral("Could not fetch the guide \"%1\": %2. Its last copy is used.").arg(feed.name, reason));
+      tell(feed,
+           QCoreApplication::translate("GuideRefresh", "Could not fetch the guide \"%1\": %2. Its last copy is used.")
+               .arg(feed.name, reason));
       candidates_.push_back({i, copyPath(old->file), false, old, std::nullopt});
     } else {
-      tell(feed, QStringLiteral("Could not fetch the guide \"%1\": %2.").arg(feed.name, reason));
+      tell(feed,
+           QCoreApplication::translate("GuideRefresh", "Could not fetch the guide \"%1\": %2.").arg(feed.name, reason));
     }
   }
 
@@ -171,7 +180,8 @@ class Refresh {
         return true;
       }
       if (imported.failedFile < 0 || static_cast<size_t>(imported.failedFile) >= candidates_.size()) {
-        result_.problems << QStringLiteral("The guide could not be updated: %1. The last guide is kept.")
+        result_.problems << QCoreApplication::translate("GuideRefresh",
+                                                        "The guide could not be updated: %1. The last guide is kept.")
                                 .arg(reasonText(imported.error));
         dropParts();
         return false;
@@ -179,13 +189,15 @@ class Refresh {
       Candidate& failed = candidates_[static_cast<size_t>(imported.failedFile)];
       const GuideFeed& feed = feeds_[failed.feed];
       if (failed.fresh && failed.old) {
-        tell(feed, QStringLiteral("The guide \"%1\" could not be read: %2. Its last copy is used.")
+        tell(feed, QCoreApplication::translate("GuideRefresh",
+                                               "The guide \"%1\" could not be read: %2. Its last copy is used.")
                        .arg(feed.name, reasonText(imported.error)));
         QFile::remove(failed.path);
         failed = {failed.feed, copyPath(failed.old->file), false, failed.old, std::nullopt};
         continue;
       }
-      tell(feed, QStringLiteral("The guide \"%1\" could not be read: %2.").arg(feed.name, reasonText(imported.error)));
+      tell(feed, QCoreApplication::translate("GuideRefresh", "The guide \"%1\" could not be read: %2.")
+                     .arg(feed.name, reasonText(imported.error)));
       // A last copy that cannot be read is no copy: the next refresh fetches it whole.
       if (failed.fresh || failed.meta) QFile::remove(failed.path);
       candidates_.erase(candidates_.begin() + imported.failedFile);
@@ -258,7 +270,8 @@ std::vector<GuideFeed> guideFeeds(const GuideSources& sources, const PlaylistSou
   for (const PlaylistSource& playlist : playlists.list)
     for (const QString& address : playlist.guideUrl.split(u',', Qt::SkipEmptyParts))
       if (isRemote(address.trimmed())) add(playlist.name, address, false);
-  if (!serviceGuideUrl.isEmpty()) add(QStringLiteral("Tellvane service"), serviceGuideUrl, true);
+  if (!serviceGuideUrl.isEmpty())
+    add(QCoreApplication::translate("GuideRefresh", "Tellvane service"), serviceGuideUrl, true);
   return feeds;
 }
 

@@ -32,8 +32,8 @@ void GuideSourceCommands::addMenuItems(QMenu* menu) {
     connect(action, &QAction::triggered, this, std::move(command));
   };
   menu->addSeparator();
-  add("RefreshGuideAction", QStringLiteral("Refresh Guide"), [this] { refresh(); });
-  add("GuideSourcesAction", QStringLiteral("Guide Sources..."), [this] { showSourcesDialog(); });
+  add("RefreshGuideAction", tr("Refresh Guide"), [this] { refresh(); });
+  add("GuideSourcesAction", tr("Guide Sources..."), [this] { showSourcesDialog(); });
 }
 
 bool GuideSourceCommands::refresh(bool atStart) {
@@ -43,7 +43,7 @@ bool GuideSourceCommands::refresh(bool atStart) {
   GuideRefreshResult result;
   // The work reads only its copies; the dialog is modal, so nothing changes the sources meanwhile.
   const bool finished =
-      runWithProgress(&window_, QStringLiteral("Programme Guide"), QStringLiteral("Refreshing the programme guide..."),
+      runWithProgress(&window_, tr("Programme Guide"), tr("Refreshing the programme guide..."),
                       [&](WorkProgress& progress) { result = refreshGuide(feeds, folder, progress); });
   if (result.guideChanged) guide_.reload();
   if (dialog_) dialog_->showSources(sources_, readFetchedGuides(folder).refreshed);
@@ -69,17 +69,16 @@ bool GuideSourceCommands::addSource(const QString& name, const QString& location
   if (const QUrl url(source.location); url.isLocalFile()) source.location = url.toLocalFile();
   QString refusal;
   if (source.name.isEmpty())
-    refusal = QStringLiteral("Please enter a name for the guide source.");
+    refusal = tr("Please enter a name for the guide source.");
   else if (source.location.isEmpty())
-    refusal = QStringLiteral("Please enter the guide's address or choose its file.");
+    refusal = tr("Please enter the guide's address or choose its file.");
   else if (!source.isRemote() && !QFileInfo(source.location).isFile())
-    refusal = QStringLiteral("There is no guide file %1.").arg(source.location);
+    refusal = tr("There is no guide file %1.").arg(source.location);
   else if (static_cast<int>(sources_.list.size()) >= kMaxGuideSources)
-    refusal = QStringLiteral("No more than %1 guide sources can be kept.").arg(kMaxGuideSources);
+    refusal = tr("No more than %n guide sources can be kept.", nullptr, kMaxGuideSources);
   else
     for (const GuideSource& known : sources_.list)
-      if (known.location == source.location)
-        refusal = QStringLiteral("\"%1\" reads this guide already.").arg(known.name);
+      if (known.location == source.location) refusal = tr("\"%1\" reads this guide already.").arg(known.name);
   if (!refusal.isEmpty()) {
     prompts().tell(PromptIcon::Error, refusal);
     return false;
@@ -97,8 +96,7 @@ bool GuideSourceCommands::addSource(const QString& name, const QString& location
 bool GuideSourceCommands::removeSource(int index) {
   if (index < 0 || static_cast<size_t>(index) >= sources_.list.size()) return false;
   const auto at = sources_.list.begin() + index;
-  if (!prompts().ask(PromptIcon::Question, QStringLiteral("Remove the guide source \"%1\"?").arg(at->name)))
-    return false;
+  if (!prompts().ask(PromptIcon::Question, tr("Remove the guide source \"%1\"?").arg(at->name))) return false;
   const GuideSource removed = *at;
   sources_.list.erase(at);
   if (!saveList()) {

@@ -28,10 +28,10 @@ NowColumn::NowColumn(QTableView& view, ChannelTableModel& rows, const CatalogueM
   QHeaderView* header = view.horizontalHeader();
   menu_ = new QMenu(header);
   menu_->setObjectName(QStringLiteral("ListHeaderMenu"));
-  item_ = menu_->addAction(QStringLiteral("Now"));
+  item_ = menu_->addAction(tr("Now"));
   item_->setObjectName(QStringLiteral("NowColumnAction"));
   item_->setCheckable(true);
-  item_->setToolTip(QStringLiteral("Show the programme now on each channel"));
+  item_->setToolTip(tr("Show the programme now on each channel"));
   connect(item_, &QAction::triggered, this, [this](bool checked) { setShown(checked); });
   header->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(header, &QWidget::customContextMenuRequested, this,

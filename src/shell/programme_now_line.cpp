@@ -4,6 +4,7 @@
 #include "guide/programme_guide.h"
 #include "ui/window_style.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,7 +38,10 @@ class ElidingLabel : public QLabel {
   QString whole_;
 };
 
-QString minutesText(qint64 elapsed, qint64 total) { return QStringLiteral("%1 of %2 min").arg(elapsed).arg(total); }
+QString minutesText(qint64 elapsed, qint64 total) {
+  const int minutes = static_cast<int>(total);
+  return QCoreApplication::translate("ProgrammeNowLine", "%1 of %n min", nullptr, minutes).arg(elapsed);
+}
 
 }  // namespace
 
@@ -116,18 +120,18 @@ void ProgrammeNowLine::refresh() {
     progress_->show();
     change = std::min(on->stopUtc, on->startUtc + (elapsed + 1) * 60);
   } else {
-    now->setWholeText(QStringLiteral("No programme now"));
+    now->setWholeText(tr("No programme now"));
     now->setAccessibleDescription(now->toolTip());
     progress_->hide();
     change = answer.next->startUtc;
   }
   if (const std::optional<GuideProgramme>& coming = answer.next) {
-    next->setWholeText(QStringLiteral("Next: %1").arg(coming->title));
+    next->setWholeText(tr("Next: %1").arg(coming->title));
     next->setAccessibleDescription(
         QStringLiteral("%1, %2").arg(coming->title, formatLocalTimeRange(coming->startUtc, coming->stopUtc, locale)));
   } else {
     next->setWholeText(QString());
-    next->setAccessibleDescription(QStringLiteral("None"));
+    next->setAccessibleDescription(tr("None"));
   }
   show();
   const qint64 wait = change * 1000 - QDateTime::currentMSecsSinceEpoch();

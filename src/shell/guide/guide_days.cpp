@@ -2,6 +2,7 @@
 
 #include "guide/guide_time.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
@@ -23,8 +24,8 @@ std::vector<GuideDay> guideDays(qint64 nowUtc, qint64 lastStopUtc, int maxDays) 
 }
 
 QString dayLabel(QDate date, QDate today) {
-  if (date == today) return QStringLiteral("Today");
-  if (date == today.addDays(1)) return QStringLiteral("Tomorrow");
+  if (date == today) return QCoreApplication::translate("GuideDays", "Today");
+  if (date == today.addDays(1)) return QCoreApplication::translate("GuideDays", "Tomorrow");
   return QLocale().toString(date, QStringLiteral("ddd d MMM"));
 }
 

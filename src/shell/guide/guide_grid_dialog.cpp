@@ -28,7 +28,7 @@ GuideGridDialog::GuideGridDialog(GuideViewContext context, std::function<std::ve
                                  QWidget* parent)
     : QDialog(parent), context_(context), candidates_(std::move(candidates)) {
   setObjectName(QStringLiteral("GuideGridDialog"));
-  setWindowTitle(QStringLiteral("Programme Guide"));
+  setWindowTitle(tr("Programme Guide"));
   resize(980, 600);
 
   grid_ = new GuideGrid(this);
@@ -40,13 +40,13 @@ GuideGridDialog::GuideGridDialog(GuideViewContext context, std::function<std::ve
   details_->setMinimumHeight(details_->fontMetrics().lineSpacing() * 4);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  auto* now = buttons->addButton(QStringLiteral("Now"), QDialogButtonBox::ActionRole);
+  auto* now = buttons->addButton(tr("Now"), QDialogButtonBox::ActionRole);
   now->setObjectName(QStringLiteral("NowButton"));
   now->setAutoDefault(false);
-  play_ = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::ActionRole);
+  play_ = buttons->addButton(tr("Play"), QDialogButtonBox::ActionRole);
   play_->setObjectName(QStringLiteral("PlayButton"));
   play_->setAutoDefault(false);
-  remind_ = buttons->addButton(QStringLiteral("Remind me"), QDialogButtonBox::ActionRole);
+  remind_ = buttons->addButton(tr("Remind me"), QDialogButtonBox::ActionRole);
   remind_->setObjectName(QStringLiteral("RemindButton"));
   remind_->setAutoDefault(false);
 
@@ -89,8 +89,8 @@ void GuideGridDialog::reload() {
   grid_->setRows(std::move(rows), from, to);
   if (none)
     details_->setText(context_.guide.store()
-                          ? QStringLiteral("The guide has no programmes for the favourites or the channels shown.")
-                          : QStringLiteral("There is no programme guide yet."));
+                          ? tr("The guide has no programmes for the favourites or the channels shown.")
+                          : tr("There is no programme guide yet."));
   grid_->setFocus();
 }
 

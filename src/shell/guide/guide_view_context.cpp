@@ -2,6 +2,7 @@
 
 #include "ui/prompts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
 
@@ -12,7 +13,8 @@ void showReminderButton(QPushButton* button, const GuideViewContext& context, co
   const bool upcoming = channel && programme && programme->startUtc > QDateTime::currentSecsSinceEpoch();
   const bool set = upcoming && context.reminders->has(channel->channelId, programme->startUtc);
   button->setEnabled(upcoming);
-  button->setText(set ? QStringLiteral("Cancel reminder") : QStringLiteral("Remind me"));
+  button->setText(set ? QCoreApplication::translate("GuideViews", "Cancel reminder")
+                      : QCoreApplication::translate("GuideViews", "Remind me"));
 }
 
 void toggleReminder(const GuideViewContext& context, const GuideListChannel& channel, const GuideProgramme& programme) {

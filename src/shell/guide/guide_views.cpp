@@ -47,11 +47,10 @@ GuideViews::GuideViews(QMenu* menu, MainWindow& window, ProgrammeGuide& guide, R
     connect(action, &QAction::triggered, this, show);
     return action;
   };
-  QAction* schedule = add("ScheduleAction", QStringLiteral("Schedule..."), QKeySequence(Qt::CTRL | Qt::Key_E),
-                          &GuideViews::showSchedule);
-  add("GuideGridAction", QStringLiteral("Programme Guide..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-      &GuideViews::showGrid);
-  add("SearchProgrammesAction", QStringLiteral("Search Programmes..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+  QAction* schedule =
+      add("ScheduleAction", tr("Schedule..."), QKeySequence(Qt::CTRL | Qt::Key_E), &GuideViews::showSchedule);
+  add("GuideGridAction", tr("Programme Guide..."), QKeySequence(Qt::CTRL | Qt::Key_G), &GuideViews::showGrid);
+  add("SearchProgrammesAction", tr("Search Programmes..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
       &GuideViews::showSearch);
   connect(menu, &QMenu::aboutToShow, schedule, [schedule, &window] { schedule->setEnabled(window.currentRow() >= 0); });
 }

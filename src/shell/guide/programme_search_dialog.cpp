@@ -26,13 +26,13 @@ ProgrammeSearchDialog::ProgrammeSearchDialog(GuideViewContext context, std::func
                                              QWidget* parent)
     : QDialog(parent), context_(context), candidates_(std::move(candidates)) {
   setObjectName(QStringLiteral("ProgrammeSearchDialog"));
-  setWindowTitle(QStringLiteral("Search Programmes"));
+  setWindowTitle(tr("Search Programmes"));
   resize(720, 480);
 
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("ProgrammeSearchText"));
   text_->setAccessibleName(QStringLiteral("Title"));
-  text_->setPlaceholderText(QStringLiteral("Title"));
+  text_->setPlaceholderText(tr("Title"));
   text_->setClearButtonEnabled(true);
 
   results_ = new QTreeWidget(this);
@@ -40,8 +40,7 @@ ProgrammeSearchDialog::ProgrammeSearchDialog(GuideViewContext context, std::func
   results_->setAccessibleName(QStringLiteral("Programmes found"));
   results_->setRootIsDecorated(false);
   results_->setUniformRowHeights(true);
-  results_->setHeaderLabels(
-      {QStringLiteral("Channel"), QStringLiteral("Day"), QStringLiteral("Time"), QStringLiteral("Title")});
+  results_->setHeaderLabels({tr("Channel"), tr("Day"), tr("Time"), tr("Title")});
   results_->header()->setStretchLastSection(true);
   results_->setColumnWidth(kChannel, 170);
   results_->setColumnWidth(kDay, 100);
@@ -51,10 +50,10 @@ ProgrammeSearchDialog::ProgrammeSearchDialog(GuideViewContext context, std::func
   status_->setObjectName(QStringLiteral("ProgrammeSearchStatus"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  play_ = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::ActionRole);
+  play_ = buttons->addButton(tr("Play"), QDialogButtonBox::ActionRole);
   play_->setObjectName(QStringLiteral("PlayButton"));
   play_->setAutoDefault(false);
-  remind_ = buttons->addButton(QStringLiteral("Remind me"), QDialogButtonBox::ActionRole);
+  remind_ = buttons->addButton(tr("Remind me"), QDialogButtonBox::ActionRole);
   remind_->setObjectName(QStringLiteral("RemindButton"));
   remind_->setAutoDefault(false);
   for (QAbstractButton* button : buttons->buttons())
@@ -110,7 +109,7 @@ void ProgrammeSearchDialog::search() {
   GuideStore* store = context_.guide.store();
   const QString text = text_->text().simplified();
   if (!store) {
-    status_->setText(QStringLiteral("There is no programme guide yet."));
+    status_->setText(tr("There is no programme guide yet."));
     showSelected();
     return;
   }
@@ -128,10 +127,10 @@ void ProgrammeSearchDialog::search() {
   }
   const int count = static_cast<int>(hits_.size());
   status_->setText(text.isEmpty()            ? QString()
-                   : count == 0              ? QStringLiteral("No programme found.")
-                   : count == 1              ? QStringLiteral("1 programme found.")
-                   : count < kSearchHitLimit ? QStringLiteral("%1 programmes found.").arg(count)
-                                             : QStringLiteral("The first %1 programmes found.").arg(count));
+                   : count == 0              ? tr("No programme found.")
+                   : count == 1              ? tr("1 programme found.")
+                   : count < kSearchHitLimit ? tr("%n programmes found.", nullptr, count)
+                                             : tr("The first %n programmes found.", nullptr, count));
   if (count > 0) results_->setCurrentItem(results_->topLevelItem(0));
   showSelected();
 }

@@ -76,7 +76,7 @@ bool Reminders::has(int32_t channelId, qint64 startUtc) const {
 
 bool Reminders::add(const Reminder& reminder, QString* error) {
   if (reminder.startUtc <= QDateTime::currentSecsSinceEpoch()) {
-    if (error) *error = QStringLiteral("This programme has already started.");
+    if (error) *error = tr("This programme has already started.");
     return false;
   }
   if (has(reminder.channelId, reminder.startUtc)) return true;

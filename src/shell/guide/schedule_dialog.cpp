@@ -36,7 +36,7 @@ ScheduleDialog::ScheduleDialog(GuideViewContext context, QWidget* parent) : QDia
   list_->setAccessibleName(QStringLiteral("Programmes"));
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
-  list_->setHeaderLabels({QString(), QStringLiteral("Time"), QStringLiteral("Programme")});
+  list_->setHeaderLabels({QString(), tr("Time"), tr("Programme")});
   list_->header()->setSectionResizeMode(kMark, QHeaderView::ResizeToContents);
   list_->header()->setSectionResizeMode(kTime, QHeaderView::ResizeToContents);
   list_->header()->setStretchLastSection(true);
@@ -52,9 +52,9 @@ ScheduleDialog::ScheduleDialog(GuideViewContext context, QWidget* parent) : QDia
   details_->setMaximumHeight(140);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  play_ = buttons->addButton(QStringLiteral("Play"), QDialogButtonBox::ActionRole);
+  play_ = buttons->addButton(tr("Play"), QDialogButtonBox::ActionRole);
   play_->setObjectName(QStringLiteral("PlayButton"));
-  remind_ = buttons->addButton(QStringLiteral("Remind me"), QDialogButtonBox::ActionRole);
+  remind_ = buttons->addButton(tr("Remind me"), QDialogButtonBox::ActionRole);
   remind_->setObjectName(QStringLiteral("RemindButton"));
 
   auto* layout = new QVBoxLayout(this);
@@ -93,7 +93,7 @@ ScheduleDialog::ScheduleDialog(GuideViewContext context, QWidget* parent) : QDia
 
 void ScheduleDialog::showChannel(const GuideListChannel& channel) {
   channel_ = channel;
-  setWindowTitle(QStringLiteral("Schedule - %1").arg(channel.name));
+  setWindowTitle(tr("Schedule - %1").arg(channel.name));
   reload();
 }
 
@@ -128,9 +128,7 @@ void ScheduleDialog::showDay(int day, bool keepPlace) {
     const GuideProgramme& p = programmes_[i];
     auto* item = new QTreeWidgetItem(list_);
     const bool reminded = context_.reminders && context_.reminders->has(channel_->channelId, p.startUtc);
-    item->setText(kMark, static_cast<int>(i) == running ? QStringLiteral("Now")
-                         : reminded                     ? QStringLiteral("Reminder")
-                                                        : QString());
+    item->setText(kMark, static_cast<int>(i) == running ? tr("Now") : reminded ? tr("Reminder") : QString());
     item->setText(kTime, formatLocalTimeRange(p.startUtc, p.stopUtc));
     item->setText(kProgramme, programmeTitle(p));
     item->setData(kTime, Qt::UserRole, QString::number(p.startUtc));
@@ -167,9 +165,9 @@ void ScheduleDialog::showDay(int day, bool keepPlace) {
   list_->setVisible(!none);
   empty_->setVisible(none);
   if (none)
-    empty_->setText(!store                        ? QStringLiteral("There is no programme guide yet.")
-                    : channel_->guideId.isEmpty() ? QStringLiteral("The guide has no programmes for this channel.")
-                                                  : QStringLiteral("The guide has no programmes for this day."));
+    empty_->setText(!store                        ? tr("There is no programme guide yet.")
+                    : channel_->guideId.isEmpty() ? tr("The guide has no programmes for this channel.")
+                                                  : tr("The guide has no programmes for this day."));
   showSelected();
 }
 
