@@ -1485,6 +1485,10 @@ Add &quot;%2&quot; as one channel instead?</source>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane benötigt die mpv-Bibliothek (libmpv), die Ihre Distribution mitliefert (libmpv2 unter Debian und Ubuntu). Möchten Sie jetzt die Installationsseite öffnen?</translation>
     </message>

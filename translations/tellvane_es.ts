@@ -1485,6 +1485,10 @@ Add &quot;%2&quot; as one channel instead?</source>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Guía de programación</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane necesita la biblioteca mpv (libmpv), que incluye su distribución (libmpv2 en Debian y Ubuntu). ¿Quiere abrir ahora su página de instalación?</translation>
     </message>

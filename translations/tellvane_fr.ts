@@ -1485,6 +1485,10 @@ Ajouter plutôt «&#xa0;%2&#xa0;» comme une seule chaîne&#xa0;?</translation>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Guide des programmes</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane a besoin de la bibliothèque mpv (libmpv), fournie par votre distribution (libmpv2 sous Debian et Ubuntu). Voulez-vous ouvrir sa page d’installation maintenant&#xa0;?</translation>
     </message>

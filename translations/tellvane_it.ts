@@ -1485,6 +1485,10 @@ Aggiungere invece «%2» come un unico canale?</translation>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Guida TV</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane richiede la libreria mpv (libmpv), fornita dalla tua distribuzione (libmpv2 su Debian e Ubuntu). Aprire ora la pagina di installazione?</translation>
     </message>

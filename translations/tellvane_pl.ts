@@ -1497,6 +1497,10 @@ Dodać „%2” jako jeden kanał?</translation>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Przewodnik po programie</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane potrzebuje biblioteki mpv (libmpv), którą dostarcza Twoja dystrybucja (libmpv2 w Debianie i Ubuntu). Czy otworzyć teraz stronę instalacji?</translation>
     </message>

@@ -1485,6 +1485,10 @@ Adicionar “%2” como um único canal?</translation>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Guia de programação</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>O Tellvane precisa da biblioteca mpv (libmpv), que sua distribuição fornece (libmpv2 no Debian e no Ubuntu). Deseja abrir a página de instalação agora?</translation>
     </message>

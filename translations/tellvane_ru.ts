@@ -1497,6 +1497,10 @@ Add &quot;%2&quot; as one channel instead?</source>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Телегид</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane нужна библиотека mpv (libmpv), которая есть в вашем дистрибутиве (libmpv2 в Debian и Ubuntu). Открыть страницу установки сейчас?</translation>
     </message>

@@ -1497,6 +1497,10 @@ Add &quot;%2&quot; as one channel instead?</source>
 <context>
     <name>Program</name>
     <message>
+        <source>Guide</source>
+        <translation>Телегід</translation>
+    </message>
+    <message>
         <source>Tellvane needs the mpv library (libmpv), which your distribution ships (libmpv2 on Debian and Ubuntu). Would you like to open its installation page now?</source>
         <translation>Tellvane потрібна бібліотека mpv (libmpv), яка є у вашому дистрибутиві (libmpv2 у Debian та Ubuntu). Відкрити сторінку встановлення зараз?</translation>
     </message>

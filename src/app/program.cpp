@@ -15,6 +15,8 @@
 #include "version.h"
 
 #include <QCoreApplication>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -53,15 +55,20 @@ Program::Program(ProgramOptions options) : settings_(options.settingsPath) {
       std::make_unique<ProgrammeGuide>(options.guideFolder.isEmpty() ? defaultGuideFolder() : options.guideFolder,
                                        dataFolderOf(state_) + QLatin1Char('/') + QLatin1String(kGuideChoicesFileName));
   window_->setProgrammeGuide(guide_.get());
-  addGuideSourceMenuItems(*window_, window_->channelMenu(), settings_, *guide_);
-  // A reminder goes out as the title notifications do, replacing the one shown before.
-  addGuideViews(window_->channelMenu(), *window_, *guide_,
-                [this](const QString& summary, const QString& body, std::function<void()> play) {
-                  if (notifications_)
-                    notifications_->notifier().show(
-                        summary, body,
-                        DesktopNotifier::Action{QCoreApplication::translate("Program", "Play"), std::move(play)});
-                });
+  // The guide's commands in a menu of their own, so the channel menu stays short.
+  QMenu* guideMenu = window_->channelMenu()->addMenu(QCoreApplication::translate("Program", "Guide"));
+  guideMenu->menuAction()->setObjectName(QStringLiteral("GuideMenuAction"));
+  ReminderNotify notify = std::move(options.reminderNotify);
+  if (!notify) {
+    // A reminder goes out as the title notifications do, replacing the one shown before.
+    notify = [this](const QString& summary, const QString& body, std::function<void()> play) {
+      if (notifications_)
+        notifications_->notifier().show(
+            summary, body, DesktopNotifier::Action{QCoreApplication::translate("Program", "Play"), std::move(play)});
+    };
+  }
+  addGuideViews(guideMenu, *window_, *guide_, std::move(notify));
+  addGuideSourceMenuItems(*window_, guideMenu, settings_, *guide_);
   if (!player_) return;
   MainWindow* window = window_.get();
   reports_ = std::make_unique<PlaybackReports>(

@@ -9,6 +9,7 @@
 #include "player/mpv_player.h"
 #include "player/player.h"
 #include "settings/settings_store.h"
+#include "shell/guide/reminders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -41,6 +42,8 @@ struct ProgramOptions {
   QString logoFolder{};
   // Where the programme guide lies; "" for the user's cache folder ($XDG_CACHE_HOME/Tellvane/guide).
   QString guideFolder{};
+  // Where guide reminders go; empty: the desktop's notifications (with the title notifications).
+  ReminderNotify reminderNotify{};
   // The session bus for the screen saver hold and the notifications; none: neither. (The tray
   // icon is Qt's, on Qt's own session bus connection.)
   std::optional<QDBusConnection> bus = QDBusConnection::sessionBus();

@@ -87,7 +87,7 @@ QByteArray guideXml() {
 // The window with the guide imported and the views added; notifications recorded.
 struct GuideWindow {
   MainWindowFixture f;
-  std::unique_ptr<ProgrammeGuide> guide;
+  ProgrammeGuide* guide = nullptr;  // the program's
   GuideViews* views = nullptr;
   struct Notice {
     QString summary, body;
@@ -98,6 +98,9 @@ struct GuideWindow {
   QString folder() const { return f.data.path(QStringLiteral("guide")); }
 
   void start(bool importGuideFile = true) {
+    f.reminderNotify = [this](const QString& summary, const QString& body, std::function<void()> play) {
+      notices.push_back({summary, body, std::move(play)});
+    };
     f.start(guideCatalogue());
     if (importGuideFile) {
       const QString xml = f.data.path(QStringLiteral("guide.xml"));
@@ -108,15 +111,14 @@ struct GuideWindow {
       const GuideImportResult imported = importGuide(xml, folder());
       if (!imported.error.isEmpty()) qFatal("import: %s", qPrintable(imported.error));
     }
-    guide = std::make_unique<ProgrammeGuide>(folder(), f.data.path(QStringLiteral("choices.dat")));
-    views = addGuideViews(f.form->channelMenu(), *f.form, *guide,
-                          [this](const QString& summary, const QString& body, std::function<void()> play) {
-                            notices.push_back({summary, body, std::move(play)});
-                          });
+    guide = &f.form.program->programmeGuide();
+    guide->reload();
+    views = f.form->findChild<GuideViews*>();
+    if (!views) qFatal("no guide views");
   }
   void restart() {
     f.form.reset();
-    guide.reset();
+    guide = nullptr;
     start(false);
   }
 

@@ -167,6 +167,8 @@ class MainWindowFixture {
   RecordingPrompts prompts;
   EngineLog player;
   ProgramWindow form;
+  // Where the program's guide reminders go (empty: the desktop's notifications).
+  ReminderNotify reminderNotify;
 
   // Writes the files, then creates, loads and shows the window as the program does.
   void start(const QJsonObject& catalogue = smallCatalogue(), const std::vector<Channel>& userChannels = {}) {
@@ -184,6 +186,7 @@ class MainWindowFixture {
     options.settingsPath = data.settingsPath();
     options.logoFolder = data.path(QStringLiteral("logos"));
     options.guideFolder = guideFolder();
+    options.reminderNotify = reminderNotify;
     options.engine = [this] { return std::make_unique<RecordingEngine>(player); };
     form.program = std::make_unique<Program>(std::move(options));
     if (!startWindow(*form)) qFatal("the main window was not shown");

@@ -50,7 +50,7 @@ GuideViews::GuideViews(QMenu* menu, MainWindow& window, ProgrammeGuide& guide, R
   QAction* schedule =
       add("ScheduleAction", tr("Schedule..."), QKeySequence(Qt::CTRL | Qt::Key_E), &GuideViews::showSchedule);
   add("GuideGridAction", tr("Programme Guide..."), QKeySequence(Qt::CTRL | Qt::Key_G), &GuideViews::showGrid);
-  add("SearchProgrammesAction", tr("Search Programmes..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+  add("SearchProgrammesAction", tr("Search Programmes..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
       &GuideViews::showSearch);
   connect(menu, &QMenu::aboutToShow, schedule, [schedule, &window] { schedule->setEnabled(window.currentRow() >= 0); });
 }

@@ -2,7 +2,7 @@
 
 // The guide's views in the main window. addGuideViews appends to the channel menu
 // "Schedule..." (the current row's channel, Ctrl+E), "Programme Guide..." (the grid, Ctrl+G)
-// and "Search Programmes..." (Ctrl+Shift+F), makes each dialog when first asked, and keeps the
+// and "Search Programmes..." (Ctrl+Shift+S), makes each dialog when first asked, and keeps the
 // reminders (kRemindersFileName in the data folder), raised through notify.
 
 #include "shell/guide/reminders.h"
