@@ -134,7 +134,8 @@ class WaylandWindowTest : public QObject {
     fullScreen->click();
     QTRY_COMPARE_WITH_TIMEOUT(form.size(), output, kWait);
     QVERIFY(form.windowState() & Qt::WindowFullScreen);
-    QTRY_COMPARE(video->geometry(), form.rect());
+    // The OpenGL surface follows on the compositor's next configure; on a loaded machine later.
+    QTRY_COMPARE_WITH_TIMEOUT(video->geometry(), form.rect(), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
     QTest::keyClick(video, Qt::Key_Escape);
     // Back in a window (weston may give it back a few pixels smaller: the frame Qt draws
@@ -143,7 +144,7 @@ class WaylandWindowTest : public QObject {
     QVERIFY(qAbs(form.width() - normalSize.width()) <= 40 && qAbs(form.height() - normalSize.height()) <= 40);
     QVERIFY(!(form.windowState() & Qt::WindowFullScreen));
     QCOMPARE(video->parentWidget(), form.findChild<QWidget*>(QStringLiteral("PlayerInsideAdvPanel")));
-    QCOMPARE(video->geometry(), video->parentWidget()->rect());
+    QTRY_COMPARE_WITH_TIMEOUT(video->geometry(), video->parentWidget()->rect(), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(redShare(video) > 0.9, kWait);
 
     // Stopped: the screen saver may run again.
