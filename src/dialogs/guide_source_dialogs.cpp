@@ -1,5 +1,7 @@
 #include "dialogs/guide_source_dialogs.h"
 
+#include "ui/named_button.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,18 +16,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The caption is translated; the accessible name keeps the English text tests find it by.
-QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QCoreApplication::translate("GuideSourceDialogs", caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1String("...")));
-  return button;
-}
-
-}  // namespace
-
 AddGuideSourceDialog::AddGuideSourceDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AddGuideSourceDialog"));
   setWindowTitle(tr("Add Guide Source"));
@@ -38,7 +28,7 @@ AddGuideSourceDialog::AddGuideSourceDialog(QWidget* parent) : QDialog(parent) {
   location_->setPlaceholderText(tr("https://.../guide.xml.gz or a file"));
   location_->setMinimumWidth(320);
   QPushButton* browse =
-      namedButton("GuideSourceBrowseButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Browse..."), this);
+      namedButton("GuideSourceDialogs", "GuideSourceBrowseButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Browse..."), this);
 
   auto* where = new QHBoxLayout;
   where->addWidget(location_, 1);
@@ -89,11 +79,11 @@ GuideSourcesDialog::GuideSourcesDialog(QWidget* parent) : QDialog(parent) {
   refreshed_ = new QLabel(this);
   refreshed_->setObjectName(QStringLiteral("GuideRefreshedLabel"));
 
-  QPushButton* add = namedButton("AddGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Add..."), this);
+  QPushButton* add = namedButton("GuideSourceDialogs", "AddGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Add..."), this);
   QPushButton* remove =
-      namedButton("RemoveGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Remove..."), this);
+      namedButton("GuideSourceDialogs", "RemoveGuideSourceButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Remove..."), this);
   QPushButton* refresh =
-      namedButton("RefreshGuideButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Refresh Guide"), this);
+      namedButton("GuideSourceDialogs", "RefreshGuideButton", QT_TRANSLATE_NOOP("GuideSourceDialogs", "Refresh Guide"), this);
   maxAge_ = new QSpinBox(this);
   maxAge_->setObjectName(QStringLiteral("GuideMaxAgeSpinBox"));
   maxAge_->setAccessibleName(QStringLiteral("Refresh at start after (hours)"));

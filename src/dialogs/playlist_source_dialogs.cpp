@@ -1,5 +1,7 @@
 #include "dialogs/playlist_source_dialogs.h"
 
+#include "ui/named_button.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,18 +17,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// caption: the English source text (context "PlaylistSourceDialogs"), which names the button.
-QPushButton* namedButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QCoreApplication::translate("PlaylistSourceDialogs", caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(QString::fromLatin1(caption).remove(QLatin1String("...")));
-  return button;
-}
-
-}  // namespace
-
 AddPlaylistSourceDialog::AddPlaylistSourceDialog(int category, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AddPlaylistSourceDialog"));
   setWindowTitle(tr("Add Playlist Source"));
@@ -39,7 +29,7 @@ AddPlaylistSourceDialog::AddPlaylistSourceDialog(int category, QWidget* parent) 
   location_->setPlaceholderText(tr("https://... or a file"));
   location_->setMinimumWidth(320);
   QPushButton* browse =
-      namedButton("SourceBrowseButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Browse..."), this);
+      namedButton("PlaylistSourceDialogs", "SourceBrowseButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Browse..."), this);
   category_ = new QComboBox(this);
   category_->setObjectName(QStringLiteral("SourceCategoryComboBox"));
   category_->setAccessibleName(QStringLiteral("Category"));
@@ -92,11 +82,11 @@ PlaylistSourcesDialog::PlaylistSourcesDialog(QWidget* parent) : QDialog(parent) 
   table_->setMinimumSize(640, 200);
 
   QPushButton* refresh =
-      namedButton("RefreshSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh"), this);
+      namedButton("PlaylistSourceDialogs", "RefreshSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh"), this);
   QPushButton* refreshAll =
-      namedButton("RefreshAllSourcesButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh All"), this);
+      namedButton("PlaylistSourceDialogs", "RefreshAllSourcesButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Refresh All"), this);
   QPushButton* remove =
-      namedButton("RemoveSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Remove..."), this);
+      namedButton("PlaylistSourceDialogs", "RemoveSourceButton", QT_TRANSLATE_NOOP("PlaylistSourceDialogs", "Remove..."), this);
   maxAge_ = new QSpinBox(this);
   maxAge_->setObjectName(QStringLiteral("SourceMaxAgeSpinBox"));
   maxAge_->setAccessibleName(QStringLiteral("Refresh at start after (hours)"));
